@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -49,6 +50,7 @@ class QtBackendTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);   // also when run by hand
         s_started = ui::InitializeUi(ui::BackendKind::Qt);
         platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
     }
