@@ -1,0 +1,21 @@
+#pragma once
+// What the message base takes from the rest of the program: the message-base folder, settings, the FidoNet date
+// parser, the UI language and the message catalog.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace core::env {
+
+std::string MsgBaseFolder();
+std::string UtilFolder();
+int ProfileInt(int section, const char* key, int default_value);
+std::string ProfileString(int section, const char* key, const char* default_value);
+std::int64_t ParseFidoDate(std::string_view date_text);
+std::string FormatFidoDate(std::int64_t time);
+std::string VersionText();
+int UiLanguage();  // 0 English, 1 German, 2 Russian
+void ShowError(const char* key, const std::string& argument = {}, const std::string& second = {});
+
+}  // namespace core::env
