@@ -38,6 +38,8 @@ public:
     std::string RemoveHead();  // the removed item; "" for an empty list
     std::string RemoveTail();
     void RemoveAll() { m_items.clear(); }
+    // Replaces all items (for helpers that fill a plain vector of lines).
+    void Assign(std::vector<std::string> items) { m_items = std::move(items); }
 
     std::string GetAt(int n) const;
     int GetAt(int n, std::string& out) const;  // always 1; out "" for an index out of range

@@ -33,7 +33,7 @@ bool FindWord(int n, std::string_view text, std::string_view delimiters, std::si
 int AppendBackslash(std::string& path)
 {
     if (path.empty() || (path.back() != '\\' && path.back() != '/'))
-        path += '\\';
+        path += '/';
     return 0;
 }
 

@@ -8,7 +8,8 @@
 
 namespace core {
 
-// Appends "\" unless the path ends with a separator ('\' or '/'); an empty path becomes "\". Returns 0.
+// Appends a separator unless the path ends with one ('\' or '/'); the separator added is '/', as paths are
+// joined everywhere; an empty path becomes "/". Returns 0.
 int AppendBackslash(std::string& path);
 // 1 when the character is in the set, or is TAB, LF or CR; else 0.
 int IsDelimiter(char c, std::string_view delimiters);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/text/text_splitters.h"
 #include "platform/win/code_page.h"
 
 namespace core {
@@ -18,7 +19,7 @@ constexpr std::size_t kShortTail = 40;          // shorter tails are joined with
 constexpr std::size_t kMinJoinLine = 2;         // the next line must be longer than this
 constexpr std::size_t kMinQuotedLine = 2;       // shorter lines (empty ones with their line end) stay unquoted
 constexpr std::size_t kIndentBlanks = 4;        // more leading blanks or TABs make an indented line
-constexpr int kAuthorWords = 3;
+constexpr std::size_t kAuthorWords = 3;
 
 // Index behind the run of '>' that starts among the first 5 characters, or npos.
 std::size_t QuoteRunEnd(std::string_view line)
@@ -37,28 +38,10 @@ bool IsLetterOrDigit(unsigned char c)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-std::vector<std::string_view> AuthorWords(std::string_view name)
-{
-    std::vector<std::string_view> words;
-    constexpr std::string_view kWhite = " \t\r\n\f\v";
-    std::size_t pos = 0;
-    while (static_cast<int>(words.size()) < kAuthorWords) {
-        pos = name.find_first_not_of(kWhite, pos);
-        if (pos == std::string_view::npos)
-            break;
-        std::size_t end = name.find_first_of(kWhite, pos);
-        if (end == std::string_view::npos)
-            end = name.size();
-        words.push_back(name.substr(pos, end - pos));
-        pos = end;
-    }
-    return words;
-}
-
 std::string MakeQuotePrefix(std::string_view author)
 {
     std::string prefix;
-    for (std::string_view word : AuthorWords(author)) {
+    for (std::string_view word : WhiteSpaceWords(author, kAuthorWords)) {
         const char c = FirstWordChar(word);
         if (c != 0)
             prefix += c;

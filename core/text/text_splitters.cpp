@@ -13,15 +13,18 @@ namespace {
 
 constexpr std::size_t kMaxNameWord = 99;
 
-std::vector<std::string_view> Words(std::string_view text, std::string_view blanks)
+}  // namespace
+
+std::vector<std::string_view> WhiteSpaceWords(std::string_view text, std::size_t max_words)
 {
+    constexpr std::string_view kWhite = " \t\r\n\f\v";
     std::vector<std::string_view> words;
     std::size_t pos = 0;
-    for (;;) {
-        pos = text.find_first_not_of(blanks, pos);
+    while (words.size() < max_words) {
+        pos = text.find_first_not_of(kWhite, pos);
         if (pos == std::string_view::npos)
             break;
-        std::size_t end = text.find_first_of(blanks, pos);
+        std::size_t end = text.find_first_of(kWhite, pos);
         if (end == std::string_view::npos)
             end = text.size();
         words.push_back(text.substr(pos, end - pos));
@@ -29,8 +32,6 @@ std::vector<std::string_view> Words(std::string_view text, std::string_view blan
     }
     return words;
 }
-
-}  // namespace
 
 void SplitCommaList(std::string_view text, CConfigList& list)
 {
@@ -57,8 +58,7 @@ void SplitPersonName(std::string_view text, std::string& first, std::string& las
 {
     first.clear();
     last.clear();
-    // Words as the C library's "%s" reads them: separated by any white space.
-    const auto words = Words(text, " \t\r\n\f\v");
+    const auto words = WhiteSpaceWords(text, 3);
     if (words.size() > 0)
         first.assign(words[0].substr(0, kMaxNameWord));
     if (words.size() > 1)
@@ -74,9 +74,14 @@ int IsWordOfLine(std::string_view word, std::string_view line)
     const std::string upper_word = platform::win::UpperAnsi(word);
     if (platform::win::UpperAnsi(field).find(upper_word) == std::string::npos)
         return 0;
-    for (std::string_view w : Words(line, " ")) {
-        if (platform::win::EqualsNoCaseAnsi(w, word))
+    // The blank-separated words of the whole line.
+    for (std::size_t pos = 0; pos < line.size();) {
+        std::size_t end = line.find(' ', pos);
+        if (end == std::string_view::npos)
+            end = line.size();
+        if (end > pos && platform::win::EqualsNoCaseAnsi(line.substr(pos, end - pos), word))
             return 1;
+        pos = end + 1;
     }
     return 0;
 }

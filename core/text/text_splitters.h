@@ -2,13 +2,18 @@
 // Splitters and matchers of the address and alias texts: comma lists that keep "(...)" groups together,
 // person names, and whole-word look-ups in list lines.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
 class CConfigList;
 
+// The words of a text as the C library's "%s" reads them: runs between white space (blank, TAB, CR, LF, FF,
+// VT); at most max_words of them.
+std::vector<std::string_view> WhiteSpaceWords(std::string_view text, std::size_t max_words = SIZE_MAX);
 // Empties the list and appends the comma-separated items; a comma inside "(...)" does not split; every item
 // but the last loses leading and trailing blanks; no empty item behind a comma that ends the text.
 void SplitCommaList(std::string_view text, CConfigList& list);

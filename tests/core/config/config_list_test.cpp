@@ -68,6 +68,8 @@ TEST(ConfigList, Editing)
     EXPECT_EQ(list.RemoveTail(), "end");
     EXPECT_EQ(list.GetCount(), 4);
     EXPECT_EQ(CConfigList().RemoveHead(), "");
+    list.Assign({"x", "y"});
+    EXPECT_EQ(ItemsOf(list), (std::vector<std::string>{"x", "y"}));
 }
 
 TEST(ConfigList, FieldsFindAndJoin)

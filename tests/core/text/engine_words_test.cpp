@@ -45,7 +45,7 @@ TEST(EngineWords, DelimiterRuns)
 TEST(EngineWords, AppendBackslash)
 {
     struct Case { const char* in; const char* want; };
-    const Case cases[] = {{"", "\\"}, {"c:\\in", "c:\\in\\"}, {"c:\\in\\", "c:\\in\\"}, {"/var/in/", "/var/in/"}};
+    const Case cases[] = {{"", "/"}, {"in", "in/"}, {"c:\\in\\", "c:\\in\\"}, {"/var/in/", "/var/in/"}};
     for (const auto& c : cases) {
         std::string path = c.in;
         EXPECT_EQ(core::AppendBackslash(path), 0);
