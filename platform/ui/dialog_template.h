@@ -68,6 +68,12 @@ constexpr unsigned MaximizeBox = 1u << 7;
 
 struct ControlTemplate
 {
+    ControlTemplate() = default;
+    ControlTemplate(Kind k, int control_id, UnitRect r, std::string t = {}, unsigned s = 0)
+        : kind(k), id(control_id), rect(r), text(std::move(t)), style(s)
+    {
+    }
+
     Kind kind = Kind::Static;
     int id = 0;
     UnitRect rect;
@@ -77,6 +83,14 @@ struct ControlTemplate
 
 struct DialogTemplate
 {
+    DialogTemplate() = default;
+    DialogTemplate(int template_id, std::string caption_text, std::string dialog_key, UnitRect r,
+                   std::vector<ControlTemplate> control_list = {}, unsigned s = 0)
+        : id(template_id), caption(std::move(caption_text)), key(std::move(dialog_key)), rect(r),
+          controls(std::move(control_list)), style(s)
+    {
+    }
+
     int id = 0;                 // the template id
     std::string caption;        // English caption
     std::string key;            // dialog key, e.g. "IDD_ADRBOOK"; empty when the window has none

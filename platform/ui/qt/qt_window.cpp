@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QFontMetrics>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QToolTip>
 
@@ -389,7 +391,6 @@ void QtWindowPeer::StepAnimations()
 void QtWindowPeer::RunModal(const std::function<void()>& script)
 {
     m_top->show();
-    m_top->raise();
     if (m_end_requested)
         return;
     QEventLoop loop;
@@ -414,7 +415,27 @@ bool QtWindowPeer::SaveImage(const std::string& png_path)
     if (!m_top)
         return false;
     QApplication::processEvents();
-    return m_top->grab().save(QString::fromStdString(png_path), "PNG");
+    const QPixmap client = m_top->grab();
+    const unsigned s = m_dialog.Template().style;
+    if (s & (dialog_style::NoCaption | dialog_style::Popup))
+        return client.save(QString::fromStdString(png_path), "PNG");
+    // Without a window manager (offscreen) there is no title bar: draw one, so the caption shows too.
+    const int bar = QFontMetrics(DialogFont()).height() + 8;
+    QPixmap framed(client.width() + 2, client.height() + bar + 1);
+    framed.fill(QColor(64, 64, 64));
+    QPainter p(&framed);
+    QLinearGradient gradient(0, 0, framed.width(), 0);
+    gradient.setColorAt(0, QColor(10, 36, 106));
+    gradient.setColorAt(1, QColor(166, 202, 240));
+    p.fillRect(QRect(1, 1, framed.width() - 2, bar - 1), gradient);
+    QFont font = DialogFont();
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(6, 1, framed.width() - 12, bar - 1), Qt::AlignVCenter | Qt::AlignLeft, m_top->windowTitle());
+    p.drawPixmap(1, bar, client);
+    p.end();
+    return framed.save(QString::fromStdString(png_path), "PNG");
 }
 
 }  // namespace platform::ui::qt
