@@ -1,5 +1,7 @@
 #include "core/packers/packer_table.h"
 
+#include "core/settings/profile_settings.h"
+
 #include <mutex>
 
 namespace core {
@@ -145,6 +147,42 @@ PackerRows PackerTable()
 {
     const std::lock_guard lock(g_table_lock);
     return g_table;
+}
+
+}  // namespace core
+
+namespace core {
+
+namespace {
+
+// Room for twenty full rows with their keys; the whole section is read so that a long table is never cut.
+constexpr std::size_t kPackerSectionBuffer = 64 * 1024;
+
+// The values of a section block ("key=value" entries, each ended by a NUL), in file order.
+std::vector<std::string> SectionValues(std::string_view block)
+{
+    std::vector<std::string> values;
+    while (!block.empty() && block.front() != '\0') {
+        const std::size_t end = block.find('\0');
+        const std::string_view entry = block.substr(0, end);
+        const std::size_t eq = entry.find('=');
+        values.emplace_back(eq == std::string_view::npos ? std::string_view{} : entry.substr(eq + 1));
+        if (end == std::string_view::npos)
+            break;
+        block.remove_prefix(end + 1);
+    }
+    return values;
+}
+
+}  // namespace
+
+void LoadPackerTable(bool defaults)
+{
+    const std::string block = ProfileGetSectionText(ProfileSection::Packers, kPackerSectionBuffer);
+    PackerRows rows;
+    LoadPackerTable(rows, SectionValues(block), defaults);
+    const std::lock_guard lock(g_table_lock);
+    g_table = rows;
 }
 
 }  // namespace core
