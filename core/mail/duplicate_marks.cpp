@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "core/msgbase/mail_access.h"
-#include "core/msgbase/msgbase_env.h"
+#include "core/catalog/show_message.h"
 
 namespace core {
 namespace {

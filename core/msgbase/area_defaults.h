@@ -30,10 +30,11 @@ struct AreaDefaults
     bool Write(std::span<std::uint8_t> bytes) const;
 };
 
-// The defaults from the file (the data directory's "areadef.cfg" unless a path is given); none when the file is
-// missing or shorter than 62 bytes.
-std::optional<AreaDefaults> LoadAreaDefaults(const std::string& path = AreaDefaults::kFileName);
+// "areadef.cfg" in the data directory (`BasePath`).
+std::string AreaDefaultsPath();
+// The defaults from the file; none when it is missing or shorter than 62 bytes.
+std::optional<AreaDefaults> LoadAreaDefaults(const std::string& path = AreaDefaultsPath());
 // Writes the 62 bytes; false when the file cannot be written.
-[[nodiscard]] bool SaveAreaDefaults(const AreaDefaults& defaults, const std::string& path = AreaDefaults::kFileName);
+[[nodiscard]] bool SaveAreaDefaults(const AreaDefaults& defaults, const std::string& path = AreaDefaultsPath());
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/msgbase/area_database.h"
+#include "platform/win/file.h"
 #include "tests/core/msgbase/base_fixture.h"
 
 namespace {
@@ -283,6 +284,32 @@ TEST_F(AreaList, SnapshotRestoresTheListAndKeepsFilesOpen)
     ASSERT_EQ(core::DbGetAreaHandle("NEXT.AREA", index, true, nullptr), core::AREADB_OK);
     ASSERT_EQ(core::DbGetAreaByIndex(index, r), core::AREADB_OK);
     EXPECT_EQ(r.base_name.Get(), "00000003");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AreaList, OpenAreaFilesAdmitReadersOnly)
+{
+    fixture::WriteAreaList(Base(), {MakeArea("NETMAIL", "00000000"), MakeArea("LOCALMAIL", "00000001")});
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    ASSERT_EQ(core::DbOpenAreaFiles(0), core::AREADB_OK);
+    namespace pw = platform::win;
+    // A second station opens "00000000.hdr" without sharing to find out whether one runs already.
+    pw::File probe;
+    pw::OpenMode exclusive;
+    exclusive.access = pw::FileAccess::ReadWrite;
+    exclusive.share = pw::FileShare::None;
+    exclusive.disposition = pw::FileDisposition::OpenExisting;
+    EXPECT_EQ(probe.Open(BasePath("00000000.HDR"), exclusive), pw::FileError::SharingViolation);
+    // The base tool may still read it.
+    pw::File reader;
+    pw::OpenMode read_only;
+    EXPECT_EQ(reader.Open(BasePath("00000000.hdr"), read_only), pw::FileError::None);
+    reader.Close();
+    core::DbCloseAreaFiles();
+    EXPECT_EQ(probe.Open(BasePath("00000000.hdr"), exclusive), pw::FileError::None);
 }
 
 }  // namespace

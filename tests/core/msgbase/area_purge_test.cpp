@@ -8,6 +8,7 @@
 #include "core/msgbase/area_purge.h"
 #include "core/msgbase/mail_access.h"
 #include "core/msgbase/purge_rules.h"
+#include "core/settings/profile_settings.h"
 #include "tests/core/msgbase/base_fixture.h"
 
 namespace {
@@ -265,6 +266,39 @@ TEST_F(Purge, PendingAreasArePurgedWithFreshCounts)
     EXPECT_EQ(r.read_mails, 1);
     EXPECT_EQ(fixture::I32At(Bytes("areas.wwd"), 2 * 562 + 474), 1);
     core::PendingPurges().Clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Purge, DeleteSeenByCutsTheText)
+{
+    core::ProfileWriteInt(core::ProfileSection::Purger, "DeleteSeenBy", 1, false);
+    fixture::WriteMails(Base(), m_echo, {Mail("echo", 0, 1), Mail("plain", 0, 1)},
+                        {"body\r * Origin: x (2:5020/1)\rSEEN-BY: 5020/1 2\rSEEN-BY: 5020/3\r\x01PATH: 5020/1\r",
+                         "no seen-by here\r"});
+    Load();
+    ASSERT_EQ(core::DbPurgeArea(2), core::AREADB_OK);
+    std::vector<core::MailHeader> all;
+    ASSERT_TRUE(core::DbReadAllHeaders(2, all));
+    std::string text;
+    ASSERT_EQ(core::DbGetMailText(2, all[0], text), core::AREADB_OK);
+    EXPECT_EQ(text, "body\r * Origin: x (2:5020/1)\r");
+    EXPECT_EQ(all[0].text_length, static_cast<std::int32_t>(text.size() + 1));
+    ASSERT_EQ(core::DbGetMailText(2, all[1], text), core::AREADB_OK);
+    EXPECT_EQ(text, "no seen-by here\r");
+}
+
+TEST_F(Purge, ScannedMailGoesOnlyWhenAsked)
+{
+    fixture::WriteMails(Base(), m_echo, {Mail("exported", 0x68, 1), Mail("waiting", 0x20, 1)}, {"a", "b"});
+    Load();
+    ASSERT_EQ(core::DbPurgeArea(2), core::AREADB_OK);
+    EXPECT_EQ(Subjects(), (std::vector<std::string>{"exported", "waiting"}));
+    core::ProfileWriteInt(core::ProfileSection::Common, "PurgeScanned", 1, false);
+    ASSERT_EQ(core::DbPurgeArea(2), core::AREADB_OK);
+    EXPECT_EQ(Subjects(), (std::vector<std::string>{"waiting"}));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "core/msgbase/area_database.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
 
 namespace fixture {
 namespace {
@@ -179,7 +181,8 @@ void MsgBaseTest::SetUp()
     core::DbCloseAreas();
     m_base = m_dir / "MsgBase";
     std::filesystem::create_directories(m_base);
-    setenv("VESK_MSGBASE", m_base.c_str(), 1);
+    core::SetProfileFileName(m_dir / "vesk.ini");
+    core::LoadBasePaths(m_dir.Str());
     char cwd[4096];
     m_old_cwd = getcwd(cwd, sizeof cwd) ? cwd : ".";
     ASSERT_EQ(chdir(m_dir.Str().c_str()), 0);
