@@ -1,6 +1,7 @@
 // Purging areas: the keep rules, the new files and what survives them.
 
 #include <ctime>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include "core/msgbase/mail_access.h"
 #include "core/msgbase/purge_rules.h"
 #include "core/settings/profile_settings.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testing.h"
 #include "tests/core/msgbase/base_fixture.h"
 
 namespace {
@@ -299,6 +302,31 @@ TEST_F(Purge, ScannedMailGoesOnlyWhenAsked)
     core::ProfileWriteInt(core::ProfileSection::Common, "PurgeScanned", 1, false);
     ASSERT_EQ(core::DbPurgeArea(2), core::AREADB_OK);
     EXPECT_EQ(Subjects(), (std::vector<std::string>{"waiting"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Purge, TemporaryFileThatCannotBeMadeLeavesTheAreaAlone)
+{
+    platform::ui::InitializeUi(platform::ui::BackendKind::Headless);
+    platform::ui::testing::Reset();
+    testsupport::WriteFileText(m_dir / "VeskMsg.def", "SECTION USA\nE_CANCRPTMPF \"Cannot create %s\"\n");
+    fixture::WriteMails(Base(), m_echo, {Mail("gone", 0x01, 1), Mail("kept", 0, 1)}, {"a", "b"});
+    Load();
+    std::filesystem::create_directories(BasePath("~mes.tmp"));  // a folder where the copy should go
+    const auto hdr = Bytes("00000002.hdr");
+    const auto mes = Bytes("00000002.mes");
+    EXPECT_EQ(core::DbPurgeArea(2), core::AREADB_PURGE_CREATE_FAILED);
+    EXPECT_EQ(Bytes("00000002.hdr"), hdr);
+    EXPECT_EQ(Bytes("00000002.mes"), mes);
+    ASSERT_EQ(platform::ui::testing::BoxLog().size(), 1u);
+    EXPECT_EQ(platform::ui::testing::BoxLog()[0].text, "Cannot create " + BasePath("~mes.tmp"));
+    // The area still works.
+    std::vector<core::MailHeader> all;
+    ASSERT_TRUE(core::DbReadAllHeaders(2, all));
+    EXPECT_EQ(all.size(), 2u);
 }
 
 }  // namespace
