@@ -7,12 +7,12 @@
 #include <new>
 #include <vector>
 
+#include "core/catalog/show_message.h"
+#include "core/lang/ui_language.h"
 #include "core/mail/reader_state.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
 #include "core/msgbase/msgbase_env.h"
-#include "core/catalog/show_message.h"
-#include "core/lang/ui_language.h"
 #include "core/settings/base_paths.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/file_system.h"
@@ -53,7 +53,7 @@ bool ParseHexName(const std::string& name, std::uint32_t& time)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::string DelayedMailFolder()
 {
@@ -76,8 +76,8 @@ std::string EncodeDelayedMail(const DelayedMail& mail)
     std::memcpy(bytes.data(), mail.tag.data(), std::min(mail.tag.size(), kDelayedTagBytes - 1));
     MailHeader h = mail.header;
     h.text_length = static_cast<std::int32_t>(mail.text.size() + 1);
-    (void)h.Write(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(bytes.data()) + kDelayedTagBytes,
-                                          MailHeader::kSize));
+    (void)h.Write(
+        std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(bytes.data()) + kDelayedTagBytes, MailHeader::kSize));
     std::memcpy(bytes.data() + kFixedPart, mail.text.data(), mail.text.size());
     return bytes;
 }
@@ -88,7 +88,7 @@ bool ReadDelayedMail(const std::string& path, DelayedMail& out, bool with_text)
     if (platform::win::ReadWholeFile(path, bytes) != platform::win::FileError::None || bytes.size() < kFixedPart)
         return false;
     const char* tag = bytes.data();
-    out.tag.assign(tag, strnlen(tag, kDelayedTagBytes - 1));  // the field may lack its terminator
+    out.tag.assign(tag, strnlen(tag, kDelayedTagBytes - 1)); // the field may lack its terminator
     (void)out.header.Read(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + kDelayedTagBytes, MailHeader::kSize));
     out.text.clear();
@@ -174,4 +174,4 @@ int PresentDelayedMails()
     return 1;
 }
 
-}  // namespace core
+} // namespace core

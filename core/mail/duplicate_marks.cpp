@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
-#include "core/msgbase/mail_access.h"
 #include "core/catalog/show_message.h"
+#include "core/msgbase/mail_access.h"
 
 namespace core {
 namespace {
@@ -18,7 +18,7 @@ bool SameMail(const MailHeader& a, const MailHeader& b)
            a.from.Get() == b.from.Get();
 }
 
-}  // namespace
+} // namespace
 
 int MarkDuplicates(std::vector<MailHeader>& headers)
 {
@@ -71,4 +71,4 @@ int MarkDuplicateMails(int area_index)
     return count;
 }
 
-}  // namespace core
+} // namespace core

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/catalog/show_message.h"
 #include "core/config/tab_fields.h"
+#include "core/lang/ui_language.h"
 #include "core/mail/mail_display.h"
 #include "core/mail/reader_state.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
-#include "core/catalog/show_message.h"
-#include "core/lang/ui_language.h"
-#include "core/settings/settings_loaders.h"
 #include "core/msgbase/user_area_order.h"
+#include "core/settings/settings_loaders.h"
 #include "platform/win/code_page.h"
 
 namespace core {
@@ -51,7 +51,7 @@ char LetterOf(std::uint32_t flags)
     return static_cast<char>(MailStatusLetter(flags) & 0xFF);
 }
 
-}  // namespace
+} // namespace
 
 void ToggleFlagOnSelected(std::uint32_t bits)
 {
@@ -107,8 +107,7 @@ void SetUserMark(MarkMode mode)
         return;
     }
     h.status ^= kMailUserMark;
-    if (const AreaDbResult r = DbSetHdrByIndex(current.area_index, current.header_number, h, true);
-        r != AREADB_OK) {
+    if (const AreaDbResult r = DbSetHdrByIndex(current.area_index, current.header_number, h, true); r != AREADB_OK) {
         ShowMessage("E_DBSETHDRBYINDEX", static_cast<int>(r));
         return;
     }
@@ -251,4 +250,4 @@ int StepUserAreaOrder(int direction)
     return -1;
 }
 
-}  // namespace core
+} // namespace core

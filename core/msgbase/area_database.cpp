@@ -5,14 +5,14 @@
 #include <new>
 #include <set>
 
+#include "core/catalog/show_message.h"
+#include "core/lang/ui_language.h"
 #include "core/msgbase/area_db_state.h"
 #include "core/msgbase/area_defaults.h"
 #include "core/msgbase/area_list_file.h"
 #include "core/msgbase/area_order.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/msgbase/mail_access.h"
-#include "core/catalog/show_message.h"
-#include "core/lang/ui_language.h"
 #include "core/msgbase/netmail_writer.h"
 #include "core/msgbase/user_area_order.h"
 #include "core/settings/base_paths.h"
@@ -178,7 +178,7 @@ void AnnounceNewArea(const std::string& tag)
     AppendToUserAreaOrder(tag);
 }
 
-}  // namespace
+} // namespace
 
 AreaDbResult DbLoadAreas(bool create)
 {
@@ -394,16 +394,24 @@ AreaDbResult DbOpenAreaFiles(int index)
     return areadb::OpenFiles(*ref.files, ref.folder, ref.base_name);
 }
 
-void DbCloseAreaFiles()
+namespace {
+
+// Every area's files; the entries live for the whole run, so the pointers stay good without the lock.
+std::vector<areadb::AreaFiles*> AllAreaFiles()
 {
     State& s = Db();
+    std::lock_guard lock(s.array_lock);
     std::vector<areadb::AreaFiles*> all;
-    {
-        std::lock_guard lock(s.array_lock);
-        for (auto& [name, files] : s.files)
-            all.push_back(files.get());
-    }
-    for (auto* f : all) {
+    for (auto& [name, files] : s.files)
+        all.push_back(files.get());
+    return all;
+}
+
+} // namespace
+
+void DbCloseAreaFiles()
+{
+    for (auto* f : AllAreaFiles()) {
         std::lock_guard lock(f->lock);
         f->Close();
     }
@@ -411,14 +419,7 @@ void DbCloseAreaFiles()
 
 void DbFlushFiles()
 {
-    State& s = Db();
-    std::vector<areadb::AreaFiles*> all;
-    {
-        std::lock_guard lock(s.array_lock);
-        for (auto& [name, files] : s.files)
-            all.push_back(files.get());
-    }
-    for (auto* f : all) {
+    for (auto* f : AllAreaFiles()) {
         std::lock_guard lock(f->lock);
         if (f->hdr.IsOpen())
             (void)f->hdr.Sync();
@@ -474,4 +475,4 @@ bool DbFreeAreaSnapshot()
     return true;
 }
 
-}  // namespace core
+} // namespace core

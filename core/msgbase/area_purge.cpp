@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalog/show_message.h"
+#include "core/lang/fido_date.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/area_db_state.h"
 #include "core/msgbase/mail_header.h"
-#include "core/catalog/show_message.h"
-#include "core/lang/fido_date.h"
 #include "core/msgbase/purge_rules.h"
 #include "core/settings/profile_settings.h"
 #include "core/util/path_helpers.h"
@@ -76,17 +76,15 @@ namespace {
 
 constexpr std::int64_t kHeaderSize = static_cast<std::int64_t>(MailHeader::kSize);
 constexpr std::int64_t kPrefixSize = static_cast<std::int64_t>(MailTextPrefix::kSize);
-constexpr std::size_t kBlockHeaders = 4096;             // headers read and written per block
-constexpr std::size_t kTextFlushBytes = 1 << 20;        // text output is written in pieces of about this size
+constexpr std::size_t kBlockHeaders = 4096;      // headers read and written per block
+constexpr std::size_t kTextFlushBytes = 1 << 20; // text output is written in pieces of about this size
 constexpr std::string_view kSeenBy = "\rSEEN-BY: ";
 
 // The new pair of files being filled, with their output buffers.
 class PurgeOutput
 {
 public:
-    PurgeOutput(platform::win::File hdr, platform::win::File mes) : m_hdr(std::move(hdr)), m_mes(std::move(mes))
-    {
-    }
+    PurgeOutput(platform::win::File hdr, platform::win::File mes) : m_hdr(std::move(hdr)), m_mes(std::move(mes)) {}
 
     std::int64_t TextOffset() const { return m_mes_written + static_cast<std::int64_t>(m_text.size()); }
     std::int32_t Kept() const { return m_kept; }
@@ -125,8 +123,8 @@ public:
     // Everything on the disk, both files closed.
     bool Finish()
     {
-        const bool ok = Drain() && m_hdr.Sync() == platform::win::FileError::None &&
-                        m_mes.Sync() == platform::win::FileError::None;
+        const bool ok =
+            Drain() && m_hdr.Sync() == platform::win::FileError::None && m_mes.Sync() == platform::win::FileError::None;
         m_hdr.Close();
         m_mes.Close();
         return ok;
@@ -191,8 +189,7 @@ struct PurgeSettings
 enum class CopyResult { Ok, WriteFailed, OutOfMemory };
 
 // Walks the headers in file order and copies what the keep rule keeps.
-CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const PurgeSettings& settings,
-                         PurgeOutput& out)
+CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const PurgeSettings& settings, PurgeOutput& out)
 {
     PurgeTotals& totals = DbPurgeTotals();
     const std::int64_t hdr_size = f.hdr.Size();
@@ -302,7 +299,7 @@ AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const Pur
     return SwapFiles(f, ref.folder, ref.base_name, hdr_temp, mes_temp);
 }
 
-}  // namespace
+} // namespace
 
 AreaDbResult DbPurgeArea(int index)
 {
@@ -349,4 +346,4 @@ int DbPurgePendingAreas()
     return ended ? 1 : 0;
 }
 
-}  // namespace core
+} // namespace core

@@ -5,11 +5,11 @@
 #include <limits>
 #include <new>
 
+#include "core/catalog/show_message.h"
+#include "core/lang/fido_date.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/area_db_state.h"
 #include "core/msgbase/mail_sort.h"
-#include "core/catalog/show_message.h"
-#include "core/lang/fido_date.h"
 
 namespace core {
 namespace {
@@ -103,9 +103,16 @@ AreaDbResult AppendTextRecord(AreaFiles& f, const std::string& tag, MailHeader& 
     return AREADB_OK;
 }
 
-}  // namespace
+} // namespace
 
-AreaDbResult DbAddMail(int index, MailHeader& header, std::string_view text)
+namespace {
+
+constexpr std::int64_t kAppend = -1;
+
+// Writes the text record, then header n (kAppend: a new header at the end). The header goes last, so a failure
+// never leaves a header without its text.
+AreaDbResult StoreMail(int index, std::int64_t n, MailHeader& header, std::string_view text,
+                       AreaDbResult header_failure)
 {
     if (header.record_size != static_cast<std::int32_t>(MailHeader::kSize))
         return AREADB_BAD_HEADER_SIZE;
@@ -113,34 +120,31 @@ AreaDbResult DbAddMail(int index, MailHeader& header, std::string_view text)
     if (area.Result() != AREADB_OK)
         return area.Result();
     AreaFiles& f = area.Files();
-    RecomputeCreationTime(header);
-    PrepareForStore(header);
-    const std::int64_t n = HeaderCount(f);
+    const std::int64_t count = HeaderCount(f);
+    if (n == kAppend)
+        n = count;
+    else if (n < 0 || n >= count)
+        return header_failure;
     if (n < 0 || n > std::numeric_limits<std::int32_t>::max())
         return AREADB_TEXT_IO_FAILED;
+    RecomputeCreationTime(header);
+    PrepareForStore(header);
     header.index = static_cast<std::int32_t>(n);
     if (const AreaDbResult r = AppendTextRecord(f, area.Tag(), header, text); r != AREADB_OK)
         return r;
-    // The header goes last, so a failure never leaves a header without its text.
-    return WriteHeaderAt(f, n, header) ? AREADB_OK : AREADB_TEXT_IO_FAILED;
+    return WriteHeaderAt(f, n, header) ? AREADB_OK : header_failure;
+}
+
+} // namespace
+
+AreaDbResult DbAddMail(int index, MailHeader& header, std::string_view text)
+{
+    return StoreMail(index, kAppend, header, text, AREADB_TEXT_IO_FAILED);
 }
 
 AreaDbResult DbReplaceMail(int index, int n, MailHeader& header, std::string_view text)
 {
-    if (header.record_size != static_cast<std::int32_t>(MailHeader::kSize))
-        return AREADB_BAD_HEADER_SIZE;
-    AreaAccess area(index);
-    if (area.Result() != AREADB_OK)
-        return area.Result();
-    AreaFiles& f = area.Files();
-    if (n < 0 || n >= HeaderCount(f))
-        return AREADB_HEADER_WRITE_FAILED;
-    RecomputeCreationTime(header);
-    PrepareForStore(header);
-    header.index = n;
-    if (const AreaDbResult r = AppendTextRecord(f, area.Tag(), header, text); r != AREADB_OK)
-        return r;
-    return WriteHeaderAt(f, n, header) ? AREADB_OK : AREADB_HEADER_WRITE_FAILED;
+    return StoreMail(index, n, header, text, AREADB_HEADER_WRITE_FAILED);
 }
 
 AreaDbResult DbGetMailText(int index, const MailHeader& header, std::span<char> buffer)
@@ -156,9 +160,10 @@ AreaDbResult DbGetMailText(int index, const MailHeader& header, std::span<char> 
     if (area.Result() != AREADB_OK)
         return area.Result();
     const std::size_t want = std::min(buffer.size(), static_cast<std::size_t>(header.text_length));
-    const std::int64_t got = areadb::ReadAt(area.Files().mes, 
-        static_cast<std::int64_t>(header.text_offset) + static_cast<std::int64_t>(MailTextPrefix::kSize),
-        std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(buffer.data()), want));
+    const std::int64_t got =
+        areadb::ReadAt(area.Files().mes,
+                       static_cast<std::int64_t>(header.text_offset) + static_cast<std::int64_t>(MailTextPrefix::kSize),
+                       std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(buffer.data()), want));
     if (got != static_cast<std::int64_t>(want)) {
         buffer[0] = '\0';
         return AREADB_TEXT_IO_FAILED;
@@ -186,12 +191,13 @@ AreaDbResult DbGetMailText(int index, const MailHeader& header, std::string& tex
     } catch (const std::bad_alloc&) {
         return AREADB_OUT_OF_MEMORY;
     }
-    if (areadb::ReadAt(area.Files().mes, start, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text.data()),
-                                                                 text.size())) != header.text_length) {
+    if (areadb::ReadAt(area.Files().mes, start,
+                       std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text.data()), text.size())) !=
+        header.text_length) {
         text.clear();
         return AREADB_TEXT_IO_FAILED;
     }
-    text.pop_back();  // the terminating zero byte
+    text.pop_back(); // the terminating zero byte
     return AREADB_OK;
 }
 
@@ -283,7 +289,7 @@ AreaDbResult WriteAllLocked(AreaFiles& f, std::span<const MailHeader> headers)
     return areadb::WriteAt(f.hdr, 0, bytes) ? AREADB_OK : AREADB_HEADER_WRITE_FAILED;
 }
 
-}  // namespace
+} // namespace
 
 bool DbReadAllHeaders(int index, std::vector<MailHeader>& out)
 {
@@ -370,4 +376,4 @@ void DbSortMails(int first, int last)
     DbFlushFiles();
 }
 
-}  // namespace core
+} // namespace core

@@ -58,12 +58,23 @@ int CompareBy(int column, const MailHeader& a, const MailHeader& b)
     return c != 0 ? c : CompareInt(a.creation_time, b.creation_time);
 }
 
-}  // namespace
+} // namespace
 
 bool IsKnownMailSortKey(int key)
 {
     switch (key) {
-    case 2: case 3: case 4: case 5: case 8: case 9: case 16: case 17: case 32: case 33: case 64: case 65:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 16:
+    case 17:
+    case 32:
+    case 33:
+    case 64:
+    case 65:
         return true;
     default:
         return false;
@@ -84,4 +95,4 @@ void SortMailHeaders(std::vector<MailHeader>& headers, int key)
         headers[i].index = static_cast<std::int32_t>(i);
 }
 
-}  // namespace core
+} // namespace core

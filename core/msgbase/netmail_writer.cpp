@@ -5,12 +5,12 @@
 #include <mutex>
 
 #include "core/address/address_text.h"
-#include "core/msgbase/area_database.h"
-#include "core/msgbase/mail_access.h"
 #include "core/catalog/show_message.h"
 #include "core/lang/fido_date.h"
 #include "core/lang/ui_language.h"
 #include "core/lang/version_info.h"
+#include "core/msgbase/area_database.h"
+#include "core/msgbase/mail_access.h"
 #include "core/settings/profile_settings.h"
 #include "core/text/mail_reflow.h"
 #include "platform/win/code_page.h"
@@ -33,7 +33,7 @@ std::string Format(const char* format, int a, int b, int c, int d, int e, int f)
     return line;
 }
 
-}  // namespace
+} // namespace
 
 std::uint32_t NextMsgIdSerial()
 {
@@ -64,7 +64,9 @@ void BuildNetmail(const NetmailFields& f, std::uint32_t serial, std::int64_t now
     const auto& d = h.destination;
     std::string raw = Format("\x01INTL %d:%d/%d %d:%d/%d\r", d.zone, d.net, d.node, o.zone, o.net, o.node);
     if (o.point != 0)
-        raw += Format("\x01" "FMPT %d\r", o.point, 0, 0, 0, 0, 0);
+        raw += Format("\x01"
+                      "FMPT %d\r",
+                      o.point, 0, 0, 0, 0, 0);
     if (d.point != 0)
         raw += Format("\x01TOPT %d\r", d.point, 0, 0, 0, 0, 0);
     char msgid[96];
@@ -150,4 +152,4 @@ void WriteNewAreaNotice(std::string_view tag)
     (void)DbUpdateReadInfo(0);
 }
 
-}  // namespace core
+} // namespace core

@@ -1,6 +1,5 @@
 #include "core/msgbase/user_area_order.h"
 
-
 namespace core {
 
 CConfigList& UserAreaOrderList()
@@ -25,4 +24,4 @@ void AppendToUserAreaOrder(std::string_view tag)
     (void)list.SaveList(kUserAreaOrderFile, 0);
 }
 
-}  // namespace core
+} // namespace core

@@ -62,9 +62,13 @@ TEST(PrepareMailText, StopsAtTheDisplayLimit)
 
 TEST(MailStatusLetter, FirstMatchingFlagWins)
 {
-    struct Case { std::uint32_t flags; char letter; };
-    const Case cases[] = {{0x81, 'D'},  {0x1008, 'B'}, {0x480, 'F'}, {0x88, 'A'}, {0x208, '2'}, {0x68, 'S'},
-                          {0x28, 'P'},  {0x08, 'x'},   {0x800, ' '}, {0x0, ' '}};
+    struct Case
+    {
+        std::uint32_t flags;
+        char letter;
+    };
+    const Case cases[] = {{0x81, 'D'}, {0x1008, 'B'}, {0x480, 'F'}, {0x88, 'A'},  {0x208, '2'},
+                          {0x68, 'S'}, {0x28, 'P'},   {0x08, 'x'},  {0x800, ' '}, {0x0, ' '}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         const std::uint32_t r = core::MailStatusLetter(c.flags);
@@ -87,7 +91,7 @@ TEST(ParseMsgIdKludge, FindsAddressAndSerial)
     EXPECT_EQ(core::ParseMsgIdKludge("\x01PID: x\r\x01MSGID: 2:5020/1.5 1A2b3C4d\rtext", msgid, serial), 1);
     EXPECT_EQ(msgid, "2:5020/1.5 1a2b3c4d");
     EXPECT_EQ(serial, 0x1A2B3C4Du);
-    EXPECT_EQ(core::ParseMsgIdKludge("MSGID: 2:5020/1 1\r", msgid, serial), 0);  // not a kludge line
+    EXPECT_EQ(core::ParseMsgIdKludge("MSGID: 2:5020/1 1\r", msgid, serial), 0); // not a kludge line
     EXPECT_EQ(core::ParseMsgIdKludge("\x01MSGID: 2:5020/1\r", msgid, serial), 0);
 }
 
@@ -120,8 +124,8 @@ TEST(MarkDuplicates, Cases)
     }
     {
         SCOPED_TRACE("equal serials with other subjects, deleted and marked mails are no duplicates");
-        std::vector<core::MailHeader> h = {Dupe(9, "x", 0x01), Dupe(5, "x"), Dupe(5, "y"), Dupe(5, "x", 0x200),
-                                           Dupe(7, "x"), Dupe(9, "x")};
+        std::vector<core::MailHeader> h = {Dupe(9, "x", 0x01),  Dupe(5, "x"), Dupe(5, "y"),
+                                           Dupe(5, "x", 0x200), Dupe(7, "x"), Dupe(9, "x")};
         EXPECT_EQ(core::MarkDuplicates(h), 0);
     }
     {
@@ -134,4 +138,4 @@ TEST(MarkDuplicates, Cases)
     }
 }
 
-}  // namespace
+} // namespace

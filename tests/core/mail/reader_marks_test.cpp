@@ -29,7 +29,8 @@ public:
     int CurrentRow() const override { return current; }
     int HeaderNumberOfRow(int row) const override
     {
-        return row >= 0 && row < static_cast<int>(header_of_row.size()) ? header_of_row[static_cast<std::size_t>(row)] : -1;
+        return row >= 0 && row < static_cast<int>(header_of_row.size()) ? header_of_row[static_cast<std::size_t>(row)]
+                                                                        : -1;
     }
     void RefreshSelection() override {}
     void SelectRowAndShowMail(int row) override { shown.push_back(row); }
@@ -46,28 +47,22 @@ protected:
         fixture::MsgBaseTest::SetUp();
         platform::ui::InitializeUi(platform::ui::BackendKind::Headless);
         platform::ui::testing::Reset();
-        testsupport::WriteFileText(m_dir / "VeskMsg.def",
-                                   "SECTION USA\n"
-                                   "DY_REDTMES \"Delete mails marked to keep?\"\n"
-                                   "E_DBSETHDRBYINDEX \"Cannot write the header (%d)\"\n"
-                                   "E_DBGETMAILTEXT \"Cannot read the mail text (%d)\"\n");
-        fixture::Area net, local, echo;
-        net.tag = "NETMAIL";
-        net.base_name = "00000000";
-        local.tag = "LOCALMAIL";
-        local.base_name = "00000001";
+        testsupport::WriteFileText(m_dir / "VeskMsg.def", "SECTION USA\n"
+                                                          "DY_REDTMES \"Delete mails marked to keep?\"\n"
+                                                          "E_DBSETHDRBYINDEX \"Cannot write the header (%d)\"\n"
+                                                          "E_DBGETMAILTEXT \"Cannot read the mail text (%d)\"\n");
+        fixture::Area echo;
         echo.tag = "FIDO.ECHO";
         echo.description = "An echo";
         echo.base_name = "00000002";
-        fixture::WriteAreaList(Base(), {net, local, echo});
+        fixture::WriteAreaList(Base(), fixture::WithFixedAreas({echo}));
         std::vector<fixture::Mail> mails(4);
         const std::uint32_t status[] = {0x00, 0x80, 0x80, 0x08};
         for (int i = 0; i < 4; ++i) {
             mails[static_cast<std::size_t>(i)].subject = "m" + std::to_string(i);
             mails[static_cast<std::size_t>(i)].status = status[i];
         }
-        fixture::WriteMails(Base(), echo, mails,
-                            {"\x01MSGID: 2:5020/1.5 abc123\rone", "two", "three", "four"});
+        fixture::WriteMails(Base(), echo, mails, {"\x01MSGID: 2:5020/1.5 abc123\rone", "two", "three", "four"});
         ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
         core::CurrentAreaState& current = core::CurrentArea();
         current = {};
@@ -99,8 +94,8 @@ TEST_F(ReaderMarks, DeletingKeptMailsAsksOnce)
     platform::ui::testing::QueueBoxAnswer(platform::ui::kIdNo);
     core::ToggleFlagOnSelected(core::kMailDeleted);
     EXPECT_EQ(platform::ui::testing::BoxLog().size(), 1u);
-    EXPECT_EQ(Status(0), 0x09u);  // deleted and read
-    EXPECT_EQ(Status(1), 0x80u);  // passed over
+    EXPECT_EQ(Status(0), 0x09u); // deleted and read
+    EXPECT_EQ(Status(1), 0x80u); // passed over
     EXPECT_EQ(Status(2), 0x80u);
     EXPECT_EQ(core::SubjectRows().Get(0), 'D');
 
@@ -109,7 +104,7 @@ TEST_F(ReaderMarks, DeletingKeptMailsAsksOnce)
     m_list.selected = {1, 2};
     core::ToggleFlagOnSelected(core::kMailDeleted);
     EXPECT_EQ(platform::ui::testing::BoxLog().size(), 1u);
-    EXPECT_EQ(Status(1), 0x09u);  // the keep flag is cleared, then deleted
+    EXPECT_EQ(Status(1), 0x09u); // the keep flag is cleared, then deleted
     EXPECT_EQ(Status(2), 0x09u);
     core::AreaRecord r;
     ASSERT_EQ(core::DbGetAreaByIndex(2, r), core::AREADB_OK);
@@ -126,14 +121,14 @@ TEST_F(ReaderMarks, UserMarkModes)
     core::SetUserMark(core::MarkMode::Set);
     EXPECT_EQ(Status(3), 0x808u);
     EXPECT_EQ(core::SubjectRows().Get(3) & 0x80, 0x80);
-    core::SetUserMark(core::MarkMode::Set);  // already marked: unchanged
+    core::SetUserMark(core::MarkMode::Set); // already marked: unchanged
     EXPECT_EQ(Status(3), 0x808u);
     core::SetUserMark(core::MarkMode::Toggle);
     EXPECT_EQ(Status(3), 0x008u);
     EXPECT_EQ(core::SubjectRows().Get(3) & 0x80, 0);
     core::SetUserMark(core::MarkMode::Clear);
     EXPECT_EQ(Status(3), 0x008u);
-    EXPECT_EQ(core::SetRowMark(40000, true), 40000);  // past the table: ignored
+    EXPECT_EQ(core::SetRowMark(40000, true), 40000); // past the table: ignored
 }
 
 TEST_F(ReaderMarks, WalkOverMarkedMailsSilencesMultimedia)
@@ -156,11 +151,11 @@ TEST_F(ReaderMarks, RepliedMailIsMarkedAnswered)
     current.mail_shown = true;
     current.header_number = 0;
     core::RememberRepliedMail(0);
-    current.header_number = 3;  // the reader moved on meanwhile
+    current.header_number = 3; // the reader moved on meanwhile
     core::RememberRepliedMail(1);
     EXPECT_EQ(Status(0), 0x1000u);
     EXPECT_EQ(Status(3), 0x08u);
-    core::RememberRepliedMail(1);  // forgotten: nothing more
+    core::RememberRepliedMail(1); // forgotten: nothing more
     EXPECT_EQ(Status(0), 0x1000u);
 }
 
@@ -192,7 +187,7 @@ TEST_F(ReaderMarks, UserAreaOrder)
     core::AreaRecord r;
     ASSERT_EQ(core::DbGetAreaByIndex(2, r), core::AREADB_OK);
     r.total_mails = 4;
-    r.read_mails = 6;  // never a negative unread count
+    r.read_mails = 6; // never a negative unread count
     ASSERT_EQ(core::DbUpdateArea(r), core::AREADB_OK);
     core::FillUserAreaOrder();
     ASSERT_EQ(core::UserAreaOrderList().GetCount(), 3);
@@ -202,11 +197,11 @@ TEST_F(ReaderMarks, UserAreaOrder)
     for (const char* line : {"FIDO.ECHO\t0\t0\t", ";comment", "NETMAIL\t0\t0\t", "LOCALMAIL\t0\t0\t"})
         core::UserAreaOrderList().AddTail(line);
     EXPECT_EQ(core::StepUserAreaOrder(1), 0);   // NETMAIL, past the comment
-    EXPECT_EQ(core::StepUserAreaOrder(-1), -1);  // the first line
+    EXPECT_EQ(core::StepUserAreaOrder(-1), -1); // the first line
     core::CurrentArea().area.tag.Set("LOCALMAIL");
-    EXPECT_EQ(core::StepUserAreaOrder(1), -1);  // the last line
+    EXPECT_EQ(core::StepUserAreaOrder(1), -1); // the last line
     EXPECT_EQ(core::StepUserAreaOrder(-1), 0);
     core::UserAreaOrderList().RemoveAll();
 }
 
-}  // namespace
+} // namespace

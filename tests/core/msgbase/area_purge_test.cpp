@@ -22,7 +22,7 @@ TEST(KeepMail, RulesTable)
 {
     const std::int64_t now = 2000000000;
     core::AreaRecord area;
-    area.creation_age_rule = 0x0FFFFFFE;  // any non-zero value is on
+    area.creation_age_rule = 0x0FFFFFFE; // any non-zero value is on
     area.creation_age_limit = 30;
     area.reception_age_rule = 1;
     area.reception_age_limit = 60;
@@ -68,7 +68,7 @@ TEST(KeepMail, RulesTable)
         h.reception_time = static_cast<std::int32_t>(now - c.received_days_ago * kDay - 10);
         EXPECT_EQ(core::KeepMail(ctx, h, now - c.written_days_ago * kDay - 10), c.keep);
     }
-    core::AreaRecord off;  // no rule on: everything but deleted mail stays
+    core::AreaRecord off; // no rule on: everything but deleted mail stays
     core::PurgeContext ctx;
     ctx.area = &off;
     ctx.header_count = 1000;
@@ -83,11 +83,6 @@ protected:
     void SetUp() override
     {
         fixture::MsgBaseTest::SetUp();
-        fixture::Area net, local;
-        net.tag = "NETMAIL";
-        net.base_name = "00000000";
-        local.tag = "LOCALMAIL";
-        local.base_name = "00000001";
         m_echo.tag = "FIDO.TEST";
         m_echo.base_name = "00000002";
         m_echo.flags = 0x02;
@@ -95,12 +90,7 @@ protected:
 
     void Load()
     {
-        fixture::Area net, local;
-        net.tag = "NETMAIL";
-        net.base_name = "00000000";
-        local.tag = "LOCALMAIL";
-        local.base_name = "00000001";
-        fixture::WriteAreaList(Base(), {net, local, m_echo});
+        fixture::WriteAreaList(Base(), fixture::WithFixedAreas({m_echo}));
         ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
     }
 
@@ -174,8 +164,9 @@ TEST_F(Purge, NewFilesAreRenumberedAndDeadSpaceIsGone)
         EXPECT_EQ(fixture::I32At(hdr, at + 188), i);
         const std::int32_t offset = fixture::I32At(hdr, at + 180);
         // The copy of the header in the text record is the new header.
-        EXPECT_EQ(std::vector<std::uint8_t>(mes.begin() + offset + 40, mes.begin() + offset + 278),
-                  std::vector<std::uint8_t>(hdr.begin() + static_cast<long>(at), hdr.begin() + static_cast<long>(at) + 238));
+        EXPECT_EQ(
+            std::vector<std::uint8_t>(mes.begin() + offset + 40, mes.begin() + offset + 278),
+            std::vector<std::uint8_t>(hdr.begin() + static_cast<long>(at), hdr.begin() + static_cast<long>(at) + 238));
         EXPECT_EQ(fixture::U32At(mes, static_cast<std::size_t>(offset)), 0xAFFEAFFEu);
         EXPECT_EQ(fixture::TextAt(mes, static_cast<std::size_t>(offset) + 20, 20), "FIDO.TEST");
     }
@@ -186,7 +177,7 @@ TEST_F(Purge, NewFilesAreRenumberedAndDeadSpaceIsGone)
     EXPECT_EQ(text, "first kept");
     ASSERT_EQ(core::DbGetMailText(2, all[1], text), core::AREADB_OK);
     EXPECT_EQ(text, "second kept, edited");
-    EXPECT_EQ(all[0].creation_time, all[0].reception_time);  // recomputed from the date text, written at that time
+    EXPECT_EQ(all[0].creation_time, all[0].reception_time); // recomputed from the date text, written at that time
     // A successful purge clears the area's purge flag; the next append goes to the new files.
     core::AreaRecord r;
     ASSERT_EQ(core::DbGetAreaByIndex(2, r), core::AREADB_OK);
@@ -271,16 +262,16 @@ TEST_F(Purge, PendingAreasArePurgedWithFreshCounts)
     core::PendingPurges().Clear();
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 TEST_F(Purge, DeleteSeenByCutsTheText)
 {
     core::ProfileWriteInt(core::ProfileSection::Purger, "DeleteSeenBy", 1, false);
-    fixture::WriteMails(Base(), m_echo, {Mail("echo", 0, 1), Mail("plain", 0, 1)},
-                        {"body\r * Origin: x (2:5020/1)\rSEEN-BY: 5020/1 2\rSEEN-BY: 5020/3\r\x01PATH: 5020/1\r",
-                         "no seen-by here\r"});
+    fixture::WriteMails(
+        Base(), m_echo, {Mail("echo", 0, 1), Mail("plain", 0, 1)},
+        {"body\r * Origin: x (2:5020/1)\rSEEN-BY: 5020/1 2\rSEEN-BY: 5020/3\r\x01PATH: 5020/1\r", "no seen-by here\r"});
     Load();
     ASSERT_EQ(core::DbPurgeArea(2), core::AREADB_OK);
     std::vector<core::MailHeader> all;
@@ -304,7 +295,7 @@ TEST_F(Purge, ScannedMailGoesOnlyWhenAsked)
     EXPECT_EQ(Subjects(), (std::vector<std::string>{"waiting"}));
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -315,7 +306,7 @@ TEST_F(Purge, TemporaryFileThatCannotBeMadeLeavesTheAreaAlone)
     testsupport::WriteFileText(m_dir / "VeskMsg.def", "SECTION USA\nE_CANCRPTMPF \"Cannot create %s\"\n");
     fixture::WriteMails(Base(), m_echo, {Mail("gone", 0x01, 1), Mail("kept", 0, 1)}, {"a", "b"});
     Load();
-    std::filesystem::create_directories(BasePath("~mes.tmp"));  // a folder where the copy should go
+    std::filesystem::create_directories(BasePath("~mes.tmp")); // a folder where the copy should go
     const auto hdr = Bytes("00000002.hdr");
     const auto mes = Bytes("00000002.mes");
     EXPECT_EQ(core::DbPurgeArea(2), core::AREADB_PURGE_CREATE_FAILED);
@@ -329,4 +320,4 @@ TEST_F(Purge, TemporaryFileThatCannotBeMadeLeavesTheAreaAlone)
     EXPECT_EQ(all.size(), 2u);
 }
 
-}  // namespace
+} // namespace

@@ -43,7 +43,22 @@ void Append(const std::string& path, const std::vector<std::uint8_t>& bytes)
     testsupport::WriteFileBytes(path, old);
 }
 
-}  // namespace
+} // namespace
+
+Area MakeArea(const std::string& tag, const std::string& base_name)
+{
+    Area a;
+    a.tag = tag;
+    a.base_name = base_name;
+    return a;
+}
+
+std::vector<Area> WithFixedAreas(const std::vector<Area>& more)
+{
+    std::vector<Area> all = {MakeArea("NETMAIL", "00000000"), MakeArea("LOCALMAIL", "00000001")};
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+}
 
 std::vector<std::uint8_t> AreaBytes(const Area& a)
 {
@@ -150,7 +165,8 @@ void WriteMails(const std::string& folder, const Area& area, std::vector<Mail> m
     const std::string hdr = folder + "/" + area.base_name + ".hdr";
     const std::string mes = folder + "/" + area.base_name + ".mes";
     std::int32_t offset = std::filesystem::exists(mes) ? static_cast<std::int32_t>(std::filesystem::file_size(mes)) : 0;
-    std::int32_t index = std::filesystem::exists(hdr) ? static_cast<std::int32_t>(std::filesystem::file_size(hdr) / 238) : 0;
+    std::int32_t index =
+        std::filesystem::exists(hdr) ? static_cast<std::int32_t>(std::filesystem::file_size(hdr) / 238) : 0;
     for (std::size_t i = 0; i < mails.size(); ++i) {
         Mail& m = mails[i];
         const std::string& text = texts.at(i);
@@ -204,4 +220,4 @@ bool MsgBaseTest::Exists(const std::string& name) const
     return std::filesystem::exists(BasePath(name));
 }
 
-}  // namespace fixture
+} // namespace fixture

@@ -11,7 +11,8 @@ namespace {
 
 // A boss line of 24 TAB fields with the address, own address, echo list and the three dial flags.
 std::string BossLine(const std::string& address, const std::string& own, const std::string& echo_list,
-                     const std::string& flags20 = "0", const std::string& flags22 = "0", const std::string& flags23 = "0")
+                     const std::string& flags20 = "0", const std::string& flags22 = "0",
+                     const std::string& flags23 = "0")
 {
     std::vector<std::string> f(24, "");
     f[0] = "Boss " + address;
@@ -58,24 +59,20 @@ TEST_F(Bosses, LinesAndDialSettings)
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
     EXPECT_EQ(c, 1);
-    EXPECT_EQ(core::GetBossDialSettings("2:5020/1.0", a, b, c), 0);  // exact comparison
+    EXPECT_EQ(core::GetBossDialSettings("2:5020/1.0", a, b, c), 0); // exact comparison
     EXPECT_EQ(a + b + c, 0);
 }
 
 TEST_F(Bosses, AreaUplinkGivesItsBossAndOwnAddress)
 {
-    fixture::Area net, local, echo, orphan;
-    net.tag = "NETMAIL";
-    net.base_name = "00000000";
-    local.tag = "LOCALMAIL";
-    local.base_name = "00000001";
+    fixture::Area echo, orphan;
     echo.tag = "AREA.ONE";
     echo.base_name = "00000002";
     echo.uplink = "2:5030/2";
     orphan.tag = "AREA.TWO";
     orphan.base_name = "00000003";
     orphan.uplink = "2:9999/9";
-    fixture::WriteAreaList(Base(), {net, local, echo, orphan});
+    fixture::WriteAreaList(Base(), fixture::WithFixedAreas({echo, orphan}));
     ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
     std::string boss = "x", own = "y";
     EXPECT_EQ(core::GetAreaBossAka(2, boss, own), core::AREADB_OK);
@@ -101,7 +98,12 @@ TEST_F(Bosses, AreaUplinkGivesItsBossAndOwnAddress)
 
 TEST_F(Bosses, OwnAkasTable)
 {
-    struct Case { const char* given; bool all; const char* want; };
+    struct Case
+    {
+        const char* given;
+        bool all;
+        const char* want;
+    };
     const Case cases[] = {
         {"", false, "2:5020/1.7 2:5030/2.9"},
         {"", true, "2:5020/1.7 2:5030/2.9 2:5020/100 1:1/1"},
@@ -134,4 +136,4 @@ TEST_F(Bosses, EchoDescriptionsFromTheEchoLists)
     EXPECT_EQ(d, "");
 }
 
-}  // namespace
+} // namespace

@@ -20,14 +20,10 @@ class Concurrency : public fixture::MsgBaseTest
 
 TEST_F(Concurrency, AppendersCounterAndPurgeLoseNoMail)
 {
-    fixture::Area net, local, echo;
-    net.tag = "NETMAIL";
-    net.base_name = "00000000";
-    local.tag = "LOCALMAIL";
-    local.base_name = "00000001";
+    fixture::Area echo;
     echo.tag = "BUSY.AREA";
     echo.base_name = "00000002";
-    fixture::WriteAreaList(Base(), {net, local, echo});
+    fixture::WriteAreaList(Base(), fixture::WithFixedAreas({echo}));
     // Old deleted mails that the purges take away meanwhile.
     std::vector<fixture::Mail> old(50);
     std::vector<std::string> old_texts(50, "deleted long ago");
@@ -76,7 +72,7 @@ TEST_F(Concurrency, AppendersCounterAndPurgeLoseNoMail)
                 if (h.record_size != 238 || h.text_length < 9)
                     ++failures;
             }
-            if (fresh < last_new)  // a mail that was there must stay there
+            if (fresh < last_new) // a mail that was there must stay there
                 ++failures;
             last_new = fresh;
             int total = 0, read = 0;
@@ -123,4 +119,4 @@ TEST_F(Concurrency, AppendersCounterAndPurgeLoseNoMail)
     }
 }
 
-}  // namespace
+} // namespace
