@@ -53,7 +53,7 @@ bool ParseHexName(const std::string& name, std::uint32_t& time)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::string DelayedMailFolder()
 {
@@ -88,7 +88,7 @@ bool ReadDelayedMail(const std::string& path, DelayedMail& out, bool with_text)
     if (platform::win::ReadWholeFile(path, bytes) != platform::win::FileError::None || bytes.size() < kFixedPart)
         return false;
     const char* tag = bytes.data();
-    out.tag.assign(tag, strnlen(tag, kDelayedTagBytes - 1)); // the field may lack its terminator
+    out.tag.assign(tag, strnlen(tag, kDelayedTagBytes - 1));  // the field may lack its terminator
     (void)out.header.Read(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + kDelayedTagBytes, MailHeader::kSize));
     out.text.clear();
@@ -174,4 +174,4 @@ int PresentDelayedMails()
     return 1;
 }
 
-} // namespace core
+}  // namespace core

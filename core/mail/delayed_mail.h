@@ -17,7 +17,7 @@ struct DelayedMail
 {
     std::string tag;
     MailHeader header;
-    std::string text; // without its terminating zero
+    std::string text;  // without its terminating zero
 };
 
 std::string DelayedMailFolder();
@@ -39,4 +39,4 @@ int DelayMail(int days);
 // the mail is stored; a mail that could not be stored stays for the next run. 1, or 0 when out of memory.
 int PresentDelayedMails();
 
-} // namespace core
+}  // namespace core

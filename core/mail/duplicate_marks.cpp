@@ -18,7 +18,7 @@ bool SameMail(const MailHeader& a, const MailHeader& b)
            a.from.Get() == b.from.Get();
 }
 
-} // namespace
+}  // namespace
 
 int MarkDuplicates(std::vector<MailHeader>& headers)
 {
@@ -71,4 +71,4 @@ int MarkDuplicateMails(int area_index)
     return count;
 }
 
-} // namespace core
+}  // namespace core

@@ -19,4 +19,4 @@ int MarkDuplicates(std::vector<MailHeader>& headers);
 // Returns the number marked; 0 at once while another call runs.
 int MarkDuplicateMails(int area_index);
 
-} // namespace core
+}  // namespace core

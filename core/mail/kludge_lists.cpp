@@ -22,7 +22,7 @@ RunKludges& Run()
     return run;
 }
 
-} // namespace
+}  // namespace
 
 void LoadHiddenKludges(CConfigList& list, bool defaults)
 {
@@ -76,4 +76,4 @@ void BuildExtraKludges(std::string& out, bool crlf)
     }
 }
 
-} // namespace core
+}  // namespace core

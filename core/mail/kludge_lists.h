@@ -25,4 +25,4 @@ void SetExtraKludges(const CConfigList& list);
 // One line per extra kludge: the byte 0x01, the entry, then CR LF (crlf) or CR.
 void BuildExtraKludges(std::string& out, bool crlf);
 
-} // namespace core
+}  // namespace core

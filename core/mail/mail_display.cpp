@@ -36,7 +36,7 @@ std::size_t LineEnd(std::string_view text, std::size_t i)
     return cr == std::string_view::npos ? text.size() : cr;
 }
 
-} // namespace
+}  // namespace
 
 DisplayOptions CurrentDisplayOptions()
 {
@@ -67,7 +67,7 @@ void PrepareMailText(std::string_view text, std::string& out, const DisplayOptio
             drop_line = true;
         if (drop_line) {
             seen_text = false;
-            i = LineEnd(text, i); // the CR is handled as any other
+            i = LineEnd(text, i);  // the CR is handled as any other
             line_start = false;
             continue;
         }
@@ -154,4 +154,4 @@ int ParseMsgIdKludge(std::string_view text, std::string& msgid, std::uint32_t& s
     return 1;
 }
 
-} // namespace core
+}  // namespace core

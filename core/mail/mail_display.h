@@ -15,8 +15,8 @@ inline constexpr std::size_t kDisplayTextLimit = 131071;
 
 struct DisplayOptions
 {
-    bool show_kludges = false; // not `HideTags`
-    bool show_seen_by = false; // not `HideSeenBy`
+    bool show_kludges = false;  // not `HideTags`
+    bool show_seen_by = false;  // not `HideSeenBy`
     bool hide_leading = true;  // `HideLeading`
     bool hidden_mode = false;  // `HiddenMode`: hide only the kludges of the hidden list
     std::vector<std::string> hidden_kludges;
@@ -39,4 +39,4 @@ void PatchForwardedMediaMarkers(std::string& text);
 // 1, or 0 when there is none.
 int ParseMsgIdKludge(std::string_view text, std::string& msgid, std::uint32_t& serial);
 
-} // namespace core
+}  // namespace core

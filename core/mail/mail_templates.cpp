@@ -15,7 +15,7 @@ namespace {
 
 struct TemplateKind
 {
-    const char* text_file; // the current form
+    const char* text_file;  // the current form
     const char* old_file;  // the older binary list
     const char* backup;    // what the older list is renamed to after the conversion
     const char* quote_key;
@@ -65,7 +65,7 @@ Origins& RunOrigins()
     return origins;
 }
 
-} // namespace
+}  // namespace
 
 void LoadHeaderTemplates(CConfigList& list)
 {
@@ -121,4 +121,4 @@ void ReloadOrigins()
     o.list.reset();
 }
 
-} // namespace core
+}  // namespace core

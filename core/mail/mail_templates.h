@@ -23,4 +23,4 @@ int PickOrigin(int slot, std::string& out, bool to_oem);
 // Forgets the loaded origins (after the template setup changed them).
 void ReloadOrigins();
 
-} // namespace core
+}  // namespace core

@@ -51,7 +51,7 @@ char LetterOf(std::uint32_t flags)
     return static_cast<char>(MailStatusLetter(flags) & 0xFF);
 }
 
-} // namespace
+}  // namespace
 
 void ToggleFlagOnSelected(std::uint32_t bits)
 {
@@ -250,4 +250,4 @@ int StepUserAreaOrder(int direction)
     return -1;
 }
 
-} // namespace core
+}  // namespace core

@@ -38,4 +38,4 @@ void FillUserAreaOrder();
 // The index of the next (direction > 0) or previous (< 0) area after the shown one in that order; -1 when none.
 int StepUserAreaOrder(int direction);
 
-} // namespace core
+}  // namespace core

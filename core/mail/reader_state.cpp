@@ -53,4 +53,4 @@ SubjectListPort* GetSubjectListPort()
     return g_port;
 }
 
-} // namespace core
+}  // namespace core

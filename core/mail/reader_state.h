@@ -19,7 +19,7 @@ struct CurrentAreaState
     int area_handle = 0;    // as the area database gave it
     AreaRecord area;        // copy of the area's record
     MailHeader header;      // copy of the shown mail's header
-    int header_number = -1; // its position in the ".hdr" file
+    int header_number = -1;  // its position in the ".hdr" file
     bool mail_shown = false;
 };
 CurrentAreaState& CurrentArea();
@@ -58,7 +58,7 @@ class SubjectListPort
 {
 public:
     virtual ~SubjectListPort() = default;
-    virtual std::vector<int> SelectedRows() const = 0; // in list order
+    virtual std::vector<int> SelectedRows() const = 0;  // in list order
     virtual int CurrentRow() const = 0;                // -1 when there is none
     virtual int HeaderNumberOfRow(int row) const = 0;  // TAB field 5 of the row's line; -1 when none
     virtual void RefreshSelection() = 0;
@@ -71,4 +71,4 @@ public:
 void SetSubjectListPort(SubjectListPort* port);
 SubjectListPort* GetSubjectListPort();
 
-} // namespace core
+}  // namespace core

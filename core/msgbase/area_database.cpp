@@ -178,7 +178,7 @@ void AnnounceNewArea(const std::string& tag)
     AppendToUserAreaOrder(tag);
 }
 
-} // namespace
+}  // namespace
 
 AreaDbResult DbLoadAreas(bool create)
 {
@@ -407,7 +407,7 @@ std::vector<areadb::AreaFiles*> AllAreaFiles()
     return all;
 }
 
-} // namespace
+}  // namespace
 
 void DbCloseAreaFiles()
 {
@@ -475,4 +475,4 @@ bool DbFreeAreaSnapshot()
     return true;
 }
 
-} // namespace core
+}  // namespace core

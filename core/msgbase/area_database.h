@@ -21,7 +21,7 @@ namespace core {
 
 inline constexpr const char* kAreaListName = "areas.wwd";
 inline constexpr const char* kAreaBackupFolder = "areaswwd.bck";
-inline constexpr int kMaxBaseNames = 1000; // "00000000" to "00000999"
+inline constexpr int kMaxBaseNames = 1000;  // "00000000" to "00000999"
 
 // The list ----------------------------------------------------------------------------------------------------
 
@@ -63,7 +63,7 @@ void DbCloseAreas();
 
 // A copy of the list for the area dialog to undo its changes.
 bool DbSaveAreaSnapshot();    // false after "E_MEM_OUT"
-bool DbRestoreAreaSnapshot(); // copies the snapshot back, saves the list and frees the snapshot
+bool DbRestoreAreaSnapshot();  // copies the snapshot back, saves the list and frees the snapshot
 bool DbFreeAreaSnapshot();
 
 // Flags and counts --------------------------------------------------------------------------------------------
@@ -71,7 +71,7 @@ bool DbFreeAreaSnapshot();
 // mode 1 sets the scan flag, 0 clears it; the list is saved only when the flag changed; "$BBSMAILS$" never
 // changes.
 AreaDbResult DbSetAreaScanFlag(int index, int mode);
-int DbGetAreaScanFlag(int index); // 0 or 1 (0 for a bad index)
+int DbGetAreaScanFlag(int index);  // 0 or 1 (0 for a bad index)
 
 inline constexpr int kLockAreaOperation = 100;
 inline constexpr int kUnlockAreaOperation = 50;
@@ -85,6 +85,6 @@ AreaDbResult DbUpdateReadInfo(int index);
 AreaDbResult DbUpdateAllReadInfo();
 AreaDbResult DbAddReadCount(int index, int delta);
 AreaDbResult DbSetAllRead(int index);   // read count = total count
-AreaDbResult DbSetAreaLocal(int index); // carbon-copy field = 1
+AreaDbResult DbSetAreaLocal(int index);  // carbon-copy field = 1
 
-} // namespace core
+}  // namespace core

@@ -30,7 +30,7 @@ void RebuildTagIndex(State& s)
     s.tag_index.clear();
     s.tag_index.reserve(s.areas.size());
     for (std::size_t i = 0; i < s.areas.size(); ++i)
-        s.tag_index.emplace(TagKey(s.areas[i].tag.Get()), static_cast<int>(i)); // keeps the first
+        s.tag_index.emplace(TagKey(s.areas[i].tag.Get()), static_cast<int>(i));  // keeps the first
 }
 
 AreaFiles& FilesOf(State& s, const AreaRecord& record)
@@ -119,4 +119,4 @@ AreaDbResult OpenFiles(AreaFiles& f, const std::string& folder, const std::strin
     return AREADB_OK;
 }
 
-} // namespace core::areadb
+}  // namespace core::areadb

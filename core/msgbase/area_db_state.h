@@ -23,10 +23,10 @@ namespace core::areadb {
 // list (sorting, a restored snapshot). Entries live until the process ends.
 struct AreaFiles
 {
-    std::recursive_mutex lock; // the area's mail lock
+    std::recursive_mutex lock;  // the area's mail lock
     platform::win::File hdr;
     platform::win::File mes;
-    std::int64_t walk_position = 0; // first/next header walk, in bytes
+    std::int64_t walk_position = 0;  // first/next header walk, in bytes
     std::atomic<int> hdr_handle{-1};
     std::atomic<int> mes_handle{-1};
 
@@ -38,12 +38,12 @@ struct State
 {
     std::recursive_mutex array_lock;
     bool loaded = false;
-    std::string folder; // the message-base folder of this run
+    std::string folder;  // the message-base folder of this run
     std::vector<AreaRecord> areas;
-    std::unordered_map<std::string, int> tag_index; // upper-cased tag -> first index with it
+    std::unordered_map<std::string, int> tag_index;  // upper-cased tag -> first index with it
     std::map<std::string, std::unique_ptr<AreaFiles>> files;
     std::optional<std::vector<AreaRecord>> snapshot;
-    std::mutex purge_lock; // one purge at a time: the temporary file names are shared
+    std::mutex purge_lock;  // one purge at a time: the temporary file names are shared
     std::atomic<int> mail_sort_key{0};
     std::atomic<bool> creating_search_area{false};
 };
@@ -79,4 +79,4 @@ std::int64_t ReadAt(platform::win::File& file, std::int64_t offset, std::span<st
 // A new file for a purge's copy, emptied when it exists, held without sharing.
 platform::win::OpenMode TempFileMode();
 
-} // namespace core::areadb
+}  // namespace core::areadb

@@ -21,7 +21,7 @@ enum Offset : std::size_t {
     kTail = 58,
 };
 
-} // namespace
+}  // namespace
 
 bool AreaDefaults::Read(std::span<const std::uint8_t> b)
 {
@@ -77,4 +77,4 @@ bool SaveAreaDefaults(const AreaDefaults& defaults, const std::string& path)
     return platform::win::WriteFileAtomically(path, bytes, false) == platform::win::FileError::None;
 }
 
-} // namespace core
+}  // namespace core

@@ -18,13 +18,13 @@ struct AreaDefaults
 
     FixedText<30> group;
     std::int32_t mail_limit = 0;
-    std::int32_t reception_age_limit = 0; // days
+    std::int32_t reception_age_limit = 0;  // days
     std::int32_t creation_age_limit = 0;  // days
     std::int32_t creation_age_rule = 0;
     std::int32_t reception_age_rule = 0;
     std::int32_t mail_limit_rule = 0;
     std::int32_t extra_days_unread = 0;
-    std::uint32_t tail = 0; // zero
+    std::uint32_t tail = 0;  // zero
 
     bool Read(std::span<const std::uint8_t> bytes);
     bool Write(std::span<std::uint8_t> bytes) const;
@@ -37,4 +37,4 @@ std::optional<AreaDefaults> LoadAreaDefaults(const std::string& path = AreaDefau
 // Writes the 62 bytes; false when the file cannot be written.
 [[nodiscard]] bool SaveAreaDefaults(const AreaDefaults& defaults, const std::string& path = AreaDefaultsPath());
 
-} // namespace core
+}  // namespace core

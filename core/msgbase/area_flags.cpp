@@ -24,7 +24,7 @@ AreaRecord& At(State& s, int index)
     return s.areas[static_cast<std::size_t>(index)];
 }
 
-} // namespace
+}  // namespace
 
 AreaDbResult DbSetAreaScanFlag(int index, int mode)
 {
@@ -164,4 +164,4 @@ AreaDbResult DbSetAreaLocal(int index)
     return AREADB_OK;
 }
 
-} // namespace core
+}  // namespace core

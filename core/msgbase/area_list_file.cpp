@@ -49,4 +49,4 @@ void RotateAreaListBackups(const std::string& msgbase_folder)
         (void)pw::CopyFile(current, MakePath(folder, "areas1.wwd"), false);
 }
 
-} // namespace core
+}  // namespace core

@@ -13,7 +13,7 @@ namespace core {
 
 enum class AreaListCheck {
     Ok,
-    BadRecordSize, // the first record's size field is not 562
+    BadRecordSize,  // the first record's size field is not 562
 };
 
 // Decodes the whole records of the bytes.
@@ -28,4 +28,4 @@ std::vector<std::uint8_t> EncodeAreaList(const std::vector<AreaRecord>& areas);
 // missing.
 void RotateAreaListBackups(const std::string& msgbase_folder);
 
-} // namespace core
+}  // namespace core

@@ -19,7 +19,7 @@ int CompareBytes(std::string_view a, std::string_view b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-} // namespace
+}  // namespace
 
 bool AreaSortsBefore(const AreaRecord& a, const AreaRecord& b)
 {
@@ -28,7 +28,7 @@ bool AreaSortsBefore(const AreaRecord& a, const AreaRecord& b)
     const bool sa = ta.starts_with(kAutoSavePrefix);
     const bool sb = tb.starts_with(kAutoSavePrefix);
     if (sa != sb)
-        return sb; // a plain tag comes first
+        return sb;  // a plain tag comes first
     std::string_view va = ta, vb = tb;
     if (sa) {
         va.remove_prefix(kAutoSavePrefix.size());
@@ -47,4 +47,4 @@ void SortAreaList(std::vector<AreaRecord>& areas)
     }
 }
 
-} // namespace core
+}  // namespace core

@@ -15,4 +15,4 @@ bool AreaSortsBefore(const AreaRecord& a, const AreaRecord& b);
 // with equal keys keep their order.
 void SortAreaList(std::vector<AreaRecord>& areas);
 
-} // namespace core
+}  // namespace core

@@ -77,7 +77,7 @@ namespace {
 constexpr std::int64_t kHeaderSize = static_cast<std::int64_t>(MailHeader::kSize);
 constexpr std::int64_t kPrefixSize = static_cast<std::int64_t>(MailTextPrefix::kSize);
 constexpr std::size_t kBlockHeaders = 4096;      // headers read and written per block
-constexpr std::size_t kTextFlushBytes = 1 << 20; // text output is written in pieces of about this size
+constexpr std::size_t kTextFlushBytes = 1 << 20;  // text output is written in pieces of about this size
 constexpr std::string_view kSeenBy = "\rSEEN-BY: ";
 
 // The new pair of files being filled, with their output buffers.
@@ -299,7 +299,7 @@ AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const Pur
     return SwapFiles(f, ref.folder, ref.base_name, hdr_temp, mes_temp);
 }
 
-} // namespace
+}  // namespace
 
 AreaDbResult DbPurgeArea(int index)
 {
@@ -346,4 +346,4 @@ int DbPurgePendingAreas()
     return ended ? 1 : 0;
 }
 
-} // namespace core
+}  // namespace core

@@ -17,9 +17,9 @@ namespace core {
 struct PurgeTotals
 {
     std::atomic<std::int64_t> mails_examined{0};
-    std::atomic<std::int64_t> bytes_before{0}; // both files of each purged area before its purge
+    std::atomic<std::int64_t> bytes_before{0};  // both files of each purged area before its purge
     std::atomic<std::int64_t> mails_dropped{0};
-    std::atomic<std::int64_t> bytes_dropped{0}; // text length + 238 per dropped mail
+    std::atomic<std::int64_t> bytes_dropped{0};  // text length + 238 per dropped mail
 
     void Reset();
 };
@@ -53,4 +53,4 @@ AreaDbResult DbPurgeArea(int index);
 // 100 slots were taken (no end mark).
 int DbPurgePendingAreas();
 
-} // namespace core
+}  // namespace core

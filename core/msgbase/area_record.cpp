@@ -76,4 +76,4 @@ bool IsEightDigitBaseName(std::string_view name)
     return true;
 }
 
-} // namespace core
+}  // namespace core

@@ -85,7 +85,7 @@ void AppendWord(std::string& list, std::string_view word)
     list += word;
 }
 
-} // namespace
+}  // namespace
 
 CConfigList BossListCopy()
 {
@@ -223,4 +223,4 @@ int FindEchoDescription(std::string_view tag, std::string& description)
     return 0;
 }
 
-} // namespace core
+}  // namespace core

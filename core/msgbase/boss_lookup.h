@@ -43,4 +43,4 @@ void AppendOwnAkas(std::string& list, bool all);
 // The description of an echo tag from the bosses' echo list files in `UtilPath`; 1 or 0.
 int FindEchoDescription(std::string_view tag, std::string& description);
 
-} // namespace core
+}  // namespace core

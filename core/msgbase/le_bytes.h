@@ -57,7 +57,7 @@ template <std::size_t N> void PutBytes(std::span<std::uint8_t> b, std::size_t at
     std::memcpy(b.data() + at, in.data(), N);
 }
 
-} // namespace core::le
+}  // namespace core::le
 
 namespace core {
 
@@ -86,4 +86,4 @@ template <std::size_t N> struct FixedText
     void WriteTo(std::span<std::uint8_t> b, std::size_t at) const { std::memcpy(b.data() + at, bytes.data(), N); }
 };
 
-} // namespace core
+}  // namespace core

@@ -103,7 +103,7 @@ AreaDbResult AppendTextRecord(AreaFiles& f, const std::string& tag, MailHeader& 
     return AREADB_OK;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -135,7 +135,7 @@ AreaDbResult StoreMail(int index, std::int64_t n, MailHeader& header, std::strin
     return WriteHeaderAt(f, n, header) ? AREADB_OK : header_failure;
 }
 
-} // namespace
+}  // namespace
 
 AreaDbResult DbAddMail(int index, MailHeader& header, std::string_view text)
 {
@@ -197,7 +197,7 @@ AreaDbResult DbGetMailText(int index, const MailHeader& header, std::string& tex
         text.clear();
         return AREADB_TEXT_IO_FAILED;
     }
-    text.pop_back(); // the terminating zero byte
+    text.pop_back();  // the terminating zero byte
     return AREADB_OK;
 }
 
@@ -289,7 +289,7 @@ AreaDbResult WriteAllLocked(AreaFiles& f, std::span<const MailHeader> headers)
     return areadb::WriteAt(f.hdr, 0, bytes) ? AREADB_OK : AREADB_HEADER_WRITE_FAILED;
 }
 
-} // namespace
+}  // namespace
 
 bool DbReadAllHeaders(int index, std::vector<MailHeader>& out)
 {
@@ -376,4 +376,4 @@ void DbSortMails(int first, int last)
     DbFlushFiles();
 }
 
-} // namespace core
+}  // namespace core

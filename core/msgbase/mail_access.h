@@ -50,4 +50,4 @@ int GetMailSortKey();
 // header files.
 void DbSortMails(int first, int last);
 
-} // namespace core
+}  // namespace core

@@ -21,7 +21,7 @@ void PutAddress(std::span<std::uint8_t> b, std::size_t at, const MailHeader::Add
     le::PutU16(b, at + 6, a.point);
 }
 
-} // namespace
+}  // namespace
 
 bool MailHeader::Read(std::span<const std::uint8_t> b)
 {
@@ -113,4 +113,4 @@ bool MailTextPrefix::Write(std::span<std::uint8_t> b) const
     return header.Write(b.subspan(kHeaderOffset));
 }
 
-} // namespace core
+}  // namespace core

@@ -58,7 +58,7 @@ int CompareBy(int column, const MailHeader& a, const MailHeader& b)
     return c != 0 ? c : CompareInt(a.creation_time, b.creation_time);
 }
 
-} // namespace
+}  // namespace
 
 bool IsKnownMailSortKey(int key)
 {
@@ -95,4 +95,4 @@ void SortMailHeaders(std::vector<MailHeader>& headers, int key)
         headers[i].index = static_cast<std::int32_t>(i);
 }
 
-} // namespace core
+}  // namespace core

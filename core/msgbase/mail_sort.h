@@ -31,4 +31,4 @@ bool IsKnownMailSortKey(int key);
 // renumbers.
 void SortMailHeaders(std::vector<MailHeader>& headers, int key);
 
-} // namespace core
+}  // namespace core

@@ -4,4 +4,4 @@ namespace core::env {
 
 void TosserLine(const std::string&) {}
 
-} // namespace core::env
+}  // namespace core::env

@@ -7,4 +7,4 @@ namespace core::env {
 
 void TosserLine(const std::string& text);
 
-} // namespace core::env
+}  // namespace core::env

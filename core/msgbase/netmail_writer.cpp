@@ -26,14 +26,16 @@ MailHeader::Address ParseShortAddress(std::string_view text)
             static_cast<std::uint16_t>(point)};
 }
 
-std::string Format(const char* format, int a, int b, int c, int d, int e, int f)
+// One kludge line: the byte 0x01, the formatted text and a CR.
+template <class... Args>
+std::string Kludge(const char* format, Args... args)
 {
     char line[128];
-    std::snprintf(line, sizeof line, format, a, b, c, d, e, f);
-    return line;
+    std::snprintf(line, sizeof line, format, args...);
+    return std::string(1, '\x01') + line + "\r";
 }
 
-} // namespace
+}  // namespace
 
 std::uint32_t NextMsgIdSerial()
 {
@@ -62,17 +64,13 @@ void BuildNetmail(const NetmailFields& f, std::uint32_t serial, std::int64_t now
 
     const auto& o = h.origin;
     const auto& d = h.destination;
-    std::string raw = Format("\x01INTL %d:%d/%d %d:%d/%d\r", d.zone, d.net, d.node, o.zone, o.net, o.node);
+    std::string raw = Kludge("INTL %d:%d/%d %d:%d/%d", d.zone, d.net, d.node, o.zone, o.net, o.node);
     if (o.point != 0)
-        raw += Format("\x01"
-                      "FMPT %d\r",
-                      o.point, 0, 0, 0, 0, 0);
+        raw += Kludge("FMPT %d", o.point);
     if (d.point != 0)
-        raw += Format("\x01TOPT %d\r", d.point, 0, 0, 0, 0, 0);
-    char msgid[96];
-    std::snprintf(msgid, sizeof msgid, "\x01MSGID: %d:%d/%d.%d %x\r", o.zone, o.net, o.node, o.point, serial);
-    raw += msgid;
-    raw += "\x01PID: " + platform::win::AnsiToOem(GetVersionText(0)) + "\r";
+        raw += Kludge("TOPT %d", d.point);
+    raw += Kludge("MSGID: %d:%d/%d.%d %x", o.zone, o.net, o.node, o.point, serial);
+    raw += Kludge("PID: %s", platform::win::AnsiToOem(GetVersionText(0)).c_str());
     raw += "\r\r";
     raw += platform::win::AnsiToOem(f.text);
     std::string tearline;
@@ -152,4 +150,4 @@ void WriteNewAreaNotice(std::string_view tag)
     (void)DbUpdateReadInfo(0);
 }
 
-} // namespace core
+}  // namespace core

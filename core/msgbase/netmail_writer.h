@@ -14,13 +14,13 @@ namespace core {
 struct NetmailFields
 {
     std::string from_name;    // ANSI
-    std::string from_address; // "zone:net/node.point"
+    std::string from_address;  // "zone:net/node.point"
     std::string to_name;      // ANSI
     std::string to_address;
     std::string subject;      // ANSI
     std::string text;         // ANSI; lines end in CR
     bool crash = false;       // FidoNet attribute 0x0002
-    bool second_flag = false; // FidoNet attribute 0x2000
+    bool second_flag = false;  // FidoNet attribute 0x2000
     bool exported = false;    // stored as already sent: never exported, the scan flag stays
 };
 
@@ -50,4 +50,4 @@ void GetSysopName(std::string& out, bool last_name_first);
 // by fresh counts of NETMAIL.
 void WriteNewAreaNotice(std::string_view tag);
 
-} // namespace core
+}  // namespace core

@@ -12,7 +12,7 @@ std::int64_t AgeLimit(std::int32_t days, const AreaRecord& area, const MailHeade
     return limit;
 }
 
-} // namespace
+}  // namespace
 
 bool KeepMail(const PurgeContext& c, const MailHeader& h, std::int64_t written_time)
 {
@@ -34,4 +34,4 @@ bool KeepMail(const PurgeContext& c, const MailHeader& h, std::int64_t written_t
     return true;
 }
 
-} // namespace core
+}  // namespace core

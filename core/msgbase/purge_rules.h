@@ -13,7 +13,7 @@ namespace core {
 struct PurgeContext
 {
     const AreaRecord* area = nullptr;
-    std::int64_t header_count = 0; // headers in the area before the purge
+    std::int64_t header_count = 0;  // headers in the area before the purge
     std::int64_t dropped = 0;      // mails dropped so far in this purge
     bool purge_scanned = false;    // `PurgeScanned`: exported mail goes too
     std::int64_t now = 0;          // seconds since 1970
@@ -24,4 +24,4 @@ inline constexpr std::int64_t kSecondsPerDay = 86400;
 // written_time is the mail's date text parsed as a FidoNet date.
 bool KeepMail(const PurgeContext& context, const MailHeader& header, std::int64_t written_time);
 
-} // namespace core
+}  // namespace core

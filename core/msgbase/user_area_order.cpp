@@ -24,4 +24,4 @@ void AppendToUserAreaOrder(std::string_view tag)
     (void)list.SaveList(kUserAreaOrderFile, 0);
 }
 
-} // namespace core
+}  // namespace core

@@ -19,4 +19,4 @@ std::recursive_mutex& UserAreaOrderLock();
 // When the list has lines: appends the tag as a line and saves the list.
 void AppendToUserAreaOrder(std::string_view tag);
 
-} // namespace core
+}  // namespace core

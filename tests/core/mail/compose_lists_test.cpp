@@ -23,7 +23,7 @@ TEST_F(ComposeLists, HiddenKludges)
     EXPECT_EQ(list.GetAt(9), "RFC-");
     core::ProfileWriteString(core::ProfileSection::Editor, "HiddenKludges", "  PATH; Via ;", false);
     core::LoadHiddenKludges(list, false);
-    EXPECT_EQ(list.Items(), (std::vector<std::string>{"PATH", " Via "})); // trimmed whole, split untrimmed
+    EXPECT_EQ(list.Items(), (std::vector<std::string>{"PATH", " Via "}));  // trimmed whole, split untrimmed
     core::LoadHiddenKludges(list, true);
     EXPECT_EQ(list.GetCount(), 13);
     core::ProfileWriteString(core::ProfileSection::Editor, "HiddenKludges", "   ", false);
@@ -97,4 +97,4 @@ TEST_F(ComposeLists, PickOrigin)
     core::ReloadOrigins();
 }
 
-} // namespace
+}  // namespace

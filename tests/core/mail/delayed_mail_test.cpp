@@ -65,7 +65,7 @@ TEST_F(Delayed, DelayWritesTheWholeMail)
     h.subject.Set("later");
     h.date.Set("07 Dec 26  12:30:00");
     h.status = core::kMailRead | core::kMailAnswered;
-    const std::string big(140000, 'b'); // longer than the reader's text buffer
+    const std::string big(140000, 'b');  // longer than the reader's text buffer
     ASSERT_EQ(core::DbAddMail(2, h, big), core::AREADB_OK);
     ASSERT_EQ(core::DelayMail(2, h, 2), 1);
     const auto names = [&] {
@@ -103,7 +103,7 @@ TEST_F(Delayed, DueMailsComeBackUnreadAndGoneAreasReturn)
     ASSERT_TRUE(core::DbReadAllHeaders(2, all));
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].subject.Get(), "back again");
-    EXPECT_EQ(all[0].status, 0x800u); // unread and not answered, other flags kept
+    EXPECT_EQ(all[0].status, 0x800u);  // unread and not answered, other flags kept
     std::string text;
     ASSERT_EQ(core::DbGetMailText(2, all[0], text), core::AREADB_OK);
     EXPECT_EQ(text, "text one");
@@ -156,4 +156,4 @@ TEST_F(Delayed, TagWithoutTerminatorIsCut)
     EXPECT_FALSE(core::ReadDelayedMail(Folder() + "/2", d, true));
 }
 
-} // namespace
+}  // namespace

@@ -91,7 +91,7 @@ TEST(ParseMsgIdKludge, FindsAddressAndSerial)
     EXPECT_EQ(core::ParseMsgIdKludge("\x01PID: x\r\x01MSGID: 2:5020/1.5 1A2b3C4d\rtext", msgid, serial), 1);
     EXPECT_EQ(msgid, "2:5020/1.5 1a2b3c4d");
     EXPECT_EQ(serial, 0x1A2B3C4Du);
-    EXPECT_EQ(core::ParseMsgIdKludge("MSGID: 2:5020/1 1\r", msgid, serial), 0); // not a kludge line
+    EXPECT_EQ(core::ParseMsgIdKludge("MSGID: 2:5020/1 1\r", msgid, serial), 0);  // not a kludge line
     EXPECT_EQ(core::ParseMsgIdKludge("\x01MSGID: 2:5020/1\r", msgid, serial), 0);
 }
 
@@ -138,4 +138,4 @@ TEST(MarkDuplicates, Cases)
     }
 }
 
-} // namespace
+}  // namespace

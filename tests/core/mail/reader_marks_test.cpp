@@ -94,8 +94,8 @@ TEST_F(ReaderMarks, DeletingKeptMailsAsksOnce)
     platform::ui::testing::QueueBoxAnswer(platform::ui::kIdNo);
     core::ToggleFlagOnSelected(core::kMailDeleted);
     EXPECT_EQ(platform::ui::testing::BoxLog().size(), 1u);
-    EXPECT_EQ(Status(0), 0x09u); // deleted and read
-    EXPECT_EQ(Status(1), 0x80u); // passed over
+    EXPECT_EQ(Status(0), 0x09u);  // deleted and read
+    EXPECT_EQ(Status(1), 0x80u);  // passed over
     EXPECT_EQ(Status(2), 0x80u);
     EXPECT_EQ(core::SubjectRows().Get(0), 'D');
 
@@ -104,7 +104,7 @@ TEST_F(ReaderMarks, DeletingKeptMailsAsksOnce)
     m_list.selected = {1, 2};
     core::ToggleFlagOnSelected(core::kMailDeleted);
     EXPECT_EQ(platform::ui::testing::BoxLog().size(), 1u);
-    EXPECT_EQ(Status(1), 0x09u); // the keep flag is cleared, then deleted
+    EXPECT_EQ(Status(1), 0x09u);  // the keep flag is cleared, then deleted
     EXPECT_EQ(Status(2), 0x09u);
     core::AreaRecord r;
     ASSERT_EQ(core::DbGetAreaByIndex(2, r), core::AREADB_OK);
@@ -121,14 +121,14 @@ TEST_F(ReaderMarks, UserMarkModes)
     core::SetUserMark(core::MarkMode::Set);
     EXPECT_EQ(Status(3), 0x808u);
     EXPECT_EQ(core::SubjectRows().Get(3) & 0x80, 0x80);
-    core::SetUserMark(core::MarkMode::Set); // already marked: unchanged
+    core::SetUserMark(core::MarkMode::Set);  // already marked: unchanged
     EXPECT_EQ(Status(3), 0x808u);
     core::SetUserMark(core::MarkMode::Toggle);
     EXPECT_EQ(Status(3), 0x008u);
     EXPECT_EQ(core::SubjectRows().Get(3) & 0x80, 0);
     core::SetUserMark(core::MarkMode::Clear);
     EXPECT_EQ(Status(3), 0x008u);
-    EXPECT_EQ(core::SetRowMark(40000, true), 40000); // past the table: ignored
+    EXPECT_EQ(core::SetRowMark(40000, true), 40000);  // past the table: ignored
 }
 
 TEST_F(ReaderMarks, WalkOverMarkedMailsSilencesMultimedia)
@@ -151,11 +151,11 @@ TEST_F(ReaderMarks, RepliedMailIsMarkedAnswered)
     current.mail_shown = true;
     current.header_number = 0;
     core::RememberRepliedMail(0);
-    current.header_number = 3; // the reader moved on meanwhile
+    current.header_number = 3;  // the reader moved on meanwhile
     core::RememberRepliedMail(1);
     EXPECT_EQ(Status(0), 0x1000u);
     EXPECT_EQ(Status(3), 0x08u);
-    core::RememberRepliedMail(1); // forgotten: nothing more
+    core::RememberRepliedMail(1);  // forgotten: nothing more
     EXPECT_EQ(Status(0), 0x1000u);
 }
 
@@ -187,7 +187,7 @@ TEST_F(ReaderMarks, UserAreaOrder)
     core::AreaRecord r;
     ASSERT_EQ(core::DbGetAreaByIndex(2, r), core::AREADB_OK);
     r.total_mails = 4;
-    r.read_mails = 6; // never a negative unread count
+    r.read_mails = 6;  // never a negative unread count
     ASSERT_EQ(core::DbUpdateArea(r), core::AREADB_OK);
     core::FillUserAreaOrder();
     ASSERT_EQ(core::UserAreaOrderList().GetCount(), 3);
@@ -197,11 +197,11 @@ TEST_F(ReaderMarks, UserAreaOrder)
     for (const char* line : {"FIDO.ECHO\t0\t0\t", ";comment", "NETMAIL\t0\t0\t", "LOCALMAIL\t0\t0\t"})
         core::UserAreaOrderList().AddTail(line);
     EXPECT_EQ(core::StepUserAreaOrder(1), 0);   // NETMAIL, past the comment
-    EXPECT_EQ(core::StepUserAreaOrder(-1), -1); // the first line
+    EXPECT_EQ(core::StepUserAreaOrder(-1), -1);  // the first line
     core::CurrentArea().area.tag.Set("LOCALMAIL");
-    EXPECT_EQ(core::StepUserAreaOrder(1), -1); // the last line
+    EXPECT_EQ(core::StepUserAreaOrder(1), -1);  // the last line
     EXPECT_EQ(core::StepUserAreaOrder(-1), 0);
     core::UserAreaOrderList().RemoveAll();
 }
 
-} // namespace
+}  // namespace

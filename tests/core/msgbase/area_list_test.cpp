@@ -90,10 +90,10 @@ TEST_F(AreaList, DeletedAreaTakesOnlyItsOwnFiles)
     EXPECT_FALSE(Exists("00000002.hdr"));
     EXPECT_FALSE(Exists("00000002.mes"));
     EXPECT_FALSE(Exists("00000002.bak"));
-    EXPECT_TRUE(Exists("00000003.hdr")); // a kept area uses the name
+    EXPECT_TRUE(Exists("00000003.hdr"));  // a kept area uses the name
     EXPECT_TRUE(Exists("00000003.mes"));
     EXPECT_TRUE(Exists("0000000.hdr"));  // not an eight-digit name
-    EXPECT_TRUE(Exists("00000020.hdr")); // only the exact name
+    EXPECT_TRUE(Exists("00000020.hdr"));  // only the exact name
     EXPECT_TRUE(std::filesystem::exists(m_dir / "x.hdr"));
     EXPECT_EQ(StoredTags(Bytes("areas.wwd")), (std::vector<std::string>{"NETMAIL", "LOCALMAIL", "KEPT"}));
 }
@@ -110,7 +110,7 @@ TEST_F(AreaList, LoadStampsCreationTimeAndClearsLocks)
     const auto stored = Bytes("areas.wwd");
     EXPECT_GE(fixture::I32At(stored, 490), before);
     EXPECT_EQ(fixture::I32At(stored, 562 + 490), 1000);            // a set time stays
-    EXPECT_EQ(fixture::U32At(stored, 8), 0x10u | 0x2000u | 0x02u); // only the lock goes
+    EXPECT_EQ(fixture::U32At(stored, 8), 0x10u | 0x2000u | 0x02u);  // only the lock goes
     // The marker closes every record.
     for (std::size_t at : {std::size_t{546}, std::size_t{562 + 546}})
         EXPECT_EQ(fixture::U32At(stored, at), 0xAFFEAFFEu);
@@ -154,7 +154,7 @@ TEST_F(AreaList, MissingFileIsCreatedOnlyWhenAsked)
     EXPECT_FALSE(Exists("areas.wwd"));
     ASSERT_EQ(core::DbLoadAreas(true), core::AREADB_OK);
     EXPECT_TRUE(Exists("areas.wwd"));
-    EXPECT_EQ(core::DbLoadAreas(true), core::AREADB_OK); // a second load answers at once
+    EXPECT_EQ(core::DbLoadAreas(true), core::AREADB_OK);  // a second load answers at once
 }
 
 TEST_F(AreaList, BadRecordSizeChangesNothingOnDisk)
@@ -173,9 +173,9 @@ TEST_F(AreaList, BadRecordSizeChangesNothingOnDisk)
 TEST_F(AreaList, FiveSavesRotateFourBackups)
 {
     fixture::WriteAreaList(Base(), {MakeArea("NETMAIL", "00000000"), MakeArea("LOCALMAIL", "00000001")});
-    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK); // save 1
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);  // save 1
     std::vector<std::vector<std::uint8_t>> states{Bytes("areas.wwd")};
-    for (int i = 0; i < 4; ++i) { // saves 2 to 5, each leaving a different list
+    for (int i = 0; i < 4; ++i) {  // saves 2 to 5, each leaving a different list
         core::AreaRecord r;
         ASSERT_EQ(core::DbGetAreaByIndex(0, r), core::AREADB_OK);
         r.mail_limit = 100 + i;
@@ -228,7 +228,7 @@ TEST_F(AreaList, ThousandAndFirstAreaChangesNothingOnDisk)
 TEST_F(AreaList, NewAreaTakesFirstFreeNameWithoutLeftoverFiles)
 {
     fixture::WriteAreaList(Base(), {MakeArea("NETMAIL", "00000000"), MakeArea("LOCALMAIL", "00000002")});
-    Touch("00000001.mes"); // left behind by an area that is gone from the list
+    Touch("00000001.mes");  // left behind by an area that is gone from the list
     ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
     int index = -1;
     ASSERT_EQ(core::DbGetAreaHandle("NEW.AREA", index, true, nullptr), core::AREADB_OK);
@@ -257,7 +257,7 @@ TEST_F(AreaList, TagLookupIgnoresCaseAndTakesTheFirst)
 
     r.tag.Set("RENAMED");
     ASSERT_EQ(core::DbUpdateArea(r), core::AREADB_OK);
-    EXPECT_EQ(core::DbFindArea("ru.linux", &r), 3); // the other one now
+    EXPECT_EQ(core::DbFindArea("ru.linux", &r), 3);  // the other one now
     EXPECT_EQ(core::DbFindArea("renamed"), 2);
     r.index = 99;
     EXPECT_EQ(core::DbUpdateArea(r), core::AREADB_AREA_NOT_FOUND);
@@ -286,7 +286,7 @@ TEST_F(AreaList, SnapshotRestoresTheListAndKeepsFilesOpen)
     EXPECT_EQ(r.base_name.Get(), "00000003");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -312,4 +312,4 @@ TEST_F(AreaList, OpenAreaFilesAdmitReadersOnly)
     EXPECT_EQ(probe.Open(BasePath("00000000.hdr"), exclusive), pw::FileError::None);
 }
 
-} // namespace
+}  // namespace

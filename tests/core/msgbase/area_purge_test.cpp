@@ -22,7 +22,7 @@ TEST(KeepMail, RulesTable)
 {
     const std::int64_t now = 2000000000;
     core::AreaRecord area;
-    area.creation_age_rule = 0x0FFFFFFE; // any non-zero value is on
+    area.creation_age_rule = 0x0FFFFFFE;  // any non-zero value is on
     area.creation_age_limit = 30;
     area.reception_age_rule = 1;
     area.reception_age_limit = 60;
@@ -68,7 +68,7 @@ TEST(KeepMail, RulesTable)
         h.reception_time = static_cast<std::int32_t>(now - c.received_days_ago * kDay - 10);
         EXPECT_EQ(core::KeepMail(ctx, h, now - c.written_days_ago * kDay - 10), c.keep);
     }
-    core::AreaRecord off; // no rule on: everything but deleted mail stays
+    core::AreaRecord off;  // no rule on: everything but deleted mail stays
     core::PurgeContext ctx;
     ctx.area = &off;
     ctx.header_count = 1000;
@@ -177,7 +177,7 @@ TEST_F(Purge, NewFilesAreRenumberedAndDeadSpaceIsGone)
     EXPECT_EQ(text, "first kept");
     ASSERT_EQ(core::DbGetMailText(2, all[1], text), core::AREADB_OK);
     EXPECT_EQ(text, "second kept, edited");
-    EXPECT_EQ(all[0].creation_time, all[0].reception_time); // recomputed from the date text, written at that time
+    EXPECT_EQ(all[0].creation_time, all[0].reception_time);  // recomputed from the date text, written at that time
     // A successful purge clears the area's purge flag; the next append goes to the new files.
     core::AreaRecord r;
     ASSERT_EQ(core::DbGetAreaByIndex(2, r), core::AREADB_OK);
@@ -262,7 +262,7 @@ TEST_F(Purge, PendingAreasArePurgedWithFreshCounts)
     core::PendingPurges().Clear();
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -295,7 +295,7 @@ TEST_F(Purge, ScannedMailGoesOnlyWhenAsked)
     EXPECT_EQ(Subjects(), (std::vector<std::string>{"waiting"}));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -306,7 +306,7 @@ TEST_F(Purge, TemporaryFileThatCannotBeMadeLeavesTheAreaAlone)
     testsupport::WriteFileText(m_dir / "VeskMsg.def", "SECTION USA\nE_CANCRPTMPF \"Cannot create %s\"\n");
     fixture::WriteMails(Base(), m_echo, {Mail("gone", 0x01, 1), Mail("kept", 0, 1)}, {"a", "b"});
     Load();
-    std::filesystem::create_directories(BasePath("~mes.tmp")); // a folder where the copy should go
+    std::filesystem::create_directories(BasePath("~mes.tmp"));  // a folder where the copy should go
     const auto hdr = Bytes("00000002.hdr");
     const auto mes = Bytes("00000002.mes");
     EXPECT_EQ(core::DbPurgeArea(2), core::AREADB_PURGE_CREATE_FAILED);
@@ -320,4 +320,4 @@ TEST_F(Purge, TemporaryFileThatCannotBeMadeLeavesTheAreaAlone)
     EXPECT_EQ(all.size(), 2u);
 }
 
-} // namespace
+}  // namespace

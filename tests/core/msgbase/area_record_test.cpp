@@ -22,7 +22,7 @@ fixture::Area SampleArea()
     a.creation_age_limit = 30;
     a.reception_age_limit = 60;
     a.mail_limit = 500;
-    a.creation_age_rule = 0x0FFFFFFE; // what the base tool writes for "on"
+    a.creation_age_rule = 0x0FFFFFFE;  // what the base tool writes for "on"
     a.reception_age_rule = 0;
     a.mail_limit_rule = 1;
     a.total = 12;
@@ -67,7 +67,7 @@ TEST(AreaRecord, ReadsEveryFieldAtItsOffset)
 TEST(AreaRecord, WritesBackEveryByteItRead)
 {
     auto bytes = fixture::AreaBytes(SampleArea());
-    bytes[141 + 20] = 'x'; // bytes behind a terminator are kept too
+    bytes[141 + 20] = 'x';  // bytes behind a terminator are kept too
     bytes[242 + 128] = 0x33;
     core::AreaRecord r;
     ASSERT_TRUE(r.Read(bytes));
@@ -132,7 +132,7 @@ TEST(MailHeader, ReadsAndWritesEveryField)
     m.reply = 0x12345678;
     m.created = 1799999999;
     auto bytes = fixture::MailBytes(m);
-    bytes[192] = 0x11; // reserved bytes are carried
+    bytes[192] = 0x11;  // reserved bytes are carried
     bytes[226] = 0x22;
     bytes[230] = 0x44;
     core::MailHeader h;
@@ -171,7 +171,7 @@ TEST(MailTextPrefix, MatchesTheStoredLayout)
     std::vector<std::uint8_t> out(278);
     ASSERT_TRUE(core::MailTextPrefix::For(long_tag, h).Write(out));
     auto expected = fixture::TextRecordBytes(long_tag, m, "");
-    expected.pop_back(); // the text's zero byte
+    expected.pop_back();  // the text's zero byte
     EXPECT_EQ(out, expected);
     EXPECT_EQ(out[39], 0);
 }
@@ -181,7 +181,7 @@ TEST(AreaDefaults, ReadsTheSixtyTwoBytes)
     std::vector<std::uint8_t> b(62, 0);
     const std::string group = "FIDO";
     std::copy(group.begin(), group.end(), b.begin());
-    const std::int32_t values[] = {1000, 60, 30, 1, 0, 1, 14}; // offsets 30 to 54
+    const std::int32_t values[] = {1000, 60, 30, 1, 0, 1, 14};  // offsets 30 to 54
     for (int i = 0; i < 7; ++i)
         for (int k = 0; k < 4; ++k)
             b[30 + 4 * i + k] = static_cast<std::uint8_t>(values[i] >> (8 * k));
@@ -200,4 +200,4 @@ TEST(AreaDefaults, ReadsTheSixtyTwoBytes)
     EXPECT_EQ(out, b);
 }
 
-} // namespace
+}  // namespace

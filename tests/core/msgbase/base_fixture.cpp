@@ -43,7 +43,7 @@ void Append(const std::string& path, const std::vector<std::uint8_t>& bytes)
     testsupport::WriteFileBytes(path, old);
 }
 
-} // namespace
+}  // namespace
 
 Area MakeArea(const std::string& tag, const std::string& base_name)
 {
@@ -220,4 +220,4 @@ bool MsgBaseTest::Exists(const std::string& name) const
     return std::filesystem::exists(BasePath(name));
 }
 
-} // namespace fixture
+}  // namespace fixture

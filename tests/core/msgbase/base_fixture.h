@@ -16,7 +16,7 @@ struct Area
 {
     std::string tag;
     std::string description;
-    std::string base_name; // "%08d"
+    std::string base_name;  // "%08d"
     std::uint32_t flags = 0;
     std::int32_t record_size = 562;
     std::int32_t index = 0;
@@ -25,7 +25,7 @@ struct Area
     std::int32_t creation_age_rule = 0, reception_age_rule = 0, mail_limit_rule = 0;
     std::int32_t total = 0, read = 0, carbon_copy = 0, extra_days_unread = 0;
     std::int32_t creation_time = 0, sort_stamp = 0;
-    std::uint8_t reserved_fill = 0; // every byte of 498-545
+    std::uint8_t reserved_fill = 0;  // every byte of 498-545
 };
 
 struct Mail
@@ -80,4 +80,4 @@ protected:
     std::string m_old_cwd;
 };
 
-} // namespace fixture
+}  // namespace fixture

@@ -59,7 +59,7 @@ TEST_F(Bosses, LinesAndDialSettings)
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
     EXPECT_EQ(c, 1);
-    EXPECT_EQ(core::GetBossDialSettings("2:5020/1.0", a, b, c), 0); // exact comparison
+    EXPECT_EQ(core::GetBossDialSettings("2:5020/1.0", a, b, c), 0);  // exact comparison
     EXPECT_EQ(a + b + c, 0);
 }
 
@@ -136,4 +136,4 @@ TEST_F(Bosses, EchoDescriptionsFromTheEchoLists)
     EXPECT_EQ(d, "");
 }
 
-} // namespace
+}  // namespace

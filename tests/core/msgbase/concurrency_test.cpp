@@ -72,7 +72,7 @@ TEST_F(Concurrency, AppendersCounterAndPurgeLoseNoMail)
                 if (h.record_size != 238 || h.text_length < 9)
                     ++failures;
             }
-            if (fresh < last_new) // a mail that was there must stay there
+            if (fresh < last_new)  // a mail that was there must stay there
                 ++failures;
             last_new = fresh;
             int total = 0, read = 0;
@@ -119,4 +119,4 @@ TEST_F(Concurrency, AppendersCounterAndPurgeLoseNoMail)
     }
 }
 
-} // namespace
+}  // namespace

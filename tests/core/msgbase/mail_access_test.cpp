@@ -107,7 +107,7 @@ TEST_F(Mails, ReadingTextsIntoBuffers)
     EXPECT_STREQ(buf, "");
 
     core::MailHeader damaged = h;
-    damaged.text_length = 1 << 30; // a length far past the end of the file
+    damaged.text_length = 1 << 30;  // a length far past the end of the file
     EXPECT_EQ(core::DbGetMailText(2, damaged, whole), core::AREADB_TEXT_IO_FAILED);
     damaged.text_offset = -5;
     EXPECT_EQ(core::DbGetMailText(2, damaged, buf), core::AREADB_TEXT_IO_FAILED);
@@ -168,7 +168,7 @@ TEST_F(Mails, HeadersByIndexWalkAndBulk)
     all.resize(2);
     all[0].status = core::kMailKeep;
     ASSERT_EQ(core::DbWriteAllHeaders(2, all), core::AREADB_OK);
-    EXPECT_EQ(Bytes("00000002.hdr").size(), 5u * 238u); // not shortened
+    EXPECT_EQ(Bytes("00000002.hdr").size(), 5u * 238u);  // not shortened
     EXPECT_EQ(fixture::U32At(Bytes("00000002.hdr"), 168), core::kMailKeep);
 
     std::vector<core::MailHeader> none;
@@ -206,12 +206,12 @@ TEST_F(Mails, SortKeys)
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {9, {"RE:  c", "Re: b", "a"}}, // subject descending, prefix and blanks ignored
+        {9, {"RE:  c", "Re: b", "a"}},  // subject descending, prefix and blanks ignored
         {8, {"a", "Re: b", "RE:  c"}},
-        {2, {"RE:  c", "Re: b", "a"}}, // sender without regard to case: alice, bob, Carol
+        {2, {"RE:  c", "Re: b", "a"}},  // sender without regard to case: alice, bob, Carol
         {33, {"Re: b", "RE:  c", "a"}},
         {64, {"a", "Re: b", "RE:  c"}},
-        {7, {"a", "Re: b", "RE:  c"}}, // unknown key: the order stays
+        {7, {"a", "Re: b", "RE:  c"}},  // unknown key: the order stays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -223,7 +223,7 @@ TEST_F(Mails, SortKeys)
         for (std::size_t i = 0; i < all.size(); ++i) {
             got.push_back(all[i].subject.Get());
             EXPECT_EQ(all[i].index, static_cast<int>(i));
-            std::string text; // headers still find their own texts
+            std::string text;  // headers still find their own texts
             ASSERT_EQ(core::DbGetMailText(2, all[i], text), core::AREADB_OK);
             EXPECT_EQ(text, all[i].subject.Get());
         }
@@ -263,7 +263,7 @@ TEST_F(Mails, EveryOperationChecksTheAreaIndex)
         EXPECT_EQ(core::DbSetAllRead(bad), core::AREADB_BAD_INDEX);
         EXPECT_EQ(core::DbSetAreaLocal(bad), core::AREADB_BAD_INDEX);
     }
-    core::DbSortMails(-5, 1 << 30); // a range past the list is cut to it
+    core::DbSortMails(-5, 1 << 30);  // a range past the list is cut to it
 }
 
 TEST_F(Mails, FlagsAndLocks)
@@ -292,4 +292,4 @@ TEST_F(Mails, FlagsAndLocks)
     EXPECT_EQ(core::DbGetAreaScanFlag(2), 0);
 }
 
-} // namespace
+}  // namespace

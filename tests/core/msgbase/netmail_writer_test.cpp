@@ -75,7 +75,7 @@ TEST_F(Netmail, WrittenToNetmailAndMarkedForTheScan)
     fixture::WriteAreaList(Base(), fixture::WithFixedAreas());
     ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
     EXPECT_EQ(core::WriteNetmail("Me", "2:5020/1.1", "You", "2:5020/1", "Subj", "Text\r", false, false, true), 1);
-    EXPECT_EQ(core::DbGetAreaScanFlag(0), 0); // already exported: never sent, no scan
+    EXPECT_EQ(core::DbGetAreaScanFlag(0), 0);  // already exported: never sent, no scan
     EXPECT_EQ(core::WriteNetmail("Me", "2:5020/1.1", "You", "2:5020/1", "Subj", "Text\r", false, false, false), 1);
     EXPECT_EQ(core::DbGetAreaScanFlag(0), 1);
     std::vector<core::MailHeader> all;
@@ -94,7 +94,7 @@ TEST_F(Netmail, NewAreaIsAnnouncedInNetmail)
     ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
     int index = -1;
     ASSERT_EQ(core::DbGetAreaHandle("NEW.ECHO", index, true, "2:5020/1"), core::AREADB_OK);
-    ASSERT_EQ(core::DbGetAreaHandle("#HIDDEN", index, true, nullptr), core::AREADB_OK); // no notice for '#'
+    ASSERT_EQ(core::DbGetAreaHandle("#HIDDEN", index, true, nullptr), core::AREADB_OK);  // no notice for '#'
     std::vector<core::MailHeader> all;
     ASSERT_TRUE(core::DbReadAllHeaders(0, all));
     ASSERT_EQ(all.size(), 1u);
@@ -112,4 +112,4 @@ TEST_F(Netmail, NewAreaIsAnnouncedInNetmail)
     EXPECT_EQ(r.uplink.Get(), "2:5020/1");
 }
 
-} // namespace
+}  // namespace
