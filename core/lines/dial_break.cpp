@@ -1,0 +1,46 @@
+#include "core/lines/dial_break.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace core {
+
+bool DialBreak::Record(std::int64_t now)
+{
+    try {
+        if (m_dials.size() == m_dials.capacity())
+            m_dials.reserve(m_dials.size() + kGrowBy);
+        m_dials.push_back(static_cast<std::int32_t>(now));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+bool DialBreak::Allows(const DialBreakSetting& setting, std::int64_t now)
+{
+    if (!setting.on)
+        return true;
+    if (m_latched)
+        return false;
+    if (setting.max_dials <= 0)
+        return true;  // no maximum set: nothing to count against
+    int count = 0;
+    for (auto it = m_dials.rbegin(); it != m_dials.rend(); ++it) {
+        if (std::llabs(now - static_cast<std::int64_t>(*it)) >= setting.window_seconds)
+            break;
+        if (++count >= setting.max_dials) {
+            m_latched = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+void DialBreak::Reset()
+{
+    std::vector<std::int32_t>().swap(m_dials);
+    m_latched = false;
+}
+
+}  // namespace core

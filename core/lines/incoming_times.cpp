@@ -1,0 +1,110 @@
+#include "core/lines/incoming_times.h"
+
+#include "core/address/address_text.h"
+
+#include <atomic>
+#include <string_view>
+
+namespace core {
+
+namespace {
+
+// Fields of a schedule line.
+constexpr int kFrom = 0;
+constexpr int kTo = 1;
+constexpr int kModem1 = 2;
+constexpr int kModem2 = 3;
+constexpr int kIsdn = 4;
+constexpr int kMailbox = 5;
+constexpr int kEmsi = 6;
+constexpr int kMonday = 7;   // to Saturday at 12
+constexpr int kSunday = 13;
+constexpr int kFax = 14;
+constexpr int kVoice = 15;
+
+std::atomic<int> g_accept_modem1{0};
+std::atomic<int> g_accept_modem2{0};
+std::atomic<int> g_accept_isdn{0};
+
+std::string_view Field(std::string_view line, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos)
+            return {};
+        line.remove_prefix(tab + 1);
+    }
+    return line.substr(0, line.find('\t'));
+}
+
+bool Flag(std::string_view line, int n)
+{
+    return Field(line, n) == "1";
+}
+
+// "hh:mm" as minutes since midnight; what does not read counts as 0.
+int Minutes(std::string_view text)
+{
+    int hours = 0;
+    int minutes = 0;
+    ParseAddress(text, hours, minutes);
+    return hours * 60 + minutes;
+}
+
+bool Holds(std::string_view line, int weekday, int now)
+{
+    const int day_field = weekday == 0 ? kSunday : kMonday + weekday - 1;
+    if (!Flag(line, day_field))
+        return false;
+    const int from = Minutes(Field(line, kFrom));
+    const int to = Minutes(Field(line, kTo));
+    if (to >= from)
+        return from <= now && now < to;
+    return now >= from || now <= to;
+}
+
+}  // namespace
+
+IncomingAccept EvaluateIncomingTimes(const std::vector<std::string>& lines, bool switched_off, int weekday,
+                                     int minute_of_day)
+{
+    IncomingAccept accept;
+    if (switched_off)
+        return accept;
+    for (const std::string& line : lines) {
+        if (!Holds(line, weekday, minute_of_day))
+            continue;
+        int modem_services = 0;
+        if (Flag(line, kEmsi))
+            modem_services |= 1;
+        if (Flag(line, kMailbox))
+            modem_services |= 2;
+        if (Flag(line, kVoice))
+            modem_services |= 8;
+        int isdn_services = modem_services;
+        if (Flag(line, kFax))
+            modem_services |= 4;
+        if (Flag(line, kEmsi))
+            isdn_services |= 4;
+        if (Flag(line, kModem1)) {
+            accept.devices |= kIncomingModem1;
+            accept.services |= modem_services;
+        }
+        if (Flag(line, kModem2)) {
+            accept.devices |= kIncomingModem2;
+            accept.services |= modem_services;
+        }
+        if (Flag(line, kIsdn)) {
+            accept.devices |= kIncomingIsdn;
+            accept.services |= isdn_services;
+        }
+    }
+    return accept;
+}
+
+AcceptSwitches CurrentAcceptSwitches()
+{
+    return {g_accept_modem1.load(), g_accept_modem2.load(), g_accept_isdn.load()};
+}
+
+}  // namespace core
