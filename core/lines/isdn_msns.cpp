@@ -1,5 +1,9 @@
 #include "core/lines/isdn_msns.h"
 
+#include "core/lines/line_lists.h"
+
+#include <mutex>
+
 namespace core {
 
 namespace {
