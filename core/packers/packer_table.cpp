@@ -1,7 +1,12 @@
 #include "core/packers/packer_table.h"
 
+#include "core/address/address_text.h"
+#include "core/msgbase/boss_lookup.h"
 #include "core/settings/profile_settings.h"
+#include "platform/win/code_page.h"
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace core {
@@ -131,6 +136,34 @@ int MatchPackerSignature(const PackerRows& rows, std::span<const std::uint8_t> h
         }
         if (match)
             return static_cast<int>(row);
+    }
+    return -1;
+}
+
+int FindPackerRow(const PackerRows& rows, std::string_view name)
+{
+    if (name.empty())
+        return -1;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (!rows[row].name.empty() && platform::win::EqualsNoCaseAnsi(rows[row].name, name))
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+int BossPackerRow(const PackerRows& rows, std::string_view address)
+{
+    constexpr int kBossPacker = 6;
+    int want[4] = {};
+    if (ParseAddress(address, want[0], want[1], &want[2], &want[3]) < 2)
+        return -1;
+    std::string line;
+    for (int n = 0; GetBossLine(n, line); ++n) {
+        int have[4] = {};
+        if (ParseAddress(BossLineField(line, kBossAddress), have[0], have[1], &have[2], &have[3]) < 2)
+            continue;
+        if (std::equal(std::begin(want), std::end(want), std::begin(have)))
+            return FindPackerRow(rows, BossLineField(line, kBossPacker));
     }
     return -1;
 }
