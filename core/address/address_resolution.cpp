@@ -6,6 +6,7 @@
 #include "core/lang/ui_language.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/profile_settings.h"
+#include "core/text/text_trim.h"
 #include "mailproc/nodelist/address_book_nodes.h"
 #include "mailproc/nodelist/node_lookup.h"
 #include "platform/ui/message_box.h"
@@ -29,15 +30,6 @@ constexpr const char* kPlainBoxCaption = "Vesk";
 
 std::mutex g_chooser_lock;
 NodeChooser g_chooser;
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool OnlyOf(std::string_view text, std::string_view allowed)
 {
@@ -197,7 +189,8 @@ int ResolveAddress(std::string_view input, std::string& address, std::string& in
     if (!error)
         error = &ignored;
     *error = kResolveOk;
-    std::string_view text = Trim(input);
+    std::string copy(input);
+    std::string_view text = TrimBlanks(copy);
     if (text.empty()) {
         *error = kResolveEmptyInput;
         return 0;

@@ -1,6 +1,7 @@
 #include "core/lines/incoming_times.h"
 
 #include "core/address/address_text.h"
+#include "core/config/tab_fields.h"
 #include "core/lines/call_clock.h"
 #include "core/lines/line_lists.h"
 
@@ -29,15 +30,11 @@ std::atomic<int> g_accept_modem1{0};
 std::atomic<int> g_accept_modem2{0};
 std::atomic<int> g_accept_isdn{0};
 
-std::string_view Field(std::string_view line, int n)
+std::string Field(std::string_view line, int n)
 {
-    for (int i = 0; i < n; ++i) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos)
-            return {};
-        line.remove_prefix(tab + 1);
-    }
-    return line.substr(0, line.find('\t'));
+    std::string field;
+    (void)GetField(line, n, field);
+    return field;
 }
 
 bool Flag(std::string_view line, int n)

@@ -1,6 +1,7 @@
 #include "core/packers/packer_table.h"
 
 #include "core/address/address_text.h"
+#include "core/config/tab_fields.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/profile_settings.h"
 #include "platform/win/code_page.h"
@@ -32,15 +33,11 @@ std::mutex g_table_lock;
 PackerRows g_table;
 
 // TAB field n of a line; empty when the line has fewer fields.
-std::string_view Field(std::string_view line, int n)
+std::string Field(std::string_view line, int n)
 {
-    for (int i = 0; i < n; ++i) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos)
-            return {};
-        line.remove_prefix(tab + 1);
-    }
-    return line.substr(0, line.find('\t'));
+    std::string field;
+    (void)GetField(line, n, field);
+    return field;
 }
 
 int HexDigit(char c)
@@ -78,11 +75,11 @@ const std::array<const char*, kBuiltinPackers>& DefaultPackerLines()
 
 void SetPackerEntry(PackerEntry& entry, std::string_view line)
 {
-    entry.name = std::string(Field(line, 0).substr(0, kMaxPackerName));
-    entry.packCommand = std::string(Field(line, 1).substr(0, kMaxPackerCommand));
-    entry.unpackCommand = std::string(Field(line, 2).substr(0, kMaxPackerCommand));
+    entry.name = Field(line, 0).substr(0, kMaxPackerName);
+    entry.packCommand = Field(line, 1).substr(0, kMaxPackerCommand);
+    entry.unpackCommand = Field(line, 2).substr(0, kMaxPackerCommand);
     for (std::size_t i = 0; i < kSignatureBytes; ++i) {
-        const std::string_view field = Field(line, static_cast<int>(3 + i));
+        const std::string field = Field(line, static_cast<int>(3 + i));
         entry.signature[i] = field.empty() ? kAnySignatureByte : HexByte(field);
     }
 }
