@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -49,11 +50,16 @@ class QtBackendTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(ui::InitializeUi(ui::BackendKind::Qt));
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);   // also when run by hand
+        s_started = ui::InitializeUi(ui::BackendKind::Qt);
         platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
     }
+    static void TearDownTestSuite() { ui::ShutdownUi(); }
+    static inline bool s_started = false;
     void SetUp() override
     {
+        if (!s_started)
+            FAIL() << "the Qt backend did not start";
         ui::testing::Reset();
         ui::testing::SetManualTimers(true);
     }
