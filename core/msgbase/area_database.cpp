@@ -453,7 +453,7 @@ bool DbSaveAreaSnapshot()
         s.snapshot = s.areas;
     } catch (const std::bad_alloc&) {
         s.snapshot.reset();
-        env::ShowError("E_MEM_OUT");
+        ShowMessage("E_MEM_OUT");
         return false;
     }
     return true;

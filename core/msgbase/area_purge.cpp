@@ -255,12 +255,12 @@ AreaDbResult SwapFiles(areadb::AreaFiles& f, const std::string& folder, const st
     const std::string mes_path = areadb::AreaFilePath(folder, base_name, "mes");
     f.Close();
     if (!basefs::RenameOver(mes_temp, mes_path)) {
-        env::ShowError("E_CANREN", mes_temp, mes_path);
+        ShowMessage("E_CANREN", mes_temp, mes_path);
         (void)areadb::OpenFiles(f, folder, base_name);
         return AREADB_RENAME_MES_FAILED;
     }
     if (!basefs::RenameOver(hdr_temp, hdr_path)) {
-        env::ShowError("E_CANREN", hdr_temp, hdr_path);
+        ShowMessage("E_CANREN", hdr_temp, hdr_path);
         return AREADB_RENAME_HDR_FAILED;
     }
     basefs::SyncDirectory(folder);
@@ -270,7 +270,7 @@ AreaDbResult SwapFiles(areadb::AreaFiles& f, const std::string& folder, const st
     f.hdr_handle = f.hdr->Handle();
     f.mes = BaseFile::Open(mes_path, BaseFile::Mode::SharedRead);
     if (!f.mes) {
-        env::ShowError("E_ECOTF", mes_path);
+        ShowMessage("E_ECOTF", mes_path);
         return AREADB_CANNOT_OPEN_FILES;
     }
     f.mes_handle = f.mes->Handle();
@@ -287,12 +287,12 @@ AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const Pur
     const std::string mes_temp = basefs::Join(ref.folder, kPurgeTextTemp);
     auto hdr_out = BaseFile::Open(hdr_temp, BaseFile::Mode::CreateExclusive);
     if (!hdr_out) {
-        env::ShowError("E_CANCRPTMPF", hdr_temp);
+        ShowMessage("E_CANCRPTMPF", hdr_temp);
         return AREADB_PURGE_CREATE_FAILED;
     }
     auto mes_out = BaseFile::Open(mes_temp, BaseFile::Mode::CreateExclusive);
     if (!mes_out) {
-        env::ShowError("E_CANCRPTMPF", mes_temp);
+        ShowMessage("E_CANCRPTMPF", mes_temp);
         return AREADB_PURGE_CREATE_FAILED;
     }
     PurgeOutput out(std::move(hdr_out), std::move(mes_out));
@@ -301,7 +301,7 @@ AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const Pur
         out.Abandon();
         if (copied == CopyResult::OutOfMemory)
             return AREADB_OUT_OF_MEMORY;
-        env::ShowError("E_WRTPTMPF");
+        ShowMessage("E_WRTPTMPF");
         return AREADB_PURGE_WRITE_FAILED;
     }
     return SwapFiles(f, ref.folder, ref.base_name, hdr_temp, mes_temp);

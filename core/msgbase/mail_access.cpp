@@ -289,14 +289,14 @@ bool DbReadAllHeaders(int index, std::vector<MailHeader>& out)
     out.clear();
     AreaAccess area(index);
     if (area.Result() != AREADB_OK) {
-        env::ShowError("DB_FULLHEADERRFAILED");
+        ShowMessage("DB_FULLHEADERRFAILED");
         return false;
     }
     const AreaDbResult r = ReadAllLocked(area.Files(), out);
     if (r == AREADB_OUT_OF_MEMORY)
-        env::ShowError("E_MFOFHR");
+        ShowMessage("E_MFOFHR");
     else if (r != AREADB_OK)
-        env::ShowError("DB_FULLHEADERRFAILED");
+        ShowMessage("DB_FULLHEADERRFAILED");
     return r == AREADB_OK;
 }
 

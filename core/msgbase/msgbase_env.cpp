@@ -53,7 +53,6 @@ int UiLanguage()
     return 0;
 }
 
-void ShowError(const char*, const std::string&, const std::string&) {}
 
 }  // namespace core::env
 
@@ -82,4 +81,18 @@ std::string VersionText()
 {
     return "Vesk/Morvane <build 01.12>";
 }
+}  // namespace core::env
+namespace core::env {
+void SaveList(const CConfigList&, const char*) {}
+}  // namespace core::env
+namespace core::env {
+std::string BaseFolder()
+{
+    const char* p = std::getenv("VESK_BASE");
+    return p ? p : ".";
+}
+void ProfileWriteInt(int, const char*, int) {}
+}  // namespace core::env
+namespace core::env {
+void TosserLine(const std::string&) {}
 }  // namespace core::env

@@ -87,11 +87,11 @@ int WriteNetmail(const NetmailFields& fields)
     std::string text;
     BuildNetmail(fields, NextMsgIdSerial(), std::time(nullptr), header, text);
     if (DbAddMail(0, header, text) != AREADB_OK) {
-        env::ShowError("E_APPMFAILED");
+        ShowMessage("E_APPMFAILED");
         return 0;
     }
     if (!fields.exported && DbSetAreaScanFlag(0, 1) != AREADB_OK) {
-        env::ShowError("E_MODFLAGSET");
+        ShowMessage("E_MODFLAGSET");
         return 0;
     }
     return 1;

@@ -1,5 +1,7 @@
 #include "core/msgbase/user_area_order.h"
 
+#include "core/msgbase/msgbase_env.h"
+
 namespace core {
 
 CConfigList& UserAreaOrderList()
@@ -21,7 +23,7 @@ void AppendToUserAreaOrder(std::string_view tag)
     if (list.IsEmpty())
         return;
     list.AddTail(tag);
-    (void)list.SaveList(kUserAreaOrderFile, 0);
+    env::SaveList(list, kUserAreaOrderFile);
 }
 
 }  // namespace core
