@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/catalog/show_message.h"
 #include "core/config/tab_fields.h"
+#include "core/lang/ui_language.h"
 #include "core/mail/mail_display.h"
 #include "core/mail/reader_state.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
-#include "core/msgbase/msgbase_env.h"
 #include "core/msgbase/user_area_order.h"
+#include "core/settings/settings_loaders.h"
 #include "platform/win/code_page.h"
 
 namespace core {
@@ -92,7 +94,7 @@ void SetUserMark(MarkMode mode)
     CurrentAreaState& current = CurrentArea();
     if (!port || !current.mail_shown || port->CurrentRow() < 0)
         return;
-    if (env::ProfileInt(1, "ImmUpdate", 1) == 0)
+    if (CurrentEditorSettings().imm_update == 0)
         port->RefreshSelection();
     const int row = port->CurrentRow();
     MailHeader h;
@@ -105,8 +107,7 @@ void SetUserMark(MarkMode mode)
         return;
     }
     h.status ^= kMailUserMark;
-    if (const AreaDbResult r = DbSetHdrByIndex(current.area_index, current.header_number, h, true);
-        r != AREADB_OK) {
+    if (const AreaDbResult r = DbSetHdrByIndex(current.area_index, current.header_number, h, true); r != AREADB_OK) {
         ShowMessage("E_DBSETHDRBYINDEX", static_cast<int>(r));
         return;
     }
@@ -192,9 +193,7 @@ void ShowAreaCaption()
     const std::string tag = area.tag.Get();
     std::string description = area.description.Get();
     if (tag == kBbsAreaTag)
-        description = env::UiLanguage() == 2
-                          ? platform::win::FromUtf8("Локальная область BBS", platform::win::CurrentCodePages().ansi)
-                          : "BBS Local Mailarea";
+        description = LangText2("BBS Local Mailarea", "Локальная область BBS");
     port->SetAreaCaption(tag + " (" + description + ")");
 }
 

@@ -56,12 +56,13 @@ AreaDbResult DbGetAreaHandle(std::string_view tag, int& out_index, bool create, 
 // Opens the area's header and text files when they are closed.
 AreaDbResult DbOpenAreaFiles(int index);
 void DbCloseAreaFiles();
+// Puts what was written to every open area file on the disk.
 void DbFlushFiles();
 // Shut-down: saves the list, closes every file and frees the list.
 void DbCloseAreas();
 
 // A copy of the list for the area dialog to undo its changes.
-bool DbSaveAreaSnapshot();     // false after "E_MEM_OUT"
+bool DbSaveAreaSnapshot();    // false after "E_MEM_OUT"
 bool DbRestoreAreaSnapshot();  // copies the snapshot back, saves the list and frees the snapshot
 bool DbFreeAreaSnapshot();
 
@@ -83,7 +84,7 @@ AreaDbResult DbCountMails(int index, int& total, int& read);
 AreaDbResult DbUpdateReadInfo(int index);
 AreaDbResult DbUpdateAllReadInfo();
 AreaDbResult DbAddReadCount(int index, int delta);
-AreaDbResult DbSetAllRead(int index);       // read count = total count
-AreaDbResult DbSetAreaLocal(int index);     // carbon-copy field = 1
+AreaDbResult DbSetAllRead(int index);   // read count = total count
+AreaDbResult DbSetAreaLocal(int index);  // carbon-copy field = 1
 
 }  // namespace core
