@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <ctime>
 #include <mutex>
 #include <optional>
@@ -15,8 +16,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/config/config_list.h"
 #include "core/remote/remote_box.h"
 #include "core/remote/remote_link.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -327,7 +331,7 @@ TEST(RemoteLink, TakenReceivePortFailsWithCode4)
     EXPECT_EQ(link.ErrorCode(), core::kRemoteErrorBind);
     EXPECT_FALSE(link.IsUp());
 
-    link.SetOptions(TestOptions(9, {"no.such.host.invalid"}));
+    link.SetOptions(TestOptions(9, {"bad!host"}));
     EXPECT_EQ(link.Start(), 0);
     EXPECT_EQ(link.ErrorCode(), core::kRemoteErrorStartup);
 }
@@ -350,6 +354,32 @@ TEST(RemoteMonitor, ClosingTheLinkUnderTheReceiveKeepsTheReceiver)
     monitor.SendRecord(link.ReceivePort(), Command(core::RemoteType::Abort));
     EXPECT_EQ(sink.WaitFor(2), (std::vector<std::string>{"mailer 1020", "mailer 5"}));
     EXPECT_FALSE(receiver.Ended());
+}
+
+TEST(RemoteLinkSettings, SwitchFromTheListAndMonitorsFromTheProfile)
+{
+    testsupport::TempDir dir;
+    testsupport::WriteFileText(dir / "vesk.ini", "");
+    core::SetProfileFileName(dir / "vesk.ini");
+    core::LoadBasePaths(dir.Str());
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+
+    core::LoadRemoteLinkSettings();  // no list yet: off
+    EXPECT_FALSE(core::TheRemoteLink().IsEnabled());
+    EXPECT_EQ(core::StartRemoteLink(), 1);
+    EXPECT_FALSE(core::TheRemoteLink().IsUp());
+
+    core::CConfigList list;
+    list.AddTail("dummy");
+    list.INT1 = 1;
+    ASSERT_EQ(list.SaveList("remote.cfg", 0), 1);
+    core::ProfileWriteString(core::ProfileSection::Common, core::kRemoteMonitorsKey, "bad!host", false);
+    core::LoadRemoteLinkSettings();
+    EXPECT_TRUE(core::TheRemoteLink().IsEnabled());
+    EXPECT_EQ(core::StartRemoteLink(), 0);  // the one monitor named does not resolve
+    EXPECT_EQ(core::RemoteLinkErrorCode(), core::kRemoteErrorStartup);
+    std::filesystem::current_path(before);
 }
 
 TEST(SplitMonitorList, Separators)
