@@ -6,6 +6,7 @@
 #include "core/dialogs/language_table.h"
 #include "core/lang/ui_language.h"
 #include "core/msgbase/boss_lookup.h"
+#include "core/packers/packer_table.h"
 #include "core/settings/profile_settings.h"
 #include "core/setup/station_identity.h"
 #include "platform/ui/application.h"
@@ -29,6 +30,7 @@ void SetupDialogTest::SetUp()
     core::SetBossList(core::CConfigList());
     core::SetOwnAkaList(core::CConfigList());
     core::SetDataDirectory(m_dir.Str());
+    core::LoadPackerTable(false);
 }
 
 void SetupDialogTest::TearDown()
