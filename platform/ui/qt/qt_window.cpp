@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -206,7 +207,7 @@ QtWindowPeer::QtWindowPeer(Dialog& dialog, Dialog* parent, bool modal, BaseUnits
     m_client = new ClientWidget(dialog, m_top);
     m_client->installEventFilter(m_top);
     CreateControls();
-    SyncWindow(window_what::Caption | window_what::Menu | window_what::Rect);
+    SyncWindow(window_what::Caption | window_what::Menu | window_what::Rect | window_what::Icon);
     if (!(s & dialog_style::Resizable))
         m_top->setFixedSize(m_top->size());
     QObject::connect(&m_animation_timer, &QTimer::timeout, m_top, [this] { StepAnimations(); });
@@ -288,6 +289,8 @@ void QtWindowPeer::SyncWindow(unsigned what)
         m_top->setWindowTitle(FromAnsi(m_dialog.Caption()));
     if (what & window_what::Menu)
         RebuildMenu();
+    if (what & window_what::Icon)
+        m_top->setWindowIcon(m_dialog.Icon() ? QIcon(ResourcePixmap(m_dialog.Icon())) : QIcon());
     if (what & (window_what::Rect | window_what::Menu))
         PlaceClient();
     if (what & window_what::Visible) {
