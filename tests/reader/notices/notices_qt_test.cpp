@@ -17,6 +17,7 @@
 #include "reader/notices/notice_wnd.h"
 #include "reader/notices/splash_wnd.h"
 #include "reader/notices/timed_question_dlg.h"
+#include "tests/support/png_size.h"
 #include "tests/support/temp_dir.h"
 
 namespace ui = platform::ui;
@@ -24,16 +25,6 @@ using reader::CTimedQuestionDlg;
 
 namespace {
 
-bool PngSize(const std::string& path, int& width, int& height)
-{
-    const auto bytes = testsupport::ReadFileBytes(path);
-    if (bytes.size() < 24 || bytes[1] != 'P' || bytes[2] != 'N' || bytes[3] != 'G')
-        return false;
-    auto be32 = [&](std::size_t at) { return (bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]; };
-    width = be32(16);
-    height = be32(20);
-    return true;
-}
 
 std::filesystem::path Shots()
 {
@@ -108,7 +99,7 @@ TEST_P(NoticesQtTest, TimedQuestionOpensCountsAndClosesByItself)
     EXPECT_EQ(counts, (std::vector<std::string>{yes + " (2 " + unit + ")", yes + " (2 " + unit + ")",
                                                  yes + " (1 " + unit + ")", yes + " (1 " + unit + ")"}));
     int width = 0, height = 0;
-    ASSERT_TRUE(PngSize(png, width, height));
+    ASSERT_TRUE(testsupport::PngSize(png, width, height));
     EXPECT_GT(width, 200);
     EXPECT_GT(height, 60);
 }
@@ -128,7 +119,7 @@ TEST_P(NoticesQtTest, NoticeWindowShowsItsCaptionAndClosesAtItsTime)
     core::ShowNotice(text, 200);
     EXPECT_EQ(ui::testing::PendingDialogScripts(), 0u);
     int width = 0, height = 0;
-    EXPECT_TRUE(PngSize(png, width, height));
+    EXPECT_TRUE(testsupport::PngSize(png, width, height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoticesQtTest,
@@ -149,7 +140,7 @@ TEST(SplashQt, SplashScreenPaintsItsBitmap)
     ui::ProcessPendingCalls();
     reader::EnableSplash(false);
     int width = 0, height = 0;
-    ASSERT_TRUE(PngSize(png, width, height));
+    ASSERT_TRUE(testsupport::PngSize(png, width, height));
     EXPECT_EQ(width, 400);
     EXPECT_EQ(height, 220);
 }
