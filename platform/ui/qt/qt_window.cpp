@@ -124,6 +124,10 @@ bool TopWidget::eventFilter(QObject* watched, QEvent* event)
     Dialog& dialog = m_peer.Owner();
     switch (event->type()) {
     case QEvent::KeyPress: {
+        // An unused key travels on to the parents: take it once, where it was pressed.
+        QWidget* focus = QApplication::focusWidget();
+        if (watched != (focus ? static_cast<QObject*>(focus) : static_cast<QObject*>(m_peer.Top())))
+            break;
         auto* e = static_cast<QKeyEvent*>(event);
         KeyEvent k{KeyCode(e), Mods(e->modifiers()), m_peer.ControlIdOf(watched), true};
         if (k.key != 0 && dialog.KeyDown(k))
@@ -132,8 +136,8 @@ bool TopWidget::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::RightButton) {
-            const QPoint global = e->globalPosition().toPoint();
+        const QPoint global = e->globalPosition().toPoint();
+        if (e->button() == Qt::RightButton && watched == QApplication::widgetAt(global)) {
             const QPoint client = m_peer.Top()->findChild<ClientWidget*>() ?
                 m_peer.Top()->findChild<ClientWidget*>()->mapFromGlobal(global) : global;
             MouseEvent m{MouseButton::Right, true, {client.x(), client.y()}, {global.x(), global.y()},
