@@ -48,6 +48,9 @@ void TUnZip::ExtractArchive(ArcHandle& archive, TArcStream* stream)
         if (ZipFlags() == 16) {
             if (ScanLocalHeaders(archive) > 0)
                 ExtractLocalList(archive, stream);
+            // Without a usable directory the archive is damaged, however much of it could be read.
+            ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
+            ++m_failed_entries;
         } else {
             (void)ScanCentralDir(archive);
             ExtractCentralList(archive, stream);
@@ -74,6 +77,7 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
     std::uint32_t offset = end.directory_offset;
     std::uint8_t buf[kZipCentralSize];
     std::int32_t selected = 0;
+    std::uint32_t walked = 0;
     while (!GetCancel()) {
         if (offset + static_cast<std::uint64_t>(kZipCentralSize) > limit || !ReadAt(archive, offset, buf, kZipCentralSize))
             break;
@@ -88,6 +92,7 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
             ++m_failed_entries;
             break;
         }
+        ++walked;
         std::string raw;
         if (c.name_length > kMaxNameLength) {
             ReportError(ArchiveFile(), ArcMsg::InvalidFileName);
@@ -100,8 +105,14 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
         m_entry_name = ConvertName(raw);
         if (MatchesFileSpec(m_entry_name)) {
             std::uint8_t sig[4];
-            if (ArcType() != TArcType::atZipMV &&
-                (!ReadAt(archive, c.local_header_offset, sig, 4) || GetU32(sig) != kZipLocalSig)) {
+            const std::uint64_t data_end =
+                static_cast<std::uint64_t>(c.local_header_offset) + kZipLocalSize + c.packed_size;
+            if (ArcType() != TArcType::atZipMV && data_end > end.directory_offset) {
+                // The entry claims more data than lies in front of the directory.
+                ReportError(m_entry_name, ArcMsg::BadFileHeader);
+                ++m_failed_entries;
+            } else if (ArcType() != TArcType::atZipMV &&
+                       (!ReadAt(archive, c.local_header_offset, sig, 4) || GetU32(sig) != kZipLocalSig)) {
                 // Listed in the directory but not in the archive: it cannot be extracted.
                 ReportError(m_entry_name, ArcMsg::InconsistentLocalHeader);
                 ++m_failed_entries;
@@ -112,6 +123,12 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
             }
         }
         offset = static_cast<std::uint32_t>(next);
+    }
+    // A directory that ends before its last entry is damaged (ZIP64 sets keep their count elsewhere).
+    if (!GetCancel() && ArcType() != TArcType::atZipMV && end.entries_this_disk != 0xFFFF &&
+        walked != end.entries_this_disk) {
+        ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
+        ++m_failed_entries;
     }
     m_elapsed_timer.Resume();
     return selected;
@@ -201,6 +218,13 @@ void TUnZip::ExtractCentralList(ArcHandle& archive, TArcStream* stream)
         m_local.Read(lb);
         if (m_local.name_length > kMaxNameLength || !ReadEntryName(archive, m_local.name_length, raw) ||
             !SeekFile(archive, m_local.extra_length, SeekFrom::Current)) {
+            ReportError(ArchiveFile(), ArcMsg::InconsistentLocalHeader);
+            ++m_failed_entries;
+            continue;
+        }
+        const std::uint64_t data_end = static_cast<std::uint64_t>(r.offset) + kZipLocalSize + m_local.name_length +
+                                       m_local.extra_length + c.packed_size;
+        if (data_end > ArchiveSize()) {
             ReportError(ArchiveFile(), ArcMsg::InconsistentLocalHeader);
             ++m_failed_entries;
             continue;
