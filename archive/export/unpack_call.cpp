@@ -119,8 +119,8 @@ std::int32_t ExportState::UnPack(const char* archive_name, const char* dest_dir,
     m_cur_exists_mode = exists_mode ? exists_mode : "";
     m_cur_password = password ? password : "";
 
-    m_viewer.OnError = [this](TZipCommon*, const std::string&, const std::string&, const std::string&,
-                              std::int32_t code) { DoError(code); };
+    // The detection's own open failure comes back from the directory pass as "File not found".
+    m_viewer.OnError = nullptr;
     m_viewer.OnRead = [](TZipCommon*, std::int32_t, std::int32_t) {};
     m_viewer.OnActivate = nullptr;
     m_viewer.OnDeactivate = nullptr;
@@ -132,6 +132,8 @@ std::int32_t ExportState::UnPack(const char* archive_name, const char* dest_dir,
     m_viewer.OnTotals = nullptr;
 
     m_viewer.SetArchiveFile(m_cur_archive);
+    m_viewer.OnError = [this](TZipCommon*, const std::string&, const std::string&, const std::string&,
+                              std::int32_t code) { DoError(code); };
     (void)m_viewer.Activate();
     if (m_last_result != 0)
         return m_last_result;
