@@ -1,7 +1,12 @@
 // The UnPack call: masks, the keep-the-old-file modes, the target folder, list files and the result codes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+
+#include "archive/export/guarded.h"
+#include "archive/export/unpack_call.h"
+#include "platform/win/file.h"
 
 #include "tests/archive/support/archive_fixtures.h"
 #include "tests/archive/support/legacy_zip_writer.h"
@@ -145,4 +150,30 @@ TEST(UnPackCall, TargetFolderListFileAndCodes)
         EXPECT_EQ(unpack(c.archive.c_str(), c.dest.c_str(), nullptr, nullptr, "*", "O"), c.want);
     }
     EXPECT_EQ(unpack(nullptr, (tmp / "o6").c_str(), nullptr, nullptr, nullptr, nullptr), 22);
+}
+
+TEST(UnPackCall, AFullDiskFailsTheCall)
+{
+    testsupport::TempDir tmp;
+    const std::string zip = MakeZip(tmp / "d.zip", {"A.PKT", "B.PKT"});
+    // The library's own state, in this process, with the file layer's write hook.
+    platform::win::SetFileWriteHook([](const std::string& path) {
+        return path.find("/full/") != std::string::npos ? ENOSPC : 0;
+    });
+    const std::string out = tmp / "full";
+    const std::int32_t result = archive::Guarded([&] {
+        return archive::ExportState::Instance().UnPack(zip.c_str(), out.c_str(), nullptr, nullptr, "*", "O");
+    });
+    platform::win::SetFileWriteHook(nullptr);
+    EXPECT_EQ(result, 19);
+}
+
+TEST(UnPackCall, ListsOnlyWhatItCanWalk)
+{
+    UnPackFn unpack = LoadUnPack();
+    ASSERT_NE(unpack, nullptr);
+    testsupport::TempDir tmp;
+    WriteAll(tmp / "a.rar", {'R', 'a', 'r', '!', 0x1A, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const std::string list = tmp / "list.txt";
+    EXPECT_NE(unpack((tmp / "a.rar").c_str(), (tmp / "o").c_str(), nullptr, list.c_str(), "*", "O"), 0);
 }
