@@ -197,35 +197,38 @@ std::int32_t TUnZip::ScanLocalHeaders(ArcHandle& archive)
     return done();
 }
 
+bool TUnZip::ReadLocalEntry(ArcHandle& archive, std::uint32_t offset, std::uint32_t packed_size, std::string& name)
+{
+    std::uint8_t lb[kZipLocalSize];
+    if (!ReadAt(archive, offset, lb, kZipLocalSize)) {
+        ReportError(ArchiveFile(), ArcMsg::ErrorReading);
+        return false;
+    }
+    m_local.Read(lb);
+    std::string raw;
+    const std::uint32_t packed = packed_size != 0 ? packed_size : m_local.packed_size;
+    const std::uint64_t data_end =
+        static_cast<std::uint64_t>(offset) + kZipLocalSize + m_local.name_length + m_local.extra_length + packed;
+    if (m_local.name_length > kMaxNameLength || data_end > ArchiveSize() ||
+        !ReadEntryName(archive, m_local.name_length, raw) ||
+        !SeekFile(archive, m_local.extra_length, SeekFrom::Current)) {
+        ReportError(ArchiveFile(), ArcMsg::InconsistentLocalHeader);
+        return false;
+    }
+    name = ConvertName(raw);
+    return true;
+}
+
 void TUnZip::ExtractCentralList(ArcHandle& archive, TArcStream* stream)
 {
     m_bytes_left_in_archive = m_total_unpacked;
-    for (std::size_t i = 0; i < m_header_list->Count(); ++i) {
-        if (GetCancel())
-            break;
+    for (std::size_t i = 0; i < m_header_list->Count() && !GetCancel(); ++i) {
         const TUnBaseHeaderRecord& r = m_header_list->Get(i);
         if (ArcType() == TArcType::atZipMV && !GetZipDisk(archive, static_cast<std::int32_t>(r.volume)))
             break;
         ZipCentralHeader c;
         c.Read(m_header_list->Data(i).data());
-        std::uint8_t lb[kZipLocalSize];
-        std::string raw;
-        if (!ReadAt(archive, r.offset, lb, kZipLocalSize)) {
-            ReportError(ArchiveFile(), ArcMsg::ErrorReading);
-            ++m_failed_entries;
-            continue;
-        }
-        m_local.Read(lb);
-        if (m_local.name_length > kMaxNameLength || !ReadEntryName(archive, m_local.name_length, raw) ||
-            !SeekFile(archive, m_local.extra_length, SeekFrom::Current)) {
-            ReportError(ArchiveFile(), ArcMsg::InconsistentLocalHeader);
-            ++m_failed_entries;
-            continue;
-        }
-        const std::uint64_t data_end = static_cast<std::uint64_t>(r.offset) + kZipLocalSize + m_local.name_length +
-                                       m_local.extra_length + c.packed_size;
-        if (data_end > ArchiveSize()) {
-            ReportError(ArchiveFile(), ArcMsg::InconsistentLocalHeader);
+        if (!ReadLocalEntry(archive, r.offset, c.packed_size, m_entry_name)) {
             ++m_failed_entries;
             continue;
         }
@@ -236,7 +239,6 @@ void TUnZip::ExtractCentralList(ArcHandle& archive, TArcStream* stream)
         // Entries written with a data descriptor carry their CRC in the directory only.
         if (c.flags & 0x0008)
             m_local.crc32 = c.crc32;
-        m_entry_name = ConvertName(raw);
         BuildOutputName(m_entry_name);
         if (!ExtractEntry(archive, stream, r.attributes))
             ++m_failed_entries;
@@ -246,21 +248,9 @@ void TUnZip::ExtractCentralList(ArcHandle& archive, TArcStream* stream)
 void TUnZip::ExtractLocalList(ArcHandle& archive, TArcStream* stream)
 {
     m_bytes_left_in_archive = m_total_unpacked;
-    for (std::size_t i = 0; i < m_header_list->Count(); ++i) {
-        if (GetCancel())
-            break;
+    for (std::size_t i = 0; i < m_header_list->Count() && !GetCancel(); ++i) {
         const TUnBaseHeaderRecord& r = m_header_list->Get(i);
-        std::uint8_t lb[kZipLocalSize];
-        std::string raw;
-        if (!ReadAt(archive, r.offset, lb, kZipLocalSize)) {
-            ReportError(ArchiveFile(), ArcMsg::ErrorReading);
-            ++m_failed_entries;
-            continue;
-        }
-        m_local.Read(lb);
-        if (m_local.name_length > kMaxNameLength || !ReadEntryName(archive, m_local.name_length, raw) ||
-            !SeekFile(archive, m_local.extra_length, SeekFrom::Current)) {
-            ReportError(ArchiveFile(), ArcMsg::InconsistentLocalHeader);
+        if (!ReadLocalEntry(archive, r.offset, 0, m_entry_name)) {
             ++m_failed_entries;
             continue;
         }
@@ -268,7 +258,6 @@ void TUnZip::ExtractLocalList(ArcHandle& archive, TArcStream* stream)
         m_record.method = m_local.method;
         m_record.packed_size = m_local.packed_size;
         m_record.unpacked_size = m_local.unpacked_size;
-        m_entry_name = ConvertName(raw);
         BuildOutputName(m_entry_name);
         if (!ExtractEntry(archive, stream, r.attributes))
             ++m_failed_entries;
@@ -284,8 +273,8 @@ bool TUnZip::ExtractEntry(ArcHandle& archive, TArcStream* stream, std::uint32_t 
     const bool is_dir = (attributes & (kAttrDirectory | kAttrVolumeId)) != 0;
     if (!PrepareOutputFile(is_dir)) {
         SkipProgress(m_record);
-        // Only a refusal by the caller's own OnBegin counts as chosen; anything else leaves the entry out.
-        return m_output_name.empty() ? false : true;
+        // A name that could not be made safe leaves the entry out; a refusal of the caller's own is its choice.
+        return !m_output_name.empty();
     }
     try {
         if (attributes & kAttrVolumeId) {
