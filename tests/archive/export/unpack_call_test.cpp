@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <sstream>
 
 #include "archive/export/guarded.h"
 #include "archive/export/unpack_call.h"
@@ -10,6 +11,7 @@
 
 #include "tests/archive/support/archive_fixtures.h"
 #include "tests/archive/support/legacy_zip_writer.h"
+#include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -176,4 +178,22 @@ TEST(UnPackCall, ListsOnlyWhatItCanWalk)
     WriteAll(tmp / "a.rar", {'R', 'a', 'r', '!', 0x1A, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     const std::string list = tmp / "list.txt";
     EXPECT_NE(unpack((tmp / "a.rar").c_str(), (tmp / "o").c_str(), nullptr, list.c_str(), "*", "O"), 0);
+}
+
+TEST(UnPackCall, TheLibraryExportsOnlyPackAndUnPack)
+{
+    ASSERT_TRUE(testsupport::RequirePeer("nm"));
+    const std::string lib = fs::read_symlink("/proc/self/exe").parent_path().string() + "/libtrelbox.so";
+    const auto r = testsupport::RunPeer({"nm", "-D", "--defined-only", "--format=posix", lib});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    std::istringstream lines(r.output);
+    std::string name;
+    std::string line;
+    int unpack = 0;
+    while (std::getline(lines, line)) {
+        name = line.substr(0, line.find(' '));
+        EXPECT_TRUE(name == "UnPack" || name == "Pack") << line;
+        unpack += name == "UnPack";
+    }
+    EXPECT_EQ(unpack, 1);
 }
