@@ -1,0 +1,176 @@
+#include "core/lang/fido_date.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "core/lang/ui_language.h"
+#include "platform/win/code_page.h"
+
+namespace core {
+
+namespace {
+
+constexpr const char* kShortMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kLongMonths[12] = {"january", "february", "march",     "april",   "may",      "june",
+                                         "july",    "august",   "september", "october", "november", "december"};
+// Genitive names, written with the Latin 'p' in place of the Cyrillic er as the stored texts have them.
+constexpr const char* kRussianMonths[12] = {"янваpя", "февpаля", "маpта",    "апpеля",  "мая",    "июня",
+                                            "июля",   "августа", "сентябpя", "октябpя", "ноябpя", "декабpя"};
+
+// The longest month word read from a date text; a longer word is cut (it matches no month then).
+constexpr std::size_t kMaxMonthWord = 31;
+
+std::tm LocalTime(std::time_t time)
+{
+    std::tm tm{};
+    localtime_r(&time, &tm);
+    return tm;
+}
+
+std::string MonthName(int month, bool full)
+{
+    std::string name = UiLanguage() == kLangRussian ? RussianMonthName(month) : std::string(kLongMonths[month]);
+    if (!full && name.size() > 3)
+        name.resize(3);
+    return name;
+}
+
+// Reads a decimal number after optional blanks, as a scanner's "%d" does.
+bool ReadInt(std::string_view text, std::size_t& pos, int& out)
+{
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
+        ++pos;
+    std::size_t p = pos;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '-' || text[p] == '+'))
+        negative = text[p++] == '-';
+    if (p >= text.size() || !std::isdigit(static_cast<unsigned char>(text[p])))
+        return false;
+    long long value = 0;
+    while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) {
+        if (value < 100000000)
+            value = value * 10 + (text[p] - '0');
+        ++p;
+    }
+    out = static_cast<int>(negative ? -value : value);
+    pos = p;
+    return true;
+}
+
+bool ReadWord(std::string_view text, std::size_t& pos, std::string& out)
+{
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
+        ++pos;
+    const std::size_t start = pos;
+    while (pos < text.size() && !std::isspace(static_cast<unsigned char>(text[pos])))
+        ++pos;
+    out = std::string(text.substr(start, std::min(pos - start, kMaxMonthWord)));
+    return pos > start;
+}
+
+bool Expect(std::string_view text, std::size_t& pos, char c)
+{
+    if (pos < text.size() && text[pos] == c) {
+        ++pos;
+        return true;
+    }
+    return false;
+}
+
+// The first month whose name begins with the word over the word's length, without regard to case.
+int MonthOf(const std::string& word, bool russian)
+{
+    for (int m = 0; m < 12; ++m) {
+        const std::string name = russian ? RussianMonthName(m) : std::string(kLongMonths[m]);
+        if (word.size() <= name.size() && platform::win::EqualsNoCaseAnsi(std::string_view(name).substr(0, word.size()), word))
+            return m;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string_view EnglishMonthName(int month) { return month >= 0 && month < 12 ? kLongMonths[month] : ""; }
+
+std::string RussianMonthName(int month) { return month >= 0 && month < 12 ? AnsiText(kRussianMonths[month]) : ""; }
+
+std::string FormatFidoDate(std::time_t time)
+{
+    const std::tm tm = LocalTime(time);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02d %s %02d  %02d:%02d:%02d", tm.tm_mday, kShortMonths[tm.tm_mon],
+                  tm.tm_year % 100, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+std::string FormatFtnDate(std::time_t time, bool full_month_name, bool with_time)
+{
+    const std::tm tm = LocalTime(time);
+    const std::string month = MonthName(tm.tm_mon, full_month_name);
+    char buf[80];
+    if (with_time)
+        std::snprintf(buf, sizeof buf, "%02d %s %02d  %02d:%02d", tm.tm_mday, month.c_str(), tm.tm_year % 100, tm.tm_hour,
+                      tm.tm_min);
+    else
+        std::snprintf(buf, sizeof buf, "%02d %s %02d", tm.tm_mday, month.c_str(), tm.tm_year % 100);
+    return buf;
+}
+
+std::int64_t ParseFtnDate(std::string_view text, bool allow_russian)
+{
+    // "%d %s %d %d:%d:%d" into a zeroed record: fields after the first one missing stay 0.
+    std::tm tm{};
+    std::string month_word;
+    std::size_t pos = 0;
+    int day = 0, year = 0, hour = 0, minute = 0, second = 0;
+    if (ReadInt(text, pos, day) && ReadWord(text, pos, month_word) && ReadInt(text, pos, year) &&
+        ReadInt(text, pos, hour) && Expect(text, pos, ':') && ReadInt(text, pos, minute) && Expect(text, pos, ':'))
+        ReadInt(text, pos, second);
+    if (year < 80)
+        year += 100;
+    else if (year > 1899)
+        year -= 1900;
+    tm.tm_mday = day;
+    tm.tm_year = year;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = 0;
+    tm.tm_mon = MonthOf(month_word, allow_russian && UiLanguage() == kLangRussian);
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
+std::string LocalizeFtnDate(std::string_view fido_date)
+{
+    std::string out(fido_date.substr(0, 16));
+    if (UiLanguage() != kLangRussian || out.size() < 7 || out[2] != ' ' || out[6] != ' ')
+        return out;
+    const std::string english = out.substr(3, 3);
+    for (int m = 0; m < 12; ++m) {
+        if (platform::win::EqualsNoCaseAnsi(std::string_view(kLongMonths[m]).substr(0, 3), english))
+            return out.substr(0, 3) + RussianMonthName(m) + out.substr(6);
+    }
+    return out;
+}
+
+std::string FormatDeliveryTime(std::string_view written, std::string_view received)
+{
+    const std::int64_t from = ParseFtnDate(written, true);
+    const std::int64_t to = ParseFtnDate(received, true);
+    if (from <= 0 || to <= 0 || to < from)
+        return LangText3("Invalid delivery time", "Invalid delivery time", "Неверное время доставки");
+    const std::int64_t seconds = to - from;
+    const int d = static_cast<int>(seconds / 86400);
+    const int h = static_cast<int>(seconds % 86400 / 3600);
+    const int m = static_cast<int>(seconds % 3600 / 60);
+    if (d == 0 && h == 0 && m == 0)
+        return LangText3("Laufzeit = 0", "Delivery time = 0", "Время доставки = 0");
+    char buf[120];
+    const std::string format =
+        LangText3("Laufzeit: %d t. %d s. %d m.", "Delivery time: %d d. %d h. %d m.", "Время доставки: %d д. %d ч. %d м.");
+    std::snprintf(buf, sizeof buf, format.c_str(), d, h, m);
+    return buf;
+}
+
+}  // namespace core

@@ -1,0 +1,90 @@
+#include "core/msgbase/area_db_state.h"
+
+#include "platform/win/code_page.h"
+
+namespace core::areadb {
+
+void AreaFiles::Close()
+{
+    hdr.reset();
+    mes.reset();
+    hdr_handle = -1;
+    mes_handle = -1;
+    walk_position = 0;
+}
+
+State& Db()
+{
+    static State state;
+    return state;
+}
+
+std::string TagKey(std::string_view tag)
+{
+    return platform::win::UpperAnsi(tag);
+}
+
+void RebuildTagIndex(State& s)
+{
+    s.tag_index.clear();
+    s.tag_index.reserve(s.areas.size());
+    for (std::size_t i = 0; i < s.areas.size(); ++i)
+        s.tag_index.emplace(TagKey(s.areas[i].tag.Get()), static_cast<int>(i));  // keeps the first
+}
+
+AreaFiles& FilesOf(State& s, const AreaRecord& record)
+{
+    auto& slot = s.files[record.base_name.Get()];
+    if (!slot)
+        slot = std::make_unique<AreaFiles>();
+    return *slot;
+}
+
+AreaRecord WithHandles(State& s, const AreaRecord& record)
+{
+    AreaRecord r = record;
+    const auto it = s.files.find(record.base_name.Get());
+    r.hdr_handle = it == s.files.end() ? -1 : it->second->hdr_handle.load();
+    r.mes_handle = it == s.files.end() ? -1 : it->second->mes_handle.load();
+    return r;
+}
+
+AreaDbResult Ref(int index, AreaRef& out)
+{
+    State& s = Db();
+    std::lock_guard lock(s.array_lock);
+    if (index < 0 || static_cast<std::size_t>(index) >= s.areas.size())
+        return AREADB_BAD_INDEX;
+    const AreaRecord& r = s.areas[static_cast<std::size_t>(index)];
+    out.files = &FilesOf(s, r);
+    out.tag = r.tag.Get();
+    out.base_name = r.base_name.Get();
+    out.folder = s.folder;
+    return AREADB_OK;
+}
+
+std::string AreaFilePath(const std::string& folder, const std::string& base_name, const char* extension)
+{
+    return basefs::Join(folder, base_name + "." + extension);
+}
+
+AreaDbResult OpenFiles(AreaFiles& f, const std::string& folder, const std::string& base_name)
+{
+    if (f.IsOpen())
+        return AREADB_OK;
+    // A base name that is not eight digits would name files outside the area's pair; such a record is refused.
+    if (!IsEightDigitBaseName(base_name))
+        return AREADB_CANNOT_OPEN_FILES;
+    if (!f.hdr)
+        f.hdr = BaseFile::Open(AreaFilePath(folder, base_name, "hdr"), BaseFile::Mode::SharedRead);
+    if (!f.hdr)
+        return AREADB_CANNOT_OPEN_FILES;
+    f.hdr_handle = f.hdr->Handle();
+    f.mes = BaseFile::Open(AreaFilePath(folder, base_name, "mes"), BaseFile::Mode::SharedRead);
+    if (!f.mes)
+        return AREADB_CANNOT_OPEN_FILES;
+    f.mes_handle = f.mes->Handle();
+    return AREADB_OK;
+}
+
+}  // namespace core::areadb

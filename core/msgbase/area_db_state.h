@@ -1,0 +1,73 @@
+#pragma once
+// State of the area database, shared by its rooms (list, mails, purge); callers use the operations instead.
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/msgbase/area_db_result.h"
+#include "core/msgbase/area_record.h"
+#include "core/msgbase/base_file.h"
+
+namespace core::areadb {
+
+// The open files of one area, keyed by its base name so that they stay with the area whatever happens to the
+// list (sorting, a restored snapshot). Entries live until the process ends.
+struct AreaFiles
+{
+    std::recursive_mutex lock;  // the area's mail lock
+    std::unique_ptr<BaseFile> hdr;
+    std::unique_ptr<BaseFile> mes;
+    std::int64_t walk_position = 0;  // first/next header walk, in bytes
+    std::atomic<int> hdr_handle{-1};
+    std::atomic<int> mes_handle{-1};
+
+    bool IsOpen() const { return hdr && mes; }
+    void Close();
+};
+
+struct State
+{
+    std::recursive_mutex array_lock;
+    bool loaded = false;
+    std::string folder;  // the message-base folder of this run
+    std::vector<AreaRecord> areas;
+    std::unordered_map<std::string, int> tag_index;  // upper-cased tag -> first index with it
+    std::map<std::string, std::unique_ptr<AreaFiles>> files;
+    std::optional<std::vector<AreaRecord>> snapshot;
+    std::mutex purge_lock;  // one purge at a time: the temporary file names are shared
+    std::atomic<int> mail_sort_key{0};
+    std::atomic<bool> creating_search_area{false};
+};
+
+State& Db();
+
+// Under the array lock.
+std::string TagKey(std::string_view tag);
+void RebuildTagIndex(State& s);
+AreaFiles& FilesOf(State& s, const AreaRecord& record);
+// A record as handed out: the running handles filled in.
+AreaRecord WithHandles(State& s, const AreaRecord& record);
+
+// What a mail operation needs of its area, taken under the array lock and used without it.
+struct AreaRef
+{
+    AreaFiles* files = nullptr;
+    std::string tag;
+    std::string base_name;
+    std::string folder;
+};
+AreaDbResult Ref(int index, AreaRef& out);
+
+// Opens both files of the area when closed; under the area's mail lock.
+AreaDbResult OpenFiles(AreaFiles& files, const std::string& folder, const std::string& base_name);
+std::string AreaFilePath(const std::string& folder, const std::string& base_name, const char* extension);
+
+}  // namespace core::areadb

@@ -1,0 +1,372 @@
+#include "core/msgbase/mail_access.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "core/msgbase/area_database.h"
+#include "core/msgbase/area_db_state.h"
+#include "core/msgbase/mail_sort.h"
+#include "core/msgbase/msgbase_env.h"
+
+namespace core {
+namespace {
+
+using areadb::AreaFiles;
+using areadb::AreaRef;
+
+constexpr std::int64_t kHeaderSize = static_cast<std::int64_t>(MailHeader::kSize);
+// Text offsets and lengths are 32-bit on disk; a text file may not grow past what they can address.
+constexpr std::int64_t kMaxTextFileSize = std::numeric_limits<std::int32_t>::max();
+
+// Takes the area and opens its files; the caller then holds the area's mail lock through the guard.
+class AreaAccess
+{
+public:
+    explicit AreaAccess(int index)
+    {
+        m_result = areadb::Ref(index, m_ref);
+        if (m_result != AREADB_OK)
+            return;
+        m_lock = std::unique_lock(m_ref.files->lock);
+        m_result = areadb::OpenFiles(*m_ref.files, m_ref.folder, m_ref.base_name);
+    }
+    AreaDbResult Result() const { return m_result; }
+    AreaFiles& Files() { return *m_ref.files; }
+    const std::string& Tag() const { return m_ref.tag; }
+
+private:
+    AreaRef m_ref;
+    std::unique_lock<std::recursive_mutex> m_lock;
+    AreaDbResult m_result = AREADB_BAD_INDEX;
+};
+
+std::int64_t HeaderCount(AreaFiles& f)
+{
+    const std::int64_t size = f.hdr->Size();
+    return size < 0 ? -1 : size / kHeaderSize;
+}
+
+bool ReadHeaderAt(AreaFiles& f, std::int64_t n, MailHeader& out)
+{
+    std::uint8_t bytes[MailHeader::kSize];
+    if (f.hdr->ReadAt(n * kHeaderSize, bytes) != kHeaderSize)
+        return false;
+    return out.Read(bytes);
+}
+
+bool WriteHeaderAt(AreaFiles& f, std::int64_t n, const MailHeader& header)
+{
+    std::uint8_t bytes[MailHeader::kSize];
+    (void)header.Write(bytes);
+    return f.hdr->WriteAt(n * kHeaderSize, bytes);
+}
+
+// The fields every writer sets the same way before a header goes to disk.
+void PrepareForStore(MailHeader& h)
+{
+    h.subject.bytes[71] = '\0';
+    h.thread_work = 0;
+    h.text_pointer = 0;
+}
+
+void RecomputeCreationTime(MailHeader& h)
+{
+    h.creation_time = static_cast<std::int32_t>(env::ParseFidoDate(h.date.Get()));
+}
+
+// Appends a text record (prefix with the header, text, zero byte) at the end of the text file and points the
+// header at it. On a failure the text file is cut back to its old end.
+AreaDbResult AppendTextRecord(AreaFiles& f, const std::string& tag, MailHeader& h, std::string_view text)
+{
+    const std::int64_t end = f.mes->Size();
+    const std::int64_t record_size = static_cast<std::int64_t>(MailTextPrefix::kSize + text.size() + 1);
+    if (end < 0 || end > kMaxTextFileSize - record_size)
+        return AREADB_TEXT_IO_FAILED;
+    h.text_offset = static_cast<std::int32_t>(end);
+    h.text_length = static_cast<std::int32_t>(text.size() + 1);
+    std::vector<std::uint8_t> record;
+    try {
+        record.resize(static_cast<std::size_t>(record_size));
+    } catch (const std::bad_alloc&) {
+        return AREADB_OUT_OF_MEMORY;
+    }
+    (void)MailTextPrefix::For(tag, h).Write(record);
+    std::memcpy(record.data() + MailTextPrefix::kSize, text.data(), text.size());
+    record.back() = 0;
+    if (!f.mes->WriteAt(end, record)) {
+        (void)f.mes->Resize(end);
+        return AREADB_TEXT_IO_FAILED;
+    }
+    return AREADB_OK;
+}
+
+}  // namespace
+
+AreaDbResult DbAddMail(int index, MailHeader& header, std::string_view text)
+{
+    if (header.record_size != static_cast<std::int32_t>(MailHeader::kSize))
+        return AREADB_BAD_HEADER_SIZE;
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK)
+        return area.Result();
+    AreaFiles& f = area.Files();
+    RecomputeCreationTime(header);
+    PrepareForStore(header);
+    const std::int64_t n = HeaderCount(f);
+    if (n < 0 || n > std::numeric_limits<std::int32_t>::max())
+        return AREADB_TEXT_IO_FAILED;
+    header.index = static_cast<std::int32_t>(n);
+    if (const AreaDbResult r = AppendTextRecord(f, area.Tag(), header, text); r != AREADB_OK)
+        return r;
+    // The header goes last, so a failure never leaves a header without its text.
+    return WriteHeaderAt(f, n, header) ? AREADB_OK : AREADB_TEXT_IO_FAILED;
+}
+
+AreaDbResult DbReplaceMail(int index, int n, MailHeader& header, std::string_view text)
+{
+    if (header.record_size != static_cast<std::int32_t>(MailHeader::kSize))
+        return AREADB_BAD_HEADER_SIZE;
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK)
+        return area.Result();
+    AreaFiles& f = area.Files();
+    if (n < 0 || n >= HeaderCount(f))
+        return AREADB_HEADER_WRITE_FAILED;
+    RecomputeCreationTime(header);
+    PrepareForStore(header);
+    header.index = n;
+    if (const AreaDbResult r = AppendTextRecord(f, area.Tag(), header, text); r != AREADB_OK)
+        return r;
+    return WriteHeaderAt(f, n, header) ? AREADB_OK : AREADB_HEADER_WRITE_FAILED;
+}
+
+AreaDbResult DbGetMailText(int index, const MailHeader& header, std::span<char> buffer)
+{
+    if (buffer.empty())
+        return AREADB_TEXT_IO_FAILED;
+    buffer[0] = '\0';
+    if (header.text_length <= 0)
+        return AREADB_OK;
+    if (header.text_offset < 0)
+        return AREADB_TEXT_IO_FAILED;
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK)
+        return area.Result();
+    const std::size_t want = std::min(buffer.size(), static_cast<std::size_t>(header.text_length));
+    const std::int64_t got = area.Files().mes->ReadAt(
+        static_cast<std::int64_t>(header.text_offset) + static_cast<std::int64_t>(MailTextPrefix::kSize),
+        std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(buffer.data()), want));
+    if (got != static_cast<std::int64_t>(want)) {
+        buffer[0] = '\0';
+        return AREADB_TEXT_IO_FAILED;
+    }
+    buffer[want - 1] = '\0';
+    return AREADB_OK;
+}
+
+AreaDbResult DbGetMailText(int index, const MailHeader& header, std::string& text)
+{
+    text.clear();
+    if (header.text_length <= 0)
+        return AREADB_OK;
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK)
+        return area.Result();
+    const std::int64_t start =
+        static_cast<std::int64_t>(header.text_offset) + static_cast<std::int64_t>(MailTextPrefix::kSize);
+    const std::int64_t size = area.Files().mes->Size();
+    // A length that reaches past the end of the file is a damaged header: never trust it for the allocation.
+    if (header.text_offset < 0 || size < 0 || start + header.text_length > size)
+        return AREADB_TEXT_IO_FAILED;
+    try {
+        text.resize(static_cast<std::size_t>(header.text_length));
+    } catch (const std::bad_alloc&) {
+        return AREADB_OUT_OF_MEMORY;
+    }
+    if (area.Files().mes->ReadAt(start, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text.data()),
+                                                                 text.size())) != header.text_length) {
+        text.clear();
+        return AREADB_TEXT_IO_FAILED;
+    }
+    text.pop_back();  // the terminating zero byte
+    return AREADB_OK;
+}
+
+AreaDbResult DbReadFirstHeader(int index, MailHeader& out)
+{
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK)
+        return area.Result();
+    area.Files().walk_position = 0;
+    if (!ReadHeaderAt(area.Files(), 0, out))
+        return AREADB_HEADER_READ_FAILED;
+    area.Files().walk_position = kHeaderSize;
+    return AREADB_OK;
+}
+
+AreaDbResult DbReadNextHeader(int index, MailHeader& out)
+{
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK)
+        return area.Result();
+    AreaFiles& f = area.Files();
+    if (!ReadHeaderAt(f, f.walk_position / kHeaderSize, out))
+        return AREADB_HEADER_READ_FAILED;
+    f.walk_position += kHeaderSize;
+    return AREADB_OK;
+}
+
+AreaDbResult DbGetHdrByIndex(int index, int n, MailHeader& out)
+{
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK)
+        return area.Result();
+    if (n < 0 || !ReadHeaderAt(area.Files(), n, out))
+        return AREADB_HEADER_INDEX_FAILED;
+    return AREADB_OK;
+}
+
+AreaDbResult DbSetHdrByIndex(int index, int n, MailHeader& header, bool keep_time)
+{
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK)
+        return area.Result();
+    if (n < 0 || n >= HeaderCount(area.Files()))
+        return AREADB_HEADER_WRITE_FAILED;
+    if (!keep_time)
+        RecomputeCreationTime(header);
+    PrepareForStore(header);
+    return WriteHeaderAt(area.Files(), n, header) ? AREADB_OK : AREADB_HEADER_WRITE_FAILED;
+}
+
+namespace {
+
+// All headers under the area's mail lock; the caller holds it.
+AreaDbResult ReadAllLocked(AreaFiles& f, std::vector<MailHeader>& out)
+{
+    const std::int64_t count = HeaderCount(f);
+    if (count < 0)
+        return AREADB_HEADER_READ_FAILED;
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.resize(static_cast<std::size_t>(count * kHeaderSize));
+        out.resize(static_cast<std::size_t>(count));
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return AREADB_OUT_OF_MEMORY;
+    }
+    if (f.hdr->ReadAt(0, bytes) != static_cast<std::int64_t>(bytes.size())) {
+        out.clear();
+        return AREADB_HEADER_READ_FAILED;
+    }
+    for (std::size_t i = 0; i < out.size(); ++i)
+        (void)out[i].Read(std::span<const std::uint8_t>(bytes).subspan(i * MailHeader::kSize, MailHeader::kSize));
+    return AREADB_OK;
+}
+
+AreaDbResult WriteAllLocked(AreaFiles& f, std::span<const MailHeader> headers)
+{
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.resize(headers.size() * MailHeader::kSize);
+    } catch (const std::bad_alloc&) {
+        return AREADB_OUT_OF_MEMORY;
+    }
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        MailHeader h = headers[i];
+        PrepareForStore(h);
+        (void)h.Write(std::span<std::uint8_t>(bytes).subspan(i * MailHeader::kSize, MailHeader::kSize));
+    }
+    return f.hdr->WriteAt(0, bytes) ? AREADB_OK : AREADB_HEADER_WRITE_FAILED;
+}
+
+}  // namespace
+
+bool DbReadAllHeaders(int index, std::vector<MailHeader>& out)
+{
+    out.clear();
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK) {
+        ShowMessage("DB_FULLHEADERRFAILED");
+        return false;
+    }
+    const AreaDbResult r = ReadAllLocked(area.Files(), out);
+    if (r == AREADB_OUT_OF_MEMORY)
+        ShowMessage("E_MFOFHR");
+    else if (r != AREADB_OK)
+        ShowMessage("DB_FULLHEADERRFAILED");
+    return r == AREADB_OK;
+}
+
+AreaDbResult DbWriteAllHeaders(int index, std::span<const MailHeader> headers)
+{
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK)
+        return area.Result();
+    const AreaDbResult r = WriteAllLocked(area.Files(), headers);
+    return r == AREADB_OK ? r : AREADB_HEADER_WRITE_FAILED;
+}
+
+void DbMarkAllMailsRead()
+{
+    int count = 0;
+    if (DbGetAreaCount(count) != AREADB_OK)
+        return;
+    for (int i = 0; i < count; ++i) {
+        int total = -1;
+        {
+            AreaAccess area(i);
+            if (area.Result() != AREADB_OK)
+                continue;
+            std::vector<MailHeader> headers;
+            if (ReadAllLocked(area.Files(), headers) != AREADB_OK)
+                continue;
+            for (auto& h : headers)
+                h.status |= kMailRead;
+            if (WriteAllLocked(area.Files(), headers) != AREADB_OK)
+                continue;
+            total = static_cast<int>(headers.size());
+        }
+        areadb::State& s = areadb::Db();
+        std::lock_guard lock(s.array_lock);
+        if (static_cast<std::size_t>(i) < s.areas.size()) {
+            s.areas[static_cast<std::size_t>(i)].total_mails = total;
+            s.areas[static_cast<std::size_t>(i)].read_mails = total;
+        }
+    }
+    (void)DbSaveAreas();
+    DbFlushFiles();
+}
+
+void SetMailSortKey(int key)
+{
+    areadb::Db().mail_sort_key = key;
+}
+
+int GetMailSortKey()
+{
+    return areadb::Db().mail_sort_key;
+}
+
+void DbSortMails(int first, int last)
+{
+    const int key = GetMailSortKey();
+    int count = 0;
+    if (DbGetAreaCount(count) != AREADB_OK)
+        return;
+    for (int i = std::max(first, 0); i <= std::min(last, count - 1); ++i) {
+        AreaAccess area(i);
+        if (area.Result() != AREADB_OK)
+            continue;
+        std::vector<MailHeader> headers;
+        if (ReadAllLocked(area.Files(), headers) != AREADB_OK)
+            continue;
+        SortMailHeaders(headers, key);
+        (void)WriteAllLocked(area.Files(), headers);
+    }
+    DbFlushFiles();
+}
+
+}  // namespace core

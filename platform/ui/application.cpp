@@ -1,0 +1,80 @@
+#include "platform/ui/application.h"
+
+#include <atomic>
+
+#include "platform/ui/backend.h"
+#include "platform/ui/headless_backend.h"
+#include "platform/ui/qt_backend.h"
+#include "platform/ui/ui_thread.h"
+
+namespace platform::ui {
+
+namespace {
+
+// Never destroyed at exit: a toolkit torn down by static destructors may crash. ShutdownUi frees it.
+Backend*& Installed()
+{
+    static Backend* backend = nullptr;
+    return backend;
+}
+
+BackendKind g_kind = BackendKind::Headless;
+std::atomic<Dialog*> g_main_window{nullptr};
+
+}  // namespace
+
+Backend& CurrentBackend()
+{
+    Backend*& backend = Installed();
+    if (!backend)
+        backend = MakeHeadlessBackend().release();
+    return *backend;
+}
+
+void InstallBackend(std::unique_ptr<Backend> backend)
+{
+    delete Installed();
+    Installed() = backend.release();
+}
+
+bool InitializeUi(BackendKind kind, int& argc, char** argv)
+{
+    SetUiThread();
+    if (kind == BackendKind::Qt) {
+        auto backend = MakeQtBackend(argc, argv);
+        if (!backend)
+            return false;
+        InstallBackend(std::move(backend));
+    } else {
+        InstallBackend(MakeHeadlessBackend());
+    }
+    g_kind = kind;
+    return true;
+}
+
+bool InitializeUi(BackendKind kind)
+{
+    static int argc = 1;
+    static char name[] = "vesk";
+    static char* argv[] = {name, nullptr};
+    return InitializeUi(kind, argc, argv);
+}
+
+void ShutdownUi()
+{
+    SetWakeHook(nullptr);
+    InstallBackend(nullptr);
+    g_kind = BackendKind::Headless;
+}
+
+BackendKind CurrentBackendKind() { return g_kind; }
+
+void SetMainWindow(Dialog* window) { g_main_window = window; }
+Dialog* MainWindow() { return g_main_window; }
+
+Rect DesktopRect()
+{
+    return RunOnUiThread([] { return CurrentBackend().Desktop(); });
+}
+
+}  // namespace platform::ui

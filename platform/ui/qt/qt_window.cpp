@@ -1,0 +1,441 @@
+#include "platform/ui/qt/qt_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QToolTip>
+
+#include "platform/ui/animation.h"
+#include "platform/ui/qt/qt_controls.h"
+#include "platform/ui/qt/qt_painter.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/testing.h"
+
+namespace platform::ui::qt {
+
+namespace {
+
+int KeyCode(const QKeyEvent* e)
+{
+    const int k = e->key();
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return key::F1 + (k - Qt::Key_F1);
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 'A' + (k - Qt::Key_A);
+    const bool keypad = e->modifiers() & Qt::KeypadModifier;
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return keypad ? key::Numpad0 + (k - Qt::Key_0) : '0' + (k - Qt::Key_0);
+    switch (k) {
+    case Qt::Key_Backspace: return key::Back;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return key::Tab;
+    case Qt::Key_Return: case Qt::Key_Enter: return key::Return;
+    case Qt::Key_Escape: return key::Escape;
+    case Qt::Key_Space: return key::Space;
+    case Qt::Key_PageUp: return key::PageUp;
+    case Qt::Key_PageDown: return key::PageDown;
+    case Qt::Key_End: return key::End;
+    case Qt::Key_Home: return key::Home;
+    case Qt::Key_Left: return key::Left;
+    case Qt::Key_Up: return key::Up;
+    case Qt::Key_Right: return key::Right;
+    case Qt::Key_Down: return key::Down;
+    case Qt::Key_Insert: return key::Insert;
+    case Qt::Key_Delete: return key::Delete;
+    case Qt::Key_Asterisk: return keypad ? key::Multiply : '*';
+    case Qt::Key_Plus: return keypad ? key::Add : '+';
+    case Qt::Key_Minus: return keypad ? key::Subtract : '-';
+    case Qt::Key_Slash: return keypad ? key::Divide : '/';
+    case Qt::Key_ScrollLock: return key::ScrollLock;
+    default: return 0;
+    }
+}
+
+unsigned Mods(Qt::KeyboardModifiers m)
+{
+    unsigned out = 0;
+    if (m & Qt::ShiftModifier)
+        out |= mod::Shift;
+    if (m & Qt::ControlModifier)
+        out |= mod::Ctrl;
+    if (m & Qt::AltModifier)
+        out |= mod::Alt;
+    return out;
+}
+
+void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items, Dialog& dialog)
+{
+    for (const auto& item : items) {
+        if (item.flags & menu_flag::Separator) {
+            menu->addSeparator();
+        } else if (!item.items.empty()) {
+            AddMenuItems(menu->addMenu(FromAnsi(item.text)), item.items, dialog);
+        } else {
+            QAction* action = menu->addAction(FromAnsi(item.text).replace(QChar('\t'), QStringLiteral("\t")));
+            action->setCheckable((item.flags & menu_flag::Checked) != 0);
+            action->setChecked((item.flags & menu_flag::Checked) != 0);
+            action->setEnabled(!(item.flags & menu_flag::Grayed));
+            const int id = item.id;
+            QObject::connect(action, &QAction::triggered, menu, [&dialog, id] { dialog.SendCommand(id); });
+        }
+    }
+}
+
+}  // namespace
+
+void ClientWidget::paintEvent(QPaintEvent*)
+{
+    QPainter qp(this);
+    QtPainter painter(qp, Rect{0, 0, width(), height()});
+    m_dialog.Paint(painter);
+}
+
+TopWidget::TopWidget(QtWindowPeer& peer, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_peer(peer)
+{
+}
+
+void TopWidget::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    m_peer.Owner().OnClose();
+}
+
+void TopWidget::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_peer.WindowGeometryChanged();
+}
+
+void TopWidget::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    m_peer.WindowGeometryChanged();
+}
+
+bool TopWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    Dialog& dialog = m_peer.Owner();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* e = static_cast<QKeyEvent*>(event);
+        KeyEvent k{KeyCode(e), Mods(e->modifiers()), m_peer.ControlIdOf(watched), true};
+        if (k.key != 0 && dialog.KeyDown(k))
+            return true;
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::RightButton) {
+            const QPoint global = e->globalPosition().toPoint();
+            const QPoint client = m_peer.Top()->findChild<ClientWidget*>() ?
+                m_peer.Top()->findChild<ClientWidget*>()->mapFromGlobal(global) : global;
+            MouseEvent m{MouseButton::Right, true, {client.x(), client.y()}, {global.x(), global.y()},
+                         m_peer.ControlIdOf(watched)};
+            if (dialog.MouseDown(m))
+                return true;
+        }
+        break;
+    }
+    case QEvent::ToolTip: {
+        const int id = m_peer.ControlIdOf(watched);
+        const std::string text = dialog.ToolTipText(id);
+        if (text.empty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), FromAnsi(text));
+        }
+        return true;
+    }
+    case QEvent::FocusIn: {
+        const int id = m_peer.ControlIdOf(watched);
+        if (id != 0) {
+            dialog.PeerFocus(id);
+            dialog.SendNotify(id, Notify::SetFocus);
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        const int id = m_peer.ControlIdOf(watched);
+        if (id != 0)
+            dialog.SendNotify(id, Notify::KillFocus);
+        break;
+    }
+    case QEvent::Enter:
+    case QEvent::Leave: {
+        const int id = m_peer.ControlIdOf(watched);
+        if (id != 0)
+            dialog.SendNotify(id, event->type() == QEvent::Enter ? Notify::MouseEnter : Notify::MouseLeave);
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QtWindowPeer::QtWindowPeer(Dialog& dialog, Dialog* parent, bool modal, BaseUnits base) : m_dialog(dialog), m_base(base)
+{
+    const unsigned s = dialog.Template().style;
+    Qt::WindowFlags flags = Qt::Dialog;
+    if (s & dialog_style::ToolWindow)
+        flags = Qt::Tool;
+    if (s & (dialog_style::NoCaption | dialog_style::Popup))
+        flags |= Qt::FramelessWindowHint;
+    if (!(s & (dialog_style::NoCaption | dialog_style::Popup)))
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (s & dialog_style::MinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (s & dialog_style::MaximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    QWidget* parent_widget = nullptr;
+    if (parent && parent->Peer())
+        parent_widget = static_cast<QtWindowPeer*>(parent->Peer())->Top();
+    m_top = new TopWidget(*this, parent_widget, flags);
+    m_top->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_top->setFont(DialogFont());
+    m_top->setSizeGripEnabled(false);
+    if (modal)
+        m_top->setWindowModality(Qt::ApplicationModal);
+    m_top->installEventFilter(m_top);
+    m_client = new ClientWidget(dialog, m_top);
+    m_client->installEventFilter(m_top);
+    CreateControls();
+    SyncWindow(window_what::Caption | window_what::Menu | window_what::Rect);
+    if (!(s & dialog_style::Resizable))
+        m_top->setFixedSize(m_top->size());
+    QObject::connect(&m_animation_timer, &QTimer::timeout, m_top, [this] { StepAnimations(); });
+    m_animation_timer.start(100);
+}
+
+QtWindowPeer::~QtWindowPeer()
+{
+    m_animation_timer.stop();
+    m_timers.clear();
+    if (m_loop)
+        m_loop->quit();
+    delete m_top.data();
+}
+
+void QtWindowPeer::CreateControls()
+{
+    m_syncing = true;
+    for (const auto& c : m_dialog.Controls()) {
+        QWidget* w = CreateControlWidget(*this, c, m_client);
+        WatchWidget(w);
+        if (c.kind == Kind::GroupBox)
+            w->lower();
+        m_widgets[c.id] = w;
+    }
+    m_syncing = false;
+}
+
+void QtWindowPeer::WatchWidget(QWidget* widget)
+{
+    widget->installEventFilter(m_top);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->installEventFilter(m_top);
+}
+
+int QtWindowPeer::ControlIdOf(QObject* object) const
+{
+    for (QObject* o = object; o && o != m_client && o != m_top; o = o->parent()) {
+        const QVariant v = o->property("vesk_control_id");
+        if (v.isValid())
+            return v.toInt();
+    }
+    return 0;
+}
+
+void QtWindowPeer::SyncControl(int id, unsigned what)
+{
+    auto it = m_widgets.find(id);
+    const ControlState* c = m_dialog.FindControl(id);
+    if (it == m_widgets.end() || !c)
+        return;
+    m_syncing = true;
+    SyncControlWidget(*this, it->second, *c, what);
+    m_syncing = false;
+}
+
+void QtWindowPeer::PlaceClient()
+{
+    const int menu_height = m_menu_bar ? m_menu_bar->sizeHint().height() : 0;
+    const Rect client = m_dialog.ClientRect();
+    if (m_menu_bar)
+        m_menu_bar->setGeometry(0, 0, client.Width(), menu_height);
+    m_client->setGeometry(0, menu_height, client.Width(), client.Height());
+    const Rect window = m_dialog.WindowRect();
+    m_placing = true;
+    if (m_top->minimumSize() == m_top->maximumSize())
+        m_top->setFixedSize(client.Width(), client.Height() + menu_height);
+    else
+        m_top->resize(client.Width(), client.Height() + menu_height);
+    m_top->move(window.left, window.top);
+    m_placing = false;
+}
+
+void QtWindowPeer::SyncWindow(unsigned what)
+{
+    if (!m_top)
+        return;
+    if (what & window_what::Caption)
+        m_top->setWindowTitle(FromAnsi(m_dialog.Caption()));
+    if (what & window_what::Menu)
+        RebuildMenu();
+    if (what & (window_what::Rect | window_what::Menu))
+        PlaceClient();
+    if (what & window_what::Visible) {
+        const bool visible = m_dialog.IsWindowVisible() || m_dialog.IsModal();
+        if (visible && !m_top->isVisible())
+            m_top->show();
+        else if (!visible && m_top->isVisible())
+            m_top->hide();
+    }
+    if (what & window_what::Focus) {
+        auto it = m_widgets.find(m_dialog.Focus());
+        if (it != m_widgets.end() && it->second->focusPolicy() != Qt::NoFocus)
+            it->second->setFocus();
+    }
+    if (what & window_what::DefaultButton) {
+        for (auto& [id, w] : m_widgets) {
+            if (auto* button = qobject_cast<QPushButton*>(w))
+                button->setDefault(id == m_dialog.DefaultButton());
+        }
+    }
+    if (what & window_what::Repaint) {
+        m_client->update();
+        for (auto& [id, w] : m_widgets)
+            w->update();
+    }
+}
+
+void QtWindowPeer::RebuildMenu()
+{
+    Menu* menu = m_dialog.MenuBar();
+    const auto& system_items = m_dialog.SystemMenuItems();
+    if (!menu && system_items.empty()) {
+        delete m_menu_bar;
+        m_menu_bar = nullptr;
+        return;
+    }
+    if (!m_menu_bar)
+        m_menu_bar = new QMenuBar(m_top);
+    m_menu_bar->clear();
+    if (menu) {
+        for (const auto& top : menu->Items()) {
+            if (top.items.empty()) {
+                QAction* action = m_menu_bar->addAction(FromAnsi(top.text));
+                const int id = top.id;
+                QObject::connect(action, &QAction::triggered, m_menu_bar, [this, id] { m_dialog.SendCommand(id); });
+            } else {
+                AddMenuItems(m_menu_bar->addMenu(FromAnsi(top.text)), top.items, m_dialog);
+            }
+        }
+    }
+    // The window menu's own entries (such as About) stand at the end of the bar.
+    for (const auto& item : system_items) {
+        QAction* action = m_menu_bar->addAction(FromAnsi(item.text));
+        const int id = item.id;
+        QObject::connect(action, &QAction::triggered, m_menu_bar, [this, id] { m_dialog.OnSysCommand(id); });
+    }
+    m_menu_bar->show();
+}
+
+void QtWindowPeer::WindowGeometryChanged()
+{
+    if (m_placing || !m_top)
+        return;
+    const QRect frame = m_top->frameGeometry();
+    const int menu_height = m_menu_bar ? m_menu_bar->sizeHint().height() : 0;
+    const Size client{m_top->width(), std::max(0, m_top->height() - menu_height)};
+    if (m_client)
+        m_client->setGeometry(0, menu_height, client.width, client.height);
+    if (m_menu_bar)
+        m_menu_bar->setGeometry(0, 0, client.width, menu_height);
+    m_dialog.PeerMoved(Rect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()}, client);
+}
+
+void QtWindowPeer::StartTimer(int id, int milliseconds)
+{
+    auto& timer = m_timers[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, m_top, [this, id] { m_dialog.FireTimer(id); });
+    }
+    timer->start(milliseconds);
+}
+
+void QtWindowPeer::StopTimer(int id)
+{
+    auto it = m_timers.find(id);
+    if (it != m_timers.end())
+        it->second->stop();
+}
+
+void QtWindowPeer::StepAnimations()
+{
+    if (testing::ManualTimers())
+        return;
+    for (const auto& c : m_dialog.Controls()) {
+        if (c.kind == Kind::Animation && c.animation.playing)
+            Animation(m_dialog, c.id).Step();
+    }
+}
+
+void QtWindowPeer::RunModal(const std::function<void()>& script)
+{
+    m_top->show();
+    if (m_end_requested)
+        return;
+    QEventLoop loop;
+    m_loop = &loop;
+    if (script)
+        QTimer::singleShot(0, m_top, script);
+    loop.exec();
+    m_loop = nullptr;
+    if (m_top)
+        m_top->hide();
+}
+
+void QtWindowPeer::EndModal()
+{
+    m_end_requested = true;
+    if (m_loop)
+        m_loop->quit();
+}
+
+bool QtWindowPeer::SaveImage(const std::string& png_path)
+{
+    if (!m_top)
+        return false;
+    QApplication::processEvents();
+    const QPixmap client = m_top->grab();
+    const unsigned s = m_dialog.Template().style;
+    if (s & (dialog_style::NoCaption | dialog_style::Popup))
+        return client.save(QString::fromStdString(png_path), "PNG");
+    // Without a window manager (offscreen) there is no title bar: draw one, so the caption shows too.
+    const int bar = QFontMetrics(DialogFont()).height() + 8;
+    QPixmap framed(client.width() + 2, client.height() + bar + 1);
+    framed.fill(QColor(64, 64, 64));
+    QPainter p(&framed);
+    QLinearGradient gradient(0, 0, framed.width(), 0);
+    gradient.setColorAt(0, QColor(10, 36, 106));
+    gradient.setColorAt(1, QColor(166, 202, 240));
+    p.fillRect(QRect(1, 1, framed.width() - 2, bar - 1), gradient);
+    QFont font = DialogFont();
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(6, 1, framed.width() - 12, bar - 1), Qt::AlignVCenter | Qt::AlignLeft, m_top->windowTitle());
+    p.drawPixmap(1, bar, client);
+    p.end();
+    return framed.save(QString::fromStdString(png_path), "PNG");
+}
+
+}  // namespace platform::ui::qt

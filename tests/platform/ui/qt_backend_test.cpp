@@ -1,0 +1,117 @@
+// The Qt backend offscreen: dialogs become widgets that mirror their state, modal scripts run once the window
+// is shown, boxes asked on worker threads come through the event loop, and any window saves as a PNG.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/testing.h"
+#include "platform/win/code_page.h"
+#include "tests/support/temp_dir.h"
+
+namespace ui = platform::ui;
+
+namespace {
+
+enum : int { kLabel = 100, kEdit = 101, kList = 102, kCheck = 103 };
+
+ui::DialogTemplate SampleTemplate()
+{
+    using namespace ui;
+    return DialogTemplate{300, "Setup", "IDD_QT_SAMPLE", {0, 0, 200, 110}, {
+        {Kind::Static, kLabel, {8, 8, 180, 10}, "&Name:"},
+        {Kind::Edit, kEdit, {8, 20, 120, 12}},
+        {Kind::ListBox, kList, {8, 36, 120, 40}, "", style::TabStops},
+        {Kind::Check, kCheck, {136, 36, 60, 10}, "Flag"},
+        {Kind::Button, kIdOk, {136, 88, 56, 14}, "OK", style::Default},
+    }};
+}
+
+// Width and height from a PNG file's header chunk.
+bool PngSize(const std::string& path, int& width, int& height)
+{
+    const auto bytes = testsupport::ReadFileBytes(path);
+    if (bytes.size() < 24 || bytes[1] != 'P' || bytes[2] != 'N' || bytes[3] != 'G')
+        return false;
+    auto be32 = [&](std::size_t at) { return (bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]; };
+    width = be32(16);
+    height = be32(20);
+    return true;
+}
+
+class QtBackendTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);   // also when run by hand
+        s_started = ui::InitializeUi(ui::BackendKind::Qt);
+        platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
+    }
+    static void TearDownTestSuite() { ui::ShutdownUi(); }
+    static inline bool s_started = false;
+    void SetUp() override
+    {
+        if (!s_started)
+            FAIL() << "the Qt backend did not start";
+        ui::testing::Reset();
+        ui::testing::SetManualTimers(true);
+    }
+};
+
+}  // namespace
+
+TEST_F(QtBackendTest, ModalScriptRunsOnTheShownWindowAndSavesItsImage)
+{
+    testsupport::TempDir dir;
+    const std::string png = dir / "sample.png";
+    ui::Dialog d(SampleTemplate());
+    const std::string cyrillic = platform::win::FromUtf8("Проверка", platform::win::CodePage::Cp1251);
+    ui::testing::ExpectDialog("IDD_QT_SAMPLE", [&](ui::Dialog& dlg) {
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        dlg.SetText(kEdit, cyrillic);
+        dlg.SetCaption(platform::win::FromUtf8("Настройка", platform::win::CodePage::Cp1251));
+        ui::ListBox list(dlg, kList);
+        list.AddString("2:5020/1\tBoss");
+        list.AddString("2:5020/2\tPoint");
+        list.SetCurSel(1);
+        dlg.Click(kCheck);
+        EXPECT_TRUE(dlg.SaveImage(png));
+        dlg.Click(ui::kIdOk);
+    });
+    EXPECT_EQ(d.DoModal(), ui::kIdOk);
+    EXPECT_EQ(d.Text(kEdit), cyrillic);
+    EXPECT_EQ(d.GetCheck(kCheck), 1);
+    int width = 0, height = 0;
+    ASSERT_TRUE(PngSize(png, width, height));
+    EXPECT_GT(width, 250);
+    EXPECT_GT(height, 150);
+    // Save a copy where a person can look at it.
+    const auto shots = std::filesystem::path(testsupport::BinaryDir()) / "screenshots";
+    std::filesystem::create_directories(shots);
+    std::filesystem::copy_file(png, shots / "qt_sample.png", std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(QtBackendTest, WorkerBoxIsAnsweredThroughTheEventLoop)
+{
+    ui::Dialog d(SampleTemplate());
+    std::atomic<int> worker_answer{0};
+    std::thread worker;
+    ui::testing::QueueBoxAnswer(ui::kIdNo);
+    ui::testing::ExpectDialog("IDD_QT_SAMPLE", [&](ui::Dialog& dlg) {
+        // The worker asks while this window runs modally; its box comes through the modal loop.
+        worker = std::thread([&] {
+            worker_answer = ui::ShowMessageBox("Really?", "Vesk: Question", 0x124);
+            ui::PostToUiThread([&dlg] { dlg.EndDialog(ui::kIdCancel); });
+        });
+    });
+    EXPECT_EQ(d.DoModal(), ui::kIdCancel);
+    worker.join();
+    EXPECT_EQ(worker_answer.load(), ui::kIdNo);
+}
