@@ -53,7 +53,7 @@ ExportCall CallUnPack(const std::string& archive, const std::string& destination
         return call;
     }
     call.found = true;
-    call.result = fn(archive.c_str(), destination.c_str(), "", "", mask.c_str(), exists_mode.c_str());
+    call.result = fn(archive.c_str(), destination.c_str(), nullptr, nullptr, mask.c_str(), exists_mode.c_str());
     return call;
 }
 
@@ -67,7 +67,7 @@ ExportCall CallPack(const std::string& archive, const std::string& file_mask)
         return call;
     }
     call.found = true;
-    call.result = fn(archive.c_str(), "", "atZip", "", file_mask.c_str());
+    call.result = fn(archive.c_str(), nullptr, "atZip", nullptr, file_mask.c_str());
     return call;
 }
 
