@@ -149,35 +149,38 @@ private:
 // Reads a kept mail's text record. The prefix's marker, 1 and tag stay as stored; a record that cannot be read
 // (a damaged offset) gets a fresh prefix, and a text that runs past the end of the file keeps what is there.
 void ReadTextRecord(platform::win::File& mes, std::int64_t mes_size, const std::string& tag, const MailHeader& h,
-                    MailTextPrefix& prefix, std::vector<std::uint8_t>& text)
+                    MailTextPrefix& prefix, std::vector<std::uint8_t>& record, std::span<const std::uint8_t>& text)
 {
     prefix = MailTextPrefix::For(tag, h);
-    text.clear();
+    text = {};
     const std::int64_t start = h.text_offset;
     if (start < 0 || start + kPrefixSize > mes_size)
         return;
-    std::uint8_t raw[MailTextPrefix::kSize];
-    if (areadb::ReadAt(mes, start, raw) == kPrefixSize) {
-        MailTextPrefix stored;
-        (void)stored.Read(raw);
-        prefix.marker = stored.marker;
-        prefix.one = stored.one;
-        prefix.tag = stored.tag;
-    }
     const std::int64_t length = std::clamp<std::int64_t>(h.text_length, 0, mes_size - start - kPrefixSize);
-    text.resize(static_cast<std::size_t>(length));
-    const std::int64_t got = areadb::ReadAt(mes, start + kPrefixSize, text);
-    text.resize(static_cast<std::size_t>(std::max<std::int64_t>(got, 0)));
+    record.resize(static_cast<std::size_t>(kPrefixSize + length));
+    const std::int64_t got = areadb::ReadAt(mes, start, record);
+    if (got < kPrefixSize)
+        return;
+    MailTextPrefix stored;
+    (void)stored.Read(record);
+    prefix.marker = stored.marker;
+    prefix.one = stored.one;
+    prefix.tag = stored.tag;
+    text = std::span<const std::uint8_t>(record).subspan(MailTextPrefix::kSize,
+                                                         static_cast<std::size_t>(got - kPrefixSize));
 }
 
-// Ends the text behind the CR of its first "\rSEEN-BY: ", with one zero byte.
-void CutSeenBy(std::vector<std::uint8_t>& text)
+// The text ended behind the CR of its first "\rSEEN-BY: ", with one zero byte (written into the record buffer
+// right behind that CR).
+std::span<const std::uint8_t> CutSeenBy(std::vector<std::uint8_t>& record, std::span<const std::uint8_t> text)
 {
     const auto it = std::search(text.begin(), text.end(), kSeenBy.begin(), kSeenBy.end());
     if (it == text.end())
-        return;
-    text.erase(it + 1, text.end());
-    text.push_back(0);
+        return text;
+    const std::size_t keep = static_cast<std::size_t>(it - text.begin()) + 1;
+    const std::size_t at = static_cast<std::size_t>(text.data() - record.data()) + keep;
+    record[at] = 0;  // the "S" of "SEEN-BY" is there, so the buffer holds this byte
+    return std::span<const std::uint8_t>(record).subspan(at - keep, keep + 1);
 }
 
 struct PurgeSettings
@@ -192,8 +195,8 @@ enum class CopyResult { Ok, WriteFailed, OutOfMemory };
 CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const PurgeSettings& settings, PurgeOutput& out)
 {
     PurgeTotals& totals = DbPurgeTotals();
-    const std::int64_t hdr_size = f.hdr.Size();
-    const std::int64_t mes_size = f.mes.Size();
+    const std::int64_t hdr_size = f.hdr_size;
+    const std::int64_t mes_size = f.mes_size;
     const std::int64_t count = std::max<std::int64_t>(hdr_size, 0) / kHeaderSize;
     totals.mails_examined += count;
     totals.bytes_before += std::max<std::int64_t>(hdr_size, 0) + std::max<std::int64_t>(mes_size, 0);
@@ -206,7 +209,8 @@ CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const Pur
     const std::string tag = area.tag.Get();
 
     std::vector<std::uint8_t> block;
-    std::vector<std::uint8_t> text;
+    std::vector<std::uint8_t> record;
+    std::span<const std::uint8_t> text;
     MailTextPrefix prefix;
     try {
         block.resize(kBlockHeaders * MailHeader::kSize);
@@ -225,9 +229,9 @@ CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const Pur
                     totals.bytes_dropped += std::max<std::int32_t>(h.text_length, 0) + kHeaderSize;
                     continue;
                 }
-                ReadTextRecord(f.mes, mes_size, tag, h, prefix, text);
+                ReadTextRecord(f.mes, mes_size, tag, h, prefix, record, text);
                 if (settings.delete_seen_by)
-                    CutSeenBy(text);
+                    text = CutSeenBy(record, text);
                 h.text_offset = static_cast<std::int32_t>(out.TextOffset());
                 h.text_length = static_cast<std::int32_t>(text.size());
                 h.index = out.Kept();
