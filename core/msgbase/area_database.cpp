@@ -355,6 +355,11 @@ AreaDbResult DbAddArea(AreaRecord record, int& out_index, const char* uplink, bo
     return saved;
 }
 
+void SetCreatingSearchResultArea(bool on)
+{
+    Db().creating_search_area = on;
+}
+
 AreaDbResult DbGetAreaHandle(std::string_view tag, int& out_index, bool create, const char* uplink)
 {
     State& s = Db();

@@ -50,6 +50,8 @@ int DbFindArea(std::string_view tag, AreaRecord* out = nullptr);
 AreaDbResult DbUpdateArea(const AreaRecord& record);
 // Adds an area at the end of the list; see the area list rules. out_index gets its position. uplink may be null.
 AreaDbResult DbAddArea(AreaRecord record, int& out_index, const char* uplink, bool no_defaults);
+// While set, new areas are the extended search's result area: group "EX_SEARCH" and its description.
+void SetCreatingSearchResultArea(bool on);
 // Finds an area by tag (creating it when asked), opens its files and gives its index.
 AreaDbResult DbGetAreaHandle(std::string_view tag, int& out_index, bool create, const char* uplink);
 
