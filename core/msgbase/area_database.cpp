@@ -448,15 +448,17 @@ void DbCloseAreas()
 bool DbSaveAreaSnapshot()
 {
     State& s = Db();
-    std::lock_guard lock(s.array_lock);
-    try {
-        s.snapshot = s.areas;
-    } catch (const std::bad_alloc&) {
-        s.snapshot.reset();
-        ShowMessage("E_MEM_OUT");
-        return false;
+    {
+        std::lock_guard lock(s.array_lock);
+        try {
+            s.snapshot = s.areas;
+            return true;
+        } catch (const std::bad_alloc&) {
+            s.snapshot.reset();
+        }
     }
-    return true;
+    ShowMessage("E_MEM_OUT");
+    return false;
 }
 
 bool DbRestoreAreaSnapshot()

@@ -9,7 +9,8 @@
 // - each area has its own mail lock, which every read and write of that area's header and text files takes,
 //   and which a purge of the area holds for the whole copy and swap, so no writer reaches the old files.
 // The array lock may be held while an area's mail lock is taken, never the other way round: no operation
-// holds a mail lock when it takes the array lock. A caller may call any operation while holding neither.
+// holds a mail lock when it takes the array lock, and none shows a message box while it holds a lock. A caller
+// may call any operation from any thread while holding neither.
 
 #include <string>
 #include <string_view>

@@ -183,6 +183,33 @@ std::span<const std::uint8_t> CutSeenBy(std::vector<std::uint8_t>& record, std::
     return std::span<const std::uint8_t>(record).subspan(at - keep, keep + 1);
 }
 
+// A message of a failed purge, shown once the area's lock is left: a box waits for the user, and nothing else
+// may wait for this area meanwhile.
+struct PurgeNotice
+{
+    const char* key = nullptr;
+    std::string first;
+    std::string second;
+
+    void Set(const char* k, std::string a = {}, std::string b = {})
+    {
+        key = k;
+        first = std::move(a);
+        second = std::move(b);
+    }
+    void Show() const
+    {
+        if (!key)
+            return;
+        if (!second.empty())
+            ShowMessage(key, first, second);
+        else if (!first.empty())
+            ShowMessage(key, first);
+        else
+            ShowMessage(key);
+    }
+};
+
 struct PurgeSettings
 {
     bool delete_seen_by = false;
@@ -253,29 +280,30 @@ CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const Pur
 // Puts the new files in place of the old ones and reopens them. Each rename replaces its target in one step, so
 // the old file is never deleted before its successor is there.
 AreaDbResult SwapFiles(areadb::AreaFiles& f, const std::string& folder, const std::string& base_name,
-                       const std::string& hdr_temp, const std::string& mes_temp)
+                       const std::string& hdr_temp, const std::string& mes_temp, PurgeNotice& notice)
 {
     const std::string hdr_path = areadb::AreaFilePath(folder, base_name, "hdr");
     const std::string mes_path = areadb::AreaFilePath(folder, base_name, "mes");
     f.Close();
     namespace pw = platform::win;
     if (pw::RenameFile(mes_temp, mes_path, pw::RenameMode::ReplaceExisting) != pw::FileError::None) {
-        ShowMessage("E_CANREN", mes_temp, mes_path);
+        notice.Set("E_CANREN", mes_temp, mes_path);
         (void)areadb::OpenFiles(f, folder, base_name);
         return AREADB_RENAME_MES_FAILED;
     }
     if (pw::RenameFile(hdr_temp, hdr_path, pw::RenameMode::ReplaceExisting) != pw::FileError::None) {
-        ShowMessage("E_CANREN", hdr_temp, hdr_path);
+        notice.Set("E_CANREN", hdr_temp, hdr_path);
         return AREADB_RENAME_HDR_FAILED;
     }
     const AreaDbResult reopened = areadb::OpenFiles(f, folder, base_name);
     if (reopened != AREADB_OK && !f.mes.IsOpen() && f.hdr.IsOpen())
-        ShowMessage("E_ECOTF", mes_path);
+        notice.Set("E_ECOTF", mes_path);
     return reopened;
 }
 
 // The copy and the swap, under the area's mail lock.
-AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const PurgeSettings& settings)
+AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const PurgeSettings& settings,
+                         PurgeNotice& notice)
 {
     areadb::AreaFiles& f = *ref.files;
     if (const AreaDbResult r = areadb::OpenFiles(f, ref.folder, ref.base_name); r != AREADB_OK)
@@ -284,11 +312,11 @@ AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const Pur
     const std::string mes_temp = MakePath(ref.folder, kPurgeTextTemp);
     platform::win::File hdr_out, mes_out;
     if (hdr_out.Open(hdr_temp, areadb::TempFileMode()) != platform::win::FileError::None) {
-        ShowMessage("E_CANCRPTMPF", hdr_temp);
+        notice.Set("E_CANCRPTMPF", hdr_temp);
         return AREADB_PURGE_CREATE_FAILED;
     }
     if (mes_out.Open(mes_temp, areadb::TempFileMode()) != platform::win::FileError::None) {
-        ShowMessage("E_CANCRPTMPF", mes_temp);
+        notice.Set("E_CANCRPTMPF", mes_temp);
         return AREADB_PURGE_CREATE_FAILED;
     }
     PurgeOutput out(std::move(hdr_out), std::move(mes_out));
@@ -297,10 +325,10 @@ AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const Pur
         out.Abandon();
         if (copied == CopyResult::OutOfMemory)
             return AREADB_OUT_OF_MEMORY;
-        ShowMessage("E_WRTPTMPF");
+        notice.Set("E_WRTPTMPF");
         return AREADB_PURGE_WRITE_FAILED;
     }
-    return SwapFiles(f, ref.folder, ref.base_name, hdr_temp, mes_temp);
+    return SwapFiles(f, ref.folder, ref.base_name, hdr_temp, mes_temp, notice);
 }
 
 }  // namespace
@@ -318,12 +346,14 @@ AreaDbResult DbPurgeArea(int index)
     if (const AreaDbResult r = areadb::Ref(index, ref); r != AREADB_OK)
         return r;
     AreaDbResult result;
+    PurgeNotice notice;
     {
         areadb::State& s = areadb::Db();
         std::lock_guard purge(s.purge_lock);
         std::lock_guard lock(ref.files->lock);
-        result = PurgeLocked(ref, area, settings);
+        result = PurgeLocked(ref, area, settings, notice);
     }
+    notice.Show();
     if (result != AREADB_OK)
         return result;
     areadb::State& s = areadb::Db();

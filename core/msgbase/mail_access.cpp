@@ -300,12 +300,12 @@ AreaDbResult WriteAllLocked(AreaFiles& f, std::span<const MailHeader> headers)
 bool DbReadAllHeaders(int index, std::vector<MailHeader>& out)
 {
     out.clear();
-    AreaAccess area(index);
-    if (area.Result() != AREADB_OK) {
-        ShowMessage("DB_FULLHEADERRFAILED");
-        return false;
+    AreaDbResult r;
+    {
+        AreaAccess area(index);
+        r = area.Result() == AREADB_OK ? ReadAllLocked(area.Files(), out) : area.Result();
     }
-    const AreaDbResult r = ReadAllLocked(area.Files(), out);
+    // The messages wait for the user, so they come once the area's lock is left.
     if (r == AREADB_OUT_OF_MEMORY)
         ShowMessage("E_MFOFHR");
     else if (r != AREADB_OK)
