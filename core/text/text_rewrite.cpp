@@ -1,6 +1,7 @@
 #include "core/text/text_rewrite.h"
 
 #include <array>
+#include <new>
 #include <optional>
 
 #include "core/config/config_list.h"
@@ -36,15 +37,19 @@ void ConvertOutgoingChars(std::string& text, const CConfigList& conversions)
         }
     }
     std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        const auto& slot = table[static_cast<unsigned char>(c)];
-        if (slot)
-            out += *slot;
-        else
-            out += c;
-        if (out.size() >= kMaxConvertedText)
-            break;
+    try {
+        out.reserve(text.size());
+        for (char c : text) {
+            const auto& slot = table[static_cast<unsigned char>(c)];
+            if (slot)
+                out += *slot;
+            else
+                out += c;
+            if (out.size() >= kMaxConvertedText)
+                break;
+        }
+    } catch (const std::bad_alloc&) {
+        return;  // no room for the converted text: the text stays as it was
     }
     if (out.size() > kMaxConvertedText)
         out.resize(kMaxConvertedText);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "core/catalog/show_message.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/file_system.h"
 #include "platform/win/find_file.h"
@@ -87,8 +88,10 @@ void RemoveFiles(std::string_view path_or_mask, bool files_only)
 int DeleteConfigFile(std::string_view path)
 {
     (void)pw::DeleteFile(path);
-    if (pw::PathExists(path))
+    if (pw::PathExists(path)) {
+        (void)ShowMessage("E_CANDCF", path);
         return 0;
+    }
     return 1;
 }
 
@@ -96,8 +99,10 @@ int ShortenFileNames(std::string_view folder, const std::vector<std::string>& na
                      std::vector<std::string>& map_lines)
 {
     const std::string map_path = MakePath(folder, kRenameMapName);
-    if (pw::PathExists(map_path))
+    if (pw::PathExists(map_path)) {
+        (void)ShowMessage("E_OLNGRFE", folder);
         return 0;
+    }
     map_lines.clear();
     int number = 0;
     for (const auto& line : names) {
@@ -118,6 +123,7 @@ int ShortenFileNames(std::string_view folder, const std::vector<std::string>& na
             if (SplitMapLine(l, long_path, short_path))
                 (void)pw::RenameFile(short_path, long_path, pw::RenameMode::FailIfExists);
         }
+        (void)ShowMessage("E_EWWTFX", map_path);
         return 0;
     }
     return 1;
@@ -141,8 +147,10 @@ int RestoreLongFileNames(std::string_view folder)
         }
     }
     (void)pw::DeleteFile(map_path);
-    if (pw::PathExists(map_path))
+    if (pw::PathExists(map_path)) {
+        (void)ShowMessage("E_CANDELFL", map_path);
         return 0;
+    }
     return 1;
 }
 

@@ -11,9 +11,10 @@ namespace platform::ui {
 
 namespace {
 
-std::unique_ptr<Backend>& Installed()
+// Never destroyed at exit: a toolkit torn down by static destructors may crash. ShutdownUi frees it.
+Backend*& Installed()
 {
-    static std::unique_ptr<Backend> backend;
+    static Backend* backend = nullptr;
     return backend;
 }
 
@@ -24,13 +25,17 @@ std::atomic<Dialog*> g_main_window{nullptr};
 
 Backend& CurrentBackend()
 {
-    auto& backend = Installed();
+    Backend*& backend = Installed();
     if (!backend)
-        backend = MakeHeadlessBackend();
+        backend = MakeHeadlessBackend().release();
     return *backend;
 }
 
-void InstallBackend(std::unique_ptr<Backend> backend) { Installed() = std::move(backend); }
+void InstallBackend(std::unique_ptr<Backend> backend)
+{
+    delete Installed();
+    Installed() = backend.release();
+}
 
 bool InitializeUi(BackendKind kind, int& argc, char** argv)
 {

@@ -141,13 +141,18 @@ FileError File::Open(std::string_view path, const OpenMode& mode)
     return FileError::None;
 }
 
-FileError File::Read(void* buffer, std::size_t size, std::size_t& done)
+namespace {
+
+// The read and write loops of the layer: plain at the position, or positioned when offset is given.
+FileError ReadLoop(int fd, void* buffer, std::size_t size, const std::uint64_t* offset, std::size_t& done)
 {
     done = 0;
-    if (m_fd < 0)
+    if (fd < 0)
         return FileError::Other;
     while (done < size) {
-        const ssize_t n = ::read(m_fd, static_cast<char*>(buffer) + done, size - done);
+        char* at = static_cast<char*>(buffer) + done;
+        const ssize_t n = offset ? ::pread(fd, at, size - done, static_cast<off_t>(*offset + done))
+                                 : ::read(fd, at, size - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -158,6 +163,40 @@ FileError File::Read(void* buffer, std::size_t size, std::size_t& done)
         done += static_cast<std::size_t>(n);
     }
     return FileError::None;
+}
+
+FileError WriteLoop(int fd, const std::string& system_path, const void* data, std::size_t size,
+                    const std::uint64_t* offset)
+{
+    if (fd < 0)
+        return FileError::Other;
+    if (const int injected = CheckWriteHook(system_path))
+        return FileErrorFromErrno(injected);
+    std::size_t done = 0;
+    while (done < size) {
+        const char* at = static_cast<const char*>(data) + done;
+        const ssize_t n = offset ? ::pwrite(fd, at, size - done, static_cast<off_t>(*offset + done))
+                                 : ::write(fd, at, size - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileErrorFromErrno(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return FileError::None;
+}
+
+}  // namespace
+
+FileError WriteDescriptor(int fd, const std::string& system_path, const void* data, std::size_t size)
+{
+    return WriteLoop(fd, system_path, data, size, nullptr);
+}
+
+FileError File::Read(void* buffer, std::size_t size, std::size_t& done)
+{
+    return ReadLoop(m_fd, buffer, size, nullptr, done);
 }
 
 FileError File::ReadExact(void* buffer, std::size_t size)
@@ -169,63 +208,16 @@ FileError File::ReadExact(void* buffer, std::size_t size)
     return done == size ? FileError::None : FileError::Other;
 }
 
-FileError File::Write(const void* data, std::size_t size)
-{
-    if (m_fd < 0)
-        return FileError::Other;
-    if (const int injected = CheckWriteHook(m_system_path))
-        return FileErrorFromErrno(injected);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(m_fd, static_cast<const char*>(data) + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return FileErrorFromErrno(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return FileError::None;
-}
+FileError File::Write(const void* data, std::size_t size) { return WriteLoop(m_fd, m_system_path, data, size, nullptr); }
 
 FileError File::ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done)
 {
-    done = 0;
-    if (m_fd < 0)
-        return FileError::Other;
-    while (done < size) {
-        const ssize_t n =
-            ::pread(m_fd, static_cast<char*>(buffer) + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return FileErrorFromErrno(errno);
-        }
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return FileError::None;
+    return ReadLoop(m_fd, buffer, size, &offset, done);
 }
 
 FileError File::WriteAt(std::uint64_t offset, const void* data, std::size_t size)
 {
-    if (m_fd < 0)
-        return FileError::Other;
-    if (const int injected = CheckWriteHook(m_system_path))
-        return FileErrorFromErrno(injected);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n =
-            ::pwrite(m_fd, static_cast<const char*>(data) + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return FileErrorFromErrno(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return FileError::None;
+    return WriteLoop(m_fd, m_system_path, data, size, &offset);
 }
 
 FileError File::Seek(std::int64_t offset, SeekFrom from)

@@ -81,4 +81,7 @@ private:
 void SetFileWriteHook(std::function<int(const std::string& system_path)> hook);
 int CheckWriteHook(const std::string& system_path);
 
+// Writes all bytes to a descriptor the layer opened itself (a temporary file), through the same hook.
+[[nodiscard]] FileError WriteDescriptor(int fd, const std::string& system_path, const void* data, std::size_t size);
+
 }  // namespace platform::win

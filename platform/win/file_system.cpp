@@ -41,23 +41,6 @@ FileError CreateSibling(const std::string& system_target, mode_t mode, std::stri
     return FileError::AlreadyExists;
 }
 
-FileError WriteAll(int fd, const std::string& system_path, const char* data, std::size_t size)
-{
-    if (const int injected = CheckWriteHook(system_path))
-        return FileErrorFromErrno(injected);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return FileErrorFromErrno(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return FileError::None;
-}
-
 // Copies an open source into a fresh sibling of the target and renames it over; mode and times as given.
 FileError CopyInto(File& source, const std::string& system_target, mode_t mode, const struct timespec* times,
                    bool fail_if_exists)
@@ -73,7 +56,7 @@ FileError CopyInto(File& source, const std::string& system_target, mode_t mode, 
         result = source.Read(buffer.data(), buffer.size(), got);
         if (result != FileError::None || got == 0)
             break;
-        result = WriteAll(out, temp, buffer.data(), got);
+        result = WriteDescriptor(out, temp, buffer.data(), got);
         if (result != FileError::None)
             break;
     }
@@ -238,7 +221,7 @@ FileError WriteFileAtomically(std::string_view path, std::string_view bytes, boo
     int fd = -1;
     if (const FileError e = CreateSibling(target, owner_only ? 0600 : 0666, temp, fd); e != FileError::None)
         return e;
-    FileError result = WriteAll(fd, temp, bytes.data(), bytes.size());
+    FileError result = WriteDescriptor(fd, temp, bytes.data(), bytes.size());
     if (result == FileError::None && exists && fchmod(fd, mode) != 0)
         result = FileErrorFromErrno(errno);
     if (result == FileError::None && fsync(fd) != 0)
