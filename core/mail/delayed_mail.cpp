@@ -7,12 +7,16 @@
 #include <new>
 #include <vector>
 
+#include "core/catalog/show_message.h"
+#include "core/lang/ui_language.h"
 #include "core/mail/reader_state.h"
 #include "core/msgbase/area_database.h"
-#include "core/msgbase/base_file.h"
 #include "core/msgbase/mail_access.h"
 #include "core/msgbase/msgbase_env.h"
-#include "platform/win/code_page.h"
+#include "core/settings/base_paths.h"
+#include "core/util/path_helpers.h"
+#include "platform/win/file_system.h"
+#include "platform/win/find_file.h"
 
 namespace core {
 namespace {
@@ -53,7 +57,7 @@ bool ParseHexName(const std::string& name, std::uint32_t& time)
 
 std::string DelayedMailFolder()
 {
-    return basefs::Join(env::MsgBaseFolder(), "delayed");
+    return MakePath(MsgBasePath(), "delayed");
 }
 
 std::uint32_t FreeDelayedMailTime(const std::string& folder, std::int64_t now, int days)
@@ -62,7 +66,7 @@ std::uint32_t FreeDelayedMailTime(const std::string& folder, std::int64_t now, i
     auto time = static_cast<std::uint32_t>(start);
     do
         ++time;
-    while (basefs::Exists(basefs::Join(folder, HexName(time))));
+    while (platform::win::PathExists(MakePath(folder, HexName(time))));
     return time;
 }
 
@@ -72,25 +76,26 @@ std::string EncodeDelayedMail(const DelayedMail& mail)
     std::memcpy(bytes.data(), mail.tag.data(), std::min(mail.tag.size(), kDelayedTagBytes - 1));
     MailHeader h = mail.header;
     h.text_length = static_cast<std::int32_t>(mail.text.size() + 1);
-    (void)h.Write(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(bytes.data()) + kDelayedTagBytes,
-                                          MailHeader::kSize));
+    (void)h.Write(
+        std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(bytes.data()) + kDelayedTagBytes, MailHeader::kSize));
     std::memcpy(bytes.data() + kFixedPart, mail.text.data(), mail.text.size());
     return bytes;
 }
 
 bool ReadDelayedMail(const std::string& path, DelayedMail& out, bool with_text)
 {
-    std::vector<std::uint8_t> bytes;
-    if (!basefs::ReadWholeFile(path, bytes) || bytes.size() < kFixedPart)
+    std::string bytes;
+    if (platform::win::ReadWholeFile(path, bytes) != platform::win::FileError::None || bytes.size() < kFixedPart)
         return false;
-    const char* tag = reinterpret_cast<const char*>(bytes.data());
+    const char* tag = bytes.data();
     out.tag.assign(tag, strnlen(tag, kDelayedTagBytes - 1));  // the field may lack its terminator
-    (void)out.header.Read(std::span<const std::uint8_t>(bytes).subspan(kDelayedTagBytes, MailHeader::kSize));
+    (void)out.header.Read(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + kDelayedTagBytes, MailHeader::kSize));
     out.text.clear();
     if (with_text) {
         const std::size_t stored = bytes.size() - kFixedPart;
         const std::size_t length = std::min(stored, static_cast<std::size_t>(std::max(out.header.text_length, 0)));
-        out.text.assign(reinterpret_cast<const char*>(bytes.data()) + kFixedPart, length);
+        out.text.assign(bytes.data() + kFixedPart, length);
         if (!out.text.empty() && out.text.back() == '\0')
             out.text.pop_back();
     }
@@ -100,7 +105,7 @@ bool ReadDelayedMail(const std::string& path, DelayedMail& out, bool with_text)
 int DelayMail(int area_index, const MailHeader& header, int days)
 {
     const std::string folder = DelayedMailFolder();
-    if (!basefs::CreateDirectoryPath(folder)) {
+    if (platform::win::CreateDirectoryPath(folder) != platform::win::FileError::None) {
         ShowMessage("E_CANCDFW", folder);
         return 0;
     }
@@ -118,11 +123,8 @@ int DelayMail(int area_index, const MailHeader& header, int days)
             return 0;
         }
         const std::string bytes = EncodeDelayedMail(mail);
-        const std::string path = basefs::Join(folder, HexName(FreeDelayedMailTime(folder, std::time(nullptr), days)));
-        return basefs::WriteFileAtomic(
-                   path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
-                   ? 1
-                   : 0;
+        const std::string path = MakePath(folder, HexName(FreeDelayedMailTime(folder, std::time(nullptr), days)));
+        return platform::win::WriteFileAtomically(path, bytes, false) == platform::win::FileError::None ? 1 : 0;
     } catch (const std::bad_alloc&) {
         ShowMessage("E_MEM_OUT");
         return 0;
@@ -138,17 +140,15 @@ int DelayMail(int days)
 int PresentDelayedMails()
 {
     const std::string folder = DelayedMailFolder();
-    (void)basefs::CreateDirectoryPath(folder);
+    (void)platform::win::CreateDirectoryPath(folder);
     const auto now = static_cast<std::int64_t>(std::time(nullptr));
     int presented = 0;
     try {
-        std::vector<std::string> names = basefs::ListFiles(folder);
-        std::sort(names.begin(), names.end());
-        for (const std::string& name : names) {
+        for (const auto& found : platform::win::FindFiles(MakePath(folder, "*."))) {
             std::uint32_t time = 0;
-            if (name.find('.') != std::string::npos || !ParseHexName(name, time) || time > now)
+            if (found.is_directory || !ParseHexName(found.name, time) || time > now)
                 continue;
-            const std::string path = basefs::Join(folder, name);
+            const std::string path = MakePath(folder, found.name);
             DelayedMail mail;
             if (!ReadDelayedMail(path, mail, true))
                 continue;
@@ -159,21 +159,16 @@ int PresentDelayedMails()
             if (DbAddMail(index, mail.header, mail.text) != AREADB_OK)
                 continue;
             ++presented;
-            (void)basefs::DeleteFile(path);
+            (void)platform::win::DeleteFile(path);
         }
     } catch (const std::bad_alloc&) {
         ShowMessage("E_MEM_OUT");
         return 0;
     }
     if (presented > 0) {
+        const std::string format = LangText2("%d mail(s) presented again", "%d писем повторно тоссированы");
         char line[128];
-        if (env::UiLanguage() == 2) {
-            const std::string format =
-                platform::win::FromUtf8("%d писем повторно тоссированы", platform::win::CurrentCodePages().ansi);
-            std::snprintf(line, sizeof line, format.c_str(), presented);
-        } else {
-            std::snprintf(line, sizeof line, "%d mail(s) presented again", presented);
-        }
+        std::snprintf(line, sizeof line, format.c_str(), presented);
         env::TosserLine(line);
     }
     return 1;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "core/catalog/show_message.h"
 #include "core/msgbase/mail_access.h"
-#include "core/msgbase/msgbase_env.h"
 
 namespace core {
 namespace {

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <optional>
 
-#include "core/msgbase/msgbase_env.h"
+#include "core/settings/profile_settings.h"
 #include "core/text/text_trim.h"
 
 namespace core {
@@ -26,7 +26,7 @@ RunKludges& Run()
 
 void LoadHiddenKludges(CConfigList& list, bool defaults)
 {
-    std::string value = env::ProfileString(1, "HiddenKludges", kDefaultHiddenKludges);
+    std::string value = ProfileGetString(ProfileSection::Editor, "HiddenKludges", kDefaultHiddenKludges);
     TrimString(value);
     if (value.empty() || defaults)
         value = kDefaultHiddenKludges;

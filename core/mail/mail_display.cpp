@@ -5,8 +5,8 @@
 
 #include "core/mail/kludge_lists.h"
 #include "core/msgbase/mail_header.h"
-#include "core/msgbase/msgbase_env.h"
-#include "platform/win/code_page.h"
+#include "core/settings/profile_settings.h"
+#include "core/settings/settings_loaders.h"
 
 namespace core {
 namespace {
@@ -41,10 +41,11 @@ std::size_t LineEnd(std::string_view text, std::size_t i)
 DisplayOptions CurrentDisplayOptions()
 {
     DisplayOptions o;
-    o.show_kludges = env::ProfileInt(1, "HideTags", 1) == 0;
-    o.show_seen_by = env::ProfileInt(1, "HideSeenBy", 1) == 0;
-    o.hide_leading = env::ProfileInt(1, "HideLeading", 1) != 0;
-    o.hidden_mode = env::ProfileInt(1, "HiddenMode", 0) != 0;
+    const EditorSettings editor = CurrentEditorSettings();
+    o.show_kludges = editor.show_kludges != 0;
+    o.show_seen_by = editor.show_seen_by != 0;
+    o.hide_leading = editor.hide_leading != 0;
+    o.hidden_mode = ProfileGetInt(ProfileSection::Editor, "HiddenMode", 0) != 0;
     o.hidden_kludges = HiddenKludgeNames();
     return o;
 }
@@ -95,7 +96,11 @@ void PrepareMailText(std::string_view text, std::string& out)
 
 std::uint32_t MailStatusLetter(std::uint32_t flags)
 {
-    struct Letter { std::uint32_t bit; char letter; };
+    struct Letter
+    {
+        std::uint32_t bit;
+        char letter;
+    };
     static constexpr Letter kLetters[] = {
         {kMailDeleted, 'D'}, {kMailFrozen, 'F'},   {kMailKeep, 'A'},     {kMailAnswered, 'B'},
         {kMailDupe, '2'},    {kMailExported, 'S'}, {kMailToExport, 'P'}, {kMailRead, 'x'},

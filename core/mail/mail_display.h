@@ -15,10 +15,10 @@ inline constexpr std::size_t kDisplayTextLimit = 131071;
 
 struct DisplayOptions
 {
-    bool show_kludges = false;   // not `HideTags`
-    bool show_seen_by = false;   // not `HideSeenBy`
-    bool hide_leading = true;    // `HideLeading`
-    bool hidden_mode = false;    // `HiddenMode`: hide only the kludges of the hidden list
+    bool show_kludges = false;  // not `HideTags`
+    bool show_seen_by = false;  // not `HideSeenBy`
+    bool hide_leading = true;  // `HideLeading`
+    bool hidden_mode = false;  // `HiddenMode`: hide only the kludges of the hidden list
     std::vector<std::string> hidden_kludges;
 };
 

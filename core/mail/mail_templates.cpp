@@ -4,18 +4,20 @@
 #include <optional>
 #include <random>
 
-#include "core/msgbase/base_file.h"
-#include "core/msgbase/msgbase_env.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
+#include "core/util/path_helpers.h"
 #include "platform/win/code_page.h"
+#include "platform/win/file_system.h"
 
 namespace core {
 namespace {
 
 struct TemplateKind
 {
-    const char* text_file;   // the current form
-    const char* old_file;    // the older binary list
-    const char* backup;      // what the older list is renamed to after the conversion
+    const char* text_file;  // the current form
+    const char* old_file;  // the older binary list
+    const char* backup;    // what the older list is renamed to after the conversion
     const char* quote_key;
     const char* new_key;
     int default_index;
@@ -27,7 +29,7 @@ constexpr TemplateKind kOrigins{"origins.def", "origin.cfg", "origin.bak", "Orig
 
 std::string InBase(const char* name)
 {
-    return basefs::Join(env::BaseFolder(), name);
+    return MakePath(BasePath(), name);
 }
 
 void LoadTemplates(CConfigList& list, const TemplateKind& kind)
@@ -35,17 +37,18 @@ void LoadTemplates(CConfigList& list, const TemplateKind& kind)
     list.RemoveAll();
     const std::string text_path = InBase(kind.text_file);
     const std::string old_path = InBase(kind.old_file);
-    const bool convert = !basefs::Exists(text_path) && basefs::Exists(old_path);
-    if (!basefs::Exists(text_path))
+    namespace pw = platform::win;
+    const bool convert = !pw::IsFile(text_path) && pw::IsFile(old_path);
+    if (!pw::IsFile(text_path))
         (void)list.LoadList(old_path, 0);
     else
         (void)list.LoadTextLines(text_path, 0);
-    list.INT1 = env::ProfileInt(1, kind.quote_key, kind.default_index);
-    list.INT2 = env::ProfileInt(1, kind.new_key, kind.default_index);
+    list.INT1 = ProfileGetInt(ProfileSection::Editor, kind.quote_key, kind.default_index);
+    list.INT2 = ProfileGetInt(ProfileSection::Editor, kind.new_key, kind.default_index);
     if (convert && list.WriteLines(text_path)) {
-        (void)basefs::RenameOver(old_path, InBase(kind.backup));
-        env::ProfileWriteInt(1, kind.quote_key, list.INT1);
-        env::ProfileWriteInt(1, kind.new_key, list.INT2);
+        (void)pw::RenameFile(old_path, InBase(kind.backup), pw::RenameMode::ReplaceExisting);
+        ProfileWriteInt(ProfileSection::Editor, kind.quote_key, list.INT1, false);
+        ProfileWriteInt(ProfileSection::Editor, kind.new_key, list.INT2, false);
     }
 }
 
@@ -76,12 +79,12 @@ void LoadFooterTemplates(CConfigList& list)
 
 void LoadOriginTemplates(CConfigList& list)
 {
-    const std::string origin_file = env::ProfileString(1, "OriginFile", "");
-    if (!origin_file.empty() && basefs::Exists(origin_file)) {
+    const std::string origin_file = ProfileGetString(ProfileSection::Editor, "OriginFile", "");
+    if (!origin_file.empty() && platform::win::IsFile(origin_file)) {
         list.RemoveAll();
         (void)list.LoadTextLines(origin_file, 0);
-        list.INT1 = env::ProfileInt(1, kOrigins.quote_key, kRandomOrigin);
-        list.INT2 = env::ProfileInt(1, kOrigins.new_key, kRandomOrigin);
+        list.INT1 = ProfileGetInt(ProfileSection::Editor, kOrigins.quote_key, kRandomOrigin);
+        list.INT2 = ProfileGetInt(ProfileSection::Editor, kOrigins.new_key, kRandomOrigin);
         return;
     }
     LoadTemplates(list, kOrigins);

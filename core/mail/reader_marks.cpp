@@ -4,14 +4,19 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/catalog/show_message.h"
 #include "core/config/tab_fields.h"
+#include "core/lang/ui_language.h"
 #include "core/mail/mail_display.h"
 #include "core/mail/reader_state.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
-#include "core/msgbase/msgbase_env.h"
 #include "core/msgbase/user_area_order.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/settings_loaders.h"
+#include "core/util/path_helpers.h"
 #include "platform/win/code_page.h"
+#include "platform/win/find_file.h"
 
 namespace core {
 namespace {
@@ -92,7 +97,7 @@ void SetUserMark(MarkMode mode)
     CurrentAreaState& current = CurrentArea();
     if (!port || !current.mail_shown || port->CurrentRow() < 0)
         return;
-    if (env::ProfileInt(1, "ImmUpdate", 1) == 0)
+    if (CurrentEditorSettings().imm_update == 0)
         port->RefreshSelection();
     const int row = port->CurrentRow();
     MailHeader h;
@@ -105,8 +110,7 @@ void SetUserMark(MarkMode mode)
         return;
     }
     h.status ^= kMailUserMark;
-    if (const AreaDbResult r = DbSetHdrByIndex(current.area_index, current.header_number, h, true);
-        r != AREADB_OK) {
+    if (const AreaDbResult r = DbSetHdrByIndex(current.area_index, current.header_number, h, true); r != AREADB_OK) {
         ShowMessage("E_DBSETHDRBYINDEX", static_cast<int>(r));
         return;
     }
@@ -192,9 +196,7 @@ void ShowAreaCaption()
     const std::string tag = area.tag.Get();
     std::string description = area.description.Get();
     if (tag == kBbsAreaTag)
-        description = env::UiLanguage() == 2
-                          ? platform::win::FromUtf8("Локальная область BBS", platform::win::CurrentCodePages().ansi)
-                          : "BBS Local Mailarea";
+        description = LangText2("BBS Local Mailarea", "Локальная область BBS");
     port->SetAreaCaption(tag + " (" + description + ")");
 }
 
@@ -209,6 +211,23 @@ int GetCurrentMsgId(std::string& msgid, std::uint32_t& serial)
         return 0;
     }
     return ParseMsgIdKludge(text, msgid, serial);
+}
+
+int IsMailWaiting()
+{
+    int total = 0, read = 0;
+    if (DbCountMails(0, total, read) != AREADB_OK)
+        return 0;
+    if (total > read)
+        return 1;
+    if (platform::win::AnyFileMatches(MakePath(InboundPath(), "*.pkt")))
+        return 1;
+    CConfigList masks;
+    if (masks.LoadTextLines(MakePath(BasePath(), "addlook.txt"), 0))
+        for (const std::string& mask : masks)
+            if (mask.size() >= 2 && platform::win::AnyFileMatches(mask))
+                return 1;
+    return 0;
 }
 
 void FillUserAreaOrder()

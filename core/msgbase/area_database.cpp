@@ -5,17 +5,23 @@
 #include <new>
 #include <set>
 
+#include "core/catalog/show_message.h"
+#include "core/lang/ui_language.h"
 #include "core/msgbase/area_db_state.h"
 #include "core/msgbase/area_defaults.h"
 #include "core/msgbase/area_list_file.h"
 #include "core/msgbase/area_order.h"
-#include "core/msgbase/base_file.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/msgbase/mail_access.h"
-#include "core/msgbase/msgbase_env.h"
 #include "core/msgbase/netmail_writer.h"
 #include "core/msgbase/user_area_order.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
+#include "core/util/file_helpers.h"
+#include "core/util/path_helpers.h"
 #include "platform/win/code_page.h"
+#include "platform/win/file_system.h"
+#include "platform/win/find_file.h"
 
 namespace core {
 namespace {
@@ -25,7 +31,7 @@ using areadb::State;
 
 std::string ListPath(const State& s)
 {
-    return basefs::Join(s.folder, kAreaListName);
+    return MakePath(s.folder, kAreaListName);
 }
 
 // Deletes the files "<name>.*" of a dropped area, but only for an exact eight-digit name that no kept record
@@ -35,14 +41,9 @@ void DeleteDroppedAreaFiles(const std::string& folder, const std::set<std::strin
 {
     if (dropped.empty())
         return;
-    for (const std::string& file : basefs::ListFiles(folder)) {
-        const auto dot = file.find('.');
-        if (dot == std::string::npos)
-            continue;
-        const std::string stem = file.substr(0, dot);
-        if (IsEightDigitBaseName(stem) && dropped.count(stem) && !kept.count(stem))
-            (void)basefs::DeleteFile(basefs::Join(folder, file));
-    }
+    for (const std::string& name : dropped)
+        if (IsEightDigitBaseName(name) && !kept.count(name))
+            RemoveFiles(MakePath(folder, name + ".*"), true);
 }
 
 AreaDbResult SaveLocked(State& s)
@@ -56,7 +57,10 @@ AreaDbResult SaveLocked(State& s)
     }
     for (auto& a : s.areas)
         a.marker = kMsgBaseMarker;
-    return basefs::WriteFileAtomic(ListPath(s), bytes) ? AREADB_OK : AREADB_SAVE_FAILED;
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return platform::win::WriteFileAtomically(ListPath(s), data, false) == platform::win::FileError::None
+               ? AREADB_OK
+               : AREADB_SAVE_FAILED;
 }
 
 // A base name that no record uses and whose files do not exist (files left by an area that vanished from the
@@ -71,8 +75,8 @@ bool FindFreeBaseName(const State& s, std::string& out)
         std::snprintf(name, sizeof name, "%08d", n);
         if (used.count(name))
             continue;
-        if (basefs::Exists(areadb::AreaFilePath(s.folder, name, "hdr")) ||
-            basefs::Exists(areadb::AreaFilePath(s.folder, name, "mes")))
+        if (platform::win::PathExists(areadb::AreaFilePath(s.folder, name, "hdr")) ||
+            platform::win::PathExists(areadb::AreaFilePath(s.folder, name, "mes")))
             continue;
         out = name;
         return true;
@@ -82,27 +86,17 @@ bool FindFreeBaseName(const State& s, std::string& out)
 
 std::string DefaultDescription(const std::string& tag)
 {
-    const bool russian = env::UiLanguage() == 2;
     if (platform::win::EqualsNoCaseAnsi(tag, "NETMAIL"))
-        return russian ? platform::win::FromUtf8("Личная почта", platform::win::CurrentCodePages().ansi)
-                       : "Private Mails";
+        return LangText2("Private Mails", "Личная почта");
     if (platform::win::EqualsNoCaseAnsi(tag, "LOCALMAIL"))
-        return russian ? platform::win::FromUtf8("Копии писем", platform::win::CurrentCodePages().ansi)
-                       : "Carbon Copies";
-    return russian ? platform::win::FromUtf8("Без описания", platform::win::CurrentCodePages().ansi)
-                   : "Not available";
+        return LangText2("Carbon Copies", "Копии писем");
+    return LangText2("Not available", "Без описания");
 }
 
 std::string SearchAreaDescription()
 {
-    switch (env::UiLanguage()) {
-    case 1:
-        return "Ergebnisse einer erweiterten Suche";
-    case 2:
-        return platform::win::FromUtf8("Результаты расширенного поиска", platform::win::CurrentCodePages().ansi);
-    default:
-        return "Results from a extended search";
-    }
+    return LangText3("Ergebnisse einer erweiterten Suche", "Results from a extended search",
+                     "Результаты расширенного поиска");
 }
 
 void ApplyNewAreaDefaults(AreaRecord& r)
@@ -179,7 +173,7 @@ AreaDbResult AddAreaLocked(State& s, AreaRecord& r, int& out_index, const char* 
 // The local notice of a new area in NETMAIL, and the new tag in the user's own area order.
 void AnnounceNewArea(const std::string& tag)
 {
-    if (!tag.starts_with('#') && env::ProfileInt(0, "NoInfoNewArea", 0) == 0)
+    if (!tag.starts_with('#') && ProfileGetInt(ProfileSection::Common, "NoInfoNewArea", 0) == 0)
         WriteNewAreaNotice(tag);
     AppendToUserAreaOrder(tag);
 }
@@ -192,18 +186,18 @@ AreaDbResult DbLoadAreas(bool create)
     std::lock_guard lock(s.array_lock);
     if (s.loaded)
         return AREADB_OK;
-    const std::string folder = env::MsgBaseFolder();
-    const std::string path = basefs::Join(folder, kAreaListName);
-    if (!basefs::Exists(path)) {
-        if (!create || !basefs::WriteFileAtomic(path, {}))
+    const std::string folder = MsgBasePath();
+    const std::string path = MakePath(folder, kAreaListName);
+    if (!platform::win::IsFile(path)) {
+        if (!create || platform::win::WriteFileAtomically(path, {}, false) != platform::win::FileError::None)
             return AREADB_CANNOT_OPEN_AREAS;
     }
     std::vector<AreaRecord> areas;
     try {
-        std::vector<std::uint8_t> bytes;
-        if (!basefs::ReadWholeFile(path, bytes))
+        std::string bytes;
+        if (platform::win::ReadWholeFile(path, bytes) != platform::win::FileError::None)
             return AREADB_CANNOT_OPEN_AREAS;
-        areas = DecodeAreaList(bytes);
+        areas = DecodeAreaList(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     } catch (const std::bad_alloc&) {
         return AREADB_OUT_OF_MEMORY;
     }
@@ -270,11 +264,11 @@ AreaDbResult DbCreateDefaultAreas()
 
 bool BackupAreaFile(const std::string& source, const std::string& target, bool from_msgbase)
 {
-    const std::string msgbase = env::MsgBaseFolder();
-    const std::string folder = basefs::Join(msgbase, kAreaBackupFolder);
-    (void)basefs::CreateDirectoryPath(folder);
-    const std::string from = basefs::Join(from_msgbase ? msgbase : folder, source);
-    return basefs::CopyFileOver(from, basefs::Join(folder, target));
+    const std::string msgbase = MsgBasePath();
+    const std::string folder = MakePath(msgbase, kAreaBackupFolder);
+    (void)platform::win::CreateDirectoryPath(folder);
+    const std::string from = MakePath(from_msgbase ? msgbase : folder, source);
+    return platform::win::CopyFile(from, MakePath(folder, target), false) == platform::win::FileError::None;
 }
 
 void DbSortAreas()
@@ -361,6 +355,11 @@ AreaDbResult DbAddArea(AreaRecord record, int& out_index, const char* uplink, bo
     return saved;
 }
 
+void SetCreatingSearchResultArea(bool on)
+{
+    Db().creating_search_area = on;
+}
+
 AreaDbResult DbGetAreaHandle(std::string_view tag, int& out_index, bool create, const char* uplink)
 {
     State& s = Db();
@@ -400,16 +399,24 @@ AreaDbResult DbOpenAreaFiles(int index)
     return areadb::OpenFiles(*ref.files, ref.folder, ref.base_name);
 }
 
-void DbCloseAreaFiles()
+namespace {
+
+// Every area's files; the entries live for the whole run, so the pointers stay good without the lock.
+std::vector<areadb::AreaFiles*> AllAreaFiles()
 {
     State& s = Db();
+    std::lock_guard lock(s.array_lock);
     std::vector<areadb::AreaFiles*> all;
-    {
-        std::lock_guard lock(s.array_lock);
-        for (auto& [name, files] : s.files)
-            all.push_back(files.get());
-    }
-    for (auto* f : all) {
+    for (auto& [name, files] : s.files)
+        all.push_back(files.get());
+    return all;
+}
+
+}  // namespace
+
+void DbCloseAreaFiles()
+{
+    for (auto* f : AllAreaFiles()) {
         std::lock_guard lock(f->lock);
         f->Close();
     }
@@ -417,19 +424,12 @@ void DbCloseAreaFiles()
 
 void DbFlushFiles()
 {
-    State& s = Db();
-    std::vector<areadb::AreaFiles*> all;
-    {
-        std::lock_guard lock(s.array_lock);
-        for (auto& [name, files] : s.files)
-            all.push_back(files.get());
-    }
-    for (auto* f : all) {
+    for (auto* f : AllAreaFiles()) {
         std::lock_guard lock(f->lock);
-        if (f->hdr)
-            (void)f->hdr->Flush();
-        if (f->mes)
-            (void)f->mes->Flush();
+        if (f->hdr.IsOpen())
+            (void)f->hdr.Sync();
+        if (f->mes.IsOpen())
+            (void)f->mes.Sync();
     }
 }
 
@@ -448,15 +448,17 @@ void DbCloseAreas()
 bool DbSaveAreaSnapshot()
 {
     State& s = Db();
-    std::lock_guard lock(s.array_lock);
-    try {
-        s.snapshot = s.areas;
-    } catch (const std::bad_alloc&) {
-        s.snapshot.reset();
-        ShowMessage("E_MEM_OUT");
-        return false;
+    {
+        std::lock_guard lock(s.array_lock);
+        try {
+            s.snapshot = s.areas;
+            return true;
+        } catch (const std::bad_alloc&) {
+            s.snapshot.reset();
+        }
     }
-    return true;
+    ShowMessage("E_MEM_OUT");
+    return false;
 }
 
 bool DbRestoreAreaSnapshot()

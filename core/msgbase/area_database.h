@@ -9,7 +9,8 @@
 // - each area has its own mail lock, which every read and write of that area's header and text files takes,
 //   and which a purge of the area holds for the whole copy and swap, so no writer reaches the old files.
 // The array lock may be held while an area's mail lock is taken, never the other way round: no operation
-// holds a mail lock when it takes the array lock. A caller may call any operation while holding neither.
+// holds a mail lock when it takes the array lock, and none shows a message box while it holds a lock. A caller
+// may call any operation from any thread while holding neither.
 
 #include <string>
 #include <string_view>
@@ -50,18 +51,21 @@ int DbFindArea(std::string_view tag, AreaRecord* out = nullptr);
 AreaDbResult DbUpdateArea(const AreaRecord& record);
 // Adds an area at the end of the list; see the area list rules. out_index gets its position. uplink may be null.
 AreaDbResult DbAddArea(AreaRecord record, int& out_index, const char* uplink, bool no_defaults);
+// While set, new areas are the extended search's result area: group "EX_SEARCH" and its description.
+void SetCreatingSearchResultArea(bool on);
 // Finds an area by tag (creating it when asked), opens its files and gives its index.
 AreaDbResult DbGetAreaHandle(std::string_view tag, int& out_index, bool create, const char* uplink);
 
 // Opens the area's header and text files when they are closed.
 AreaDbResult DbOpenAreaFiles(int index);
 void DbCloseAreaFiles();
+// Puts what was written to every open area file on the disk.
 void DbFlushFiles();
 // Shut-down: saves the list, closes every file and frees the list.
 void DbCloseAreas();
 
 // A copy of the list for the area dialog to undo its changes.
-bool DbSaveAreaSnapshot();     // false after "E_MEM_OUT"
+bool DbSaveAreaSnapshot();    // false after "E_MEM_OUT"
 bool DbRestoreAreaSnapshot();  // copies the snapshot back, saves the list and frees the snapshot
 bool DbFreeAreaSnapshot();
 
@@ -83,7 +87,7 @@ AreaDbResult DbCountMails(int index, int& total, int& read);
 AreaDbResult DbUpdateReadInfo(int index);
 AreaDbResult DbUpdateAllReadInfo();
 AreaDbResult DbAddReadCount(int index, int delta);
-AreaDbResult DbSetAllRead(int index);       // read count = total count
-AreaDbResult DbSetAreaLocal(int index);     // carbon-copy field = 1
+AreaDbResult DbSetAllRead(int index);   // read count = total count
+AreaDbResult DbSetAreaLocal(int index);  // carbon-copy field = 1
 
 }  // namespace core

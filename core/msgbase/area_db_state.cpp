@@ -1,15 +1,17 @@
 #include "core/msgbase/area_db_state.h"
 
+#include "core/util/path_helpers.h"
 #include "platform/win/code_page.h"
 
 namespace core::areadb {
 
 void AreaFiles::Close()
 {
-    hdr.reset();
-    mes.reset();
+    hdr.Close();
+    mes.Close();
     hdr_handle = -1;
     mes_handle = -1;
+    hdr_size = mes_size = -1;
     walk_position = 0;
 }
 
@@ -65,7 +67,37 @@ AreaDbResult Ref(int index, AreaRef& out)
 
 std::string AreaFilePath(const std::string& folder, const std::string& base_name, const char* extension)
 {
-    return basefs::Join(folder, base_name + "." + extension);
+    return MakePath(folder, base_name + "." + extension);
+}
+
+std::int64_t ReadAt(platform::win::File& file, std::int64_t offset, std::span<std::uint8_t> out)
+{
+    std::size_t total = 0;
+    while (total < out.size()) {
+        std::size_t done = 0;
+        if (file.ReadAt(static_cast<std::uint64_t>(offset) + total, out.data() + total, out.size() - total, done) !=
+            platform::win::FileError::None)
+            return -1;
+        if (done == 0)
+            break;
+        total += done;
+    }
+    return static_cast<std::int64_t>(total);
+}
+
+bool WriteAt(platform::win::File& file, std::int64_t offset, std::span<const std::uint8_t> bytes)
+{
+    return offset >= 0 && file.WriteAt(static_cast<std::uint64_t>(offset), bytes.data(), bytes.size()) ==
+                              platform::win::FileError::None;
+}
+
+platform::win::OpenMode TempFileMode()
+{
+    platform::win::OpenMode mode;
+    mode.access = platform::win::FileAccess::ReadWrite;
+    mode.share = platform::win::FileShare::None;
+    mode.disposition = platform::win::FileDisposition::CreateAlways;
+    return mode;
 }
 
 AreaDbResult OpenFiles(AreaFiles& f, const std::string& folder, const std::string& base_name)
@@ -75,16 +107,19 @@ AreaDbResult OpenFiles(AreaFiles& f, const std::string& folder, const std::strin
     // A base name that is not eight digits would name files outside the area's pair; such a record is refused.
     if (!IsEightDigitBaseName(base_name))
         return AREADB_CANNOT_OPEN_FILES;
-    if (!f.hdr)
-        f.hdr = BaseFile::Open(AreaFilePath(folder, base_name, "hdr"), BaseFile::Mode::SharedRead);
-    if (!f.hdr)
+    platform::win::OpenMode mode;
+    mode.access = platform::win::FileAccess::ReadWrite;
+    mode.share = platform::win::FileShare::Read;
+    mode.disposition = platform::win::FileDisposition::OpenAlways;
+    if (!f.hdr.IsOpen() && f.hdr.Open(AreaFilePath(folder, base_name, "hdr"), mode) != platform::win::FileError::None)
         return AREADB_CANNOT_OPEN_FILES;
-    f.hdr_handle = f.hdr->Handle();
-    f.mes = BaseFile::Open(AreaFilePath(folder, base_name, "mes"), BaseFile::Mode::SharedRead);
-    if (!f.mes)
+    f.hdr_handle = f.hdr.Descriptor();
+    if (!f.mes.IsOpen() && f.mes.Open(AreaFilePath(folder, base_name, "mes"), mode) != platform::win::FileError::None)
         return AREADB_CANNOT_OPEN_FILES;
-    f.mes_handle = f.mes->Handle();
-    return AREADB_OK;
+    f.mes_handle = f.mes.Descriptor();
+    f.hdr_size = f.hdr.Size();
+    f.mes_size = f.mes.Size();
+    return f.hdr_size < 0 || f.mes_size < 0 ? AREADB_CANNOT_OPEN_FILES : AREADB_OK;
 }
 
 }  // namespace core::areadb

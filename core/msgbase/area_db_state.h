@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,7 +15,7 @@
 
 #include "core/msgbase/area_db_result.h"
 #include "core/msgbase/area_record.h"
-#include "core/msgbase/base_file.h"
+#include "platform/win/file.h"
 
 namespace core::areadb {
 
@@ -23,13 +24,17 @@ namespace core::areadb {
 struct AreaFiles
 {
     std::recursive_mutex lock;  // the area's mail lock
-    std::unique_ptr<BaseFile> hdr;
-    std::unique_ptr<BaseFile> mes;
+    platform::win::File hdr;
+    platform::win::File mes;
     std::int64_t walk_position = 0;  // first/next header walk, in bytes
     std::atomic<int> hdr_handle{-1};
     std::atomic<int> mes_handle{-1};
+    // The sizes of the open files. Nobody else writes them while they are open (they are held shared for reading
+    // only), so the appends keep these instead of asking the file system each time.
+    std::int64_t hdr_size = -1;
+    std::int64_t mes_size = -1;
 
-    bool IsOpen() const { return hdr && mes; }
+    bool IsOpen() const { return hdr.IsOpen() && mes.IsOpen(); }
     void Close();
 };
 
@@ -66,8 +71,16 @@ struct AreaRef
 };
 AreaDbResult Ref(int index, AreaRef& out);
 
-// Opens both files of the area when closed; under the area's mail lock.
+// Opens both files of the area when closed; under the area's mail lock. A running station holds them shared
+// for reading only, which tells a second instance and the base tool that the base is in use.
 AreaDbResult OpenFiles(AreaFiles& files, const std::string& folder, const std::string& base_name);
 std::string AreaFilePath(const std::string& folder, const std::string& base_name, const char* extension);
+
+// Reads up to out.size() bytes at the offset (fewer at the end of the file): the number read, -1 on an error.
+std::int64_t ReadAt(platform::win::File& file, std::int64_t offset, std::span<std::uint8_t> out);
+// Writes all bytes at the offset.
+[[nodiscard]] bool WriteAt(platform::win::File& file, std::int64_t offset, std::span<const std::uint8_t> bytes);
+// A new file for a purge's copy, emptied when it exists, held without sharing.
+platform::win::OpenMode TempFileMode();
 
 }  // namespace core::areadb

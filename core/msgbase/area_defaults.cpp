@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "core/msgbase/base_file.h"
+#include "core/settings/base_paths.h"
+#include "core/util/path_helpers.h"
+#include "platform/win/file_system.h"
 
 namespace core {
 namespace {
@@ -53,20 +55,26 @@ bool AreaDefaults::Write(std::span<std::uint8_t> b) const
     return true;
 }
 
+std::string AreaDefaultsPath()
+{
+    return MakePath(BasePath(), AreaDefaults::kFileName);
+}
+
 std::optional<AreaDefaults> LoadAreaDefaults(const std::string& path)
 {
-    std::vector<std::uint8_t> bytes;
+    std::string bytes;
     AreaDefaults d;
-    if (!basefs::ReadWholeFile(path, bytes) || !d.Read(bytes))
+    if (platform::win::ReadWholeFile(path, bytes, AreaDefaults::kSize) != platform::win::FileError::None ||
+        !d.Read(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
         return std::nullopt;
     return d;
 }
 
 bool SaveAreaDefaults(const AreaDefaults& defaults, const std::string& path)
 {
-    std::vector<std::uint8_t> bytes(AreaDefaults::kSize);
-    (void)defaults.Write(bytes);
-    return basefs::WriteFileAtomic(path, bytes);
+    std::string bytes(AreaDefaults::kSize, '\0');
+    (void)defaults.Write(std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
+    return platform::win::WriteFileAtomically(path, bytes, false) == platform::win::FileError::None;
 }
 
 }  // namespace core

@@ -77,7 +77,7 @@ AreaDbResult DbCountMails(int index, int& total, int& read)
     std::lock_guard lock(ref.files->lock);
     if (const AreaDbResult r = areadb::OpenFiles(*ref.files, ref.folder, ref.base_name); r != AREADB_OK)
         return r;
-    const std::int64_t size = ref.files->hdr->Size();
+    const std::int64_t size = ref.files->hdr_size;
     if (size < 0)
         return AREADB_HEADER_READ_FAILED;
     const std::int64_t count = size / static_cast<std::int64_t>(MailHeader::kSize);
@@ -87,8 +87,8 @@ AreaDbResult DbCountMails(int index, int& total, int& read)
     for (std::int64_t first = 0; first < count; first += kBlockHeaders) {
         const std::int64_t n = std::min(kBlockHeaders, count - first);
         const std::int64_t bytes = n * static_cast<std::int64_t>(MailHeader::kSize);
-        if (ref.files->hdr->ReadAt(first * static_cast<std::int64_t>(MailHeader::kSize),
-                                   std::span<std::uint8_t>(block.data(), static_cast<std::size_t>(bytes))) != bytes)
+        if (areadb::ReadAt(ref.files->hdr, first * static_cast<std::int64_t>(MailHeader::kSize),
+                           std::span<std::uint8_t>(block.data(), static_cast<std::size_t>(bytes))) != bytes)
             return AREADB_HEADER_READ_FAILED;
         for (std::int64_t i = 0; i < n; ++i)
             if (le::GetU32(block, static_cast<std::size_t>(i) * MailHeader::kSize + MailHeader::kStatus) & kMailRead)

@@ -1,7 +1,8 @@
 #include "core/msgbase/area_list_file.h"
 
 #include "core/msgbase/area_database.h"
-#include "core/msgbase/base_file.h"
+#include "core/util/path_helpers.h"
+#include "platform/win/file_system.h"
 
 namespace core {
 
@@ -33,17 +34,19 @@ std::vector<std::uint8_t> EncodeAreaList(const std::vector<AreaRecord>& areas)
 
 void RotateAreaListBackups(const std::string& msgbase_folder)
 {
-    const std::string folder = basefs::Join(msgbase_folder, kAreaBackupFolder);
-    (void)basefs::CreateDirectoryPath(folder);
+    namespace pw = platform::win;
+    const std::string folder = MakePath(msgbase_folder, kAreaBackupFolder);
+    (void)pw::CreateDirectoryPath(folder);
     // Each slot is replaced whole by the one before it; a rename does that in one step.
     for (int n = 3; n >= 1; --n) {
-        const std::string from = basefs::Join(folder, "areas" + std::to_string(n) + ".wwd");
-        if (basefs::Exists(from))
-            (void)basefs::RenameOver(from, basefs::Join(folder, "areas" + std::to_string(n + 1) + ".wwd"));
+        const std::string from = MakePath(folder, "areas" + std::to_string(n) + ".wwd");
+        if (pw::IsFile(from))
+            (void)pw::RenameFile(from, MakePath(folder, "areas" + std::to_string(n + 1) + ".wwd"),
+                                 pw::RenameMode::ReplaceExisting);
     }
-    const std::string current = basefs::Join(msgbase_folder, kAreaListName);
-    if (basefs::Exists(current))
-        (void)basefs::CopyFileOver(current, basefs::Join(folder, "areas1.wwd"));
+    const std::string current = MakePath(msgbase_folder, kAreaListName);
+    if (pw::IsFile(current))
+        (void)pw::CopyFile(current, MakePath(folder, "areas1.wwd"), false);
 }
 
 }  // namespace core

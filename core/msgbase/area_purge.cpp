@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalog/show_message.h"
+#include "core/lang/fido_date.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/area_db_state.h"
-#include "core/msgbase/base_file.h"
 #include "core/msgbase/mail_header.h"
-#include "core/msgbase/msgbase_env.h"
 #include "core/msgbase/purge_rules.h"
+#include "core/settings/profile_settings.h"
+#include "core/util/path_helpers.h"
+#include "platform/win/file_system.h"
 
 namespace core {
 
@@ -73,18 +76,15 @@ namespace {
 
 constexpr std::int64_t kHeaderSize = static_cast<std::int64_t>(MailHeader::kSize);
 constexpr std::int64_t kPrefixSize = static_cast<std::int64_t>(MailTextPrefix::kSize);
-constexpr std::size_t kBlockHeaders = 4096;             // headers read and written per block
-constexpr std::size_t kTextFlushBytes = 1 << 20;        // text output is written in pieces of about this size
+constexpr std::size_t kBlockHeaders = 4096;      // headers read and written per block
+constexpr std::size_t kTextFlushBytes = 1 << 20;  // text output is written in pieces of about this size
 constexpr std::string_view kSeenBy = "\rSEEN-BY: ";
 
 // The new pair of files being filled, with their output buffers.
 class PurgeOutput
 {
 public:
-    PurgeOutput(std::unique_ptr<BaseFile> hdr, std::unique_ptr<BaseFile> mes)
-        : m_hdr(std::move(hdr)), m_mes(std::move(mes))
-    {
-    }
+    PurgeOutput(platform::win::File hdr, platform::win::File mes) : m_hdr(std::move(hdr)), m_mes(std::move(mes)) {}
 
     std::int64_t TextOffset() const { return m_mes_written + static_cast<std::int64_t>(m_text.size()); }
     std::int32_t Kept() const { return m_kept; }
@@ -106,13 +106,13 @@ public:
     bool Drain()
     {
         if (!m_text.empty()) {
-            if (!m_mes->WriteAt(m_mes_written, m_text))
+            if (!areadb::WriteAt(m_mes, m_mes_written, m_text))
                 return false;
             m_mes_written += static_cast<std::int64_t>(m_text.size());
             m_text.clear();
         }
         if (!m_headers.empty()) {
-            if (!m_hdr->WriteAt(m_hdr_written, m_headers))
+            if (!areadb::WriteAt(m_hdr, m_hdr_written, m_headers))
                 return false;
             m_hdr_written += static_cast<std::int64_t>(m_headers.size());
             m_headers.clear();
@@ -123,21 +123,22 @@ public:
     // Everything on the disk, both files closed.
     bool Finish()
     {
-        const bool ok = Drain() && m_hdr->Sync() && m_mes->Sync();
-        m_hdr.reset();
-        m_mes.reset();
+        const bool ok =
+            Drain() && m_hdr.Sync() == platform::win::FileError::None && m_mes.Sync() == platform::win::FileError::None;
+        m_hdr.Close();
+        m_mes.Close();
         return ok;
     }
 
     void Abandon()
     {
-        m_hdr.reset();
-        m_mes.reset();
+        m_hdr.Close();
+        m_mes.Close();
     }
 
 private:
-    std::unique_ptr<BaseFile> m_hdr;
-    std::unique_ptr<BaseFile> m_mes;
+    platform::win::File m_hdr;
+    platform::win::File m_mes;
     std::vector<std::uint8_t> m_text;
     std::vector<std::uint8_t> m_headers;
     std::int64_t m_mes_written = 0;
@@ -147,37 +148,67 @@ private:
 
 // Reads a kept mail's text record. The prefix's marker, 1 and tag stay as stored; a record that cannot be read
 // (a damaged offset) gets a fresh prefix, and a text that runs past the end of the file keeps what is there.
-void ReadTextRecord(const BaseFile& mes, std::int64_t mes_size, const std::string& tag, const MailHeader& h,
-                    MailTextPrefix& prefix, std::vector<std::uint8_t>& text)
+void ReadTextRecord(platform::win::File& mes, std::int64_t mes_size, const std::string& tag, const MailHeader& h,
+                    MailTextPrefix& prefix, std::vector<std::uint8_t>& record, std::span<const std::uint8_t>& text)
 {
     prefix = MailTextPrefix::For(tag, h);
-    text.clear();
+    text = {};
     const std::int64_t start = h.text_offset;
     if (start < 0 || start + kPrefixSize > mes_size)
         return;
-    std::uint8_t raw[MailTextPrefix::kSize];
-    if (mes.ReadAt(start, raw) == kPrefixSize) {
-        MailTextPrefix stored;
-        (void)stored.Read(raw);
-        prefix.marker = stored.marker;
-        prefix.one = stored.one;
-        prefix.tag = stored.tag;
-    }
     const std::int64_t length = std::clamp<std::int64_t>(h.text_length, 0, mes_size - start - kPrefixSize);
-    text.resize(static_cast<std::size_t>(length));
-    const std::int64_t got = mes.ReadAt(start + kPrefixSize, text);
-    text.resize(static_cast<std::size_t>(std::max<std::int64_t>(got, 0)));
+    record.resize(static_cast<std::size_t>(kPrefixSize + length));
+    const std::int64_t got = areadb::ReadAt(mes, start, record);
+    if (got < kPrefixSize)
+        return;
+    MailTextPrefix stored;
+    (void)stored.Read(record);
+    prefix.marker = stored.marker;
+    prefix.one = stored.one;
+    prefix.tag = stored.tag;
+    text = std::span<const std::uint8_t>(record).subspan(MailTextPrefix::kSize,
+                                                         static_cast<std::size_t>(got - kPrefixSize));
 }
 
-// Ends the text behind the CR of its first "\rSEEN-BY: ", with one zero byte.
-void CutSeenBy(std::vector<std::uint8_t>& text)
+// The text ended behind the CR of its first "\rSEEN-BY: ", with one zero byte (written into the record buffer
+// right behind that CR).
+std::span<const std::uint8_t> CutSeenBy(std::vector<std::uint8_t>& record, std::span<const std::uint8_t> text)
 {
     const auto it = std::search(text.begin(), text.end(), kSeenBy.begin(), kSeenBy.end());
     if (it == text.end())
-        return;
-    text.erase(it + 1, text.end());
-    text.push_back(0);
+        return text;
+    const std::size_t keep = static_cast<std::size_t>(it - text.begin()) + 1;
+    const std::size_t at = static_cast<std::size_t>(text.data() - record.data()) + keep;
+    record[at] = 0;  // the "S" of "SEEN-BY" is there, so the buffer holds this byte
+    return std::span<const std::uint8_t>(record).subspan(at - keep, keep + 1);
 }
+
+// A message of a failed purge, shown once the area's lock is left: a box waits for the user, and nothing else
+// may wait for this area meanwhile.
+struct PurgeNotice
+{
+    const char* key = nullptr;
+    std::string first;
+    std::string second;
+
+    void Set(const char* k, std::string a = {}, std::string b = {})
+    {
+        key = k;
+        first = std::move(a);
+        second = std::move(b);
+    }
+    void Show() const
+    {
+        if (!key)
+            return;
+        if (!second.empty())
+            ShowMessage(key, first, second);
+        else if (!first.empty())
+            ShowMessage(key, first);
+        else
+            ShowMessage(key);
+    }
+};
 
 struct PurgeSettings
 {
@@ -188,12 +219,11 @@ struct PurgeSettings
 enum class CopyResult { Ok, WriteFailed, OutOfMemory };
 
 // Walks the headers in file order and copies what the keep rule keeps.
-CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const PurgeSettings& settings,
-                         PurgeOutput& out)
+CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const PurgeSettings& settings, PurgeOutput& out)
 {
     PurgeTotals& totals = DbPurgeTotals();
-    const std::int64_t hdr_size = f.hdr->Size();
-    const std::int64_t mes_size = f.mes->Size();
+    const std::int64_t hdr_size = f.hdr_size;
+    const std::int64_t mes_size = f.mes_size;
     const std::int64_t count = std::max<std::int64_t>(hdr_size, 0) / kHeaderSize;
     totals.mails_examined += count;
     totals.bytes_before += std::max<std::int64_t>(hdr_size, 0) + std::max<std::int64_t>(mes_size, 0);
@@ -206,28 +236,29 @@ CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const Pur
     const std::string tag = area.tag.Get();
 
     std::vector<std::uint8_t> block;
-    std::vector<std::uint8_t> text;
+    std::vector<std::uint8_t> record;
+    std::span<const std::uint8_t> text;
     MailTextPrefix prefix;
     try {
         block.resize(kBlockHeaders * MailHeader::kSize);
         for (std::int64_t first = 0; first < count; first += static_cast<std::int64_t>(kBlockHeaders)) {
             const std::int64_t n = std::min<std::int64_t>(static_cast<std::int64_t>(kBlockHeaders), count - first);
             const std::span<std::uint8_t> bytes(block.data(), static_cast<std::size_t>(n * kHeaderSize));
-            if (f.hdr->ReadAt(first * kHeaderSize, bytes) != n * kHeaderSize)
+            if (areadb::ReadAt(f.hdr, first * kHeaderSize, bytes) != n * kHeaderSize)
                 return CopyResult::WriteFailed;
             for (std::int64_t i = 0; i < n; ++i) {
                 MailHeader h;
                 (void)h.Read(bytes.subspan(static_cast<std::size_t>(i) * MailHeader::kSize, MailHeader::kSize));
-                const std::int64_t written = env::ParseFidoDate(h.date.Get());
+                const std::int64_t written = ParseFtnDate(h.date.Get(), false);
                 if (!KeepMail(context, h, written)) {
                     ++context.dropped;
                     ++totals.mails_dropped;
                     totals.bytes_dropped += std::max<std::int32_t>(h.text_length, 0) + kHeaderSize;
                     continue;
                 }
-                ReadTextRecord(*f.mes, mes_size, tag, h, prefix, text);
+                ReadTextRecord(f.mes, mes_size, tag, h, prefix, record, text);
                 if (settings.delete_seen_by)
-                    CutSeenBy(text);
+                    text = CutSeenBy(record, text);
                 h.text_offset = static_cast<std::int32_t>(out.TextOffset());
                 h.text_length = static_cast<std::int32_t>(text.size());
                 h.index = out.Kept();
@@ -249,50 +280,43 @@ CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const Pur
 // Puts the new files in place of the old ones and reopens them. Each rename replaces its target in one step, so
 // the old file is never deleted before its successor is there.
 AreaDbResult SwapFiles(areadb::AreaFiles& f, const std::string& folder, const std::string& base_name,
-                       const std::string& hdr_temp, const std::string& mes_temp)
+                       const std::string& hdr_temp, const std::string& mes_temp, PurgeNotice& notice)
 {
     const std::string hdr_path = areadb::AreaFilePath(folder, base_name, "hdr");
     const std::string mes_path = areadb::AreaFilePath(folder, base_name, "mes");
     f.Close();
-    if (!basefs::RenameOver(mes_temp, mes_path)) {
-        ShowMessage("E_CANREN", mes_temp, mes_path);
+    namespace pw = platform::win;
+    if (pw::RenameFile(mes_temp, mes_path, pw::RenameMode::ReplaceExisting) != pw::FileError::None) {
+        notice.Set("E_CANREN", mes_temp, mes_path);
         (void)areadb::OpenFiles(f, folder, base_name);
         return AREADB_RENAME_MES_FAILED;
     }
-    if (!basefs::RenameOver(hdr_temp, hdr_path)) {
-        ShowMessage("E_CANREN", hdr_temp, hdr_path);
+    if (pw::RenameFile(hdr_temp, hdr_path, pw::RenameMode::ReplaceExisting) != pw::FileError::None) {
+        notice.Set("E_CANREN", hdr_temp, hdr_path);
         return AREADB_RENAME_HDR_FAILED;
     }
-    basefs::SyncDirectory(folder);
-    f.hdr = BaseFile::Open(hdr_path, BaseFile::Mode::SharedRead);
-    if (!f.hdr)
-        return AREADB_CANNOT_OPEN_FILES;
-    f.hdr_handle = f.hdr->Handle();
-    f.mes = BaseFile::Open(mes_path, BaseFile::Mode::SharedRead);
-    if (!f.mes) {
-        ShowMessage("E_ECOTF", mes_path);
-        return AREADB_CANNOT_OPEN_FILES;
-    }
-    f.mes_handle = f.mes->Handle();
-    return AREADB_OK;
+    const AreaDbResult reopened = areadb::OpenFiles(f, folder, base_name);
+    if (reopened != AREADB_OK && !f.mes.IsOpen() && f.hdr.IsOpen())
+        notice.Set("E_ECOTF", mes_path);
+    return reopened;
 }
 
 // The copy and the swap, under the area's mail lock.
-AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const PurgeSettings& settings)
+AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const PurgeSettings& settings,
+                         PurgeNotice& notice)
 {
     areadb::AreaFiles& f = *ref.files;
     if (const AreaDbResult r = areadb::OpenFiles(f, ref.folder, ref.base_name); r != AREADB_OK)
         return r;
-    const std::string hdr_temp = basefs::Join(ref.folder, kPurgeHeaderTemp);
-    const std::string mes_temp = basefs::Join(ref.folder, kPurgeTextTemp);
-    auto hdr_out = BaseFile::Open(hdr_temp, BaseFile::Mode::CreateExclusive);
-    if (!hdr_out) {
-        ShowMessage("E_CANCRPTMPF", hdr_temp);
+    const std::string hdr_temp = MakePath(ref.folder, kPurgeHeaderTemp);
+    const std::string mes_temp = MakePath(ref.folder, kPurgeTextTemp);
+    platform::win::File hdr_out, mes_out;
+    if (hdr_out.Open(hdr_temp, areadb::TempFileMode()) != platform::win::FileError::None) {
+        notice.Set("E_CANCRPTMPF", hdr_temp);
         return AREADB_PURGE_CREATE_FAILED;
     }
-    auto mes_out = BaseFile::Open(mes_temp, BaseFile::Mode::CreateExclusive);
-    if (!mes_out) {
-        ShowMessage("E_CANCRPTMPF", mes_temp);
+    if (mes_out.Open(mes_temp, areadb::TempFileMode()) != platform::win::FileError::None) {
+        notice.Set("E_CANCRPTMPF", mes_temp);
         return AREADB_PURGE_CREATE_FAILED;
     }
     PurgeOutput out(std::move(hdr_out), std::move(mes_out));
@@ -301,10 +325,10 @@ AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const Pur
         out.Abandon();
         if (copied == CopyResult::OutOfMemory)
             return AREADB_OUT_OF_MEMORY;
-        ShowMessage("E_WRTPTMPF");
+        notice.Set("E_WRTPTMPF");
         return AREADB_PURGE_WRITE_FAILED;
     }
-    return SwapFiles(f, ref.folder, ref.base_name, hdr_temp, mes_temp);
+    return SwapFiles(f, ref.folder, ref.base_name, hdr_temp, mes_temp, notice);
 }
 
 }  // namespace
@@ -312,8 +336,8 @@ AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const Pur
 AreaDbResult DbPurgeArea(int index)
 {
     PurgeSettings settings;
-    settings.delete_seen_by = env::ProfileInt(4, "DeleteSeenBy", 0) != 0;
-    settings.purge_scanned = env::ProfileInt(0, "PurgeScanned", 0) != 0;
+    settings.delete_seen_by = ProfileGetInt(ProfileSection::Purger, "DeleteSeenBy", 0) != 0;
+    settings.purge_scanned = ProfileGetInt(ProfileSection::Common, "PurgeScanned", 0) != 0;
 
     AreaRecord area;
     if (const AreaDbResult r = DbGetAreaByIndex(index, area); r != AREADB_OK)
@@ -322,12 +346,14 @@ AreaDbResult DbPurgeArea(int index)
     if (const AreaDbResult r = areadb::Ref(index, ref); r != AREADB_OK)
         return r;
     AreaDbResult result;
+    PurgeNotice notice;
     {
         areadb::State& s = areadb::Db();
         std::lock_guard purge(s.purge_lock);
         std::lock_guard lock(ref.files->lock);
-        result = PurgeLocked(ref, area, settings);
+        result = PurgeLocked(ref, area, settings, notice);
     }
+    notice.Show();
     if (result != AREADB_OK)
         return result;
     areadb::State& s = areadb::Db();

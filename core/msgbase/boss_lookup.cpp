@@ -6,9 +6,12 @@
 
 #include "core/config/tab_fields.h"
 #include "core/msgbase/area_database.h"
-#include "core/msgbase/base_file.h"
-#include "core/msgbase/msgbase_env.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
+#include "core/settings/settings_loaders.h"
+#include "core/util/path_helpers.h"
 #include "platform/win/code_page.h"
+#include "platform/win/file_system.h"
 
 namespace core {
 namespace {
@@ -30,23 +33,18 @@ RunLists& Lists()
 
 CConfigList LoadBossesFromProfile()
 {
+    std::vector<std::string> lines;
+    LoadBossList(lines);
     CConfigList list;
-    for (int n = 0;; ++n) {
-        std::string line = env::ProfileString(13, ("Boss" + std::to_string(n)).c_str(), "");
-        if (line.empty())
-            break;
-        for (char& c : line)
-            if (c == ';')
-                c = '\t';
+    for (const auto& line : lines)
         list.AddTail(line);
-    }
     return list;
 }
 
 CConfigList LoadAkasFromProfile()
 {
     CConfigList list;
-    const std::string akas = env::ProfileString(0, "Akas", "");
+    const std::string akas = ProfileGetString(ProfileSection::Common, "Akas", "");
     if (!akas.empty())
         list.SplitByChar(akas, ',', false);
     return list;
@@ -200,15 +198,15 @@ void AppendOwnAkas(std::string& list, bool all)
 int FindEchoDescription(std::string_view tag, std::string& description)
 {
     description.clear();
-    const std::string util = env::UtilFolder();
+    const std::string util = UtilPath();
     for (const std::string& boss : BossListCopy()) {
         const std::string name = BossLineField(boss, kBossEchoList);
         if (name.empty())
             continue;
-        std::vector<std::uint8_t> bytes;
-        if (!basefs::ReadWholeFile(basefs::Join(util, name), bytes))
+        std::string bytes;
+        if (platform::win::ReadWholeFile(MakePath(util, name), bytes) != platform::win::FileError::None)
             continue;
-        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        const std::string_view text(bytes);
         std::size_t pos = 0;
         while (pos < text.size()) {
             const std::size_t end = std::min(text.find('\n', pos), text.size());

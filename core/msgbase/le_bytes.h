@@ -52,8 +52,7 @@ void GetBytes(std::span<const std::uint8_t> b, std::size_t at, std::array<std::u
     std::memcpy(out.data(), b.data() + at, N);
 }
 
-template <std::size_t N>
-void PutBytes(std::span<std::uint8_t> b, std::size_t at, const std::array<std::uint8_t, N>& in)
+template <std::size_t N> void PutBytes(std::span<std::uint8_t> b, std::size_t at, const std::array<std::uint8_t, N>& in)
 {
     std::memcpy(b.data() + at, in.data(), N);
 }
@@ -64,8 +63,7 @@ namespace core {
 
 // A zero-terminated text in a fixed field of N bytes. The raw bytes are kept as stored (also those behind the
 // terminator), so a record read and written again comes out unchanged; setting a text zero-fills the rest.
-template <std::size_t N>
-struct FixedText
+template <std::size_t N> struct FixedText
 {
     std::array<char, N> bytes{};
 

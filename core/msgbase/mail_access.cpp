@@ -5,10 +5,11 @@
 #include <limits>
 #include <new>
 
+#include "core/catalog/show_message.h"
+#include "core/lang/fido_date.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/area_db_state.h"
 #include "core/msgbase/mail_sort.h"
-#include "core/msgbase/msgbase_env.h"
 
 namespace core {
 namespace {
@@ -44,14 +45,13 @@ private:
 
 std::int64_t HeaderCount(AreaFiles& f)
 {
-    const std::int64_t size = f.hdr->Size();
-    return size < 0 ? -1 : size / kHeaderSize;
+    return f.hdr_size < 0 ? -1 : f.hdr_size / kHeaderSize;
 }
 
 bool ReadHeaderAt(AreaFiles& f, std::int64_t n, MailHeader& out)
 {
     std::uint8_t bytes[MailHeader::kSize];
-    if (f.hdr->ReadAt(n * kHeaderSize, bytes) != kHeaderSize)
+    if (areadb::ReadAt(f.hdr, n * kHeaderSize, bytes) != kHeaderSize)
         return false;
     return out.Read(bytes);
 }
@@ -60,7 +60,10 @@ bool WriteHeaderAt(AreaFiles& f, std::int64_t n, const MailHeader& header)
 {
     std::uint8_t bytes[MailHeader::kSize];
     (void)header.Write(bytes);
-    return f.hdr->WriteAt(n * kHeaderSize, bytes);
+    if (!areadb::WriteAt(f.hdr, n * kHeaderSize, bytes))
+        return false;
+    f.hdr_size = std::max(f.hdr_size, (n + 1) * kHeaderSize);
+    return true;
 }
 
 // The fields every writer sets the same way before a header goes to disk.
@@ -73,14 +76,14 @@ void PrepareForStore(MailHeader& h)
 
 void RecomputeCreationTime(MailHeader& h)
 {
-    h.creation_time = static_cast<std::int32_t>(env::ParseFidoDate(h.date.Get()));
+    h.creation_time = static_cast<std::int32_t>(ParseFtnDate(h.date.Get(), false));
 }
 
 // Appends a text record (prefix with the header, text, zero byte) at the end of the text file and points the
 // header at it. On a failure the text file is cut back to its old end.
 AreaDbResult AppendTextRecord(AreaFiles& f, const std::string& tag, MailHeader& h, std::string_view text)
 {
-    const std::int64_t end = f.mes->Size();
+    const std::int64_t end = f.mes_size;
     const std::int64_t record_size = static_cast<std::int64_t>(MailTextPrefix::kSize + text.size() + 1);
     if (end < 0 || end > kMaxTextFileSize - record_size)
         return AREADB_TEXT_IO_FAILED;
@@ -95,51 +98,56 @@ AreaDbResult AppendTextRecord(AreaFiles& f, const std::string& tag, MailHeader& 
     (void)MailTextPrefix::For(tag, h).Write(record);
     std::memcpy(record.data() + MailTextPrefix::kSize, text.data(), text.size());
     record.back() = 0;
-    if (!f.mes->WriteAt(end, record)) {
-        (void)f.mes->Resize(end);
+    if (!areadb::WriteAt(f.mes, end, record)) {
+        (void)f.mes.Truncate(static_cast<std::uint64_t>(end));
         return AREADB_TEXT_IO_FAILED;
     }
+    f.mes_size = end + record_size;
     return AREADB_OK;
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::int64_t kAppend = -1;
+
+// Writes the text record, then header n (kAppend: a new header at the end). The header goes last, so a failure
+// never leaves a header without its text.
+AreaDbResult StoreMail(int index, std::int64_t n, MailHeader& header, std::string_view text,
+                       AreaDbResult header_failure)
+{
+    if (header.record_size != static_cast<std::int32_t>(MailHeader::kSize))
+        return AREADB_BAD_HEADER_SIZE;
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK)
+        return area.Result();
+    AreaFiles& f = area.Files();
+    const std::int64_t count = HeaderCount(f);
+    if (n == kAppend)
+        n = count;
+    else if (n < 0 || n >= count)
+        return header_failure;
+    if (n < 0 || n > std::numeric_limits<std::int32_t>::max())
+        return AREADB_TEXT_IO_FAILED;
+    RecomputeCreationTime(header);
+    PrepareForStore(header);
+    header.index = static_cast<std::int32_t>(n);
+    if (const AreaDbResult r = AppendTextRecord(f, area.Tag(), header, text); r != AREADB_OK)
+        return r;
+    return WriteHeaderAt(f, n, header) ? AREADB_OK : header_failure;
 }
 
 }  // namespace
 
 AreaDbResult DbAddMail(int index, MailHeader& header, std::string_view text)
 {
-    if (header.record_size != static_cast<std::int32_t>(MailHeader::kSize))
-        return AREADB_BAD_HEADER_SIZE;
-    AreaAccess area(index);
-    if (area.Result() != AREADB_OK)
-        return area.Result();
-    AreaFiles& f = area.Files();
-    RecomputeCreationTime(header);
-    PrepareForStore(header);
-    const std::int64_t n = HeaderCount(f);
-    if (n < 0 || n > std::numeric_limits<std::int32_t>::max())
-        return AREADB_TEXT_IO_FAILED;
-    header.index = static_cast<std::int32_t>(n);
-    if (const AreaDbResult r = AppendTextRecord(f, area.Tag(), header, text); r != AREADB_OK)
-        return r;
-    // The header goes last, so a failure never leaves a header without its text.
-    return WriteHeaderAt(f, n, header) ? AREADB_OK : AREADB_TEXT_IO_FAILED;
+    return StoreMail(index, kAppend, header, text, AREADB_TEXT_IO_FAILED);
 }
 
 AreaDbResult DbReplaceMail(int index, int n, MailHeader& header, std::string_view text)
 {
-    if (header.record_size != static_cast<std::int32_t>(MailHeader::kSize))
-        return AREADB_BAD_HEADER_SIZE;
-    AreaAccess area(index);
-    if (area.Result() != AREADB_OK)
-        return area.Result();
-    AreaFiles& f = area.Files();
-    if (n < 0 || n >= HeaderCount(f))
-        return AREADB_HEADER_WRITE_FAILED;
-    RecomputeCreationTime(header);
-    PrepareForStore(header);
-    header.index = n;
-    if (const AreaDbResult r = AppendTextRecord(f, area.Tag(), header, text); r != AREADB_OK)
-        return r;
-    return WriteHeaderAt(f, n, header) ? AREADB_OK : AREADB_HEADER_WRITE_FAILED;
+    return StoreMail(index, n, header, text, AREADB_HEADER_WRITE_FAILED);
 }
 
 AreaDbResult DbGetMailText(int index, const MailHeader& header, std::span<char> buffer)
@@ -155,9 +163,10 @@ AreaDbResult DbGetMailText(int index, const MailHeader& header, std::span<char> 
     if (area.Result() != AREADB_OK)
         return area.Result();
     const std::size_t want = std::min(buffer.size(), static_cast<std::size_t>(header.text_length));
-    const std::int64_t got = area.Files().mes->ReadAt(
-        static_cast<std::int64_t>(header.text_offset) + static_cast<std::int64_t>(MailTextPrefix::kSize),
-        std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(buffer.data()), want));
+    const std::int64_t got =
+        areadb::ReadAt(area.Files().mes,
+                       static_cast<std::int64_t>(header.text_offset) + static_cast<std::int64_t>(MailTextPrefix::kSize),
+                       std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(buffer.data()), want));
     if (got != static_cast<std::int64_t>(want)) {
         buffer[0] = '\0';
         return AREADB_TEXT_IO_FAILED;
@@ -176,7 +185,7 @@ AreaDbResult DbGetMailText(int index, const MailHeader& header, std::string& tex
         return area.Result();
     const std::int64_t start =
         static_cast<std::int64_t>(header.text_offset) + static_cast<std::int64_t>(MailTextPrefix::kSize);
-    const std::int64_t size = area.Files().mes->Size();
+    const std::int64_t size = area.Files().mes_size;
     // A length that reaches past the end of the file is a damaged header: never trust it for the allocation.
     if (header.text_offset < 0 || size < 0 || start + header.text_length > size)
         return AREADB_TEXT_IO_FAILED;
@@ -185,8 +194,9 @@ AreaDbResult DbGetMailText(int index, const MailHeader& header, std::string& tex
     } catch (const std::bad_alloc&) {
         return AREADB_OUT_OF_MEMORY;
     }
-    if (area.Files().mes->ReadAt(start, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text.data()),
-                                                                 text.size())) != header.text_length) {
+    if (areadb::ReadAt(area.Files().mes, start,
+                       std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(text.data()), text.size())) !=
+        header.text_length) {
         text.clear();
         return AREADB_TEXT_IO_FAILED;
     }
@@ -257,7 +267,7 @@ AreaDbResult ReadAllLocked(AreaFiles& f, std::vector<MailHeader>& out)
         out.clear();
         return AREADB_OUT_OF_MEMORY;
     }
-    if (f.hdr->ReadAt(0, bytes) != static_cast<std::int64_t>(bytes.size())) {
+    if (areadb::ReadAt(f.hdr, 0, bytes) != static_cast<std::int64_t>(bytes.size())) {
         out.clear();
         return AREADB_HEADER_READ_FAILED;
     }
@@ -279,7 +289,10 @@ AreaDbResult WriteAllLocked(AreaFiles& f, std::span<const MailHeader> headers)
         PrepareForStore(h);
         (void)h.Write(std::span<std::uint8_t>(bytes).subspan(i * MailHeader::kSize, MailHeader::kSize));
     }
-    return f.hdr->WriteAt(0, bytes) ? AREADB_OK : AREADB_HEADER_WRITE_FAILED;
+    if (!areadb::WriteAt(f.hdr, 0, bytes))
+        return AREADB_HEADER_WRITE_FAILED;
+    f.hdr_size = std::max(f.hdr_size, static_cast<std::int64_t>(bytes.size()));
+    return AREADB_OK;
 }
 
 }  // namespace
@@ -287,12 +300,12 @@ AreaDbResult WriteAllLocked(AreaFiles& f, std::span<const MailHeader> headers)
 bool DbReadAllHeaders(int index, std::vector<MailHeader>& out)
 {
     out.clear();
-    AreaAccess area(index);
-    if (area.Result() != AREADB_OK) {
-        ShowMessage("DB_FULLHEADERRFAILED");
-        return false;
+    AreaDbResult r;
+    {
+        AreaAccess area(index);
+        r = area.Result() == AREADB_OK ? ReadAllLocked(area.Files(), out) : area.Result();
     }
-    const AreaDbResult r = ReadAllLocked(area.Files(), out);
+    // The messages wait for the user, so they come once the area's lock is left.
     if (r == AREADB_OUT_OF_MEMORY)
         ShowMessage("E_MFOFHR");
     else if (r != AREADB_OK)

@@ -63,7 +63,18 @@ int CompareBy(int column, const MailHeader& a, const MailHeader& b)
 bool IsKnownMailSortKey(int key)
 {
     switch (key) {
-    case 2: case 3: case 4: case 5: case 8: case 9: case 16: case 17: case 32: case 33: case 64: case 65:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 16:
+    case 17:
+    case 32:
+    case 33:
+    case 64:
+    case 65:
         return true;
     default:
         return false;

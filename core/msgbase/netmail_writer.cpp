@@ -5,9 +5,13 @@
 #include <mutex>
 
 #include "core/address/address_text.h"
+#include "core/catalog/show_message.h"
+#include "core/lang/fido_date.h"
+#include "core/lang/ui_language.h"
+#include "core/lang/version_info.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
-#include "core/msgbase/msgbase_env.h"
+#include "core/settings/profile_settings.h"
 #include "core/text/mail_reflow.h"
 #include "platform/win/code_page.h"
 
@@ -22,16 +26,13 @@ MailHeader::Address ParseShortAddress(std::string_view text)
             static_cast<std::uint16_t>(point)};
 }
 
-std::string Format(const char* format, int a, int b, int c, int d, int e, int f)
+// One kludge line: the byte 0x01, the formatted text and a CR.
+template <class... Args>
+std::string Kludge(const char* format, Args... args)
 {
     char line[128];
-    std::snprintf(line, sizeof line, format, a, b, c, d, e, f);
-    return line;
-}
-
-std::string Ansi(const char* utf8)
-{
-    return platform::win::FromUtf8(utf8, platform::win::CurrentCodePages().ansi);
+    std::snprintf(line, sizeof line, format, args...);
+    return std::string(1, '\x01') + line + "\r";
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void BuildNetmail(const NetmailFields& f, std::uint32_t serial, std::int64_t now
     h.subject.Set(platform::win::AnsiToOem(f.subject));
     h.from.Set(platform::win::AnsiToOem(f.from_name));
     h.to.Set(platform::win::AnsiToOem(f.to_name));
-    h.date.Set(env::FormatFidoDate(now));
+    h.date.Set(FormatFidoDate(static_cast<std::time_t>(now)));
     h.record_size = static_cast<std::int32_t>(MailHeader::kSize);
     h.status = f.exported ? (kMailToExport | kMailExported) : kMailToExport;
     h.msgid_serial = serial;
@@ -63,15 +64,13 @@ void BuildNetmail(const NetmailFields& f, std::uint32_t serial, std::int64_t now
 
     const auto& o = h.origin;
     const auto& d = h.destination;
-    std::string raw = Format("\x01INTL %d:%d/%d %d:%d/%d\r", d.zone, d.net, d.node, o.zone, o.net, o.node);
+    std::string raw = Kludge("INTL %d:%d/%d %d:%d/%d", d.zone, d.net, d.node, o.zone, o.net, o.node);
     if (o.point != 0)
-        raw += Format("\x01" "FMPT %d\r", o.point, 0, 0, 0, 0, 0);
+        raw += Kludge("FMPT %d", o.point);
     if (d.point != 0)
-        raw += Format("\x01TOPT %d\r", d.point, 0, 0, 0, 0, 0);
-    char msgid[96];
-    std::snprintf(msgid, sizeof msgid, "\x01MSGID: %d:%d/%d.%d %x\r", o.zone, o.net, o.node, o.point, serial);
-    raw += msgid;
-    raw += "\x01PID: " + platform::win::AnsiToOem(env::VersionText()) + "\r";
+        raw += Kludge("TOPT %d", d.point);
+    raw += Kludge("MSGID: %d:%d/%d.%d %x", o.zone, o.net, o.node, o.point, serial);
+    raw += Kludge("PID: %s", platform::win::AnsiToOem(GetVersionText(0)).c_str());
     raw += "\r\r";
     raw += platform::win::AnsiToOem(f.text);
     std::string tearline;
@@ -117,35 +116,32 @@ int WriteNetmail(std::string_view from_name, std::string_view from_address, std:
 void BuildTearline(std::string& out, bool to_oem)
 {
     out = "---";
-    if (env::ProfileInt(1, "ClearTearline", 0) == 0)
-        out += " " + env::ProfileString(1, "Tearline", env::VersionText().c_str());
+    if (ProfileGetInt(ProfileSection::Editor, "ClearTearline", 0) == 0)
+        out += " " + ProfileGetString(ProfileSection::Editor, "Tearline", GetVersionText(0));
     if (to_oem)
         out = platform::win::AnsiToOem(out);
 }
 
 void GetSysopName(std::string& out, bool last_name_first)
 {
-    const std::string first = env::ProfileString(0, "FirstName", "");
-    const std::string second = env::ProfileString(0, "SecondName", "");
+    const std::string first = ProfileGetString(ProfileSection::Common, "FirstName", "");
+    const std::string second = ProfileGetString(ProfileSection::Common, "SecondName", "");
     out = last_name_first ? second + " " + first : first + " " + second;
 }
 
 void WriteNewAreaNotice(std::string_view tag)
 {
-    const int language = env::UiLanguage();
-    const char* format = language == 1   ? "Der Nachrichtenbereich _%s_ wurde neu erstellt\n\r\n\r"
-                         : language == 2 ? nullptr
-                                         : "The area _%s_ has been created\n\r\n\r";
-    const std::string russian_format =
-        Ansi("Создана область _%s_\n\r*проверьте установленные по умолчанию настройки области*\n\r");
+    const std::string format =
+        LangText3("Der Nachrichtenbereich _%s_ wurde neu erstellt\n\r\n\r", "The area _%s_ has been created\n\r\n\r",
+                  "Создана область _%s_\n\r*проверьте установленные по умолчанию настройки области*\n\r");
     const std::string tag_text(tag);
-    std::vector<char> text(tag_text.size() + 256);
-    std::snprintf(text.data(), text.size(), format ? format : russian_format.c_str(), tag_text.c_str());
+    std::vector<char> text(tag_text.size() + format.size() + 1);
+    std::snprintf(text.data(), text.size(), format.c_str(), tag_text.c_str());
 
     NetmailFields f;
-    f.from_name = language == 2 ? Ansi("Эхо-менеджер") : "Echo-manager";
+    f.from_name = LangText2("Echo-manager", "Эхо-менеджер");
     GetSysopName(f.to_name, false);
-    f.subject = language == 2 ? Ansi("Локальное уведомление") : "Local Notification";
+    f.subject = LangText2("Local Notification", "Локальное уведомление");
     f.text = text.data();
     f.exported = true;
     if (DbOpenAreaFiles(0) != AREADB_OK)

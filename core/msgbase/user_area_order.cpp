@@ -1,7 +1,5 @@
 #include "core/msgbase/user_area_order.h"
 
-#include "core/msgbase/msgbase_env.h"
-
 namespace core {
 
 CConfigList& UserAreaOrderList()
@@ -23,7 +21,7 @@ void AppendToUserAreaOrder(std::string_view tag)
     if (list.IsEmpty())
         return;
     list.AddTail(tag);
-    env::SaveList(list, kUserAreaOrderFile);
+    (void)list.SaveList(kUserAreaOrderFile, 0);
 }
 
 }  // namespace core

@@ -1,8 +1,36 @@
 #pragma once
-// Running the configured external programs and returning to the base folder. Programs run through
-// platform::win::RunProcess from an argument vector (see process.h).
+// Running the configured external programs (packers, unpackers, the user's batch files) and judging their
+// exit codes, raising the priority for mailer sessions, and returning to the base folder. Programs run
+// through platform::win::RunProcess from an argument vector (see process.h), never through a shell.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace core {
+
+// Exit codes above this are failures of the running itself, not of the program: a program ended by a
+// signal reports this value plus the signal's number.
+constexpr std::uint32_t kOwnFailureCodes = 1000000;
+
+// Runs the command line (split into words once, double quotes grouping) in the working directory, its
+// output appended to the tosser log, and waits up to timeout_ms. 1 when it ran and returned 0; 0 otherwise:
+// not found ("E_EXENFOUND" with the command line), not started ("E_CANOTEXEC"), timed out ("E_PRTIMOUT"
+// with the command line; the program and its children are ended) — each box unless quiet — or a non-zero
+// exit code, which goes to the tosser window in quiet mode too. exit_code is written once the program ended.
+// The window title and show mode belong to consoles, which programs here do not get.
+int RunExternalProgram(std::string_view command_line, std::string_view window_title,
+                       std::string_view working_directory, int show_mode, std::uint32_t timeout_ms,
+                       std::uint32_t& exit_code, bool quiet);
+
+// The tosser window's line for a non-zero exit code: "Program returned !Error!: %d" up to 1000000,
+// "SPAWNKIT returned !Error!: %d" above (Russian texts for UI language 2).
+std::string ExternalExitCodeText(std::uint32_t code);
+
+// 1 raises the priority for a mailer session, 0 restores it; other modes, a second raise or a restore
+// without a raise do nothing. Where raising needs a privilege the station lacks, it stays as it is and the
+// mailer log says so.
+void SetSessionPriority(int mode);
 
 // Makes the BasePath folder the process's current directory; 1 on success, 0 when it cannot be entered.
 int SetBaseDirectory();

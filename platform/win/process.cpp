@@ -292,6 +292,79 @@ bool StartDetachedProcess(const std::vector<std::string>& argv, std::string_view
     return true;
 }
 
+RunningProcess::~RunningProcess()
+{
+    End();
+}
+
+RunningProcess::RunningProcess(RunningProcess&& other) noexcept : m_pid(other.m_pid)
+{
+    other.m_pid = -1;
+}
+
+RunningProcess& RunningProcess::operator=(RunningProcess&& other) noexcept
+{
+    if (this != &other) {
+        End();
+        m_pid = other.m_pid;
+        other.m_pid = -1;
+    }
+    return *this;
+}
+
+bool RunningProcess::Start(const ProcessOptions& options)
+{
+    End();
+    if (options.argv.empty())
+        return false;
+    const std::string program = FindProgram(options.argv[0]);
+    if (program.empty())
+        return false;
+    Spawn spawn;
+    if (spawn.Prepare(options.working_directory, options.output, options.output_file) != 0)
+        return false;
+    pid_t pid = -1;
+    if (spawn.Start(program, options.argv, pid) != 0)
+        return false;
+    m_pid = pid;
+    return true;
+}
+
+bool RunningProcess::IsRunning() const
+{
+    if (m_pid < 0)
+        return false;
+    siginfo_t info{};
+    // Not reaped here: the pid and its group stay ours until Wait or End.
+    return ::waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+ProcessResult RunningProcess::Wait()
+{
+    ProcessResult result;
+    if (m_pid < 0)
+        return result;
+    Reap(m_pid, result);
+    m_pid = -1;
+    return result;
+}
+
+void RunningProcess::End()
+{
+    if (m_pid < 0)
+        return;
+    // As after a time-out: a polite end first, then the whole group killed outright.
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, m_pid, 0));
+    ::kill(-m_pid, SIGTERM);
+    (void)WaitForExit(m_pid, pidfd, kTerminateGraceMs);
+    ::kill(-m_pid, SIGKILL);
+    if (pidfd >= 0)
+        ::close(pidfd);
+    ProcessResult ignored;
+    Reap(m_pid, ignored);
+    m_pid = -1;
+}
+
 bool SetProcessPriority(ProcessPriority priority)
 {
     const int nice_value = priority == ProcessPriority::High ? kHighPriorityNice : 0;

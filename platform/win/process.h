@@ -59,6 +59,30 @@ ProcessResult RunProcess(const ProcessOptions& options);
 // could not be started.
 [[nodiscard]] bool StartDetachedProcess(const std::vector<std::string>& argv, std::string_view working_directory);
 
+// A program that runs beside the caller (a sound that plays on), who may wait for it or end it with its
+// process group. Destroying it ends the program when it still runs.
+class RunningProcess
+{
+public:
+    RunningProcess() = default;
+    ~RunningProcess();
+    RunningProcess(RunningProcess&& other) noexcept;
+    RunningProcess& operator=(RunningProcess&& other) noexcept;
+    RunningProcess(const RunningProcess&) = delete;
+    RunningProcess& operator=(const RunningProcess&) = delete;
+
+    // As RunProcess starts it (the time-out is not used); false when it could not be started.
+    [[nodiscard]] bool Start(const ProcessOptions& options);
+    bool IsRunning() const;
+    // Waits until it has ended; a process that was never started gives StartFailed.
+    ProcessResult Wait();
+    // Ends the program and its process group, and reaps it.
+    void End();
+
+private:
+    int m_pid = -1;
+};
+
 enum class ProcessPriority { Normal, High };
 // Sets the priority of every thread of this process; false when the system refuses (raising needs a privilege
 // a user's program does not have).

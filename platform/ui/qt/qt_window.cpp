@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -123,6 +124,10 @@ bool TopWidget::eventFilter(QObject* watched, QEvent* event)
     Dialog& dialog = m_peer.Owner();
     switch (event->type()) {
     case QEvent::KeyPress: {
+        // An unused key travels on to the parents: take it once, where it was pressed.
+        QWidget* focus = QApplication::focusWidget();
+        if (watched != (focus ? static_cast<QObject*>(focus) : static_cast<QObject*>(m_peer.Top())))
+            break;
         auto* e = static_cast<QKeyEvent*>(event);
         KeyEvent k{KeyCode(e), Mods(e->modifiers()), m_peer.ControlIdOf(watched), true};
         if (k.key != 0 && dialog.KeyDown(k))
@@ -131,8 +136,8 @@ bool TopWidget::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::RightButton) {
-            const QPoint global = e->globalPosition().toPoint();
+        const QPoint global = e->globalPosition().toPoint();
+        if (e->button() == Qt::RightButton && watched == QApplication::widgetAt(global)) {
             const QPoint client = m_peer.Top()->findChild<ClientWidget*>() ?
                 m_peer.Top()->findChild<ClientWidget*>()->mapFromGlobal(global) : global;
             MouseEvent m{MouseButton::Right, true, {client.x(), client.y()}, {global.x(), global.y()},
@@ -206,7 +211,7 @@ QtWindowPeer::QtWindowPeer(Dialog& dialog, Dialog* parent, bool modal, BaseUnits
     m_client = new ClientWidget(dialog, m_top);
     m_client->installEventFilter(m_top);
     CreateControls();
-    SyncWindow(window_what::Caption | window_what::Menu | window_what::Rect);
+    SyncWindow(window_what::Caption | window_what::Menu | window_what::Rect | window_what::Icon);
     if (!(s & dialog_style::Resizable))
         m_top->setFixedSize(m_top->size());
     QObject::connect(&m_animation_timer, &QTimer::timeout, m_top, [this] { StepAnimations(); });
@@ -288,6 +293,8 @@ void QtWindowPeer::SyncWindow(unsigned what)
         m_top->setWindowTitle(FromAnsi(m_dialog.Caption()));
     if (what & window_what::Menu)
         RebuildMenu();
+    if (what & window_what::Icon)
+        m_top->setWindowIcon(m_dialog.Icon() ? QIcon(ResourcePixmap(m_dialog.Icon())) : QIcon());
     if (what & (window_what::Rect | window_what::Menu))
         PlaceClient();
     if (what & window_what::Visible) {

@@ -17,14 +17,10 @@ protected:
     void SetUp() override
     {
         fixture::MsgBaseTest::SetUp();
-        fixture::Area net, local, echo;
-        net.tag = "NETMAIL";
-        net.base_name = "00000000";
-        local.tag = "LOCALMAIL";
-        local.base_name = "00000001";
+        fixture::Area echo;
         echo.tag = "SOME.ECHO";
         echo.base_name = "00000002";
-        fixture::WriteAreaList(Base(), {net, local, echo});
+        fixture::WriteAreaList(Base(), fixture::WithFixedAreas({echo}));
         ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
     }
 

@@ -62,9 +62,13 @@ TEST(PrepareMailText, StopsAtTheDisplayLimit)
 
 TEST(MailStatusLetter, FirstMatchingFlagWins)
 {
-    struct Case { std::uint32_t flags; char letter; };
-    const Case cases[] = {{0x81, 'D'},  {0x1008, 'B'}, {0x480, 'F'}, {0x88, 'A'}, {0x208, '2'}, {0x68, 'S'},
-                          {0x28, 'P'},  {0x08, 'x'},   {0x800, ' '}, {0x0, ' '}};
+    struct Case
+    {
+        std::uint32_t flags;
+        char letter;
+    };
+    const Case cases[] = {{0x81, 'D'}, {0x1008, 'B'}, {0x480, 'F'}, {0x88, 'A'},  {0x208, '2'},
+                          {0x68, 'S'}, {0x28, 'P'},   {0x08, 'x'},  {0x800, ' '}, {0x0, ' '}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         const std::uint32_t r = core::MailStatusLetter(c.flags);
@@ -120,8 +124,8 @@ TEST(MarkDuplicates, Cases)
     }
     {
         SCOPED_TRACE("equal serials with other subjects, deleted and marked mails are no duplicates");
-        std::vector<core::MailHeader> h = {Dupe(9, "x", 0x01), Dupe(5, "x"), Dupe(5, "y"), Dupe(5, "x", 0x200),
-                                           Dupe(7, "x"), Dupe(9, "x")};
+        std::vector<core::MailHeader> h = {Dupe(9, "x", 0x01),  Dupe(5, "x"), Dupe(5, "y"),
+                                           Dupe(5, "x", 0x200), Dupe(7, "x"), Dupe(9, "x")};
         EXPECT_EQ(core::MarkDuplicates(h), 0);
     }
     {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/msgbase/area_database.h"
+#include "platform/win/file.h"
 #include "tests/core/msgbase/base_fixture.h"
 
 namespace {
@@ -77,12 +78,12 @@ TEST_F(AreaList, LoadRulesTable)
 TEST_F(AreaList, DeletedAreaTakesOnlyItsOwnFiles)
 {
     std::vector<Area> areas = {MakeArea("NETMAIL", "00000000"), MakeArea("LOCALMAIL", "00000001"),
-                               MakeArea("#GONE", "00000002"), MakeArea("#SHARED", "00000003"),
-                               MakeArea("KEPT", "00000003"), MakeArea("#DAMAGED", "0000000"),
+                               MakeArea("#GONE", "00000002"),   MakeArea("#SHARED", "00000003"),
+                               MakeArea("KEPT", "00000003"),    MakeArea("#DAMAGED", "0000000"),
                                MakeArea("#PATH", "../x")};
     fixture::WriteAreaList(Base(), areas);
-    for (const char* f : {"00000002.hdr", "00000002.mes", "00000002.bak", "00000003.hdr", "00000003.mes",
-                          "0000000.hdr", "00000020.hdr"})
+    for (const char* f : {"00000002.hdr", "00000002.mes", "00000002.bak", "00000003.hdr", "00000003.mes", "0000000.hdr",
+                          "00000020.hdr"})
         Touch(f);
     testsupport::WriteFileText(m_dir / "x.hdr", "outside");
     ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
@@ -91,7 +92,7 @@ TEST_F(AreaList, DeletedAreaTakesOnlyItsOwnFiles)
     EXPECT_FALSE(Exists("00000002.bak"));
     EXPECT_TRUE(Exists("00000003.hdr"));  // a kept area uses the name
     EXPECT_TRUE(Exists("00000003.mes"));
-    EXPECT_TRUE(Exists("0000000.hdr"));   // not an eight-digit name
+    EXPECT_TRUE(Exists("0000000.hdr"));  // not an eight-digit name
     EXPECT_TRUE(Exists("00000020.hdr"));  // only the exact name
     EXPECT_TRUE(std::filesystem::exists(m_dir / "x.hdr"));
     EXPECT_EQ(StoredTags(Bytes("areas.wwd")), (std::vector<std::string>{"NETMAIL", "LOCALMAIL", "KEPT"}));
@@ -108,7 +109,7 @@ TEST_F(AreaList, LoadStampsCreationTimeAndClearsLocks)
     ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
     const auto stored = Bytes("areas.wwd");
     EXPECT_GE(fixture::I32At(stored, 490), before);
-    EXPECT_EQ(fixture::I32At(stored, 562 + 490), 1000);  // a set time stays
+    EXPECT_EQ(fixture::I32At(stored, 562 + 490), 1000);            // a set time stays
     EXPECT_EQ(fixture::U32At(stored, 8), 0x10u | 0x2000u | 0x02u);  // only the lock goes
     // The marker closes every record.
     for (std::size_t at : {std::size_t{546}, std::size_t{562 + 546}})
@@ -283,6 +284,97 @@ TEST_F(AreaList, SnapshotRestoresTheListAndKeepsFilesOpen)
     ASSERT_EQ(core::DbGetAreaHandle("NEXT.AREA", index, true, nullptr), core::AREADB_OK);
     ASSERT_EQ(core::DbGetAreaByIndex(index, r), core::AREADB_OK);
     EXPECT_EQ(r.base_name.Get(), "00000003");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AreaList, OpenAreaFilesAdmitReadersOnly)
+{
+    fixture::WriteAreaList(Base(), {MakeArea("NETMAIL", "00000000"), MakeArea("LOCALMAIL", "00000001")});
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    ASSERT_EQ(core::DbOpenAreaFiles(0), core::AREADB_OK);
+    namespace pw = platform::win;
+    // A second station opens "00000000.hdr" without sharing to find out whether one runs already.
+    pw::File probe;
+    pw::OpenMode exclusive;
+    exclusive.access = pw::FileAccess::ReadWrite;
+    exclusive.share = pw::FileShare::None;
+    exclusive.disposition = pw::FileDisposition::OpenExisting;
+    EXPECT_EQ(probe.Open(BasePath("00000000.HDR"), exclusive), pw::FileError::SharingViolation);
+    // The base tool may still read it.
+    pw::File reader;
+    pw::OpenMode read_only;
+    EXPECT_EQ(reader.Open(BasePath("00000000.hdr"), read_only), pw::FileError::None);
+    reader.Close();
+    core::DbCloseAreaFiles();
+    EXPECT_EQ(probe.Open(BasePath("00000000.hdr"), exclusive), pw::FileError::None);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AreaList, NewAreasTakeTheDefaults)
+{
+    // "areadef.cfg" written from its layout: group, mail limit, reception days, creation days, three rules, extra.
+    std::vector<std::uint8_t> d(62, 0);
+    const std::string group = "A.VERY.LONG.GROUP.NAME";
+    std::copy(group.begin(), group.end(), d.begin());
+    const std::int32_t values[] = {500, 60, 30, 1, 1, 1, 7};
+    for (int i = 0; i < 7; ++i)
+        for (int k = 0; k < 4; ++k)
+            d[30 + 4 * i + k] = static_cast<std::uint8_t>(values[i] >> (8 * k));
+    testsupport::WriteFileBytes(m_dir / "areadef.cfg", d);
+    fixture::WriteAreaList(Base(), {MakeArea("NETMAIL", "00000000"), MakeArea("LOCALMAIL", "00000001")});
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+
+    struct Case
+    {
+        const char* tag;
+        bool search;
+        const char* group;
+        int rules;
+        int carbon_copy;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"PLAIN.ECHO", false, "A.VERY.LONG.GRO", 1, 0, "Not available"},
+        {"ASAVED:  GLOBAL", false, "ASAVED", 0, 1, "Not available"},
+        {"SEARCH.RESULT", true, "EX_SEARCH", 1, 0, "Results from a extended search"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        core::SetCreatingSearchResultArea(c.search);
+        int index = -1;
+        ASSERT_EQ(core::DbGetAreaHandle(c.tag, index, true, nullptr), core::AREADB_OK);
+        core::SetCreatingSearchResultArea(false);
+        core::AreaRecord r;
+        ASSERT_EQ(core::DbGetAreaByIndex(index, r), core::AREADB_OK);
+        EXPECT_EQ(r.group.Get(), c.group);
+        EXPECT_EQ(r.mail_limit, 500);
+        EXPECT_EQ(r.reception_age_limit, 60);
+        EXPECT_EQ(r.creation_age_limit, 30);
+        EXPECT_EQ(r.extra_days_unread, 7);
+        EXPECT_EQ(r.creation_age_rule, c.rules);
+        EXPECT_EQ(r.reception_age_rule, c.rules);
+        EXPECT_EQ(r.mail_limit_rule, c.rules);
+        EXPECT_EQ(r.carbon_copy, c.carbon_copy);
+        EXPECT_EQ(r.description.Get(), c.description);
+    }
+    // The area dialog supplies its own values: no defaults.
+    core::AreaRecord own;
+    own.tag.Set("OWN.VALUES");
+    own.mail_limit = 3;
+    own.group.Set("MINE");
+    int index = -1;
+    ASSERT_EQ(core::DbAddArea(own, index, "2:5020/1", true), core::AREADB_OK);
+    core::AreaRecord r;
+    ASSERT_EQ(core::DbGetAreaByIndex(index, r), core::AREADB_OK);
+    EXPECT_EQ(r.mail_limit, 3);
+    EXPECT_EQ(r.group.Get(), "MINE");
+    EXPECT_EQ(r.uplink.Get(), "2:5020/1");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Purging areas: the keep rules, the new files and what survives them.
 
 #include <ctime>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 #include "core/msgbase/area_purge.h"
 #include "core/msgbase/mail_access.h"
 #include "core/msgbase/purge_rules.h"
+#include "core/settings/profile_settings.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testing.h"
 #include "tests/core/msgbase/base_fixture.h"
 
 namespace {
@@ -79,11 +83,6 @@ protected:
     void SetUp() override
     {
         fixture::MsgBaseTest::SetUp();
-        fixture::Area net, local;
-        net.tag = "NETMAIL";
-        net.base_name = "00000000";
-        local.tag = "LOCALMAIL";
-        local.base_name = "00000001";
         m_echo.tag = "FIDO.TEST";
         m_echo.base_name = "00000002";
         m_echo.flags = 0x02;
@@ -91,12 +90,7 @@ protected:
 
     void Load()
     {
-        fixture::Area net, local;
-        net.tag = "NETMAIL";
-        net.base_name = "00000000";
-        local.tag = "LOCALMAIL";
-        local.base_name = "00000001";
-        fixture::WriteAreaList(Base(), {net, local, m_echo});
+        fixture::WriteAreaList(Base(), fixture::WithFixedAreas({m_echo}));
         ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
     }
 
@@ -170,8 +164,9 @@ TEST_F(Purge, NewFilesAreRenumberedAndDeadSpaceIsGone)
         EXPECT_EQ(fixture::I32At(hdr, at + 188), i);
         const std::int32_t offset = fixture::I32At(hdr, at + 180);
         // The copy of the header in the text record is the new header.
-        EXPECT_EQ(std::vector<std::uint8_t>(mes.begin() + offset + 40, mes.begin() + offset + 278),
-                  std::vector<std::uint8_t>(hdr.begin() + static_cast<long>(at), hdr.begin() + static_cast<long>(at) + 238));
+        EXPECT_EQ(
+            std::vector<std::uint8_t>(mes.begin() + offset + 40, mes.begin() + offset + 278),
+            std::vector<std::uint8_t>(hdr.begin() + static_cast<long>(at), hdr.begin() + static_cast<long>(at) + 238));
         EXPECT_EQ(fixture::U32At(mes, static_cast<std::size_t>(offset)), 0xAFFEAFFEu);
         EXPECT_EQ(fixture::TextAt(mes, static_cast<std::size_t>(offset) + 20, 20), "FIDO.TEST");
     }
@@ -265,6 +260,64 @@ TEST_F(Purge, PendingAreasArePurgedWithFreshCounts)
     EXPECT_EQ(r.read_mails, 1);
     EXPECT_EQ(fixture::I32At(Bytes("areas.wwd"), 2 * 562 + 474), 1);
     core::PendingPurges().Clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Purge, DeleteSeenByCutsTheText)
+{
+    core::ProfileWriteInt(core::ProfileSection::Purger, "DeleteSeenBy", 1, false);
+    fixture::WriteMails(
+        Base(), m_echo, {Mail("echo", 0, 1), Mail("plain", 0, 1)},
+        {"body\r * Origin: x (2:5020/1)\rSEEN-BY: 5020/1 2\rSEEN-BY: 5020/3\r\x01PATH: 5020/1\r", "no seen-by here\r"});
+    Load();
+    ASSERT_EQ(core::DbPurgeArea(2), core::AREADB_OK);
+    std::vector<core::MailHeader> all;
+    ASSERT_TRUE(core::DbReadAllHeaders(2, all));
+    std::string text;
+    ASSERT_EQ(core::DbGetMailText(2, all[0], text), core::AREADB_OK);
+    EXPECT_EQ(text, "body\r * Origin: x (2:5020/1)\r");
+    EXPECT_EQ(all[0].text_length, static_cast<std::int32_t>(text.size() + 1));
+    ASSERT_EQ(core::DbGetMailText(2, all[1], text), core::AREADB_OK);
+    EXPECT_EQ(text, "no seen-by here\r");
+}
+
+TEST_F(Purge, ScannedMailGoesOnlyWhenAsked)
+{
+    fixture::WriteMails(Base(), m_echo, {Mail("exported", 0x68, 1), Mail("waiting", 0x20, 1)}, {"a", "b"});
+    Load();
+    ASSERT_EQ(core::DbPurgeArea(2), core::AREADB_OK);
+    EXPECT_EQ(Subjects(), (std::vector<std::string>{"exported", "waiting"}));
+    core::ProfileWriteInt(core::ProfileSection::Common, "PurgeScanned", 1, false);
+    ASSERT_EQ(core::DbPurgeArea(2), core::AREADB_OK);
+    EXPECT_EQ(Subjects(), (std::vector<std::string>{"waiting"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Purge, TemporaryFileThatCannotBeMadeLeavesTheAreaAlone)
+{
+    platform::ui::InitializeUi(platform::ui::BackendKind::Headless);
+    platform::ui::testing::Reset();
+    testsupport::WriteFileText(m_dir / "VeskMsg.def", "SECTION USA\nE_CANCRPTMPF \"Cannot create %s\"\n");
+    fixture::WriteMails(Base(), m_echo, {Mail("gone", 0x01, 1), Mail("kept", 0, 1)}, {"a", "b"});
+    Load();
+    std::filesystem::create_directories(BasePath("~mes.tmp"));  // a folder where the copy should go
+    const auto hdr = Bytes("00000002.hdr");
+    const auto mes = Bytes("00000002.mes");
+    EXPECT_EQ(core::DbPurgeArea(2), core::AREADB_PURGE_CREATE_FAILED);
+    EXPECT_EQ(Bytes("00000002.hdr"), hdr);
+    EXPECT_EQ(Bytes("00000002.mes"), mes);
+    ASSERT_EQ(platform::ui::testing::BoxLog().size(), 1u);
+    EXPECT_EQ(platform::ui::testing::BoxLog()[0].text, "Cannot create " + BasePath("~mes.tmp"));
+    // The area still works.
+    std::vector<core::MailHeader> all;
+    ASSERT_TRUE(core::DbReadAllHeaders(2, all));
+    EXPECT_EQ(all.size(), 2u);
 }
 
 }  // namespace

@@ -121,8 +121,14 @@ TEST(MailHeader, ReadsAndWritesEveryField)
     m.text_length = 77;
     m.index = 3;
     m.attributes = 0x0102;
-    m.orig[0] = 2; m.orig[1] = 5020; m.orig[2] = 1; m.orig[3] = 7;
-    m.dest[0] = 2; m.dest[1] = 5030; m.dest[2] = 12; m.dest[3] = 0;
+    m.orig[0] = 2;
+    m.orig[1] = 5020;
+    m.orig[2] = 1;
+    m.orig[3] = 7;
+    m.dest[0] = 2;
+    m.dest[1] = 5030;
+    m.dest[2] = 12;
+    m.dest[3] = 0;
     m.reply = 0x12345678;
     m.created = 1799999999;
     auto bytes = fixture::MailBytes(m);

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "core/msgbase/area_database.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
 
 namespace fixture {
 namespace {
@@ -42,6 +44,21 @@ void Append(const std::string& path, const std::vector<std::uint8_t>& bytes)
 }
 
 }  // namespace
+
+Area MakeArea(const std::string& tag, const std::string& base_name)
+{
+    Area a;
+    a.tag = tag;
+    a.base_name = base_name;
+    return a;
+}
+
+std::vector<Area> WithFixedAreas(const std::vector<Area>& more)
+{
+    std::vector<Area> all = {MakeArea("NETMAIL", "00000000"), MakeArea("LOCALMAIL", "00000001")};
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+}
 
 std::vector<std::uint8_t> AreaBytes(const Area& a)
 {
@@ -148,7 +165,8 @@ void WriteMails(const std::string& folder, const Area& area, std::vector<Mail> m
     const std::string hdr = folder + "/" + area.base_name + ".hdr";
     const std::string mes = folder + "/" + area.base_name + ".mes";
     std::int32_t offset = std::filesystem::exists(mes) ? static_cast<std::int32_t>(std::filesystem::file_size(mes)) : 0;
-    std::int32_t index = std::filesystem::exists(hdr) ? static_cast<std::int32_t>(std::filesystem::file_size(hdr) / 238) : 0;
+    std::int32_t index =
+        std::filesystem::exists(hdr) ? static_cast<std::int32_t>(std::filesystem::file_size(hdr) / 238) : 0;
     for (std::size_t i = 0; i < mails.size(); ++i) {
         Mail& m = mails[i];
         const std::string& text = texts.at(i);
@@ -179,7 +197,8 @@ void MsgBaseTest::SetUp()
     core::DbCloseAreas();
     m_base = m_dir / "MsgBase";
     std::filesystem::create_directories(m_base);
-    setenv("VESK_MSGBASE", m_base.c_str(), 1);
+    core::SetProfileFileName(m_dir / "vesk.ini");
+    core::LoadBasePaths(m_dir.Str());
     char cwd[4096];
     m_old_cwd = getcwd(cwd, sizeof cwd) ? cwd : ".";
     ASSERT_EQ(chdir(m_dir.Str().c_str()), 0);

@@ -41,6 +41,11 @@ struct Mail
     std::int32_t created = 0;
 };
 
+// An area with a tag and a base name; the two fixed areas NETMAIL ("00000000") and LOCALMAIL ("00000001")
+// followed by the given ones.
+Area MakeArea(const std::string& tag, const std::string& base_name);
+std::vector<Area> WithFixedAreas(const std::vector<Area>& more = {});
+
 std::vector<std::uint8_t> AreaBytes(const Area& a);
 std::vector<std::uint8_t> MailBytes(const Mail& m);
 // A text record: marker, 1, 20 bytes of tag, the header, the text and a zero byte.

@@ -20,14 +20,10 @@ class Concurrency : public fixture::MsgBaseTest
 
 TEST_F(Concurrency, AppendersCounterAndPurgeLoseNoMail)
 {
-    fixture::Area net, local, echo;
-    net.tag = "NETMAIL";
-    net.base_name = "00000000";
-    local.tag = "LOCALMAIL";
-    local.base_name = "00000001";
+    fixture::Area echo;
     echo.tag = "BUSY.AREA";
     echo.base_name = "00000002";
-    fixture::WriteAreaList(Base(), {net, local, echo});
+    fixture::WriteAreaList(Base(), fixture::WithFixedAreas({echo}));
     // Old deleted mails that the purges take away meanwhile.
     std::vector<fixture::Mail> old(50);
     std::vector<std::string> old_texts(50, "deleted long ago");
@@ -66,13 +62,14 @@ TEST_F(Concurrency, AppendersCounterAndPurgeLoseNoMail)
                 ++failures;
                 continue;
             }
+            // Texts are checked at the end: headers read before a purge point into the old text file, which is
+            // why the reader locks the area it shows and the purge job leaves locked areas alone.
             int fresh = 0;
             for (const auto& h : all) {
                 if (h.subject.Get() == "old")
                     continue;
                 ++fresh;
-                std::string text;
-                if (core::DbGetMailText(2, h, text) != core::AREADB_OK || !text.starts_with("text of " + h.subject.Get()))
+                if (h.record_size != 238 || h.text_length < 9)
                     ++failures;
             }
             if (fresh < last_new)  // a mail that was there must stay there

@@ -15,15 +15,11 @@ protected:
     void SetUp() override
     {
         fixture::MsgBaseTest::SetUp();
-        fixture::Area net, local, echo;
-        net.tag = "NETMAIL";
-        net.base_name = "00000000";
-        local.tag = "LOCALMAIL";
-        local.base_name = "00000001";
+        fixture::Area echo;
         echo.tag = "RU.VERY.LONG.ECHO.TAG";
         echo.base_name = "00000002";
         m_echo = echo;
-        fixture::WriteAreaList(Base(), {net, local, echo});
+        fixture::WriteAreaList(Base(), fixture::WithFixedAreas({echo}));
         ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
         ASSERT_EQ(core::DbOpenAreaFiles(2), core::AREADB_OK);
     }
@@ -190,7 +186,13 @@ TEST_F(Mails, HeadersByIndexWalkAndBulk)
 
 TEST_F(Mails, SortKeys)
 {
-    struct Mail { const char* subject; const char* from; std::int32_t received; std::uint32_t status; };
+    struct Mail
+    {
+        const char* subject;
+        const char* from;
+        std::int32_t received;
+        std::uint32_t status;
+    };
     const Mail mails[] = {{"Re: b", "bob", 30, 8}, {"a", "Carol", 10, 1}, {"RE:  c", "alice", 20, 0x20}};
     for (const auto& m : mails) {
         core::MailHeader h = Header(m.subject, m.from);
@@ -198,7 +200,11 @@ TEST_F(Mails, SortKeys)
         h.status = m.status;
         ASSERT_EQ(core::DbAddMail(2, h, m.subject), core::AREADB_OK);
     }
-    struct Case { int key; std::vector<std::string> want; };
+    struct Case
+    {
+        int key;
+        std::vector<std::string> want;
+    };
     const Case cases[] = {
         {9, {"RE:  c", "Re: b", "a"}},  // subject descending, prefix and blanks ignored
         {8, {"a", "Re: b", "RE:  c"}},

@@ -29,9 +29,10 @@ TEST(BuildNetmail, KludgesFollowThePoints)
     core::BuildNetmail(Fields("2:5020/1", "2:5020/1.5"), 0x5A5A0001u, 1800000000, h, text);
     std::string tearline;
     core::BuildTearline(tearline, true);
-    EXPECT_EQ(text, "\x01INTL 2:5020/1 2:5020/1\r\x01TOPT 5\r\x01MSGID: 2:5020/1.0 5a5a0001\r\x01PID: " +
-                        text.substr(text.find("PID: ") + 5, text.find('\r', text.find("PID: ")) - text.find("PID: ") - 5) +
-                        "\r\r\rLine one\r" + tearline + "\r");
+    EXPECT_EQ(text,
+              "\x01INTL 2:5020/1 2:5020/1\r\x01TOPT 5\r\x01MSGID: 2:5020/1.0 5a5a0001\r\x01PID: " +
+                  text.substr(text.find("PID: ") + 5, text.find('\r', text.find("PID: ")) - text.find("PID: ") - 5) +
+                  "\r\r\rLine one\r" + tearline + "\r");
     EXPECT_EQ(text.find("FMPT"), std::string::npos);
     EXPECT_EQ(h.origin, (core::MailHeader::Address{2, 5020, 1, 0}));
     EXPECT_EQ(h.destination, (core::MailHeader::Address{2, 5020, 1, 5}));
@@ -46,7 +47,8 @@ TEST(BuildNetmail, KludgesFollowThePoints)
     f.second_flag = true;
     f.exported = true;
     core::BuildNetmail(f, 1, 1800000000, h, text);
-    EXPECT_TRUE(text.starts_with("\x01INTL 2:5030/2 2:5020/1\r\x01" "FMPT 7\r\x01MSGID: 2:5020/1.7 1\r"));
+    EXPECT_TRUE(text.starts_with("\x01INTL 2:5030/2 2:5020/1\r\x01"
+                                 "FMPT 7\r\x01MSGID: 2:5020/1.7 1\r"));
     EXPECT_EQ(text.find("TOPT"), std::string::npos);
     EXPECT_EQ(h.status, core::kMailToExport | core::kMailExported);
     EXPECT_EQ(h.attributes, 0x2002);
@@ -70,12 +72,7 @@ class Netmail : public fixture::MsgBaseTest
 
 TEST_F(Netmail, WrittenToNetmailAndMarkedForTheScan)
 {
-    fixture::Area net, local;
-    net.tag = "NETMAIL";
-    net.base_name = "00000000";
-    local.tag = "LOCALMAIL";
-    local.base_name = "00000001";
-    fixture::WriteAreaList(Base(), {net, local});
+    fixture::WriteAreaList(Base(), fixture::WithFixedAreas());
     ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
     EXPECT_EQ(core::WriteNetmail("Me", "2:5020/1.1", "You", "2:5020/1", "Subj", "Text\r", false, false, true), 1);
     EXPECT_EQ(core::DbGetAreaScanFlag(0), 0);  // already exported: never sent, no scan
@@ -93,12 +90,7 @@ TEST_F(Netmail, WrittenToNetmailAndMarkedForTheScan)
 
 TEST_F(Netmail, NewAreaIsAnnouncedInNetmail)
 {
-    fixture::Area net, local;
-    net.tag = "NETMAIL";
-    net.base_name = "00000000";
-    local.tag = "LOCALMAIL";
-    local.base_name = "00000001";
-    fixture::WriteAreaList(Base(), {net, local});
+    fixture::WriteAreaList(Base(), fixture::WithFixedAreas());
     ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
     int index = -1;
     ASSERT_EQ(core::DbGetAreaHandle("NEW.ECHO", index, true, "2:5020/1"), core::AREADB_OK);

@@ -1,0 +1,136 @@
+#include "core/costs/cost_log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstring>
+#include <ctime>
+
+#include "core/settings/base_paths.h"
+#include "core/util/path_helpers.h"
+#include "platform/win/file.h"
+#include "platform/win/file_system.h"
+
+namespace core {
+
+namespace {
+
+std::atomic<bool> g_cost_logging{false};
+std::atomic<std::int32_t> g_last_call{0};
+
+void PutLe32(std::uint8_t* at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint32_t GetLe32(const std::uint8_t* at)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | at[i];
+    return value;
+}
+
+}  // namespace
+
+CallCostRecord CallCostRecord::Make(std::int32_t time, float cost, std::string_view system)
+{
+    CallCostRecord r;
+    r.time = time;
+    r.cost = cost;
+    r.one = 1;
+    const std::size_t n = std::min(system.size(), kCallCostSystemMax);
+    std::memcpy(r.system.data(), system.data(), n);
+    return r;
+}
+
+std::string CallCostRecord::SystemText() const
+{
+    const auto end = std::find(system.begin(), system.end(), '\0');
+    return std::string(system.begin(), end);
+}
+
+std::array<std::uint8_t, kCallCostRecordSize> CallCostRecord::Encode() const
+{
+    std::array<std::uint8_t, kCallCostRecordSize> bytes{};
+    PutLe32(bytes.data(), static_cast<std::uint32_t>(time));
+    PutLe32(bytes.data() + 4, std::bit_cast<std::uint32_t>(cost));
+    PutLe32(bytes.data() + 8, static_cast<std::uint32_t>(one));
+    std::memcpy(bytes.data() + 12, system.data(), system.size());
+    return bytes;
+}
+
+bool CallCostRecord::Decode(std::span<const std::uint8_t> bytes, CallCostRecord& out)
+{
+    if (bytes.size() != kCallCostRecordSize)
+        return false;
+    CallCostRecord r;
+    r.time = static_cast<std::int32_t>(GetLe32(bytes.data()));
+    r.cost = std::bit_cast<float>(GetLe32(bytes.data() + 4));
+    r.one = static_cast<std::int32_t>(GetLe32(bytes.data() + 8));
+    std::memcpy(r.system.data(), bytes.data() + 12, r.system.size());
+    r.system.back() = '\0';
+    out = r;
+    return true;
+}
+
+void SetCostLoggingEnabled(bool on)
+{
+    g_cost_logging.store(on);
+}
+
+bool IsCostLoggingEnabled()
+{
+    return g_cost_logging.load();
+}
+
+int AppendCostRecord(const CallCostRecord& record)
+{
+    namespace pw = platform::win;
+    if (!IsCostLoggingEnabled())
+        return 1;
+    pw::File file;
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::Write;
+    mode.disposition = pw::FileDisposition::OpenAlways;
+    mode.append = true;
+    if (file.Open(MakePath(BasePath(), kCostLogName), mode) != pw::FileError::None)
+        return 0;
+    const auto bytes = record.Encode();
+    // One write of the whole record, so the file holds whole records only.
+    return file.Write(bytes.data(), bytes.size()) == pw::FileError::None ? 1 : 0;
+}
+
+std::int32_t LastCallTime()
+{
+    return g_last_call.load();
+}
+
+void LoadLastCallTime()
+{
+    namespace pw = platform::win;
+    std::string bytes;
+    std::int32_t stamp = 0;
+    if (pw::ReadWholeFile(kLastCallName, bytes, 4) == pw::FileError::None && bytes.size() == 4)
+        stamp = static_cast<std::int32_t>(GetLe32(reinterpret_cast<const std::uint8_t*>(bytes.data())));
+    g_last_call.store(stamp);
+}
+
+void WriteLastCallTime()
+{
+    namespace pw = platform::win;
+    const auto now = static_cast<std::int32_t>(std::time(nullptr));
+    std::uint8_t bytes[4];
+    PutLe32(bytes, static_cast<std::uint32_t>(now));
+    pw::File file;
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::Write;
+    mode.disposition = pw::FileDisposition::CreateAlways;
+    if (file.Open(kLastCallName, mode) != pw::FileError::None)
+        return;
+    if (file.Write(bytes, sizeof bytes) == pw::FileError::None)
+        g_last_call.store(now);
+}
+
+}  // namespace core

@@ -1,0 +1,185 @@
+#include "core/logs/job_log.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/logs/mailer_log.h"
+#include "core/logs/status_channel.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using core::ProfileSection;
+
+class JobLogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::WriteFileText(m_dir / "vesk.ini", "");
+        core::SetProfileFileName(m_dir / "vesk.ini");
+        core::LoadBasePaths(m_dir.Str());
+        core::ResetLogSession();
+    }
+
+    std::string Log(const char* name) const { return m_dir / name; }
+
+    testsupport::TempDir m_dir;
+};
+
+// Lines of n bytes each (line end included), numbered so that a cut shows where it fell.
+std::string NumberedLines(int count, int n)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        std::string line = "line " + std::to_string(i) + " ";
+        line.resize(static_cast<std::size_t>(n - 1), 'x');
+        text += line + "\n";
+    }
+    return text;
+}
+
+const std::string kHeaderPattern = R"(\n         --=====\[ TOSSER: starting session on \d\d/\d\d/\d\d \]=====--\n)";
+const std::string kLinePattern = R"(\d\d:\d\d:\d\d new line\n)";
+const std::string kBannerPattern = R"(\n\*\* Logfile truncated at \d\d/\d\d/\d\d \d\d:\d\d:\d\d \*\*\n\n)";
+
+TEST_F(JobLogTest, TrimAtFirstWriteWithNothingKept)
+{
+    core::ProfileWriteString(ProfileSection::Logs, "TosserLim", "1,0", false);
+    const std::string old = NumberedLines(41, 25);  // 1025 bytes: one above the limit
+    ASSERT_EQ(old.size(), 1025u);
+    testsupport::WriteFileText(Log("vesktoss.log"), old);
+
+    core::WriteLog(core::kTosserLog, "new line");
+
+    EXPECT_TRUE(std::regex_match(testsupport::ReadFileText(Log("vesktoss.log")),
+                                 std::regex(kBannerPattern + kHeaderPattern + kLinePattern)));
+    EXPECT_FALSE(std::filesystem::exists(Log("vesktmp.$$$")));
+}
+
+TEST_F(JobLogTest, LogOfExactlyTheLimitIsNotTrimmed)
+{
+    core::ProfileWriteString(ProfileSection::Logs, "TosserLim", "1,0", false);
+    const std::string old = NumberedLines(32, 32);  // 1024 bytes
+    testsupport::WriteFileText(Log("vesktoss.log"), old);
+
+    core::WriteLog(core::kTosserLog, "new line");
+
+    const std::string text = testsupport::ReadFileText(Log("vesktoss.log"));
+    ASSERT_EQ(text.substr(0, old.size()), old);
+    EXPECT_TRUE(std::regex_match(text.substr(old.size()), std::regex(kHeaderPattern + kLinePattern)));
+}
+
+TEST_F(JobLogTest, TrimKeepsWholeLinesOfTheTail)
+{
+    core::ProfileWriteString(ProfileSection::Logs, "TosserLim", "2,1", false);
+    testsupport::WriteFileText(Log("vesktoss.log"), NumberedLines(100, 40));  // 4000 bytes
+
+    core::WriteLog(core::kTosserLog, "new line");
+
+    const std::string text = testsupport::ReadFileText(Log("vesktoss.log"));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(text, m, std::regex(kBannerPattern + "((?:line [^\\n]*\\n)*)" + kHeaderPattern +
+                                                     kLinePattern)));
+    // 1024 bytes may stay: 25 whole lines of 40 bytes, the last 25 of the hundred.
+    EXPECT_EQ(m[1].str(), NumberedLines(100, 40).substr(75 * 40));
+}
+
+TEST_F(JobLogTest, HeaderAndTrimOnlyAtTheFirstWrite)
+{
+    core::ProfileWriteString(ProfileSection::Logs, "TosserLim", "1,0", false);
+    core::WriteLog(core::kTosserLog, "new line");
+    testsupport::WriteFileText(Log("vesktoss.log"), testsupport::ReadFileText(Log("vesktoss.log")) +
+                                                        NumberedLines(50, 40));
+    core::WriteLog(core::kTosserLog, "new line");
+
+    const std::string text = testsupport::ReadFileText(Log("vesktoss.log"));
+    EXPECT_EQ(text.find("Logfile truncated"), std::string::npos);
+    EXPECT_EQ(text.find("starting session"), text.rfind("starting session"));
+    EXPECT_GT(text.size(), 2000u);
+}
+
+TEST_F(JobLogTest, SwitchedOffLogWritesNothingAndKeepsItsHeaderForLater)
+{
+    core::ProfileWriteString(ProfileSection::Logs, "PurgerLog", "0", false);
+    core::WriteLog(core::kPurgerLog, "first");
+    EXPECT_FALSE(std::filesystem::exists(Log("veskpurg.log")));
+
+    core::ProfileWriteString(ProfileSection::Logs, "PurgerLog", "1", false);
+    core::WriteLog(core::kPurgerLog, "second");
+    const std::string text = testsupport::ReadFileText(Log("veskpurg.log"));
+    EXPECT_NE(text.find("--=====[ PURGER: starting session on"), std::string::npos);
+    EXPECT_EQ(text.find("first"), std::string::npos);
+}
+
+TEST_F(JobLogTest, EachLogHasItsOwnSessionHeader)
+{
+    core::WriteLog(core::kPurgerLog, "purged");
+    core::WriteLog(core::kNodelistLog, "compiled");
+    core::WriteLog(99, "ignored");
+    EXPECT_NE(testsupport::ReadFileText(Log("vesknodl.log")).find("--=====[ NL-COMPILER: starting session on"),
+              std::string::npos);
+    EXPECT_NE(testsupport::ReadFileText(Log("veskpurg.log")).find("--=====[ PURGER: starting session on"),
+              std::string::npos);
+}
+
+TEST_F(JobLogTest, ThreadsWriteWholeLines)
+{
+    constexpr int kLines = 400;
+    const std::string long_text(300, 'm');
+    auto writer = [&](int kind, char tag) {
+        for (int i = 0; i < kLines; ++i)
+            core::WriteLog(kind, std::string(1, tag) + std::to_string(i) + long_text);
+    };
+    std::thread a(writer, core::kMailerLog, 'a');
+    std::thread b(writer, core::kTosserLog, 'b');
+    std::thread c(writer, core::kTosserLog, 'c');
+    a.join();
+    b.join();
+    c.join();
+
+    const std::regex line(R"(\d\d:\d\d:\d\d ([abc])(\d+)m{300})");
+    auto check = [&](const char* name, int expected) {
+        const std::string text = testsupport::ReadFileText(Log(name));
+        std::istringstream in(text.substr(text.find("]=====--\n") + 9));
+        std::string l;
+        int count = 0;
+        while (std::getline(in, l)) {
+            EXPECT_TRUE(std::regex_match(l, line)) << l.substr(0, 40);
+            ++count;
+        }
+        EXPECT_EQ(count, expected);
+    };
+    check("veskmail.log", kLines);
+    check("vesktoss.log", 2 * kLines);
+}
+
+TEST(GetLogSettings, DefaultsAndPartialValues)
+{
+    testsupport::TempDir dir;
+    testsupport::WriteFileText(dir / "vesk.ini", "[Logs]\nMailerLim=300\nTosserLim=20,5\nPurgerLog=0\n");
+    core::SetProfileFileName(dir / "vesk.ini");
+    struct Case { int kind; int on; int max; int keep; };
+    const Case cases[] = {
+        {core::kMailerLog, 1, 300, 50},  // a value without its keep part keeps the default keep
+        {core::kTosserLog, 1, 20, 5},
+        {core::kPurgerLog, 0, 100, 50},
+        {core::kEventsLog, 1, 100, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        int on = -1, max = -1, keep = -1;
+        core::GetLogSettings(c.kind, on, max, keep);
+        EXPECT_EQ(on, c.on);
+        EXPECT_EQ(max, c.max);
+        EXPECT_EQ(keep, c.keep);
+    }
+}
+
+}  // namespace
