@@ -12,7 +12,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/win/code_page.h"
 
-#include <cstdio>
 #include <mutex>
 #include <new>
 

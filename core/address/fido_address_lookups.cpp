@@ -3,7 +3,6 @@
 
 #include "core/address/fido_address.h"
 
-#include "core/address/address_text.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"

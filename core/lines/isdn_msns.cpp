@@ -1,6 +1,7 @@
 #include "core/lines/isdn_msns.h"
 
 #include "core/lines/line_lists.h"
+#include "core/logs/mailer_log.h"
 #include "core/text/text_trim.h"
 
 #include <mutex>
@@ -39,6 +40,33 @@ bool ParseIsdnMsns(std::string_view line, MsnSlots& slots, const std::function<v
         slots[static_cast<std::size_t>(taken++)] = digits;
     }
     return true;
+}
+
+}  // namespace core
+
+namespace core {
+
+namespace {
+
+std::mutex g_msns_lock;
+MsnSlots g_msns;
+
+}  // namespace
+
+int LoadIsdnMsns()
+{
+    const CConfigList list = IsdnAcceptListCopy();
+    MsnSlots slots;
+    const bool ok = ParseIsdnMsns(list.GetAt(0), slots, [](const char* text) { MailerLogLine(text); });
+    const std::lock_guard lock(g_msns_lock);
+    g_msns = slots;
+    return ok ? 1 : 0;
+}
+
+MsnSlots CurrentIsdnMsns()
+{
+    const std::lock_guard lock(g_msns_lock);
+    return g_msns;
 }
 
 }  // namespace core

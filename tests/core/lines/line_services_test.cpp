@@ -3,6 +3,7 @@
 #include "core/lines/call_clock.h"
 #include "core/lines/dial_break.h"
 #include "core/lines/incoming_times.h"
+#include "core/lines/isdn_msns.h"
 #include "core/lines/line_lists.h"
 #include "core/lines/modem_settings.h"
 #include "core/lines/ring_counter.h"
@@ -174,6 +175,25 @@ TEST_F(LineServices, ModemRecordFiles)
     ProfileWriteString(ProfileSection::Common, "BasePath", (m_dir / "missing").c_str(), false);
     LoadBasePaths(m_dir.Str());
     EXPECT_EQ(SaveModemConfig(0, second), ModemSaveResult::CannotCreate);
+}
+
+TEST_F(LineServices, MsnsFromTheAcceptListWithTheMailerLog)
+{
+    CConfigList list;
+    list.AddTail(" 4930111 , 4930222 ");
+    SetIsdnAcceptList(list);
+    EXPECT_EQ(LoadIsdnMsns(), 1);
+    EXPECT_EQ(CurrentIsdnMsns(), (MsnSlots{"4930111", "4930222", ""}));
+
+    list.SetItem(0, "1,2,3,4");
+    SetIsdnAcceptList(list);
+    EXPECT_EQ(LoadIsdnMsns(), 0);
+    const std::string log = testsupport::ReadFileText(m_dir / "veskmail.log");
+    EXPECT_NE(log.find("Maximum of 3 MSN exceeded"), std::string::npos) << log;
+
+    SetIsdnAcceptList({});
+    EXPECT_EQ(LoadIsdnMsns(), 0);
+    EXPECT_EQ(CurrentIsdnMsns(), (MsnSlots{"", "", ""}));
 }
 
 }  // namespace
