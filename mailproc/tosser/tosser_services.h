@@ -1,8 +1,8 @@
 #pragma once
 // What a tosser run reports through: the tosser window's log list ("TOSSER_ADD_LISTBOX %s"), the tosser log,
-// the status channel ("TOSSER_PROZ ...", "UPDATE_TOSSER"), the sound events and the message catalog. The
-// program binds them once at start-up to the main window's status channel, the job logs and the sound
-// player; a run made before that (or a test) reaches only what is bound.
+// the status channel ("TOSSER_PROZ ...", "UPDATE_TOSSER"), the sound events and the message catalog. Each
+// goes to the station's own service (TosserListLine, WriteLog kind 1, PostStatusCommand, PlaySoundEvent,
+// ShowMessage) unless replaced here, as tests do to record what a run says.
 
 #include <functional>
 #include <span>
@@ -15,11 +15,12 @@ namespace mailproc {
 
 struct TosserServices
 {
+    // Empty members take the station's service.
     std::function<void(const std::string& line)> window_line;   // TosserListLine
     std::function<void(const std::string& line)> log_line;      // the tosser log (job log kind 1)
     std::function<void(const std::string& command)> status;     // PostStatusCommand
     std::function<void(const std::string& event)> sound;        // PlaySoundEvent
-    // ShowMessage by catalog key; empty: core::ShowMessageArgs.
+    // ShowMessage by catalog key.
     std::function<int(std::string_view key, std::span<const core::CatalogArg> args)> message;
 };
 

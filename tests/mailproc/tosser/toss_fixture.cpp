@@ -27,6 +27,8 @@ void TossTest::SetUp()
     mailproc::TosserServices s;
     s.window_line = [this](const std::string& l) { m_window.push_back(l); };
     s.log_line = [this](const std::string& l) { m_log.push_back(l); };
+    s.status = [this](const std::string& c) { m_status.push_back(c); };
+    s.sound = [this](const std::string& e) { m_sounds.push_back(e); };
     s.message = [this](std::string_view key, std::span<const core::CatalogArg>) {
         m_messages.emplace_back(key);
         return 1;

@@ -35,6 +35,8 @@ protected:
     std::vector<std::string> m_window;
     std::vector<std::string> m_log;
     std::vector<std::string> m_messages;  // catalog keys shown
+    std::vector<std::string> m_status;    // status-channel commands
+    std::vector<std::string> m_sounds;
 };
 
 }  // namespace tossfix

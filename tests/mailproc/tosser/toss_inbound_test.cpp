@@ -109,6 +109,9 @@ TEST_F(TossTest, AreasTwitsCarbonsAndReplies)
     for (const auto& l : m_log)
         stats = stats || l == "|  Echomails    : 7";
     EXPECT_TRUE(stats);
+    EXPECT_EQ(m_sounds, (std::vector<std::string>{"NEW_NETMAIL", "NEW_LOCALMAIL"}));
+    ASSERT_FALSE(m_status.empty());
+    EXPECT_EQ(m_status.back(), "UPDATE_TOSSER");
 }
 
 TEST_F(TossTest, DamagedPacketsAreSetAsideAndTheRestIsTossed)
