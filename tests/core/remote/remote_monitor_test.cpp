@@ -127,6 +127,26 @@ core::RemoteLinkOptions TestOptions(std::uint16_t monitor_port, std::vector<std:
     return options;
 }
 
+// The station's side: a link up on the test's ports, its boxes, a recording sink and the receiver thread.
+struct Station
+{
+    explicit Station(core::RemoteLinkOptions options)
+    {
+        link.SetOptions(std::move(options));
+        link.SetEnabled(true);
+        up = link.Start() == 1;
+        receiver = std::make_unique<core::RemoteMonitorReceiver>(link, boxes, &sink);
+    }
+    ~Station() { receiver.reset(); }
+    std::uint16_t Port() const { return link.ReceivePort(); }
+
+    core::RemoteLink link;
+    core::RemoteMonitorBoxes boxes{link};
+    RecordingSink sink;
+    std::unique_ptr<core::RemoteMonitorReceiver> receiver;
+    bool up = false;
+};
+
 // The monitor program: a python3 peer on an inherited socket. It says hello with a Rescan command, prints
 // the mailer lines it gets, answers the message box with Yes and its tag, and ends.
 const char* kMonitorScript = R"PY(
@@ -159,13 +179,10 @@ TEST(RemoteMonitor, PeerReceivesLinesAndAnswersTheBox)
     testsupport::WriteFileText(dir / "monitor.py", kMonitorScript);
     TestSocket monitor("127.0.0.1", /*inheritable=*/true);
 
-    core::RemoteLink link;
-    link.SetOptions(TestOptions(monitor.Port()));
-    link.SetEnabled(true);
-    ASSERT_EQ(link.Start(), 1);
-    core::RemoteMonitorBoxes boxes(link);
-    RecordingSink sink;
-    core::RemoteMonitorReceiver receiver(link, boxes, &sink);
+    Station station(TestOptions(monitor.Port()));
+    ASSERT_TRUE(station.up);
+    auto& link = station.link;
+    auto& sink = station.sink;
 
     testsupport::RunResult peer;
     std::thread peer_thread([&] {
@@ -176,7 +193,7 @@ TEST(RemoteMonitor, PeerReceivesLinesAndAnswersTheBox)
     EXPECT_EQ(link.SendLine("Calling 2:5020/1"), 1);
     EXPECT_EQ(link.SendLine(std::string(150, 'w')), 1);
 
-    const auto answer = Ask(boxes, 0x124, "Vesk: Question", "Delete the area?");
+    const auto answer = Ask(station.boxes, 0x124, "Vesk: Question", "Delete the area?");
     peer_thread.join();
 
     EXPECT_EQ(answer, 6);
@@ -189,13 +206,10 @@ TEST(RemoteMonitor, RecordsFromStrangersAndOfWrongSizeChangeNothing)
 {
     TestSocket stranger("127.0.0.1");
     TestSocket monitor("127.0.0.2");
-    core::RemoteLink link;
-    link.SetOptions(TestOptions(monitor.Port(), {"127.0.0.2"}));
-    link.SetEnabled(true);
-    ASSERT_EQ(link.Start(), 1);
-    core::RemoteMonitorBoxes boxes(link);
-    RecordingSink sink;
-    core::RemoteMonitorReceiver receiver(link, boxes, &sink);
+    Station station(TestOptions(monitor.Port(), {"127.0.0.2"}));
+    ASSERT_TRUE(station.up);
+    auto& link = station.link;
+    auto& sink = station.sink;
     const std::uint16_t port = link.ReceivePort();
 
     stranger.SendRecord(port, Command(core::RemoteType::Exit));
@@ -217,13 +231,10 @@ TEST(RemoteMonitor, RecordsFromStrangersAndOfWrongSizeChangeNothing)
 TEST(RemoteMonitor, CommandsOfEveryType)
 {
     TestSocket monitor;
-    core::RemoteLink link;
-    link.SetOptions(TestOptions(monitor.Port()));
-    link.SetEnabled(true);
-    ASSERT_EQ(link.Start(), 1);
-    core::RemoteMonitorBoxes boxes(link);
-    RecordingSink sink;
-    core::RemoteMonitorReceiver receiver(link, boxes, &sink);
+    Station station(TestOptions(monitor.Port()));
+    ASSERT_TRUE(station.up);
+    auto& link = station.link;
+    auto& sink = station.sink;
     const std::uint16_t port = link.ReceivePort();
 
     const std::int32_t indexes[] = {4, -1, 2};
@@ -244,22 +255,19 @@ TEST(RemoteMonitor, CommandsOfEveryType)
 TEST(RemoteMonitor, SilentMonitorDoesNotHangTheCaller)
 {
     TestSocket monitor;
-    core::RemoteLink link;
-    link.SetOptions(TestOptions(monitor.Port()));
-    link.SetEnabled(true);
-    ASSERT_EQ(link.Start(), 1);
-    core::RemoteMonitorBoxes boxes(link);
+    Station station(TestOptions(monitor.Port()));
+    ASSERT_TRUE(station.up);
+    auto& link = station.link;
+    auto& sink = station.sink;
     core::SetRemoteAnswerTimeout(std::chrono::milliseconds(300));
-    RecordingSink sink;
-    core::RemoteMonitorReceiver receiver(link, boxes, &sink);
 
-    EXPECT_EQ(Ask(boxes, 0x24, "Vesk: Question", "Go on?"), std::nullopt);  // never heard: shown here
+    EXPECT_EQ(Ask(station.boxes, 0x24, "Vesk: Question", "Go on?"), std::nullopt);  // never heard: shown here
     std::uint8_t bytes[200];
     EXPECT_EQ(recv(monitor.Fd(), bytes, sizeof bytes, MSG_DONTWAIT), -1);  // and nothing was sent
 
     monitor.SendRecord(link.ReceivePort(), Command(core::RemoteType::Rescan));
     ASSERT_EQ(sink.WaitFor(1).size(), 1u);
-    EXPECT_EQ(Ask(boxes, 0x24, "Vesk: Question", "Go on?"), std::nullopt);  // heard, but no answer comes
+    EXPECT_EQ(Ask(station.boxes, 0x24, "Vesk: Question", "Go on?"), std::nullopt);  // heard, but no answer comes
 
     // The box went out with its tag.
     const ssize_t got = recv(monitor.Fd(), bytes, sizeof bytes, MSG_DONTWAIT);
@@ -270,13 +278,10 @@ TEST(RemoteMonitor, SilentMonitorDoesNotHangTheCaller)
 TEST(RemoteMonitorBoxes, AnswerMustCarryTheTagAndAButtonOfTheBox)
 {
     TestSocket monitor;
-    core::RemoteLink link;
-    link.SetOptions(TestOptions(monitor.Port()));
-    link.SetEnabled(true);
-    ASSERT_EQ(link.Start(), 1);
-    core::RemoteMonitorBoxes boxes(link);
-    RecordingSink sink;
-    core::RemoteMonitorReceiver receiver(link, boxes, &sink);
+    Station station(TestOptions(monitor.Port()));
+    ASSERT_TRUE(station.up);
+    auto& link = station.link;
+    auto& sink = station.sink;
     const std::uint16_t port = link.ReceivePort();
     monitor.SendRecord(port, Command(core::RemoteType::Rescan));
     ASSERT_EQ(sink.WaitFor(1).size(), 1u);
@@ -300,7 +305,7 @@ TEST(RemoteMonitorBoxes, AnswerMustCarryTheTagAndAButtonOfTheBox)
         sink.WaitFor(3);
         answer(7, tag);
     });
-    const auto answer = Ask(boxes, 0x124, "Vesk: Question", "Overwrite?");
+    const auto answer = Ask(station.boxes, 0x124, "Vesk: Question", "Overwrite?");
     answerer.join();
     EXPECT_EQ(answer, 7);
     EXPECT_EQ(sink.WaitFor(4).size(), 4u);
@@ -339,13 +344,10 @@ TEST(RemoteLink, TakenReceivePortFailsWithCode4)
 TEST(RemoteMonitor, ClosingTheLinkUnderTheReceiveKeepsTheReceiver)
 {
     TestSocket monitor;
-    core::RemoteLink link;
-    link.SetOptions(TestOptions(monitor.Port()));
-    link.SetEnabled(true);
-    ASSERT_EQ(link.Start(), 1);
-    core::RemoteMonitorBoxes boxes(link);
-    RecordingSink sink;
-    core::RemoteMonitorReceiver receiver(link, boxes, &sink);
+    Station station(TestOptions(monitor.Port()));
+    ASSERT_TRUE(station.up);
+    auto& link = station.link;
+    auto& sink = station.sink;
     monitor.SendRecord(link.ReceivePort(), Command(core::RemoteType::Rescan));
     ASSERT_EQ(sink.WaitFor(1).size(), 1u);  // the receiver now waits in its receive
 
@@ -353,7 +355,7 @@ TEST(RemoteMonitor, ClosingTheLinkUnderTheReceiveKeepsTheReceiver)
     ASSERT_EQ(link.Start(), 1);
     monitor.SendRecord(link.ReceivePort(), Command(core::RemoteType::Abort));
     EXPECT_EQ(sink.WaitFor(2), (std::vector<std::string>{"mailer 1020", "mailer 5"}));
-    EXPECT_FALSE(receiver.Ended());
+    EXPECT_FALSE(station.receiver->Ended());
 }
 
 TEST(RemoteLinkSettings, SwitchFromTheListAndMonitorsFromTheProfile)
