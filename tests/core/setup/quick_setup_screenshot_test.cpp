@@ -15,6 +15,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
+#include "tests/support/png_size.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -22,17 +23,6 @@ namespace {
 namespace ui = platform::ui;
 namespace fs = std::filesystem;
 using Dlg = core::CQuickSetupDlg;
-
-bool PngSize(const std::string& path, int& width, int& height)
-{
-    const auto bytes = testsupport::ReadFileBytes(path);
-    if (bytes.size() < 24 || bytes[1] != 'P' || bytes[2] != 'N' || bytes[3] != 'G')
-        return false;
-    auto be32 = [&](std::size_t at) { return (bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]; };
-    width = be32(16);
-    height = be32(20);
-    return true;
-}
 
 class QuickSetupScreenshot : public ::testing::Test
 {
@@ -89,7 +79,7 @@ protected:
         Dlg dialog(m_dir.Str());
         EXPECT_EQ(dialog.DoModal(), ui::kIdCancel);
         int width = 0, height = 0;
-        ASSERT_TRUE(PngSize(png, width, height));
+        ASSERT_TRUE(testsupport::PngSize(png, width, height));
         EXPECT_GT(width, 400);
         EXPECT_GT(height, 300);
         const auto shots = fs::path(testsupport::BinaryDir()) / "screenshots";
