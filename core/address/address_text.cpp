@@ -41,15 +41,16 @@ bool ScanInt(std::string_view text, std::size_t& pos, int& out)
     return true;
 }
 
-// Numbers separated by the given literal characters: "%d<s0>%d<s1>%d...". Reads at most seps.size() + 1
-// numbers into outs; returns how many were read before the first mismatch.
+}  // namespace
+
 int ScanFields(std::string_view text, std::string_view seps, int* const* outs, int count)
 {
     std::size_t pos = 0;
     int read = 0;
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
-            if (pos >= text.size() || text[pos] != seps[static_cast<std::size_t>(i - 1)])
+            const auto sep = static_cast<std::size_t>(i - 1);
+            if (sep >= seps.size() || pos >= text.size() || text[pos] != seps[sep])
                 break;
             ++pos;
         }
@@ -61,8 +62,6 @@ int ScanFields(std::string_view text, std::string_view seps, int* const* outs, i
     }
     return read;
 }
-
-}  // namespace
 
 int ParseAddress(std::string_view text, int& zone, int& net, int* node, int* point)
 {

@@ -10,6 +10,10 @@
 
 namespace core {
 
+// The scanf reading of numbers between literal separators, "%d<s0>%d<s1>%d...": up to count numbers into
+// outs (count - 1 separators given); returns how many were read before the first mismatch.
+int ScanFields(std::string_view text, std::string_view separators, int* const* outs, int count);
+
 // Reads "%d:%d" when node is null, "%d:%d/%d" when point is null, else "%d:%d/%d.%d". Every given output is
 // zeroed first; a part that is missing stays 0. Returns the number of fields read (0 to 4, never negative).
 int ParseAddress(std::string_view text, int& zone, int& net, int* node = nullptr, int* point = nullptr);

@@ -1,6 +1,7 @@
 #include "core/address/fido_address.h"
 
 #include "core/address/address_text.h"
+#include "platform/ui/message_box.h"
 
 namespace core {
 
@@ -32,8 +33,11 @@ void CFidoAddress::SetAddress(std::string_view text)
         m_text = Bounded(text);
         return;
     }
-    if (text.find('~') != std::string_view::npos)
-        return;  // a shortened file name: the address stays 0, the text as it was
+    if (text.find('~') != std::string_view::npos) {
+        // A shortened file name cannot be read back as an address: the address stays 0, the text as it was.
+        (void)platform::ui::ShowMessageBox("Detected problem with filename length!", "Error", platform::ui::kMbOk);
+        return;
+    }
     if (text.find('_') != std::string_view::npos)
         ParseAddressDir(text, &m_zone, &m_net, &m_node, &m_point);
     else

@@ -1,5 +1,7 @@
 #include "core/address/online_times.h"
 
+#include "platform/win/clock.h"
+
 #include <cstdio>
 
 namespace core {
@@ -46,6 +48,16 @@ void GetOnlineTimes(std::string_view flags, std::string& from, std::string& to, 
         from.clear();
         to.clear();
     }
+}
+
+std::string NodelistTimeLetter(char letter)
+{
+    return NodelistTimeLetter(letter, platform::win::TimeZoneStandardBias());
+}
+
+void GetOnlineTimes(std::string_view flags, std::string& from, std::string& to)
+{
+    GetOnlineTimes(flags, from, to, platform::win::TimeZoneStandardBias());
 }
 
 }  // namespace core

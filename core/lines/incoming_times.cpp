@@ -1,8 +1,12 @@
 #include "core/lines/incoming_times.h"
 
 #include "core/address/address_text.h"
+#include "core/config/tab_fields.h"
+#include "core/lines/call_clock.h"
+#include "core/lines/line_lists.h"
 
 #include <atomic>
+#include <ctime>
 #include <string_view>
 
 namespace core {
@@ -26,15 +30,11 @@ std::atomic<int> g_accept_modem1{0};
 std::atomic<int> g_accept_modem2{0};
 std::atomic<int> g_accept_isdn{0};
 
-std::string_view Field(std::string_view line, int n)
+std::string Field(std::string_view line, int n)
 {
-    for (int i = 0; i < n; ++i) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos)
-            return {};
-        line.remove_prefix(tab + 1);
-    }
-    return line.substr(0, line.find('\t'));
+    std::string field;
+    (void)GetField(line, n, field);
+    return field;
 }
 
 bool Flag(std::string_view line, int n)
@@ -47,7 +47,8 @@ int Minutes(std::string_view text)
 {
     int hours = 0;
     int minutes = 0;
-    ParseAddress(text, hours, minutes);
+    int* const outs[] = {&hours, &minutes};
+    ScanFields(text, ":", outs, 2);
     return hours * 60 + minutes;
 }
 
@@ -105,6 +106,32 @@ IncomingAccept EvaluateIncomingTimes(const std::vector<std::string>& lines, bool
 AcceptSwitches CurrentAcceptSwitches()
 {
     return {g_accept_modem1.load(), g_accept_modem2.load(), g_accept_isdn.load()};
+}
+
+}  // namespace core
+
+namespace core {
+
+int CheckIncomingTimes(int* devices, int* services)
+{
+    if (devices)
+        *devices = 0;
+    if (services)
+        *services = 0;
+    const CConfigList list = IncomingTimesListCopy();
+    const std::time_t now = static_cast<std::time_t>(CallClockNow());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const IncomingAccept accept =
+        EvaluateIncomingTimes(list.Items(), list.INT1 != 0, local.tm_wday, local.tm_hour * 60 + local.tm_min);
+    g_accept_modem1.store((accept.devices & kIncomingModem1) ? 1 : 0);
+    g_accept_modem2.store((accept.devices & kIncomingModem2) ? 1 : 0);
+    g_accept_isdn.store((accept.devices & kIncomingIsdn) ? 1 : 0);
+    if (devices)
+        *devices = accept.devices;
+    if (services)
+        *services = accept.services;
+    return 1;
 }
 
 }  // namespace core

@@ -1,5 +1,11 @@
 #include "core/lines/modem_settings.h"
 
+#include "core/catalog/show_message.h"
+#include "core/settings/base_paths.h"
+#include "core/util/path_helpers.h"
+#include "platform/win/file.h"
+#include "platform/win/file_system.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -150,6 +156,60 @@ void SetSharedModemSettings(const ModemSettings& settings)
 {
     const std::lock_guard lock(g_shared_lock);
     g_shared = settings;
+}
+
+}  // namespace core
+
+namespace core {
+
+std::string ModemConfigPath(int second)
+{
+    return MakePath(BasePath(), second ? "modem2.cfg" : "modem.cfg");
+}
+
+int LoadModemConfig(int second, ModemSettings* out)
+{
+    if (BasePath().empty()) {
+        (void)ShowMessage("E_BSDCFGNC");
+        return 0;
+    }
+    platform::win::File file;
+    if (file.Open(ModemConfigPath(second), {}) != platform::win::FileError::None)
+        return 0;
+    ModemRecordBytes bytes{};
+    std::size_t total = 0;
+    while (total < bytes.size()) {
+        std::size_t done = 0;
+        if (file.Read(bytes.data() + total, bytes.size() - total, done) != platform::win::FileError::None ||
+            done == 0)
+            break;
+        total += done;
+    }
+    const ModemSettings settings = DecodeModemSettings(bytes);
+    if (out)
+        *out = settings;
+    else
+        SetSharedModemSettings(settings);
+    return 1;
+}
+
+ModemSaveResult SaveModemConfig(int second, const ModemSettings& settings)
+{
+    const ModemRecordBytes bytes = EncodeModemSettings(settings);
+    const platform::win::FileError error = platform::win::WriteFileAtomically(
+        ModemConfigPath(second), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), false);
+    switch (error) {
+    case platform::win::FileError::None:
+        return ModemSaveResult::Saved;
+    case platform::win::FileError::NotFound:
+    case platform::win::FileError::PathNotFound:
+    case platform::win::FileError::AccessDenied:
+    case platform::win::FileError::IsDirectory:
+    case platform::win::FileError::NotDirectory:
+        return ModemSaveResult::CannotCreate;
+    default:
+        return ModemSaveResult::WriteFailed;
+    }
 }
 
 }  // namespace core

@@ -1,39 +1,18 @@
 #include "core/lines/ring_counter.h"
 
-#include <climits>
+#include "core/address/address_text.h"
+#include "core/lines/call_clock.h"
+#include "core/settings/profile_settings.h"
+
+#include <mutex>
 
 namespace core {
-
-namespace {
-
-// One scanf "%d": blanks, an optional sign, digits; saturates at the int range.
-bool ReadNumber(std::string_view text, std::size_t& pos, int& out)
-{
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
-        negative = text[pos++] == '-';
-    if (pos >= text.size() || text[pos] < '0' || text[pos] > '9')
-        return false;
-    long long value = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        if (value < INT_MAX)
-            value = value * 10 + (text[pos] - '0');
-    }
-    value = negative ? -value : value;
-    out = static_cast<int>(value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : value);
-    return true;
-}
-
-}  // namespace
 
 RingSetting ParseRingSetting(std::string_view value)
 {
     RingSetting setting;
-    std::size_t pos = 0;
-    if (!ReadNumber(value, pos, setting.rings) || pos >= value.size() || value[pos++] != ',' ||
-        !ReadNumber(value, pos, setting.seconds))
+    int* const outs[] = {&setting.rings, &setting.seconds};
+    if (ScanFields(value, ",", outs, 2) != 2)
         setting = {};
     return setting;
 }
@@ -52,6 +31,28 @@ bool RingCounter::Ring(int line, const RingSetting& setting, std::int64_t now)
         return false;
     state = {};
     return true;
+}
+
+}  // namespace core
+
+namespace core {
+
+namespace {
+
+std::mutex g_rings_lock;
+RingCounter g_rings;
+
+}  // namespace
+
+int CheckRingCount(int line)
+{
+    static const char* const kKeys[kRingLines] = {"Modem1", "Modem2", "ISDN"};
+    if (line < 0 || line >= kRingLines)
+        return 0;
+    const RingSetting setting =
+        ParseRingSetting(ProfileGetString(ProfileSection::Incoming, kKeys[line], "3,10"));
+    const std::lock_guard lock(g_rings_lock);
+    return g_rings.Ring(line, setting, CallClockNow()) ? 1 : 0;
 }
 
 }  // namespace core

@@ -1,7 +1,13 @@
 #include "core/packers/packer_table.h"
 
+#include "core/address/address_text.h"
+#include "core/config/tab_fields.h"
+#include "core/msgbase/boss_lookup.h"
 #include "core/settings/profile_settings.h"
+#include "platform/win/code_page.h"
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace core {
@@ -27,15 +33,11 @@ std::mutex g_table_lock;
 PackerRows g_table;
 
 // TAB field n of a line; empty when the line has fewer fields.
-std::string_view Field(std::string_view line, int n)
+std::string Field(std::string_view line, int n)
 {
-    for (int i = 0; i < n; ++i) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos)
-            return {};
-        line.remove_prefix(tab + 1);
-    }
-    return line.substr(0, line.find('\t'));
+    std::string field;
+    (void)GetField(line, n, field);
+    return field;
 }
 
 int HexDigit(char c)
@@ -73,11 +75,11 @@ const std::array<const char*, kBuiltinPackers>& DefaultPackerLines()
 
 void SetPackerEntry(PackerEntry& entry, std::string_view line)
 {
-    entry.name = std::string(Field(line, 0).substr(0, kMaxPackerName));
-    entry.packCommand = std::string(Field(line, 1).substr(0, kMaxPackerCommand));
-    entry.unpackCommand = std::string(Field(line, 2).substr(0, kMaxPackerCommand));
+    entry.name = Field(line, 0).substr(0, kMaxPackerName);
+    entry.packCommand = Field(line, 1).substr(0, kMaxPackerCommand);
+    entry.unpackCommand = Field(line, 2).substr(0, kMaxPackerCommand);
     for (std::size_t i = 0; i < kSignatureBytes; ++i) {
-        const std::string_view field = Field(line, static_cast<int>(3 + i));
+        const std::string field = Field(line, static_cast<int>(3 + i));
         entry.signature[i] = field.empty() ? kAnySignatureByte : HexByte(field);
     }
 }
@@ -131,6 +133,34 @@ int MatchPackerSignature(const PackerRows& rows, std::span<const std::uint8_t> h
         }
         if (match)
             return static_cast<int>(row);
+    }
+    return -1;
+}
+
+int FindPackerRow(const PackerRows& rows, std::string_view name)
+{
+    if (name.empty())
+        return -1;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (!rows[row].name.empty() && platform::win::EqualsNoCaseAnsi(rows[row].name, name))
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+int BossPackerRow(const PackerRows& rows, std::string_view address)
+{
+    constexpr int kBossPacker = 6;
+    int want[4] = {};
+    if (ParseAddress(address, want[0], want[1], &want[2], &want[3]) < 2)
+        return -1;
+    std::string line;
+    for (int n = 0; GetBossLine(n, line); ++n) {
+        int have[4] = {};
+        if (ParseAddress(BossLineField(line, kBossAddress), have[0], have[1], &have[2], &have[3]) < 2)
+            continue;
+        if (std::equal(std::begin(want), std::end(want), std::begin(have)))
+            return FindPackerRow(rows, BossLineField(line, kBossPacker));
     }
     return -1;
 }

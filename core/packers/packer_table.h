@@ -50,6 +50,12 @@ void LoadPackerTable(PackerRows& rows, const std::vector<std::string>& section_v
 // not have matches only an "any byte" position.
 int MatchPackerSignature(const PackerRows& rows, std::span<const std::uint8_t> head);
 
+// The first used row whose name equals the name without regard to case, or -1.
+int FindPackerRow(const PackerRows& rows, std::string_view name);
+// The row of the packer (boss line field 6) of the boss whose address (field 1) is the given address: the
+// same four numbers, so 2:5020/1 is not 2:5020/10. -1 when no boss or no such packer.
+int BossPackerRow(const PackerRows& rows, std::string_view address);
+
 // The process-wide table, which the tosser, the scanner and the nodelist updater read on their threads.
 // LoadPackerTable (defaults flag) reloads it from the profile; SetPackerEntry (row, line) changes one row.
 void LoadPackerTable(bool defaults);

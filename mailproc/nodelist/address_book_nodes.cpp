@@ -1,6 +1,7 @@
 #include "mailproc/nodelist/address_book_nodes.h"
 
 #include "core/address/address_text.h"
+#include "core/config/tab_fields.h"
 #include "platform/win/code_page.h"
 
 #include <algorithm>
@@ -11,15 +12,11 @@ namespace {
 
 constexpr std::size_t kMaxBookName = 39;
 
-std::string_view Field(std::string_view line, int n)
+std::string Field(std::string_view line, int n)
 {
-    for (int i = 0; i < n; ++i) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos)
-            return {};
-        line.remove_prefix(tab + 1);
-    }
-    return line.substr(0, line.find('\t'));
+    std::string field;
+    (void)core::GetField(line, n, field);
+    return field;
 }
 
 std::string Upper(std::string_view text)
@@ -75,7 +72,7 @@ std::string AddressBookMark(bool russian)
 NodeInfo AddressBookNode(std::string_view line)
 {
     NodeInfo info;
-    info.sysop = std::string(Field(line, 0).substr(0, kMaxBookName));
+    info.sysop = Field(line, 0).substr(0, kMaxBookName);
     int zone = 0, net = 0, node = 0, point = 0;
     core::ParseAddress(Field(line, 1), zone, net, &node, &point);
     info.zone = static_cast<std::uint16_t>(zone);

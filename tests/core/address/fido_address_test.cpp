@@ -1,5 +1,8 @@
 #include "core/address/fido_address.h"
 
+#include "platform/ui/message_box.h"
+#include "platform/ui/testing.h"
+
 #include <gtest/gtest.h>
 
 namespace core {
@@ -51,8 +54,14 @@ TEST(CFidoAddress, LiteralNameKeepsItsText)
 
 TEST(CFidoAddress, ShortenedFileNameLeavesTheTextAndClearsTheNumbers)
 {
+    platform::ui::testing::Reset();
     CFidoAddress a("2:5020/12.3");
     a.SetAddress("2_502~1");
+    const auto boxes = platform::ui::testing::BoxLog();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Detected problem with filename length!");
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].style, platform::ui::kMbOk);
     EXPECT_EQ(a.Zone(), 0);
     EXPECT_EQ(a.Net(), 0);
     EXPECT_EQ(a.Node(), 0);

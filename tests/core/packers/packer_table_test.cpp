@@ -124,3 +124,35 @@ TEST(MatchPackerSignature, AnyByteAndShortFiles)
 
 }  // namespace
 }  // namespace core
+
+#include "core/msgbase/boss_lookup.h"
+
+namespace core {
+namespace {
+
+TEST(PackerRows, ByNameAndByExactBossAddress)
+{
+    PackerRows rows;
+    LoadPackerTable(rows, {}, false);
+    EXPECT_EQ(FindPackerRow(rows, "arj"), 2);
+    EXPECT_EQ(FindPackerRow(rows, "Arc-II"), 6);
+    EXPECT_EQ(FindPackerRow(rows, "ZOO"), -1);
+    EXPECT_EQ(FindPackerRow(rows, ""), -1);
+
+    // Boss lines: field 1 the address, field 6 the packer.
+    CConfigList bosses;
+    bosses.AddTail("Hub\t2:5020/10\t\t\t\t\tARJ");
+    bosses.AddTail("Uplink\t2:5020/1\t\t\t\t\tPKZIP");
+    bosses.AddTail("Odd\t2:5030/1\t\t\t\t\tZOO");
+    SetBossList(bosses);
+    EXPECT_EQ(BossPackerRow(rows, "2:5020/1"), 0);     // not the boss 2:5020/10 listed before it
+    EXPECT_EQ(BossPackerRow(rows, "2:5020/1.0"), 0);
+    EXPECT_EQ(BossPackerRow(rows, "2:5020/10"), 2);
+    EXPECT_EQ(BossPackerRow(rows, "2:5020/100"), -1);
+    EXPECT_EQ(BossPackerRow(rows, "2:5030/1"), -1);    // a packer the table does not have
+    EXPECT_EQ(BossPackerRow(rows, "nothing"), -1);
+    SetBossList({});
+}
+
+}  // namespace
+}  // namespace core

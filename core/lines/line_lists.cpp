@@ -1,0 +1,49 @@
+#include "core/lines/line_lists.h"
+
+#include <mutex>
+
+namespace core {
+
+namespace {
+
+std::mutex g_lock;
+CConfigList g_isdn_accept;
+CConfigList g_incoming_times;
+CConfigList g_dial_break;
+
+CConfigList Copy(const CConfigList& list)
+{
+    const std::lock_guard lock(g_lock);
+    return list;
+}
+
+void Replace(CConfigList& list, const CConfigList& with)
+{
+    const std::lock_guard lock(g_lock);
+    list = with;
+}
+
+CConfigList Loaded(const char* name)
+{
+    CConfigList list;
+    (void)list.LoadList(name, 0);
+    return list;
+}
+
+}  // namespace
+
+void LoadLineLists()
+{
+    SetIsdnAcceptList(Loaded(kIsdnAcceptFile));
+    SetDialBreakList(Loaded(kDialBreakFile));
+    SetIncomingTimesList(Loaded(kIncomingTimesFile));
+}
+
+CConfigList IsdnAcceptListCopy() { return Copy(g_isdn_accept); }
+void SetIsdnAcceptList(const CConfigList& list) { Replace(g_isdn_accept, list); }
+CConfigList IncomingTimesListCopy() { return Copy(g_incoming_times); }
+void SetIncomingTimesList(const CConfigList& list) { Replace(g_incoming_times, list); }
+CConfigList DialBreakListCopy() { return Copy(g_dial_break); }
+void SetDialBreakList(const CConfigList& list) { Replace(g_dial_break, list); }
+
+}  // namespace core
