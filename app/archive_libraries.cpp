@@ -1,5 +1,7 @@
 #include "app/archive_libraries.h"
 
+#include "mailproc/bundles/archive_library.h"
+
 namespace app {
 
 const char* ArchiveLibraryFileName(ArchiveLibrary which)
@@ -8,7 +10,7 @@ const char* ArchiveLibraryFileName(ArchiveLibrary which)
     // another interface, is never taken for them.
     switch (which) {
     case ArchiveLibrary::Trelbox:
-        return "libtrelbox.so";
+        return mailproc::kArchiveLibraryName;
     case ArchiveLibrary::UnRar:
         return "libvesk-unrar.so";
     case ArchiveLibrary::Cabinet:
@@ -21,20 +23,26 @@ const char* ArchiveLibraryFileName(ArchiveLibrary which)
 
 void ArchiveLibraries::LoadAll()
 {
-    for (std::size_t i = 0; i < kArchiveLibraryCount; ++i)
-        (void)m_libraries[i].Load(ArchiveLibraryFileName(static_cast<ArchiveLibrary>(i)));
+    m_trelbox = mailproc::LoadArchiveLibrary(ArchiveLibraryFileName(ArchiveLibrary::Trelbox));
+    for (std::size_t i = 0; i < m_outside.size(); ++i)
+        (void)m_outside[i].Load(ArchiveLibraryFileName(static_cast<ArchiveLibrary>(i + 1)));
 }
 
 void ArchiveLibraries::FreeAll()
 {
-    for (auto& library : m_libraries)
+    if (m_trelbox)
+        mailproc::FreeArchiveLibrary();
+    m_trelbox = false;
+    for (auto& library : m_outside)
         if (library.IsLoaded())
             library.Free();
 }
 
-const platform::win::SharedLibrary& ArchiveLibraries::Get(ArchiveLibrary which) const
+bool ArchiveLibraries::IsLoaded(ArchiveLibrary which) const
 {
-    return m_libraries[static_cast<std::size_t>(which)];
+    if (which == ArchiveLibrary::Trelbox)
+        return m_trelbox && mailproc::ArchiveLibraryLoaded();
+    return m_outside[static_cast<std::size_t>(which) - 1].IsLoaded();
 }
 
 }  // namespace app

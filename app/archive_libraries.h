@@ -1,7 +1,8 @@
 #pragma once
 // The archive library and the three outside archive libraries, loaded by name at start-up and freed at the
-// end of the run. A library that does not load leaves its handle empty: the built-in archive path is then
-// not there and the external packers do the work; nothing is reported.
+// end of the run. A library that does not load stays unloaded: the built-in archive path is then not there
+// and the external packers do the work; nothing is reported. The archive library's one handle is the one the
+// bundle code calls through.
 
 #include <array>
 
@@ -27,10 +28,11 @@ public:
     void LoadAll();
     // In the same order, each only when it is loaded.
     void FreeAll();
-    const platform::win::SharedLibrary& Get(ArchiveLibrary which) const;
+    bool IsLoaded(ArchiveLibrary which) const;
 
 private:
-    std::array<platform::win::SharedLibrary, kArchiveLibraryCount> m_libraries;
+    bool m_trelbox = false;  // loaded by this start-up (the handle itself lives with the bundle code)
+    std::array<platform::win::SharedLibrary, kArchiveLibraryCount - 1> m_outside;
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "core/msgbase/area_database.h"
 #include "core/settings/profile_settings.h"
 #include "core/setup/quick_setup_dlg.h"
+#include "mailproc/bundles/archive_library.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing.h"
@@ -173,6 +174,29 @@ TEST_F(StartupTest, UnreachableProfileEndsWithItsMessage)
     m_data = m_dir / "file/station";
     EXPECT_FALSE(Start({"-d", m_data}));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot access Vesk configuration file!"});
+}
+
+TEST_F(StartupTest, ArchiveLibrariesAreLoadedForTheRunAndFreedAtExit)
+{
+    AnswerQuickSetup();
+    bool loaded = false;
+    app::CPointApp* running = nullptr;
+    app::CPointApp application({"-d", m_data}, BinDir(), [&](const std::vector<std::string>&) {
+        loaded = mailproc::ArchiveLibraryLoaded();
+        EXPECT_TRUE(running->Libraries().IsLoaded(app::ArchiveLibrary::Trelbox));
+        // The outside libraries are not part of this build: missing, they change nothing.
+        EXPECT_FALSE(running->Libraries().IsLoaded(app::ArchiveLibrary::UnRar));
+        EXPECT_FALSE(running->Libraries().IsLoaded(app::ArchiveLibrary::Cabinet));
+        EXPECT_FALSE(running->Libraries().IsLoaded(app::ArchiveLibrary::UnAce));
+        core::DbCloseAreas();
+        core::DbCloseAreaFiles();
+        return 1;
+    });
+    running = &application;
+    EXPECT_FALSE(application.InitInstance());
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(application.ExitInstance(), 0);
+    EXPECT_FALSE(mailproc::ArchiveLibraryLoaded());
 }
 
 TEST_F(StartupTest, SecondProcessOnTheSameBaseEndsWhileTheFirstRuns)
