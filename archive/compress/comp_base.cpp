@@ -206,6 +206,8 @@ void TCompBase::DoCompress()
         }
     }
     files.CloseAll();
+    if (m_run_failed)
+        m_files_added = 0;  // nothing reached an archive
     if (OnDeactivate)
         OnDeactivate(this);
     if (OnElapsedTime) {

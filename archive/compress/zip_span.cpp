@@ -111,7 +111,7 @@ bool TZip::OpenDiskFile(SpanState& st)
     st.out = CreateOutputFile(this, ArchiveFile(), true);
     if (st.out == kNoHandle)
         return false;
-    char label[16];
+    char label[32];
     std::snprintf(label, sizeof label, "PKBACK# %03d", st.disk_number);
     if (!m_media->SetVolumeLabel(label)) {
         ReportError(label, ArcMsg::ErrorWritingLabel);
