@@ -502,11 +502,7 @@ void TCompBase::SetDeflateType(TDeflateType value)
 
 std::string TCompBase::DefaultDir()
 {
-    std::string trimmed = m_default_dir;
-    while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= 32)
-        trimmed.pop_back();
-    while (!trimmed.empty() && static_cast<unsigned char>(trimmed.front()) <= 32)
-        trimmed.erase(trimmed.begin());
+    const std::string trimmed = TrimControls(m_default_dir);
     if (trimmed.empty()) {
         m_default_dir = ArcAddBackslash(GetCurrentDir());
         return m_default_dir;

@@ -12,17 +12,6 @@ namespace archive {
 
 namespace {
 
-std::string Trimmed(const std::string& text)
-{
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= 32)
-        ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32)
-        --e;
-    return text.substr(b, e - b);
-}
-
 // A folder as a full path: a relative one is taken from the current folder, and "." and ".." parts are
 // resolved in the text (links are not followed, so that stored names keep the folders as given).
 std::string FullFolder(const std::string& folder)
@@ -57,7 +46,7 @@ std::string FullFolder(const std::string& folder)
 // a path that starts with "\" (or "/") is absolute; there are no drives, so no drive is put in front.
 void TCompBase::GatherFileSpec(std::size_t index)
 {
-    std::string spec = SlashToBackslash(Trimmed(m_file_spec[index]));
+    std::string spec = SlashToBackslash(TrimControls(m_file_spec[index]));
     if (spec.empty())
         return;
     if (spec[0] != '\\') {

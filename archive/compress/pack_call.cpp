@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "archive/compress/stored_names.h"
 #include "archive/core/arc_error.h"
 #include "archive/core/path_names.h"
 #include "archive/export/export_codes.h"
@@ -15,17 +16,6 @@ namespace {
 
 // FileList separates its file specifications by this character.
 constexpr char kListSeparator = '\x01';
-
-std::string TrimControls(const std::string& text)
-{
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= 32)
-        ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32)
-        --e;
-    return text.substr(b, e - b);
-}
 
 }  // namespace
 

@@ -24,6 +24,17 @@ std::string RootIfDrive(std::string name)
 
 }  // namespace
 
+std::string TrimControls(const std::string& text)
+{
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && static_cast<unsigned char>(text[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32)
+        --e;
+    return text.substr(b, e - b);
+}
+
 std::string MakeStoredName(const std::string& path, const std::string& base_folder, const std::string& default_dir,
                            TStoredDirNames mode)
 {

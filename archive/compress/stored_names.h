@@ -9,6 +9,9 @@
 
 namespace archive {
 
+// The text without the blanks and control characters (codes up to 32) at either end.
+std::string TrimControls(const std::string& text);
+
 // path is the file's full path, base_folder the folder of the FileSpec entry that found it, default_dir the
 // component's DefaultDir; all with "\" as separator, folders ending in "\".
 std::string MakeStoredName(const std::string& path, const std::string& base_folder, const std::string& default_dir,
