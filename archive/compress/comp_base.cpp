@@ -87,7 +87,6 @@ std::int32_t TCompBase::RunCompress()
     m_current_volume_name = ArchiveFile();
     SetCancel(false);
     m_progress_step = [this](std::uint8_t f, std::uint8_t a) { DoProgress(f, a); };
-    ++m_run_count;
 
     if (!ArchiveFile().empty()) {
         m_entries.clear();
@@ -141,7 +140,6 @@ void TCompBase::DoCompress()
         RaiseError(folder, ArcMsg::ErrorOpening);
         return;
     }
-    m_temp_name = files.temp_name;
 
     bool process = true;
     if (!m_new_archive) {

@@ -164,14 +164,11 @@ protected:
     bool m_new_archive = false;
     std::uint16_t m_allowed_methods = 0;
     std::string m_format_ext;
-    std::string m_temp_name;
     std::int32_t m_current = -1;       // the entry being handled
     std::uint32_t m_next_pos = 0;
     std::uint32_t m_cur_pos = 0;
-    std::uint32_t m_archive_size = 0;
 
     // Run state.
-    std::int32_t m_run_count = 0;
     bool m_archive_written = false;
     bool m_archive_unchanged = false;
     bool m_run_failed = false;         // the format gave up on the whole run (a disk set that failed)

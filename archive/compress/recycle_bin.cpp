@@ -26,8 +26,13 @@ std::string TrashFolder()
     return {};
 }
 
+// Creates the folder and its missing parents, private to the user.
 bool MakeFolder(const std::string& path)
 {
+    for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
+        if (::mkdir(path.substr(0, at).c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
     return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
 

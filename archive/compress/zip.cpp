@@ -34,6 +34,14 @@ void TZip::SetArcType(TArcType)
     m_arc_type = TArcType::atZip;
 }
 
+void TZip::SetArchiveFile(const std::string& name)
+{
+    TCompBase::SetArchiveFile(name);
+    m_archive_comment.clear();
+    m_comments_changed = false;
+    FreeEntries();
+}
+
 std::uint32_t TZip::GetLocalHeaderSize(bool)
 {
     return kZipLocalSize;

@@ -34,6 +34,8 @@ public:
     ~TZip() override;
 
     void SetArcType(TArcType value) override;
+    // Another archive: the comment and the entries read for editing belong to the old one.
+    void SetArchiveFile(const std::string& name) override;
 
     std::uint32_t LeaveSpaceOnFirstDisk = 0;
     TZipEntryInfo CurrentEntry;

@@ -384,6 +384,51 @@ TEST(ZipCompressor, MoveDeletesTheSourcesOnlyAfterTheArchiveIsInPlace)
     archive_test::ExpectPeersExtract(zip, files);
 }
 
+TEST(ZipCompressor, MoveWithUndoPutsTheSourcesIntoTheTrash)
+{
+    testsupport::TempDir dir;
+    const Files files = {{"a.pkt", archive_test::Text("a")}};
+    archive_test::WriteFiles(dir / "src", files);
+    const char* old_data = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old_data ? old_data : "";
+    ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    Compressor comp(dir / "bundle.zip");
+    comp.zip.Switch = archive::TSwitch::swMove;
+    comp.zip.DeleteOptions = archive::TDeleteOptions::doAllowUndo;
+    EXPECT_EQ(comp.Run({dir / "src/a.pkt"}), 1);
+    if (old_data)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    EXPECT_FALSE(fs::exists(dir / "src/a.pkt"));
+    EXPECT_EQ(testsupport::ReadFileText(dir / "data/Trash/files/a.pkt"), "a");
+    const std::string info = testsupport::ReadFileText(dir / "data/Trash/info/a.pkt.trashinfo");
+    EXPECT_NE(info.find("[Trash Info]\nPath=" + fs::canonical(dir / "src").string() + "/a.pkt\n"), std::string::npos)
+        << info;
+    EXPECT_NE(info.find("DeletionDate="), std::string::npos);
+}
+
+TEST(ZipCompressor, AnArchiveCommentStaysWithItsArchive)
+{
+    ASSERT_TRUE(testsupport::RequirePeer("zip"));
+    testsupport::TempDir dir;
+    archive_test::WriteFiles(dir / "src", {{"a.pkt", archive_test::Text("a")}, {"b.pkt", archive_test::Text("b")}});
+    const std::string commented = dir / "commented.zip";
+    ASSERT_EQ(testsupport::RunPeer({"zip", "-q", "-j", "-z", commented, dir / "src/a.pkt"}, "", "kept here\n.\n")
+                  .exit_code,
+              0);
+    Compressor comp(commented);
+    EXPECT_EQ(comp.Run({dir / "src/b.pkt"}), 1);
+    EXPECT_EQ(archive_test::ReadFields(commented).comment, "kept here");
+    // The same component on a new archive: no comment of the old one comes along.
+    const std::string fresh = dir / "fresh.zip";
+    comp.zip.SetArchiveFile(fresh);
+    EXPECT_EQ(comp.Run({dir / "src/b.pkt"}), 1);
+    const auto fields = archive_test::ReadFields(fresh);
+    ASSERT_TRUE(fields.ok) << fields.error;
+    EXPECT_EQ(fields.comment, "");
+}
+
 TEST(ZipCompressor, ReadListsTheEntries)
 {
     testsupport::TempDir dir;
