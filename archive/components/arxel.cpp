@@ -20,6 +20,11 @@ bool IsZipFamily(TArcType t)
 
 }  // namespace
 
+bool TArxel::WalksType(TArcType type)
+{
+    return IsZipFamily(type) || type == TArcType::atTar || type == TArcType::atGZip || type == TArcType::atUue;
+}
+
 TArxel::TArxel()
 {
     m_cmnt_buf_size = 32000;

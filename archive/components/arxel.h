@@ -44,6 +44,8 @@ public:
     bool Activate();
     void GetFileList(TStringList& list);
     bool ReadWithInternalHandlers();
+    // Whether this build walks the directory of a type (the others pass without reporting entries).
+    static bool WalksType(TArcType type);
 
     const TArxelEntry& Entry() const { return m_entry; }
     // Entries reported by the last pass (folders not counted) and, of them, those with a file name part.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "archive/compress/recycle_bin.h"
 #include "archive/compress/stored_names.h"
 #include "archive/core/arc_error.h"
 #include "archive/core/path_names.h"
 #include "archive/core/running_crc.h"
 #include "platform/win/code_page.h"
+#include "platform/win/trash.h"
 
 namespace archive {
 
@@ -233,7 +233,7 @@ bool TCompBase::DeleteFileOrRecycle(const std::string& name)
 {
     if (DeleteOptions == TDeleteOptions::doFinal)
         return DeleteFile(name);
-    return MoveToRecycleBin(name);
+    return platform::win::MoveToTrash(name, true) == platform::win::FileError::None;
 }
 
 bool TCompBase::CheckWriteable(const std::string& name)
@@ -368,7 +368,7 @@ bool TCompBase::ReplaceArchive(const std::string& temp_name, const std::string& 
         return true;
     }
     // One rename replaces the old archive; it is never deleted first, so a failure leaves it as it was.
-    return ReplaceFileWith(temp_name, archive_name);
+    return ReplaceFile(temp_name, archive_name);
 }
 
 std::uint32_t TCompBase::EntryDate(std::uint32_t date) const

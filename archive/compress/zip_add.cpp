@@ -246,7 +246,7 @@ bool TZip::CompressFile(ArcHandle archive, std::size_t index)
     try {
         std::string name = source;
         if (BeginEntry(name, static_cast<std::int32_t>(m_files_count))) {
-            const std::int64_t size = FileSize64(file);
+            const std::int64_t size = GetFileSize64(file);
             if (size < 0 || size > kLargestFile) {
                 ReportError(source, "", "0", kFileSizeExceedsSupport);
                 e.state = EntryState::Skip;
@@ -258,13 +258,13 @@ bool TZip::CompressFile(ArcHandle archive, std::size_t index)
         }
     } catch (...) {
         (void)CloseFile(file);
-        (void)CutFileBack(archive, entry_start);
+        (void)TruncateFile(archive, entry_start);
         throw;
     }
     (void)CloseFile(file);
     if (GetCancel() || !written) {
         // Nothing of a given-up entry stays in the archive.
-        (void)CutFileBack(archive, entry_start);
+        (void)TruncateFile(archive, entry_start);
         e.state = EntryState::Skip;
         return false;
     }

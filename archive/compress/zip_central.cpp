@@ -159,7 +159,7 @@ std::int32_t TZip::GetArchiveComment(std::string& text)
 // place could leave the old, longer one's tail behind and would half-destroy the archive on a failure.
 void TZip::SaveComments()
 {
-    ArcHandle old_archive = OpenReadWriteFile(ArchiveFile());
+    ArcHandle old_archive = OpenReadWriteFile(nullptr, ArchiveFile());
     if (old_archive == kNoHandle) {
         ReportError(ArchiveFile(), ArcMsg::ErrorOpening);
         return;
@@ -190,7 +190,7 @@ void TZip::SaveComments()
     }
     (void)CloseFile(old_archive);
     ok = CloseFile(temp) && ok;
-    if (ok && ReplaceFileWith(temp_name, ArchiveFile())) {
+    if (ok && ReplaceFile(temp_name, ArchiveFile())) {
         m_comments_changed = false;
         return;
     }

@@ -1,137 +1,226 @@
 #include "archive/core/arc_file.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include "archive/core/arc_error.h"
 #include "archive/core/crc_tables.h"
 #include "archive/core/dos_time.h"
 #include "archive/core/path_names.h"
+#include "platform/win/file.h"
+#include "platform/win/file_system.h"
+#include "platform/win/path_names.h"
 
 namespace archive {
 
+namespace pw = platform::win;
+
 namespace {
 
-std::string Native(const std::string& name)
+// The components pass plain integer handles, as the file calls they were made for did; each stands for an open
+// file of the file layer.
+class HandleTable
 {
-    return BackslashToSlash(name);
+public:
+    ArcHandle Add(std::unique_ptr<pw::File> file)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (std::size_t i = 0; i < m_files.size(); ++i) {
+            if (!m_files[i]) {
+                m_files[i] = std::move(file);
+                return static_cast<ArcHandle>(i);
+            }
+        }
+        m_files.push_back(std::move(file));
+        return static_cast<ArcHandle>(m_files.size() - 1);
+    }
+    pw::File* Get(ArcHandle h)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (h < 0 || static_cast<std::size_t>(h) >= m_files.size())
+            return nullptr;
+        return m_files[static_cast<std::size_t>(h)].get();
+    }
+    std::unique_ptr<pw::File> Take(ArcHandle h)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (h < 0 || static_cast<std::size_t>(h) >= m_files.size())
+            return nullptr;
+        return std::move(m_files[static_cast<std::size_t>(h)]);
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::unique_ptr<pw::File>> m_files;
+};
+
+HandleTable& Handles()
+{
+    static HandleTable table;
+    return table;
 }
 
-ArcHandle OpenArchiveFile(ErrorSink* sink, const std::string& name, int flags)
+ArcHandle OpenWith(ErrorSink* sink, const std::string& name, const pw::OpenMode& mode)
 {
-    if (name.empty()) {
+    auto file = std::make_unique<pw::File>();
+    if (name.empty() || file->Open(name, mode) != pw::FileError::None) {
         if (sink)
             sink->ReportError(name, "", "0", Code(ArcMsg::ErrorOpening));
         return kNoHandle;
     }
-    const int fd = ::open(Native(name).c_str(), flags | O_CLOEXEC, 0644);
-    if (fd < 0 && sink)
-        sink->ReportError(name, "", "0", Code(ArcMsg::ErrorOpening));
-    return fd < 0 ? kNoHandle : fd;
+    return Handles().Add(std::move(file));
+}
+
+// The file layer resolves names and opens files; whether a name is a link, where a folder really lies and the
+// write permission are read from the system directly.
+bool IsLink(const std::string& name)
+{
+    struct stat st{};
+    return ::lstat(pw::SystemPath(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 }  // namespace
 
 ArcHandle OpenInputFile(ErrorSink* sink, const std::string& name)
 {
-    const ArcHandle h = OpenArchiveFile(sink, name, O_RDONLY);
-    if (h == kNoHandle)
-        return h;
-    struct stat st{};
-    if (fstat(h, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(h);
-        if (sink)
-            sink->ReportError(name, "", "0", Code(ArcMsg::ErrorOpening));
-        return kNoHandle;
-    }
-    return h;
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::Read;
+    mode.share = pw::FileShare::Read;
+    mode.disposition = pw::FileDisposition::OpenExisting;
+    return OpenWith(sink, name, mode);
 }
 
 ArcHandle CreateOutputFile(ErrorSink* sink, const std::string& name, bool replace)
 {
-    return OpenArchiveFile(sink, name, O_WRONLY | O_CREAT | O_NOFOLLOW | (replace ? O_TRUNC : O_EXCL));
+    // A link at the name would carry the data elsewhere.
+    if (IsLink(name)) {
+        if (sink)
+            sink->ReportError(name, "", "0", Code(ArcMsg::ErrorOpening));
+        return kNoHandle;
+    }
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::Write;
+    mode.share = pw::FileShare::None;
+    mode.disposition = replace ? pw::FileDisposition::CreateAlways : pw::FileDisposition::CreateNew;
+    return OpenWith(sink, name, mode);
+}
+
+ArcHandle CreateReadWriteFile(ErrorSink* sink, const std::string& name)
+{
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::ReadWrite;
+    mode.share = pw::FileShare::None;
+    mode.disposition = pw::FileDisposition::CreateNew;
+    return OpenWith(sink, name, mode);
+}
+
+ArcHandle OpenReadWriteFile(ErrorSink* sink, const std::string& name)
+{
+    if (IsLink(name)) {
+        if (sink)
+            sink->ReportError(name, "", "0", Code(ArcMsg::ErrorOpening));
+        return kNoHandle;
+    }
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::ReadWrite;
+    mode.share = pw::FileShare::None;
+    mode.disposition = pw::FileDisposition::OpenExisting;
+    return OpenWith(sink, name, mode);
 }
 
 bool CloseFile(ArcHandle handle)
 {
-    return handle >= 0 && ::close(handle) == 0;
+    auto file = Handles().Take(handle);
+    if (!file)
+        return false;
+    file->Close();
+    return true;
 }
 
 std::size_t ReadFile(ArcHandle handle, void* buffer, std::size_t count)
 {
-    auto* p = static_cast<std::uint8_t*>(buffer);
+    pw::File* f = Handles().Get(handle);
     std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::read(handle, p + done, count - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
+    if (f == nullptr || f->Read(buffer, count, done) != pw::FileError::None)
+        return 0;
     return done;
 }
 
 std::size_t WriteFile(ArcHandle handle, const void* buffer, std::size_t count)
 {
-    const auto* p = static_cast<const std::uint8_t*>(buffer);
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::write(handle, p + done, count - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return done;
+    pw::File* f = Handles().Get(handle);
+    if (f == nullptr || f->Write(buffer, count) != pw::FileError::None)
+        return 0;
+    return count;
 }
 
 std::int64_t GetFilePos(ArcHandle handle)
 {
-    return ::lseek(handle, 0, SEEK_CUR);
+    pw::File* f = Handles().Get(handle);
+    return f ? f->Position() : -1;
 }
 
 bool SeekFile(ArcHandle handle, std::int64_t distance, SeekFrom from)
 {
-    const int whence = from == SeekFrom::Begin ? SEEK_SET : from == SeekFrom::Current ? SEEK_CUR : SEEK_END;
-    return handle >= 0 && ::lseek(handle, distance, whence) >= 0;
+    pw::File* f = Handles().Get(handle);
+    const pw::SeekFrom w = from == SeekFrom::Begin     ? pw::SeekFrom::Begin
+                           : from == SeekFrom::Current ? pw::SeekFrom::Current
+                                                       : pw::SeekFrom::End;
+    return f != nullptr && f->Seek(distance, w) == pw::FileError::None;
 }
 
 std::uint32_t GetFileSizeOf(ArcHandle handle)
 {
+    pw::File* f = Handles().Get(handle);
+    const std::int64_t s = f ? f->Size() : -1;
+    return s < 0 ? 0 : static_cast<std::uint32_t>(s);
+}
+
+std::int64_t GetFileSize64(ArcHandle handle)
+{
+    pw::File* f = Handles().Get(handle);
+    return f ? f->Size() : -1;
+}
+
+bool TruncateFile(ArcHandle handle, std::int64_t size)
+{
+    pw::File* f = Handles().Get(handle);
+    return f != nullptr && size >= 0 && f->Truncate(static_cast<std::uint64_t>(size)) == pw::FileError::None &&
+           f->Seek(size, pw::SeekFrom::Begin) == pw::FileError::None;
+}
+
+bool CopyFileMode(ArcHandle source, ArcHandle target)
+{
+    pw::File* from = Handles().Get(source);
+    pw::File* to = Handles().Get(target);
     struct stat st{};
-    if (handle < 0 || fstat(handle, &st) != 0)
-        return 0;
-    return static_cast<std::uint32_t>(st.st_size);
+    return from != nullptr && to != nullptr && ::fstat(from->Descriptor(), &st) == 0 &&
+           ::fchmod(to->Descriptor(), st.st_mode & 07777) == 0;
 }
 
 bool GetFileDosTime(ArcHandle handle, int which, std::uint32_t& dos_time)
 {
-    struct stat st{};
-    if (handle < 0 || fstat(handle, &st) != 0)
+    pw::File* f = Handles().Get(handle);
+    pw::FileInfo info;
+    if (f == nullptr || pw::GetFileInfo(f->SystemName(), info) != pw::FileError::None)
         return false;
-    const std::time_t t = which == 0 ? st.st_ctime : which == 1 ? st.st_mtime : st.st_atime;
-    dos_time = UnixToLocalDos(t);
+    // No creation time is kept: the last write stands in for it.
+    dos_time = UnixToLocalDos(which == 2 ? info.accessed : info.modified);
     return true;
 }
 
 bool SetFileDosTime(ArcHandle handle, std::uint32_t dos_time)
 {
+    pw::File* f = Handles().Get(handle);
     const std::time_t t = LocalDosToUnix(dos_time);
-    if (t < 0)
+    if (f == nullptr || t < 0)
         return false;
-    struct timespec ts[2];
-    ts[0].tv_sec = t;
-    ts[0].tv_nsec = 0;
-    ts[1] = ts[0];
-    return ::futimens(handle, ts) == 0;
+    return pw::SetFileTimes(f->SystemName(), t, t) == pw::FileError::None;
 }
 
 bool ReadAt(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count)
@@ -141,14 +230,12 @@ bool ReadAt(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t cou
 
 bool FileExists(const std::string& name)
 {
-    struct stat st{};
-    return !name.empty() && ::stat(Native(name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return !name.empty() && pw::IsFile(name);
 }
 
 bool IsDirectory(const std::string& path)
 {
-    struct stat st{};
-    return !path.empty() && ::stat(Native(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !path.empty() && pw::IsDirectory(path);
 }
 
 bool IsExistingDir(const std::string& path)
@@ -158,11 +245,12 @@ bool IsExistingDir(const std::string& path)
 
 std::int64_t GetFileAttributes(const std::string& path)
 {
-    struct stat st{};
-    if (path.empty() || ::lstat(Native(path).c_str(), &st) != 0)
+    if (path.empty() || !pw::PathExists(path))
         return -1;
-    std::uint32_t a = S_ISDIR(st.st_mode) ? kAttrDirectory : kAttrArchive;
-    if ((st.st_mode & S_IWUSR) == 0)
+    if (pw::IsDirectory(path))
+        return kAttrDirectory;
+    std::uint32_t a = kAttrArchive;
+    if (::access(pw::SystemPath(path).c_str(), W_OK) != 0)
         a |= kAttrReadOnly;
     return a;
 }
@@ -175,8 +263,8 @@ bool IsWriteableFile(const std::string& path)
 
 bool SetReadOnly(const std::string& path, bool read_only)
 {
+    const std::string n = pw::SystemPath(path);
     struct stat st{};
-    const std::string n = Native(path);
     if (::lstat(n.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     const mode_t m = read_only ? (st.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH))
@@ -186,35 +274,37 @@ bool SetReadOnly(const std::string& path, bool read_only)
 
 bool RenameFile(const std::string& from, const std::string& to)
 {
-    return ::rename(Native(from).c_str(), Native(to).c_str()) == 0;
+    return pw::RenameFile(from, to, pw::RenameMode::FailIfExists) == pw::FileError::None;
+}
+
+bool ReplaceFile(const std::string& from, const std::string& to)
+{
+    return pw::RenameFile(from, to, pw::RenameMode::ReplaceExisting) == pw::FileError::None;
 }
 
 bool DeleteFile(const std::string& name)
 {
-    return ::unlink(Native(name).c_str()) == 0;
+    return pw::DeleteFile(name) == pw::FileError::None;
 }
 
 std::string GetTempDirectory()
 {
     const char* t = std::getenv("TMPDIR");
-    std::string dir = t && *t ? t : "/tmp";
-    if (dir.size() > 259)
+    const std::string dir = t && *t ? t : "/tmp";
+    if (dir.size() > pw::kMaxPathLength)
         return {};
     return ArcAddBackslash(SlashToBackslash(dir));
 }
 
 std::string GetCurrentDir()
 {
-    char buf[PATH_MAX];
-    if (::getcwd(buf, sizeof buf) == nullptr)
-        return {};
-    return SlashToBackslash(buf);
+    return SlashToBackslash(pw::GetCurrentDirectory());
 }
 
 std::string RealFolder(const std::string& path)
 {
     char buf[PATH_MAX];
-    if (path.empty() || ::realpath(Native(path).c_str(), buf) == nullptr)
+    if (path.empty() || ::realpath(pw::SystemPath(path).c_str(), buf) == nullptr)
         return {};
     return SlashToBackslash(buf);
 }
@@ -231,9 +321,8 @@ bool ForceDirs(const std::string& path)
         return true;
     if (!ForceDirs(parent))
         return false;
-    if (::mkdir(Native(p).c_str(), 0755) == 0)
-        return true;
-    return errno == EEXIST && IsDirectory(p);
+    const pw::FileError e = pw::CreateDirectory(p);
+    return e == pw::FileError::None || (e == pw::FileError::AlreadyExists && IsDirectory(p));
 }
 
 std::string ReadZStringAt(ArcHandle handle, std::int64_t& position)
@@ -293,29 +382,24 @@ void* LoadArchiveDll(const std::string& name)
 bool GetVolumeInformation(const std::string& root, VolumeInfo& info)
 {
     struct statvfs vfs{};
-    const std::string n = Native(root.empty() ? std::string(".") : root);
-    if (::statvfs(n.c_str(), &vfs) != 0)
+    if (::statvfs(pw::SystemPath(root.empty() ? std::string(".") : root).c_str(), &vfs) != 0)
         return false;
     info = VolumeInfo{};
     info.serial = static_cast<std::uint32_t>(vfs.f_fsid);
     info.max_name_length = static_cast<std::uint32_t>(vfs.f_namemax);
-    info.file_system = "";
     return true;
 }
 
 std::uint8_t GetDriveTypeOf(const std::string& root)
 {
-    struct stat st{};
-    if (root.empty() || ::stat(Native(root).c_str(), &st) != 0)
-        return 1;
-    return 3;
+    return !root.empty() && pw::PathExists(root) ? 3 : 1;
 }
 
 bool GetDiskFreeSpace(const std::string& root, std::uint64_t& free_bytes, std::uint64_t& total_bytes,
                       std::uint32_t& bytes_per_block)
 {
     struct statvfs vfs{};
-    if (::statvfs(Native(root).c_str(), &vfs) != 0)
+    if (::statvfs(pw::SystemPath(root).c_str(), &vfs) != 0)
         return false;
     bytes_per_block = static_cast<std::uint32_t>(vfs.f_frsize);
     free_bytes = static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;

@@ -31,6 +31,20 @@ constexpr std::array<std::uint16_t, 256> MakeCrc16()
 }
 
 constexpr auto kCrc32 = MakeCrc32();
+
+// Eight tables for eight bytes at a time: table k gives the CRC of a byte followed by k zero bytes.
+std::array<std::array<std::uint32_t, 256>, 8> MakeSlices()
+{
+    std::array<std::array<std::uint32_t, 256>, 8> t{};
+    t[0] = kCrc32;
+    for (unsigned k = 1; k < 8; ++k) {
+        for (unsigned i = 0; i < 256; ++i)
+            t[k][i] = (t[k - 1][i] >> 8) ^ kCrc32[t[k - 1][i] & 0xFF];
+    }
+    return t;
+}
+
+const std::array<std::array<std::uint32_t, 256>, 8> kSlices = MakeSlices();
 constexpr auto kCrc16 = MakeCrc16();
 
 }  // namespace
@@ -58,7 +72,16 @@ const std::uint16_t kCrc16Table[256] = {
 void Crc32Update(const std::uint8_t* buffer, std::size_t length, std::uint32_t& crc)
 {
     std::uint32_t c = crc;
-    for (std::size_t i = 0; i < length; ++i)
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        const std::uint32_t lo = c ^ (static_cast<std::uint32_t>(buffer[i]) | (static_cast<std::uint32_t>(buffer[i + 1]) << 8) |
+                                      (static_cast<std::uint32_t>(buffer[i + 2]) << 16) |
+                                      (static_cast<std::uint32_t>(buffer[i + 3]) << 24));
+        c = kSlices[7][lo & 0xFF] ^ kSlices[6][(lo >> 8) & 0xFF] ^ kSlices[5][(lo >> 16) & 0xFF] ^
+            kSlices[4][lo >> 24] ^ kSlices[3][buffer[i + 4]] ^ kSlices[2][buffer[i + 5]] ^ kSlices[1][buffer[i + 6]] ^
+            kSlices[0][buffer[i + 7]];
+    }
+    for (; i < length; ++i)
         c = kCrc32Table[(c ^ buffer[i]) & 0xFF] ^ (c >> 8);
     crc = c;
 }

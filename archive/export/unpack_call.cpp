@@ -119,8 +119,8 @@ std::int32_t ExportState::UnPack(const char* archive_name, const char* dest_dir,
     m_cur_exists_mode = exists_mode ? exists_mode : "";
     m_cur_password = password ? password : "";
 
-    m_viewer.OnError = [this](TZipCommon*, const std::string&, const std::string&, const std::string&,
-                              std::int32_t code) { DoError(code); };
+    // The detection's own open failure comes back from the directory pass as "File not found".
+    m_viewer.OnError = nullptr;
     m_viewer.OnRead = [](TZipCommon*, std::int32_t, std::int32_t) {};
     m_viewer.OnActivate = nullptr;
     m_viewer.OnDeactivate = nullptr;
@@ -132,12 +132,17 @@ std::int32_t ExportState::UnPack(const char* archive_name, const char* dest_dir,
     m_viewer.OnTotals = nullptr;
 
     m_viewer.SetArchiveFile(m_cur_archive);
+    m_viewer.OnError = [this](TZipCommon*, const std::string&, const std::string&, const std::string&,
+                              std::int32_t code) { DoError(code); };
     (void)m_viewer.Activate();
     if (m_last_result != 0)
         return m_last_result;
 
     const TArcType type = m_viewer.ArcType();
     if (list_file != nullptr && (IsExtractableType(type) || type == TArcType::atHA)) {
+        // A directory this build cannot walk would come out as an empty list.
+        if (!TArxel::WalksType(type))
+            return ExportCode(ArcMsg::InvalidArchiveType);
         TStringList names;
         m_viewer.GetFileList(names);
         if (m_last_result == 0 && !WriteListFile(list_file, names))

@@ -35,7 +35,7 @@ bool ZipDecoder::Decode(const HuffTableData& table, HuffEntry& entry)
         (void)FillBits(15);
     const unsigned root = table.root_bits;
     HuffEntry e = table.entries[PeekBits(root)];
-    if (e.exit > 16) {
+    if (e.exit > 16 && e.exit != 99) {
         const unsigned sub = e.exit - 16u;
         e = table.entries[e.value + ((m_bit_buf >> root) & ((1u << sub) - 1))];
     }

@@ -1,4 +1,9 @@
 // Shrink decoding (method 1): LZW with codes of 9 to 13 bits, widened and partly cleared by escapes.
+//
+// New codes go to the next free code above the last one given out. A partial clear looks at the codes up to
+// that last one: every parent of one of them is marked, the unmarked ones are freed, and the search starts at
+// 257 again. A mark on a code above the range stays until a later clear reaches that code, so such a code
+// outlives one clear more. Archives of the shrink method's own writer decode only with exactly these rules.
 #include "archive/engines/inflate/zip_decoder.h"
 
 #include <vector>
@@ -17,21 +22,12 @@ void ZipDecoder::Unshrink()
 {
     std::vector<std::int32_t> parent(kCodes, kFree);
     std::vector<std::uint8_t> suffix(kCodes, 0);
-    std::vector<std::uint16_t> children(kCodes, 0);
+    std::vector<char> marked(kCodes, 0);
     for (int c = 0; c < 256; ++c) {
         parent[c] = 256;  // literals are the roots
         suffix[c] = static_cast<std::uint8_t>(c);
     }
-    // Free codes, the lowest on top; codes are handed out lowest first.
-    std::vector<std::int32_t> free_list;
-    auto rebuild_free = [&]() {
-        free_list.clear();
-        for (int c = kCodes - 1; c >= kFirstFree; --c) {
-            if (parent[c] == kFree)
-                free_list.push_back(c);
-        }
-    };
-    rebuild_free();
+    int last_given = 256;
     std::vector<std::uint8_t> stack;
     stack.reserve(kCodes);
 
@@ -64,19 +60,18 @@ void ZipDecoder::Unshrink()
                 if (width > 13)
                     m_ex.RaiseError(m_file_name, ArcMsg::BadBlock);
             } else if (op == 2) {
-                // Every code without children goes back to the free list; their parents lose a child.
-                std::vector<int> leaves;
-                for (int c = kFirstFree; c < kCodes; ++c) {
-                    if (parent[c] != kFree && children[c] == 0)
-                        leaves.push_back(c);
+                const int top = last_given < kCodes ? last_given : kCodes - 1;
+                for (int c = kFirstFree; c <= top; ++c) {
+                    if (parent[c] >= kFirstFree)
+                        marked[parent[c]] = 1;
                 }
-                for (const int c : leaves) {
-                    const std::int32_t p = parent[c];
-                    if (p >= kFirstFree && children[p] > 0)
-                        --children[p];
-                    parent[c] = kFree;
+                for (int c = kFirstFree; c <= top; ++c) {
+                    if (marked[c])
+                        marked[c] = 0;
+                    else
+                        parent[c] = kFree;
                 }
-                rebuild_free();
+                last_given = 256;
             } else {
                 m_ex.RaiseError(m_file_name, ArcMsg::BadBlock);
             }
@@ -106,13 +101,13 @@ void ZipDecoder::Unshrink()
             PutByte(stack.back());
             stack.pop_back();
         }
-        if (!free_list.empty()) {
-            const int fresh = free_list.back();
-            free_list.pop_back();
+        int fresh = last_given;
+        while (++fresh < kCodes && parent[fresh] != kFree) {
+        }
+        last_given = fresh < kCodes ? fresh : kCodes;
+        if (fresh < kCodes) {
             parent[fresh] = prev;
             suffix[fresh] = first;
-            if (prev >= kFirstFree)
-                ++children[prev];
         }
         prev = static_cast<int>(code);
     }

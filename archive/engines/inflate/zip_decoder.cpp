@@ -131,6 +131,19 @@ bool ZipDecoder::NextByte(std::uint8_t& byte)
 
 bool ZipDecoder::FillBits(unsigned n)
 {
+    // Eight bytes at once while the input buffer holds them: the bytes that fit are taken.
+    if (m_bit_count < n && m_in_pos + 8 <= m_in_count) {
+        std::uint64_t word = 0;
+        for (int i = 7; i >= 0; --i)
+            word = (word << 8) | m_in[m_in_pos + static_cast<std::size_t>(i)];
+        m_bit_buf |= word << m_bit_count;
+        const unsigned take = (63 - m_bit_count) >> 3;
+        m_in_pos += take;
+        m_bit_count += take * 8;
+        if (m_bit_count < 64)
+            m_bit_buf &= (1ull << m_bit_count) - 1;
+        return true;
+    }
     while (m_bit_count < n) {
         if (m_in_pos >= m_in_count && !Refill())
             return false;

@@ -48,6 +48,9 @@ void TUnZip::ExtractArchive(ArcHandle& archive, TArcStream* stream)
         if (ZipFlags() == 16) {
             if (ScanLocalHeaders(archive) > 0)
                 ExtractLocalList(archive, stream);
+            // Without a usable directory the archive is damaged, however much of it could be read.
+            ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
+            ++m_failed_entries;
         } else {
             (void)ScanCentralDir(archive);
             ExtractCentralList(archive, stream);
@@ -74,6 +77,7 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
     std::uint32_t offset = end.directory_offset;
     std::uint8_t buf[kZipCentralSize];
     std::int32_t selected = 0;
+    std::uint32_t walked = 0;
     while (!GetCancel()) {
         if (offset + static_cast<std::uint64_t>(kZipCentralSize) > limit || !ReadAt(archive, offset, buf, kZipCentralSize))
             break;
@@ -88,6 +92,7 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
             ++m_failed_entries;
             break;
         }
+        ++walked;
         std::string raw;
         if (c.name_length > kMaxNameLength) {
             ReportError(ArchiveFile(), ArcMsg::InvalidFileName);
@@ -100,8 +105,14 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
         m_entry_name = ConvertName(raw);
         if (MatchesFileSpec(m_entry_name)) {
             std::uint8_t sig[4];
-            if (ArcType() != TArcType::atZipMV &&
-                (!ReadAt(archive, c.local_header_offset, sig, 4) || GetU32(sig) != kZipLocalSig)) {
+            const std::uint64_t data_end =
+                static_cast<std::uint64_t>(c.local_header_offset) + kZipLocalSize + c.packed_size;
+            if (ArcType() != TArcType::atZipMV && data_end > end.directory_offset) {
+                // The entry claims more data than lies in front of the directory.
+                ReportError(m_entry_name, ArcMsg::BadFileHeader);
+                ++m_failed_entries;
+            } else if (ArcType() != TArcType::atZipMV &&
+                       (!ReadAt(archive, c.local_header_offset, sig, 4) || GetU32(sig) != kZipLocalSig)) {
                 // Listed in the directory but not in the archive: it cannot be extracted.
                 ReportError(m_entry_name, ArcMsg::InconsistentLocalHeader);
                 ++m_failed_entries;
@@ -112,6 +123,12 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
             }
         }
         offset = static_cast<std::uint32_t>(next);
+    }
+    // A directory that ends before its last entry is damaged (ZIP64 sets keep their count elsewhere).
+    if (!GetCancel() && ArcType() != TArcType::atZipMV && end.entries_this_disk != 0xFFFF &&
+        walked != end.entries_this_disk) {
+        ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
+        ++m_failed_entries;
     }
     m_elapsed_timer.Resume();
     return selected;
@@ -180,28 +197,38 @@ std::int32_t TUnZip::ScanLocalHeaders(ArcHandle& archive)
     return done();
 }
 
+bool TUnZip::ReadLocalEntry(ArcHandle& archive, std::uint32_t offset, std::uint32_t packed_size, std::string& name)
+{
+    std::uint8_t lb[kZipLocalSize];
+    if (!ReadAt(archive, offset, lb, kZipLocalSize)) {
+        ReportError(ArchiveFile(), ArcMsg::ErrorReading);
+        return false;
+    }
+    m_local.Read(lb);
+    std::string raw;
+    const std::uint32_t packed = packed_size != 0 ? packed_size : m_local.packed_size;
+    const std::uint64_t data_end =
+        static_cast<std::uint64_t>(offset) + kZipLocalSize + m_local.name_length + m_local.extra_length + packed;
+    if (m_local.name_length > kMaxNameLength || data_end > ArchiveSize() ||
+        !ReadEntryName(archive, m_local.name_length, raw) ||
+        !SeekFile(archive, m_local.extra_length, SeekFrom::Current)) {
+        ReportError(ArchiveFile(), ArcMsg::InconsistentLocalHeader);
+        return false;
+    }
+    name = ConvertName(raw);
+    return true;
+}
+
 void TUnZip::ExtractCentralList(ArcHandle& archive, TArcStream* stream)
 {
     m_bytes_left_in_archive = m_total_unpacked;
-    for (std::size_t i = 0; i < m_header_list->Count(); ++i) {
-        if (GetCancel())
-            break;
+    for (std::size_t i = 0; i < m_header_list->Count() && !GetCancel(); ++i) {
         const TUnBaseHeaderRecord& r = m_header_list->Get(i);
         if (ArcType() == TArcType::atZipMV && !GetZipDisk(archive, static_cast<std::int32_t>(r.volume)))
             break;
         ZipCentralHeader c;
         c.Read(m_header_list->Data(i).data());
-        std::uint8_t lb[kZipLocalSize];
-        std::string raw;
-        if (!ReadAt(archive, r.offset, lb, kZipLocalSize)) {
-            ReportError(ArchiveFile(), ArcMsg::ErrorReading);
-            ++m_failed_entries;
-            continue;
-        }
-        m_local.Read(lb);
-        if (m_local.name_length > kMaxNameLength || !ReadEntryName(archive, m_local.name_length, raw) ||
-            !SeekFile(archive, m_local.extra_length, SeekFrom::Current)) {
-            ReportError(ArchiveFile(), ArcMsg::InconsistentLocalHeader);
+        if (!ReadLocalEntry(archive, r.offset, c.packed_size, m_entry_name)) {
             ++m_failed_entries;
             continue;
         }
@@ -212,7 +239,6 @@ void TUnZip::ExtractCentralList(ArcHandle& archive, TArcStream* stream)
         // Entries written with a data descriptor carry their CRC in the directory only.
         if (c.flags & 0x0008)
             m_local.crc32 = c.crc32;
-        m_entry_name = ConvertName(raw);
         BuildOutputName(m_entry_name);
         if (!ExtractEntry(archive, stream, r.attributes))
             ++m_failed_entries;
@@ -222,21 +248,9 @@ void TUnZip::ExtractCentralList(ArcHandle& archive, TArcStream* stream)
 void TUnZip::ExtractLocalList(ArcHandle& archive, TArcStream* stream)
 {
     m_bytes_left_in_archive = m_total_unpacked;
-    for (std::size_t i = 0; i < m_header_list->Count(); ++i) {
-        if (GetCancel())
-            break;
+    for (std::size_t i = 0; i < m_header_list->Count() && !GetCancel(); ++i) {
         const TUnBaseHeaderRecord& r = m_header_list->Get(i);
-        std::uint8_t lb[kZipLocalSize];
-        std::string raw;
-        if (!ReadAt(archive, r.offset, lb, kZipLocalSize)) {
-            ReportError(ArchiveFile(), ArcMsg::ErrorReading);
-            ++m_failed_entries;
-            continue;
-        }
-        m_local.Read(lb);
-        if (m_local.name_length > kMaxNameLength || !ReadEntryName(archive, m_local.name_length, raw) ||
-            !SeekFile(archive, m_local.extra_length, SeekFrom::Current)) {
-            ReportError(ArchiveFile(), ArcMsg::InconsistentLocalHeader);
+        if (!ReadLocalEntry(archive, r.offset, 0, m_entry_name)) {
             ++m_failed_entries;
             continue;
         }
@@ -244,7 +258,6 @@ void TUnZip::ExtractLocalList(ArcHandle& archive, TArcStream* stream)
         m_record.method = m_local.method;
         m_record.packed_size = m_local.packed_size;
         m_record.unpacked_size = m_local.unpacked_size;
-        m_entry_name = ConvertName(raw);
         BuildOutputName(m_entry_name);
         if (!ExtractEntry(archive, stream, r.attributes))
             ++m_failed_entries;
@@ -260,8 +273,8 @@ bool TUnZip::ExtractEntry(ArcHandle& archive, TArcStream* stream, std::uint32_t 
     const bool is_dir = (attributes & (kAttrDirectory | kAttrVolumeId)) != 0;
     if (!PrepareOutputFile(is_dir)) {
         SkipProgress(m_record);
-        // Only a refusal by the caller's own OnBegin counts as chosen; anything else leaves the entry out.
-        return m_output_name.empty() ? false : true;
+        // A name that could not be made safe leaves the entry out; a refusal of the caller's own is its choice.
+        return !m_output_name.empty();
     }
     try {
         if (attributes & kAttrVolumeId) {

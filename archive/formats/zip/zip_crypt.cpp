@@ -31,7 +31,7 @@ void ZipCryptInitKeys(std::string_view password)
 
 std::uint8_t ZipCryptKeyByte()
 {
-    const std::uint16_t t = static_cast<std::uint16_t>(g_keys[2] | 2);
+    const std::uint32_t t = (g_keys[2] | 2) & 0xFFFF;
     return static_cast<std::uint8_t>((t * (t ^ 1)) >> 8);
 }
 

@@ -1,0 +1,260 @@
+#include "platform/win/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+
+#include "platform/win/path_names.h"
+#include "platform/win/share_lock.h"
+
+namespace platform::win {
+
+namespace {
+
+std::mutex g_hook_mutex;
+std::function<int(const std::string&)> g_write_hook;
+
+bool HasAccess(FileAccess access, FileAccess what)
+{
+    return (static_cast<unsigned>(access) & static_cast<unsigned>(what)) != 0;
+}
+
+// A missing folder on the way is told apart from a missing file, as the callers report them differently.
+FileError OpenFailure(int error_number, const std::string& system_path)
+{
+    if (error_number == ENOENT) {
+        const auto slash = system_path.find_last_of('/');
+        if (slash != std::string::npos && slash > 0) {
+            struct stat st;
+            if (stat(system_path.substr(0, slash).c_str(), &st) != 0)
+                return FileError::PathNotFound;
+        }
+    }
+    return FileErrorFromErrno(error_number);
+}
+
+}  // namespace
+
+void SetFileWriteHook(std::function<int(const std::string& system_path)> hook)
+{
+    std::lock_guard lock(g_hook_mutex);
+    g_write_hook = std::move(hook);
+}
+
+int CheckWriteHook(const std::string& system_path)
+{
+    std::lock_guard lock(g_hook_mutex);
+    return g_write_hook ? g_write_hook(system_path) : 0;
+}
+
+File::~File() { Close(); }
+
+File::File(File&& other) noexcept
+    : m_fd(other.m_fd), m_share_fd(other.m_share_fd), m_system_path(std::move(other.m_system_path))
+{
+    other.m_fd = -1;
+    other.m_share_fd = -1;
+}
+
+File& File::operator=(File&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        m_fd = other.m_fd;
+        m_share_fd = other.m_share_fd;
+        m_system_path = std::move(other.m_system_path);
+        other.m_fd = -1;
+        other.m_share_fd = -1;
+    }
+    return *this;
+}
+
+void File::Close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (m_share_fd >= 0)
+        ::close(m_share_fd);
+    m_fd = -1;
+    m_share_fd = -1;
+}
+
+FileError File::Open(std::string_view path, const OpenMode& mode)
+{
+    Close();
+    m_system_path = SystemPath(path);
+    const bool reads = HasAccess(mode.access, FileAccess::Read);
+    const bool writes = HasAccess(mode.access, FileAccess::Write);
+    int flags = O_CLOEXEC | (reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY);
+    if (mode.append)
+        flags |= O_APPEND;
+    // Emptying waits until the share check has passed: a refused opener must not destroy the holder's data.
+    bool truncate = false;
+    switch (mode.disposition) {
+    case FileDisposition::OpenExisting: break;
+    case FileDisposition::OpenAlways: flags |= O_CREAT; break;
+    case FileDisposition::CreateNew: flags |= O_CREAT | O_EXCL; break;
+    case FileDisposition::CreateAlways:
+        flags |= O_CREAT;
+        truncate = true;
+        break;
+    case FileDisposition::TruncateExisting: truncate = true; break;
+    }
+    if (truncate && !writes)
+        return FileError::AccessDenied;
+    const mode_t create_mode = mode.owner_only ? 0600 : 0666;
+    int fd;
+    do {
+        fd = ::open(m_system_path.c_str(), flags, create_mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return OpenFailure(errno, m_system_path);
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return FileError::IsDirectory;
+    }
+    // Marks need a readable descriptor: a write-only file gets a read-only twin of the same open file. When
+    // the file is not readable to us the marks are left out (nobody else of ours can read it either).
+    int share_fd = -1;
+    int marked_fd = fd;
+    if (!reads) {
+        share_fd = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
+        marked_fd = share_fd;
+    }
+    if (marked_fd >= 0 && !TakeShareMarks(marked_fd, reads, writes, mode.share)) {
+        if (share_fd >= 0)
+            ::close(share_fd);
+        ::close(fd);
+        return FileError::SharingViolation;
+    }
+    m_fd = fd;
+    m_share_fd = share_fd;
+    if (truncate && ftruncate(fd, 0) != 0) {
+        const int e = errno;
+        Close();
+        return FileErrorFromErrno(e);
+    }
+    return FileError::None;
+}
+
+namespace {
+
+// The read and write loops of the layer: plain at the position, or positioned when offset is given.
+FileError ReadLoop(int fd, void* buffer, std::size_t size, const std::uint64_t* offset, std::size_t& done)
+{
+    done = 0;
+    if (fd < 0)
+        return FileError::Other;
+    while (done < size) {
+        char* at = static_cast<char*>(buffer) + done;
+        const ssize_t n = offset ? ::pread(fd, at, size - done, static_cast<off_t>(*offset + done))
+                                 : ::read(fd, at, size - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileErrorFromErrno(errno);
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return FileError::None;
+}
+
+FileError WriteLoop(int fd, const std::string& system_path, const void* data, std::size_t size,
+                    const std::uint64_t* offset)
+{
+    if (fd < 0)
+        return FileError::Other;
+    if (const int injected = CheckWriteHook(system_path))
+        return FileErrorFromErrno(injected);
+    std::size_t done = 0;
+    while (done < size) {
+        const char* at = static_cast<const char*>(data) + done;
+        const ssize_t n = offset ? ::pwrite(fd, at, size - done, static_cast<off_t>(*offset + done))
+                                 : ::write(fd, at, size - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileErrorFromErrno(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return FileError::None;
+}
+
+}  // namespace
+
+FileError WriteDescriptor(int fd, const std::string& system_path, const void* data, std::size_t size)
+{
+    return WriteLoop(fd, system_path, data, size, nullptr);
+}
+
+FileError File::Read(void* buffer, std::size_t size, std::size_t& done)
+{
+    return ReadLoop(m_fd, buffer, size, nullptr, done);
+}
+
+FileError File::ReadExact(void* buffer, std::size_t size)
+{
+    std::size_t done = 0;
+    const FileError e = Read(buffer, size, done);
+    if (e != FileError::None)
+        return e;
+    return done == size ? FileError::None : FileError::Other;
+}
+
+FileError File::Write(const void* data, std::size_t size) { return WriteLoop(m_fd, m_system_path, data, size, nullptr); }
+
+FileError File::ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done)
+{
+    return ReadLoop(m_fd, buffer, size, &offset, done);
+}
+
+FileError File::WriteAt(std::uint64_t offset, const void* data, std::size_t size)
+{
+    return WriteLoop(m_fd, m_system_path, data, size, &offset);
+}
+
+FileError File::Seek(std::int64_t offset, SeekFrom from)
+{
+    if (m_fd < 0)
+        return FileError::Other;
+    const int whence = from == SeekFrom::Begin ? SEEK_SET : from == SeekFrom::Current ? SEEK_CUR : SEEK_END;
+    return ::lseek(m_fd, static_cast<off_t>(offset), whence) < 0 ? FileErrorFromErrno(errno) : FileError::None;
+}
+
+std::int64_t File::Position() const
+{
+    if (m_fd < 0)
+        return -1;
+    return static_cast<std::int64_t>(::lseek(m_fd, 0, SEEK_CUR));
+}
+
+std::int64_t File::Size() const
+{
+    struct stat st;
+    if (m_fd < 0 || fstat(m_fd, &st) != 0)
+        return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+FileError File::Truncate(std::uint64_t size)
+{
+    if (m_fd < 0)
+        return FileError::Other;
+    return ftruncate(m_fd, static_cast<off_t>(size)) != 0 ? FileErrorFromErrno(errno) : FileError::None;
+}
+
+FileError File::Sync()
+{
+    if (m_fd < 0)
+        return FileError::Other;
+    return fsync(m_fd) != 0 ? FileErrorFromErrno(errno) : FileError::None;
+}
+
+}  // namespace platform::win

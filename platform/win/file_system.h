@@ -1,0 +1,56 @@
+#pragma once
+// Operations on whole files and folders, by path text (see path_names.h for how paths are spelt and resolved).
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "platform/win/file_error.h"
+
+namespace platform::win {
+
+struct FileInfo
+{
+    bool is_directory = false;
+    std::uint64_t size = 0;
+    std::time_t modified = 0;  // last write, seconds since 1970 (UTC)
+    std::time_t accessed = 0;
+};
+
+bool PathExists(std::string_view path);  // a file or a folder
+bool IsFile(std::string_view path);
+bool IsDirectory(std::string_view path);
+[[nodiscard]] FileError GetFileInfo(std::string_view path, FileInfo& out);
+
+// Copies the bytes, the permissions and the last-write time. The copy is written beside the target and renamed
+// over it, so a failure leaves the old target. With fail_if_exists an existing target gives AlreadyExists.
+[[nodiscard]] FileError CopyFile(std::string_view from, std::string_view to, bool fail_if_exists);
+
+enum class RenameMode { ReplaceExisting, FailIfExists };
+// Renames, replacing an existing target in one step unless told otherwise; across file systems the file is
+// copied and the original deleted.
+[[nodiscard]] FileError RenameFile(std::string_view from, std::string_view to, RenameMode mode);
+
+[[nodiscard]] FileError DeleteFile(std::string_view path);  // files only; a folder gives IsDirectory
+[[nodiscard]] FileError CreateDirectory(std::string_view path);  // AlreadyExists when present
+[[nodiscard]] FileError CreateDirectoryPath(std::string_view path);  // every missing level; None when present
+[[nodiscard]] FileError RemoveDirectory(std::string_view path);  // only an empty folder
+
+// Last access and last write; the creation time a file system does not let us set is left alone.
+[[nodiscard]] FileError SetFileTimes(std::string_view path, std::time_t accessed, std::time_t modified);
+
+// Writes the bytes to a new file beside the target and renames it over the target, so readers see the old or
+// the new file whole. The target keeps its permissions; a new one gets 0600 with owner_only, else 0666 less umask.
+[[nodiscard]] FileError WriteFileAtomically(std::string_view path, std::string_view bytes, bool owner_only);
+// The whole file, at most max_bytes of it.
+[[nodiscard]] FileError ReadWholeFile(std::string_view path, std::string& out, std::size_t max_bytes = SIZE_MAX);
+
+std::string GetCurrentDirectory();  // ANSI text
+[[nodiscard]] bool SetCurrentDirectory(std::string_view path);
+
+// The program file itself and its folder (no separator at the end).
+std::string ProgramPath();
+std::string ProgramDirectory();
+
+}  // namespace platform::win

@@ -1,0 +1,143 @@
+#include "platform/win/find_file.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "platform/win/code_page.h"
+#include "platform/win/path_names.h"
+
+namespace platform::win {
+
+namespace {
+
+// Plain DOS matching of upper-cased texts: '*' any run, '?' one character or none before a '.' or the end.
+bool MatchUpper(std::string_view name, std::string_view mask)
+{
+    while (!mask.empty()) {
+        const char m = mask.front();
+        if (m == '*') {
+            mask.remove_prefix(1);
+            if (mask.empty())
+                return true;
+            for (std::size_t skip = 0; skip <= name.size(); ++skip) {
+                if (MatchUpper(name.substr(skip), mask))
+                    return true;
+            }
+            return false;
+        }
+        if (m == '?') {
+            mask.remove_prefix(1);
+            if (name.empty() || name.front() == '.')
+                continue;  // matches nothing here
+            name.remove_prefix(1);
+            continue;
+        }
+        if (name.empty() || name.front() != m)
+            return false;
+        name.remove_prefix(1);
+        mask.remove_prefix(1);
+    }
+    return name.empty();
+}
+
+// Splits a pattern at its last separator.
+void SplitPattern(std::string_view pattern, std::string& folder, std::string& mask)
+{
+    const auto pos = pattern.find_last_of("\\/");
+    if (pos == std::string_view::npos) {
+        folder.clear();
+        mask = std::string(pattern);
+    } else {
+        folder = std::string(pattern.substr(0, pos + 1));
+        mask = std::string(pattern.substr(pos + 1));
+    }
+}
+
+}  // namespace
+
+bool HasWildcards(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
+
+bool MatchesDosMask(std::string_view name, std::string_view mask)
+{
+    const auto ansi = CurrentCodePages().ansi;
+    const std::string n = UpperCase(name, ansi);
+    std::string m = UpperCase(mask, ansi);
+    if (m == "*" || m == "*.*")
+        return true;
+    if (m.size() >= 2 && m.compare(m.size() - 2, 2, ".*") == 0) {
+        // "NAME.*": NAME with any extension, or NAME alone.
+        if (n.find('.') == std::string::npos && MatchUpper(n, std::string_view(m).substr(0, m.size() - 2)))
+            return true;
+        return MatchUpper(n, m);
+    }
+    if (!m.empty() && m.back() == '.') {
+        m.pop_back();
+        return n.find('.') == std::string::npos && MatchUpper(n, m);
+    }
+    return MatchUpper(n, m);
+}
+
+bool FileFinder::First(std::string_view pattern)
+{
+    m_entries.clear();
+    m_index = 0;
+    std::string mask;
+    SplitPattern(pattern, m_folder, mask);
+    if (mask.empty())
+        return false;
+    const std::string system_folder = m_folder.empty() ? std::string(".") : SystemPath(m_folder);
+    DIR* dir = opendir(system_folder.c_str());
+    if (!dir)
+        return false;
+    while (const dirent* e = readdir(dir)) {
+        const std::string_view system_name = e->d_name;
+        if (system_name == "." || system_name == "..")
+            continue;
+        std::string name = FromSystemName(system_name);
+        if (!MatchesDosMask(name, mask))
+            continue;
+        std::string full = system_folder;
+        if (full.back() != '/')
+            full += '/';
+        full += system_name;
+        struct stat st;
+        if (::stat(full.c_str(), &st) != 0)
+            continue;  // vanished meanwhile, or a dangling link
+        FoundFile f;
+        f.name = std::move(name);
+        f.is_directory = S_ISDIR(st.st_mode);
+        f.size = static_cast<std::uint64_t>(st.st_size);
+        f.modified = st.st_mtim.tv_sec;
+        m_entries.push_back(std::move(f));
+    }
+    closedir(dir);
+    return !m_entries.empty();
+}
+
+bool FileFinder::Next()
+{
+    if (m_index + 1 >= m_entries.size())
+        return false;
+    ++m_index;
+    return true;
+}
+
+std::vector<FoundFile> FindFiles(std::string_view pattern)
+{
+    FileFinder finder;
+    std::vector<FoundFile> out;
+    if (finder.First(pattern)) {
+        do {
+            out.push_back(finder.Current());
+        } while (finder.Next());
+    }
+    return out;
+}
+
+bool AnyFileMatches(std::string_view pattern)
+{
+    FileFinder finder;
+    return finder.First(pattern);
+}
+
+}  // namespace platform::win

@@ -1,0 +1,154 @@
+#include "platform/win/path_names.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/win/code_page.h"
+
+namespace platform::win {
+
+namespace {
+
+bool IsAscii(std::string_view text)
+{
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool EntryExists(const std::string& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of the folder whose name equals the wanted one without regard to case; the smallest such name
+// when several differ only in case, so the choice does not depend on the folder's order.
+std::optional<std::string> FindEntryNoCase(const std::string& folder, std::string_view wanted_ansi)
+{
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return std::nullopt;
+    std::optional<std::string> best;
+    while (const dirent* e = readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (!EqualsNoCaseAnsi(FromSystemName(name), wanted_ansi))
+            continue;
+        if (!best || name < *best)
+            best = std::string(name);
+    }
+    closedir(dir);
+    return best;
+}
+
+void AppendComponent(std::string& path, std::string_view component)
+{
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += component;
+}
+
+}  // namespace
+
+bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::string JoinPath(std::string_view folder, std::string_view name)
+{
+    std::string out(folder);
+    if (!out.empty() && !IsPathSeparator(out.back()))
+        out += '/';
+    out += name;
+    return out;
+}
+
+std::string_view PathLeaf(std::string_view path)
+{
+    const auto pos = path.find_last_of("\\/");
+    return pos == std::string_view::npos ? path : path.substr(pos + 1);
+}
+
+std::string_view PathFolder(std::string_view path)
+{
+    const auto pos = path.find_last_of("\\/");
+    return pos == std::string_view::npos ? std::string_view() : path.substr(0, pos);
+}
+
+std::string ToSystemText(std::string_view ansi)
+{
+    if (IsAscii(ansi))
+        return std::string(ansi);
+    return ToUtf8(ansi, CurrentCodePages().ansi);
+}
+
+std::string FromSystemName(std::string_view system_name)
+{
+    if (IsAscii(system_name))
+        return std::string(system_name);
+    return FromUtf8(system_name, CurrentCodePages().ansi);
+}
+
+std::string SystemPath(std::string_view path)
+{
+    std::string direct = ToSystemText(path);
+    for (auto& c : direct) {
+        if (c == '\\')
+            c = '/';
+    }
+    if (direct.empty() || EntryExists(direct))
+        return direct;
+
+    // Walk the components: each one that exists as written is taken as it is, the first one that does not is
+    // looked up in its folder without regard to case, and from the first one found in no case on the rest
+    // stays as given.
+    std::vector<std::string_view> components;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = start;
+        while (end < path.size() && !IsPathSeparator(path[end]))
+            ++end;
+        if (end > start)
+            components.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    std::string out = IsPathSeparator(path.front()) ? "/" : "";
+    bool missing = false;
+    for (const auto component : components) {
+        const std::string system_component = ToSystemText(component);
+        std::string candidate = out;
+        AppendComponent(candidate, system_component);
+        if (missing || component == "." || component == ".." || EntryExists(candidate)) {
+            out = std::move(candidate);
+            continue;
+        }
+        if (auto found = FindEntryNoCase(out, component)) {
+            AppendComponent(out, *found);
+        } else {
+            missing = true;
+            out = std::move(candidate);
+        }
+    }
+    if (IsPathSeparator(path.back()) && (out.empty() || out.back() != '/'))
+        out += '/';
+    return out;
+}
+
+bool MakeChildPath(std::string_view folder, std::string_view name, std::string& out)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (char c : name) {
+        if (IsPathSeparator(c) || c == '\0')
+            return false;
+    }
+    out = JoinPath(folder, name);
+    return true;
+}
+
+}  // namespace platform::win

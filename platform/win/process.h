@@ -1,0 +1,67 @@
+#pragma once
+// Running other programs from an argument vector, never through a shell: a configured command line is split
+// into words once (SplitCommandLine) and each value a caller puts in stays one whole argument, whatever blanks,
+// quotes or shell signs it holds. A program started with RunProcess leads a process group of its own; when it
+// outlives its time-out the whole group (its children too) is ended.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::win {
+
+// Words of a command line: blanks and TABs separate, double quotes group (they are removed, "" gives an empty
+// word), everything else is taken literally.
+std::vector<std::string> SplitCommandLine(std::string_view line);
+
+// The system path of the program file: a name with a separator is taken as a path (resolved without regard to
+// case), a bare name is looked up in PATH. A name ending in ".exe", ".bat", ".com", ".cmd" or ".pif" is tried
+// as given, then without that suffix. Empty when nothing executable is found.
+std::string FindProgram(std::string_view name);
+
+enum class ProcessOutcome {
+    Exited,       // exit_code holds its code
+    Signalled,    // ended by a signal (signal_number)
+    TimedOut,     // outlived the time-out; its process group was ended
+    NotFound,     // no such program
+    StartFailed,  // found, but it could not be started (error_number)
+};
+
+enum class ProcessOutput {
+    Inherit,       // the program writes where we do
+    Discard,       // to /dev/null
+    AppendToFile,  // stdout and stderr appended to output_file
+};
+
+struct ProcessOptions
+{
+    std::vector<std::string> argv{};   // argv[0] names the program (see FindProgram); ANSI texts
+    std::string working_directory{};   // empty: ours
+    std::optional<std::uint32_t> timeout_ms{};  // none: wait as long as it runs
+    ProcessOutput output = ProcessOutput::Inherit;
+    std::string output_file{};
+};
+
+struct ProcessResult
+{
+    ProcessOutcome outcome = ProcessOutcome::StartFailed;
+    int exit_code = -1;
+    int signal_number = 0;
+    int error_number = 0;
+};
+
+// Starts the program, with stdin from /dev/null and none of our other descriptors, and waits for it.
+ProcessResult RunProcess(const ProcessOptions& options);
+
+// Starts the program and returns at once (viewers, the browser); it is reaped when it ends. false when it
+// could not be started.
+[[nodiscard]] bool StartDetachedProcess(const std::vector<std::string>& argv, std::string_view working_directory);
+
+enum class ProcessPriority { Normal, High };
+// Sets the priority of every thread of this process; false when the system refuses (raising needs a privilege
+// a user's program does not have).
+[[nodiscard]] bool SetProcessPriority(ProcessPriority priority);
+
+}  // namespace platform::win
