@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "archive/export/unpack_call.h"
+#include "tests/archive/support/archive_fixtures.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -16,21 +17,8 @@ namespace fs = std::filesystem;
 
 Bytes MailText(std::size_t n, unsigned seed)
 {
-    static const char* words[] = {"the", "point", "boss", "echo", "netmail", "packet", "bundle", "nodelist",
-                                  "hello", "all", "from", "reply", "area", "tosser", "modem", "session"};
-    std::mt19937 rng(seed);
-    std::string s;
-    while (s.size() < n) {
-        if (rng() % 8 == 0)
-            s += "\x01MSGID: 2:5020/" + std::to_string(rng() % 9999) + " " + std::to_string(rng()) + "\r";
-        for (unsigned w = 3 + rng() % 10; w > 0; --w) {
-            s += words[rng() % 16];
-            s += ' ';
-        }
-        s += "\r";
-    }
-    s.resize(n);
-    return Bytes(s.begin(), s.end());
+    const std::string text = archivetest::MailLikeText(n, seed);
+    return Bytes(text.begin(), text.end());
 }
 
 Bytes RandomBytes(std::size_t n, unsigned seed)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "deflate_trace.h"
+#include "tests/archive/support/archive_fixtures.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -98,28 +99,10 @@ Bytes RandomBytes(std::size_t n, unsigned seed, unsigned low = 0, unsigned high 
     return b;
 }
 
-// Mail-like text: quoted lines, kludges, words from a small vocabulary, CR line ends.
 Bytes MailText(std::size_t n, unsigned seed)
 {
-    static const char* words[] = {"the",   "point", "boss",  "echo",   "netmail", "packet", "bundle", "nodelist",
-                                  "hello", "all",   "from",  "reply",  "area",    "tosser", "modem",  "session",
-                                  "and",   "to",    "of",    "Fidonet", "2:5020/1", "regards", "is", "it"};
-    std::mt19937 rng(seed);
-    std::string s;
-    while (s.size() < n) {
-        const unsigned kind = rng() % 10;
-        if (kind == 0)
-            s += "\x01MSGID: 2:5020/" + std::to_string(rng() % 9999) + " " + std::to_string(rng()) + "\r";
-        else if (kind < 3)
-            s += " AB> ";
-        for (unsigned w = 3 + rng() % 10; w > 0; --w) {
-            s += words[rng() % (sizeof words / sizeof *words)];
-            s += ' ';
-        }
-        s += "\r";
-    }
-    s.resize(n);
-    return Bytes(s.begin(), s.end());
+    const std::string text = archivetest::MailLikeText(n, seed);
+    return Bytes(text.begin(), text.end());
 }
 
 // A block of 4 KB of random bytes repeated at a period just inside (or outside) the longest distance.
