@@ -140,6 +140,7 @@ void TCompBase::DoCompress()
         RaiseError(folder, ArcMsg::ErrorOpening);
         return;
     }
+    m_temp_name = files.temp_name;
 
     bool process = true;
     if (!m_new_archive) {
@@ -186,7 +187,9 @@ void TCompBase::DoCompress()
         WriteCentralDirectory(files.new_archive, true);
         const bool written_by_format = m_archive_written;  // a spanned set went onto its disks
         files.CloseAll();
-        if (!m_run_failed && !written_by_format && (process || m_new_archive)) {
+        // A cancelled update leaves the old archive as it was: what it held is not dropped half-way.
+        const bool keep_old = GetCancel() && !m_new_archive;
+        if (!m_run_failed && !written_by_format && !keep_old && (process || m_new_archive)) {
             if (!ReplaceArchive(files.temp_name, archive)) {
                 RaiseError(archive, ArcMsg::ErrorWriting);
                 return;
@@ -204,7 +207,8 @@ void TCompBase::DoCompress()
         }
     }
     files.CloseAll();
-    if (m_run_failed)
+    m_temp_name.clear();
+    if (m_run_failed || !m_archive_written)
         m_files_added = 0;  // nothing reached an archive
     if (OnDeactivate)
         OnDeactivate(this);

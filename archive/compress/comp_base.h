@@ -164,6 +164,7 @@ protected:
     bool m_new_archive = false;
     std::uint16_t m_allowed_methods = 0;
     std::string m_format_ext;
+    std::string m_temp_name;           // the archive being built
     std::int32_t m_current = -1;       // the entry being handled
     std::uint32_t m_next_pos = 0;
     std::uint32_t m_cur_pos = 0;

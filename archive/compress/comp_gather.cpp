@@ -40,6 +40,15 @@ std::string FullFolder(const std::string& folder)
     return out + "\\";
 }
 
+// Whether two names stand for one existing file.
+bool SameFile(const std::string& a, const std::string& b)
+{
+    if (a.empty() || b.empty())
+        return false;
+    const std::string ra = RealFolder(a);
+    return !ra.empty() && ra == RealFolder(b);
+}
+
 }  // namespace
 
 // Completes one FileSpec entry to a full path and searches its folder for its file part. On this system
@@ -120,6 +129,9 @@ void TCompBase::AddFoundFile(std::int32_t index, const std::string& folder, cons
     if (!AttributeAllowed(rec.attributes))
         return;
     const std::string path = folder + rec.name;
+    // The archive and the copy being built beside it are never packed into it.
+    if (SameFile(path, ArchiveFile()) || SameFile(path, m_temp_name))
+        return;
     BuildOutputName(path);
     if (IsExcludedName(m_output_name, m_exclude_spec, m_base_folder, DefaultDir(), StoredDirNames))
         return;

@@ -341,6 +341,43 @@ TEST(ZipCompressor, CancellingInAFileLeavesTheArchiveWithoutIt)
     archive_test::ExpectPeersExtract(zip, {{"a.pkt", archive_test::Text("small one")}});
 }
 
+TEST(ZipCompressor, ACancelledUpdateLeavesTheArchiveAsItWas)
+{
+    testsupport::TempDir dir;
+    archive_test::WriteFiles(dir / "src", {{"a.pkt", archive_test::Text("first")}});
+    const std::string zip = dir / "bundle.zip";
+    {
+        Compressor comp(zip);
+        ASSERT_EQ(comp.Run({dir / "src/a.pkt"}), 1);
+    }
+    const Bytes before = testsupport::ReadFileBytes(zip);
+    archive_test::WriteFiles(dir / "src", {{"b.pkt", archive_test::Text("small")}, {"c.pkt", archive_test::MailText(3000000, 11)}});
+    Compressor comp(zip);
+    comp.zip.OnProgress = [&](archive::TZipCommon* sender, std::uint8_t by_file, std::uint8_t) {
+        if (by_file > 10 && by_file < 100)
+            sender->SetCancel(true);
+    };
+    EXPECT_EQ(comp.Run({dir / "src/*.pkt"}), 0);
+    EXPECT_TRUE(testsupport::ReadFileBytes(zip) == before);
+    EXPECT_EQ(archive_test::ReadTree(dir.Str()).size(), 4u);  // the bundle and the three sources, no leftover
+}
+
+TEST(ZipCompressor, TheArchiveAndItsTemporaryCopyAreNeverPackedIntoIt)
+{
+    testsupport::TempDir dir;
+    archive_test::WriteFiles(dir.Str(), {{"a.pkt", archive_test::Text("a")}});
+    const std::string zip = dir / "bundle.zip";
+    for (const char* second : {"b.pkt", "c.pkt"}) {
+        archive_test::WriteFiles(dir.Str(), {{second, archive_test::Text(second)}});
+        Compressor comp(zip);
+        (void)comp.Run({dir / "*.*"});
+        EXPECT_EQ(comp.zip.FilesGathered(), comp.zip.FilesInArchive());
+    }
+    archive_test::ExpectPeersExtract(zip, {{"a.pkt", archive_test::Text("a")},
+                                           {"b.pkt", archive_test::Text("b.pkt")},
+                                           {"c.pkt", archive_test::Text("c.pkt")}});
+}
+
 TEST(ZipCompressor, DeleteRemovesTheMatchingEntries)
 {
     testsupport::TempDir dir;
