@@ -186,6 +186,11 @@ void TCompBase::DoCompress()
     if (!m_run_failed) {
         WriteCentralDirectory(files.new_archive, true);
         const bool written_by_format = m_archive_written;  // a spanned set went onto its disks
+        // The new archive is on the disk before it takes the old one's name.
+        if (!written_by_format && !FlushFile(files.new_archive)) {
+            RaiseError(files.temp_name, ArcMsg::ErrorWriting);
+            return;
+        }
         files.CloseAll();
         // A cancelled update leaves the old archive as it was: what it held is not dropped half-way.
         const bool keep_old = GetCancel() && !m_new_archive;

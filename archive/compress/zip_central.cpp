@@ -189,6 +189,7 @@ void TZip::SaveComments()
         ok = false;
     }
     (void)CloseFile(old_archive);
+    ok = ok && FlushFile(temp);
     ok = CloseFile(temp) && ok;
     if (ok && ReplaceFile(temp_name, ArchiveFile())) {
         m_comments_changed = false;

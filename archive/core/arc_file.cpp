@@ -194,6 +194,12 @@ bool TruncateFile(ArcHandle handle, std::int64_t size)
            f->Seek(size, pw::SeekFrom::Begin) == pw::FileError::None;
 }
 
+bool FlushFile(ArcHandle handle)
+{
+    pw::File* f = Handles().Get(handle);
+    return f != nullptr && f->Sync() == pw::FileError::None;
+}
+
 bool CopyFileMode(ArcHandle source, ArcHandle target)
 {
     pw::File* from = Handles().Get(source);

@@ -50,6 +50,8 @@ std::uint32_t GetFileSizeOf(ArcHandle handle);
 std::int64_t GetFileSize64(ArcHandle handle);
 // Cuts the file to size bytes and puts the file pointer there.
 bool TruncateFile(ArcHandle handle, std::int64_t size);
+// Puts the file's data on the disk (before a rename makes the file the one that counts).
+bool FlushFile(ArcHandle handle);
 // Gives target the permission bits of source.
 bool CopyFileMode(ArcHandle source, ArcHandle target);
 // which: 0 creation (the last status change stands in for it), 1 last write, 2 last access.
