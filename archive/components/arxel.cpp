@@ -22,7 +22,16 @@ bool IsZipFamily(TArcType t)
 
 bool TArxel::WalksType(TArcType type)
 {
-    return IsZipFamily(type) || type == TArcType::atTar || type == TArcType::atGZip || type == TArcType::atUue;
+    switch (type) {
+    case TArcType::atTar: case TArcType::atGZip: case TArcType::atUue: case TArcType::atLha:
+    case TArcType::atLhaExe: case TArcType::atLzh: case TArcType::atLzhExe: case TArcType::atCab:
+    case TArcType::atRar: case TArcType::atRarExe: case TArcType::atArj: case TArcType::atArjExe:
+    case TArcType::atArc: case TArcType::atArcExe: case TArcType::atPak: case TArcType::atPakExe:
+    case TArcType::atZoo:
+        return true;
+    default:
+        return IsZipFamily(type);
+    }
 }
 
 TArxel::TArxel()
@@ -92,6 +101,8 @@ bool TArxel::StartUp(ArcHandle h)
         m_header_size = 10;
     } else if (t == TArcType::atUue) {
         m_header_size = 1;
+    } else if (!StartUpMore(h)) {
+        return false;
     }
     m_header.assign(m_header_size, 0);
     return true;
@@ -291,6 +302,18 @@ TArxel::Step TArxel::EntryStep(ArcHandle h)
         s = GzipStep(h);
     else if (t == TArcType::atUue)
         s = UueStep(h);
+    else if (t == TArcType::atLha || t == TArcType::atLhaExe || t == TArcType::atLzh || t == TArcType::atLzhExe)
+        s = LhaStep(h);
+    else if (t == TArcType::atCab)
+        s = CabStep(h);
+    else if (t == TArcType::atRar || t == TArcType::atRarExe)
+        s = RarStep(h);
+    else if (t == TArcType::atArj || t == TArcType::atArjExe)
+        s = ArjStep(h);
+    else if (t == TArcType::atArc || t == TArcType::atArcExe || t == TArcType::atPak || t == TArcType::atPakExe)
+        s = ArcStep(h);
+    else if (t == TArcType::atZoo)
+        s = ZooStep(h);
     m_first_entry = false;
     return s;
 }

@@ -61,6 +61,15 @@ private:
     Step TarStep(ArcHandle h);
     Step GzipStep(ArcHandle h);
     Step UueStep(ArcHandle h);
+    Step LhaStep(ArcHandle h);
+    Step CabStep(ArcHandle h);
+    Step RarStep(ArcHandle h);
+    Step ArjStep(ArcHandle h);
+    Step ArcStep(ArcHandle h);
+    Step ZooStep(ArcHandle h);
+    bool StartUpMore(ArcHandle h);
+    // Ends the walk at a header that does not hold together (reported on the first entry only).
+    Step BadHeader();
     void Report(bool is_folder, std::int64_t entry_offset);
 
     TArxelEntry m_entry;
@@ -76,6 +85,8 @@ private:
     TStringList* m_list = nullptr;
     bool m_zip_central = false;
     bool m_first_entry = true;
+    std::string m_folder_prefix;      // ARC folder entries name the folder of the entries that follow
+    std::uint32_t m_cab_files_left = 0;
 };
 
 }  // namespace archive

@@ -137,7 +137,9 @@ TEST(UnPackCall, TargetFolderListFileAndCodes)
     testsupport::WriteFileText(tmp / "text.txt", "just some words, no archive at all");
     WriteAll(tmp / "a.pak", {0x1A, 0x0A, 'A', '.', 'P', 'K', 'T', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    WriteAll(tmp / "a.rar", {'R', 'a', 'r', '!', 0x1A, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    // A RAR archive without entries: marker, main header, end block.
+    WriteAll(tmp / "a.rar", {'R', 'a', 'r', '!', 0x1A, 7, 0, 0, 0, 0x73, 0, 0, 13, 0, 0, 0, 0, 0, 0, 0,
+                             0, 0, 0x7B, 0, 0x40, 7, 0});
     struct Case { const char* label; std::string archive; std::string dest; std::int32_t want; };
     const Case cases[] = {
         {"missing archive", tmp / "missing.zip", tmp / "o1", 22},
@@ -175,9 +177,12 @@ TEST(UnPackCall, ListsOnlyWhatItCanWalk)
     UnPackFn unpack = LoadUnPack();
     ASSERT_NE(unpack, nullptr);
     testsupport::TempDir tmp;
-    WriteAll(tmp / "a.rar", {'R', 'a', 'r', '!', 0x1A, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    // HA directories are not walked by this build: no empty list stands for them.
+    WriteAll(tmp / "a.ha", {'H', 'A', 1, 0, 2, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x',
+                            'x', 'x', 'x', 'x', 'x'});
     const std::string list = tmp / "list.txt";
-    EXPECT_NE(unpack((tmp / "a.rar").c_str(), (tmp / "o").c_str(), nullptr, list.c_str(), "*", "O"), 0);
+    EXPECT_EQ(unpack((tmp / "a.ha").c_str(), (tmp / "o").c_str(), nullptr, list.c_str(), "*", "O"), 14);
+    EXPECT_FALSE(fs::exists(list));
 }
 
 TEST(UnPackCall, TheLibraryExportsOnlyPackAndUnPack)

@@ -12,14 +12,8 @@ using namespace archivetest;
 
 namespace {
 
-const std::string kFixtures = "/work/shared/fixtures/archives/";
-
 std::string FixturePath(const std::string& name)
 {
-    // The shared fixtures are read in place; a copy beside the tests serves machines without them.
-    const std::string shared = kFixtures + name;
-    if (fs::exists(shared))
-        return shared;
     return testsupport::SourceDir() + "/tests/archive/data/" + name;
 }
 

@@ -46,8 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(archive, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
+    // Every other input goes through the list pass instead of the extraction.
+    static unsigned count = 0;
+    const fs::path list = Box() / "out" / "deeper" / "list.txt";
+    const bool listing = (++count & 1) != 0;
     const std::int32_t result = archive::Guarded([&] {
-        return archive::ExportState::Instance().UnPack(archive.c_str(), target.c_str(), "pw", nullptr, "*", "N");
+        return archive::ExportState::Instance().UnPack(archive.c_str(), target.c_str(), "pw",
+                                                       listing ? list.c_str() : nullptr, "*", "N");
     });
     (void)result;
     for (const auto& e : fs::directory_iterator(Box()))
@@ -66,7 +71,7 @@ int main(int argc, char** argv)
     std::vector<std::vector<std::uint8_t>> seeds;
     if (argc > 1) {
         for (const auto& e : fs::directory_iterator(argv[1])) {
-            if (e.path().extension() != ".zip")
+            if (e.path().extension() == ".md")
                 continue;
             std::ifstream in(e.path(), std::ios::binary);
             seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
