@@ -1,6 +1,6 @@
 #pragma once
-// The boss lines of the profile (section Bosses, keys "Boss0", "Boss1", ...) held in a config list. The
-// profile side of them lives with the settings loaders; this is the list form the dialogs and the tosser use.
+// The boss lines of the profile (section Bosses, keys "Boss0", "Boss1", ...) held in a config list; the
+// profile side of them lives with the settings loaders.
 
 namespace core {
 
