@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/dialogs/notices.h"
 #include "core/settings/base_paths.h"
@@ -94,53 +95,53 @@ const std::vector<Case>& Cases()
     return cases;
 }
 
-void Check(const Case& c, const std::vector<std::string>& boxes, const RecordingNotices& notices,
-           const std::string& target)
+// Runs every case through the decode call, which gets the case's lines; the user saves to target.
+void RunCases(const testsupport::TempDir& dir, RecordingNotices& notices,
+              const std::function<void(const std::vector<std::string>& lines)>& decode)
 {
-    EXPECT_EQ(boxes, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
-    using Shown = std::vector<std::pair<std::string, int>>;
-    const Shown want = c.done ? Shown{{"Done", 400}} : Shown{};
-    EXPECT_EQ(notices.shown, want);
-    if (c.file)
-        EXPECT_EQ(testsupport::ReadFileText(target), kDecoded);
-    else
-        EXPECT_FALSE(fs::exists(target));
-    EXPECT_TRUE(ui::testing::Failures().empty());
+    const std::string target = dir / "hello.txt";
+    for (const auto& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        ui::testing::Reset();  // an answer a case without a begin line left unused
+        notices.shown.clear();
+        fs::remove(target);
+        ui::testing::QueueFileAnswer(c.cancel ? std::nullopt : std::optional<std::string>(target));
+        decode(c.lines);
+
+        std::vector<std::string> boxes;
+        for (const auto& box : ui::testing::BoxLog())
+            boxes.push_back(box.text);
+        EXPECT_EQ(boxes, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+        using Shown = std::vector<std::pair<std::string, int>>;
+        const Shown want = c.done ? Shown{{"Done", 400}} : Shown{};
+        EXPECT_EQ(notices.shown, want);
+        if (c.file)
+            EXPECT_EQ(testsupport::ReadFileText(target), kDecoded);
+        else
+            EXPECT_FALSE(fs::exists(target));
+        EXPECT_TRUE(ui::testing::Failures().empty());
+    }
 }
 
 TEST_F(UuCollectionTest, DecodesTheCollectionFile)
 {
-    for (const auto& c : Cases()) {
-        SCOPED_TRACE(c.what);
-        ui::testing::Reset();  // an answer a case without a begin line left unused
-        m_notices.shown.clear();
-        const std::string target = m_dir / "hello.txt";
-        fs::remove(target);
+    RunCases(m_dir, m_notices, [&](const std::vector<std::string>& lines) {
         std::string text;
-        for (const auto& line : c.lines)
+        for (const auto& line : lines)
             text += line + "\n";
         testsupport::WriteFileText(m_dir / core::kMultipartUueName, text);
-        ui::testing::QueueFileAnswer(c.cancel ? std::nullopt : std::optional<std::string>(target));
         core::DecodeMultipartUue(m_dir / core::kMultipartUueName);
-        Check(c, BoxTexts(), m_notices, target);
-    }
+    });
 }
 
 TEST_F(UuCollectionTest, DecodesTheCollectedLines)
 {
-    for (const auto& c : Cases()) {
-        SCOPED_TRACE(c.what);
-        ui::testing::Reset();  // an answer a case without a begin line left unused
-        m_notices.shown.clear();
-        const std::string target = m_dir / "hello.txt";
-        fs::remove(target);
+    RunCases(m_dir, m_notices, [](const std::vector<std::string>& lines) {
         core::ClearCollectedUuLines();
-        for (const auto& line : c.lines)
+        for (const auto& line : lines)
             core::AddCollectedUuLine(line);
-        ui::testing::QueueFileAnswer(c.cancel ? std::nullopt : std::optional<std::string>(target));
         core::UUDecodeCollection();
-        Check(c, BoxTexts(), m_notices, target);
-    }
+    });
 }
 
 TEST_F(UuCollectionTest, MissingCollectionFile)
