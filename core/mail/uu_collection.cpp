@@ -1,0 +1,118 @@
+#include "core/mail/uu_collection.h"
+
+#include <mutex>
+
+#include "core/catalog/show_message.h"
+#include "core/dialogs/notices.h"
+#include "platform/win/text_file.h"
+
+namespace core {
+
+namespace {
+
+constexpr int kDoneNoticeMs = 400;
+
+std::mutex g_lock;  // the maker and the collected lines
+UuDecoderMaker g_maker;
+std::vector<std::string> g_lines;
+
+std::unique_ptr<UuLineDecoder> MakeDecoder()
+{
+    UuDecoderMaker maker;
+    {
+        const std::lock_guard lock(g_lock);
+        maker = g_maker;
+    }
+    return maker ? maker() : nullptr;
+}
+
+// Feeds lines until the decoder has an answer other than "go on"; kUuGoOn when the lines ran out first. A
+// decoder that is finished or cancelled answers 2 to every later line, so feeding stops at the first answer:
+// going on would turn a cancel or an error into "Done".
+template <class NextLine>
+int Feed(UuLineDecoder& decoder, NextLine&& next_line)
+{
+    std::string line;
+    while (next_line(line)) {
+        if (const int answer = decoder.DecodeLine(line); answer != kUuGoOn)
+            return answer;
+    }
+    return kUuGoOn;
+}
+
+void ShowEnd(int answer)
+{
+    switch (answer) {
+    case kUuFinished:
+        ShowNotice2("Done", "Выполнено", kDoneNoticeMs);
+        break;
+    case kUuFailed:
+        (void)ShowMessage("E_INCDECD");
+        break;
+    case kUuCancelled:
+        break;
+    default:
+        (void)ShowMessage("E_UUEINCOMPLETE");
+        break;
+    }
+}
+
+}  // namespace
+
+void SetUuDecoderMaker(UuDecoderMaker maker)
+{
+    const std::lock_guard lock(g_lock);
+    g_maker = std::move(maker);
+}
+
+void AddCollectedUuLine(std::string_view line)
+{
+    const std::lock_guard lock(g_lock);
+    g_lines.emplace_back(line);
+}
+
+void ClearCollectedUuLines()
+{
+    const std::lock_guard lock(g_lock);
+    g_lines.clear();
+}
+
+std::vector<std::string> CollectedUuLines()
+{
+    const std::lock_guard lock(g_lock);
+    return g_lines;
+}
+
+void UUDecodeCollection()
+{
+    const std::unique_ptr<UuLineDecoder> decoder = MakeDecoder();
+    if (!decoder)
+        return;
+    const std::vector<std::string> lines = CollectedUuLines();
+    std::size_t next = 0;
+    const int answer = Feed(*decoder, [&](std::string& line) {
+        if (next == lines.size())
+            return false;
+        line = lines[next++].substr(0, kCollectedLineLength);
+        return true;
+    });
+    ShowEnd(answer);
+    decoder->Reset();
+}
+
+void DecodeMultipartUue(std::string_view path)
+{
+    platform::win::TextReader file;
+    if (file.Open(path) != platform::win::FileError::None) {
+        (void)ShowMessage("E_CANFUTFP", path);
+        return;
+    }
+    const std::unique_ptr<UuLineDecoder> decoder = MakeDecoder();
+    if (!decoder)
+        return;
+    const int answer = Feed(*decoder, [&](std::string& line) { return file.ReadLine(line, kMultipartLineLength); });
+    ShowEnd(answer);
+    decoder->Reset();
+}
+
+}  // namespace core

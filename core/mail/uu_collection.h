@@ -1,0 +1,49 @@
+#pragma once
+// Decoding UU-encoded attachments that the reader gathered from the mails of a multipart posting: the
+// process-wide list of collected lines, and the collection file "vksmulti.uue". The line decoder itself belongs
+// to the reader, which installs a maker of its decoders at start-up; until then nothing is decoded.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// The answers of a line decoder.
+constexpr int kUuGoOn = 0;
+constexpr int kUuFailed = 1;     // the output file could not be created or written, or "end" is missing
+constexpr int kUuFinished = 2;   // the encoded file is decoded whole
+constexpr int kUuCancelled = 3;  // the user did not choose a file
+
+class UuLineDecoder
+{
+public:
+    virtual ~UuLineDecoder() = default;
+    // One line without its line end; one of the answers above.
+    virtual int DecodeLine(std::string_view line) = 0;
+    // Ends the output file and starts over.
+    virtual void Reset() = 0;
+};
+
+using UuDecoderMaker = std::function<std::unique_ptr<UuLineDecoder>()>;
+void SetUuDecoderMaker(UuDecoderMaker maker);
+
+constexpr const char* kMultipartUueName = "vksmulti.uue";
+constexpr std::size_t kCollectedLineLength = 999;   // characters of a collected line that are decoded
+constexpr std::size_t kMultipartLineLength = 2998;  // characters of a line of the collection file
+
+// The collected lines; any thread may add while another decodes.
+void AddCollectedUuLine(std::string_view line);
+void ClearCollectedUuLines();
+std::vector<std::string> CollectedUuLines();
+
+// Decodes the collected lines into a file the user chooses. The end is shown as for the collection file.
+void UUDecodeCollection();
+// Decodes the collection file (in the data folder, the current folder) into a file the user chooses: "E_CANFUTFP"
+// when it is missing; then the notice "Done" for 400 ms, "E_INCDECD" on an error, "E_UUEINCOMPLETE" when the
+// lines end before the encoded file does, nothing when the user cancelled.
+void DecodeMultipartUue(std::string_view path = kMultipartUueName);
+
+}  // namespace core
