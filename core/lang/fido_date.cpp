@@ -136,7 +136,9 @@ std::int64_t ParseFtnDate(std::string_view text, bool allow_russian)
     tm.tm_hour = hour;
     tm.tm_min = minute;
     tm.tm_sec = second;
-    tm.tm_isdst = 0;
+    // The text is a local time: let the conversion decide whether daylight saving applies on that date, so
+    // a summer date does not come out an hour off.
+    tm.tm_isdst = -1;
     tm.tm_mon = MonthOf(month_word, allow_russian && UiLanguage() == kLangRussian);
     return static_cast<std::int64_t>(std::mktime(&tm));
 }

@@ -14,7 +14,8 @@ std::string FormatFidoDate(std::time_t time);
 // "%02d %s %02d  %02d:%02d", or "%02d %s %02d" without the time; the month from the lower-case English table
 // (the Russian one for UI language 2), cut to three characters unless full_month_name.
 std::string FormatFtnDate(std::time_t time, bool full_month_name, bool with_time);
-// Seconds since 1970 of a date text read as local time without daylight saving; -1 when it cannot be converted.
+// Seconds since 1970 of a date text read as local time (daylight saving as it applies on that date); -1 when it
+// cannot be converted.
 // Years below 80 are 2000 to 2079; an unknown month name reads as January.
 std::int64_t ParseFtnDate(std::string_view text, bool allow_russian);
 // The first 16 characters (date, hours and minutes); the Russian UI shows the Russian month name.

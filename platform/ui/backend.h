@@ -28,6 +28,7 @@ constexpr unsigned Focus = 1u << 4;
 constexpr unsigned Repaint = 1u << 5;
 constexpr unsigned ToolTips = 1u << 6;
 constexpr unsigned DefaultButton = 1u << 7;
+constexpr unsigned Icon = 1u << 8;
 }  // namespace window_what
 
 class WindowPeer
@@ -61,6 +62,7 @@ public:
     virtual void SetClipboardText(std::string_view ansi) = 0;
     virtual std::string ClipboardText() = 0;
     virtual bool TimersRunThemselves() = 0;
+    virtual Size MeasureText(const FontSpec& font, std::string_view text) = 0;
 };
 
 Backend& CurrentBackend();

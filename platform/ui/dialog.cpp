@@ -367,6 +367,19 @@ void Dialog::Invalidate(int control_id)
     });
 }
 
+void Dialog::SetIcon(int image_id)
+{
+    RunOnUiThread([&] {
+        m_icon = image_id;
+        MirrorWindow(window_what::Icon);
+    });
+}
+
+int Dialog::Icon() const
+{
+    return RunOnUiThread([&] { return m_icon; });
+}
+
 void Dialog::SetMenu(const MenuTemplate& menu)
 {
     RunOnUiThread([&] {

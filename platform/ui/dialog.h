@@ -109,6 +109,9 @@ public:
     void SetWindowPlacement(const WindowPlacement& placement);
     bool IsIconic() const;
     void Invalidate(int control_id = 0);      // 0: the whole client area
+    // The window's icon (big and small) by image resource id; 0 for none.
+    void SetIcon(int image_id);
+    int Icon() const;
     void SetMenu(const MenuTemplate& menu);
     Menu* MenuBar();                          // null without a menu; call DrawMenuBar after changing it
     void DrawMenuBar();
@@ -228,6 +231,7 @@ private:
     int m_result = -1;
     int m_focus = 0;
     int m_default_button = 0;
+    int m_icon = 0;
 
     std::map<std::pair<int, Notify>, Handler> m_handlers;
     std::map<int, Handler> m_timer_handlers;

@@ -163,7 +163,8 @@ void Dialog::SetFocus(int id)
         const int old = m_focus;
         m_focus = id;
         MirrorWindow(window_what::Focus);
-        if (old != id && old != 0)
+        // A window's widgets report their own focus changes.
+        if (!m_peer && old != id && old != 0)
             SendNotify(old, Notify::KillFocus);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/text_metrics.h"
 
 namespace platform::ui {
 
@@ -22,6 +23,10 @@ public:
     void SetClipboardText(std::string_view ansi) override { m_clipboard = std::string(ansi); }
     std::string ClipboardText() override { return m_clipboard; }
     bool TimersRunThemselves() override { return false; }
+    Size MeasureText(const FontSpec& font, std::string_view text) override
+    {
+        return {static_cast<int>(text.size()) * kHeadlessCharWidth, font.height < 0 ? -font.height : font.height};
+    }
 
 private:
     std::string m_clipboard;

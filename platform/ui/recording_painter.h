@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "platform/ui/painter.h"
+#include "platform/ui/text_metrics.h"
 
 namespace platform::ui {
 
 class RecordingPainter final : public Painter
 {
 public:
-    explicit RecordingPainter(Rect bounds = {0, 0, 640, 480}, int char_width = 7)
+    explicit RecordingPainter(Rect bounds = {0, 0, 640, 480}, int char_width = kHeadlessCharWidth)
         : m_bounds(bounds), m_char_width(char_width)
     {
     }

@@ -210,6 +210,13 @@ public:
 
     bool TimersRunThemselves() override { return true; }
 
+    Size MeasureText(const FontSpec& font, std::string_view text) override
+    {
+        const QFontMetrics fm(qt::ToQFont(font));
+        const QString s = font.charset == kOemCharset ? qt::FromOem(text) : qt::FromAnsi(text);
+        return {fm.horizontalAdvance(s), fm.height()};
+    }
+
 private:
     std::unique_ptr<QApplication> m_app;
     BaseUnits m_base;

@@ -170,6 +170,29 @@ void SyncTree(QTreeWidget* tree, const ControlState& c, unsigned what)
                                                                     : QAbstractItemView::SelectItems);
 }
 
+// List-view cells with the grid lines of report mode when the control asks for them.
+class GridDelegate final : public QStyledItemDelegate
+{
+public:
+    GridDelegate(QtWindowPeer& peer, int id, QObject* parent) : QStyledItemDelegate(parent), m_peer(peer), m_id(id) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const ControlState* c = m_peer.Owner().FindControl(m_id);
+        if (!c || !(c->style & style::GridLines))
+            return;
+        painter->save();
+        painter->setPen(QColor(192, 192, 192));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->restore();
+    }
+
+private:
+    QtWindowPeer& m_peer;
+    int m_id;
+};
+
 }  // namespace
 
 void ListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -394,6 +417,7 @@ QWidget* CreateControlWidget(QtWindowPeer& peer, const ControlState& c, QWidget*
         tree->setSelectionMode((c.style & style::SingleSel) ? QAbstractItemView::SingleSelection
                                                             : QAbstractItemView::ExtendedSelection);
         tree->header()->setStretchLastSection(false);
+        tree->setItemDelegate(new GridDelegate(peer, id, tree));
         ConnectTree(peer, tree, id);
         w = tree;
         break;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -90,60 +91,72 @@ void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items, Dialog& dialo
 
 void ClientWidget::paintEvent(QPaintEvent*)
 {
+    if (!m_dialog)
+        return;
     QPainter qp(this);
     QtPainter painter(qp, Rect{0, 0, width(), height()});
-    m_dialog.Paint(painter);
+    m_dialog->Paint(painter);
 }
 
 TopWidget::TopWidget(QtWindowPeer& peer, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_peer(peer)
+    : QDialog(parent, flags), m_peer(&peer)
 {
 }
 
 void TopWidget::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    m_peer.Owner().OnClose();
+    if (m_peer)
+        m_peer->Owner().OnClose();
 }
 
 void TopWidget::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    m_peer.WindowGeometryChanged();
+    if (m_peer)
+        m_peer->WindowGeometryChanged();
 }
 
 void TopWidget::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
-    m_peer.WindowGeometryChanged();
+    if (m_peer)
+        m_peer->WindowGeometryChanged();
 }
 
 bool TopWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    Dialog& dialog = m_peer.Owner();
+    if (!m_peer)
+        return QDialog::eventFilter(watched, event);
+    QtWindowPeer& peer = *m_peer;
+    Dialog& dialog = peer.Owner();
     switch (event->type()) {
     case QEvent::KeyPress: {
+        // An unused key travels on to the parents: take it once, where it was pressed.
+        QWidget* focus = QApplication::focusWidget();
+        if (watched != (focus ? static_cast<QObject*>(focus) : static_cast<QObject*>(peer.Top())))
+            break;
         auto* e = static_cast<QKeyEvent*>(event);
-        KeyEvent k{KeyCode(e), Mods(e->modifiers()), m_peer.ControlIdOf(watched), true};
+        KeyEvent k{KeyCode(e), Mods(e->modifiers()), peer.ControlIdOf(watched), true};
         if (k.key != 0 && dialog.KeyDown(k))
             return true;
         break;
     }
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::RightButton) {
-            const QPoint global = e->globalPosition().toPoint();
-            const QPoint client = m_peer.Top()->findChild<ClientWidget*>() ?
-                m_peer.Top()->findChild<ClientWidget*>()->mapFromGlobal(global) : global;
+        const QPoint global = e->globalPosition().toPoint();
+        if (e->button() == Qt::RightButton && watched == QApplication::widgetAt(global)) {
+            const QPoint client = peer.Top()->findChild<ClientWidget*>() ?
+                peer.Top()->findChild<ClientWidget*>()->mapFromGlobal(global) : global;
             MouseEvent m{MouseButton::Right, true, {client.x(), client.y()}, {global.x(), global.y()},
-                         m_peer.ControlIdOf(watched)};
+                         peer.ControlIdOf(watched)};
             if (dialog.MouseDown(m))
                 return true;
         }
         break;
     }
     case QEvent::ToolTip: {
-        const int id = m_peer.ControlIdOf(watched);
+        const int id = peer.ControlIdOf(watched);
         const std::string text = dialog.ToolTipText(id);
         if (text.empty()) {
             QToolTip::hideText();
@@ -153,7 +166,7 @@ bool TopWidget::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::FocusIn: {
-        const int id = m_peer.ControlIdOf(watched);
+        const int id = peer.ControlIdOf(watched);
         if (id != 0) {
             dialog.PeerFocus(id);
             dialog.SendNotify(id, Notify::SetFocus);
@@ -161,14 +174,14 @@ bool TopWidget::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::FocusOut: {
-        const int id = m_peer.ControlIdOf(watched);
+        const int id = peer.ControlIdOf(watched);
         if (id != 0)
             dialog.SendNotify(id, Notify::KillFocus);
         break;
     }
     case QEvent::Enter:
     case QEvent::Leave: {
-        const int id = m_peer.ControlIdOf(watched);
+        const int id = peer.ControlIdOf(watched);
         if (id != 0)
             dialog.SendNotify(id, event->type() == QEvent::Enter ? Notify::MouseEnter : Notify::MouseLeave);
         break;
@@ -206,7 +219,7 @@ QtWindowPeer::QtWindowPeer(Dialog& dialog, Dialog* parent, bool modal, BaseUnits
     m_client = new ClientWidget(dialog, m_top);
     m_client->installEventFilter(m_top);
     CreateControls();
-    SyncWindow(window_what::Caption | window_what::Menu | window_what::Rect);
+    SyncWindow(window_what::Caption | window_what::Menu | window_what::Rect | window_what::Icon);
     if (!(s & dialog_style::Resizable))
         m_top->setFixedSize(m_top->size());
     QObject::connect(&m_animation_timer, &QTimer::timeout, m_top, [this] { StepAnimations(); });
@@ -219,7 +232,19 @@ QtWindowPeer::~QtWindowPeer()
     m_timers.clear();
     if (m_loop)
         m_loop->quit();
-    delete m_top.data();
+    if (!m_top)
+        return;
+    // The window may be destroyed from inside one of its own handlers (a button closing it): cut every road
+    // back to this peer and the dialog, hide it, and let Qt delete it once the handler has returned.
+    m_top->Detach();
+    m_client->Detach();
+    for (QObject* child : m_top->findChildren<QObject*>()) {
+        child->removeEventFilter(m_top);
+        QObject::disconnect(child, nullptr, nullptr, nullptr);
+    }
+    m_top->removeEventFilter(m_top);
+    m_top->hide();
+    m_top->deleteLater();
 }
 
 void QtWindowPeer::CreateControls()
@@ -288,6 +313,8 @@ void QtWindowPeer::SyncWindow(unsigned what)
         m_top->setWindowTitle(FromAnsi(m_dialog.Caption()));
     if (what & window_what::Menu)
         RebuildMenu();
+    if (what & window_what::Icon)
+        m_top->setWindowIcon(m_dialog.Icon() ? QIcon(ResourcePixmap(m_dialog.Icon())) : QIcon());
     if (what & (window_what::Rect | window_what::Menu))
         PlaceClient();
     if (what & window_what::Visible) {

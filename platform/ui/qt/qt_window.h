@@ -23,19 +23,22 @@ class QtWindowPeer;
 class ClientWidget final : public QWidget
 {
 public:
-    ClientWidget(Dialog& dialog, QWidget* parent) : QWidget(parent), m_dialog(dialog) {}
+    ClientWidget(Dialog& dialog, QWidget* parent) : QWidget(parent), m_dialog(&dialog) {}
+    void Detach() { m_dialog = nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Dialog& m_dialog;
+    Dialog* m_dialog;
 };
 
 class TopWidget final : public QDialog
 {
 public:
     TopWidget(QtWindowPeer& peer, QWidget* parent, Qt::WindowFlags flags);
+    // The window outlives its peer until Qt deletes it: from then on it passes nothing on.
+    void Detach() { m_peer = nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,7 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QtWindowPeer& m_peer;
+    QtWindowPeer* m_peer;
 };
 
 class QtWindowPeer final : public WindowPeer

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/ui/application.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/message_box.h"
@@ -201,4 +204,27 @@ TEST_F(DialogTest, MovingAndSizingTheWindowReportsTheNewClientSize)
     d.Resize(300, 163);
     ASSERT_EQ(d.sizes.size(), 2u);
     EXPECT_EQ(d.sizes[1], (std::pair<int, int>{300, 163}));
+}
+
+TEST_F(DialogTest, WorkerCallsAreCarriedToTheUiThread)
+{
+    Sample d;
+    std::atomic<bool> done{false};
+    std::string seen_by_worker;
+    std::thread worker([&] {
+        d.SetText(kName, "from the tosser");
+        seen_by_worker = d.Text(kName);
+        done = true;
+    });
+    // Nothing changes until this (user-interface) thread runs the calls the worker is waiting on.
+    ASSERT_TRUE(ui::WaitForPendingCall(std::chrono::seconds(30)));
+    EXPECT_EQ(d.Text(kName), "");
+    EXPECT_FALSE(done.load());
+    EXPECT_EQ(ui::ProcessPendingCalls(), 1u);              // SetText
+    ASSERT_TRUE(ui::WaitForPendingCall(std::chrono::seconds(30)));
+    EXPECT_EQ(ui::ProcessPendingCalls(), 1u);              // Text
+    worker.join();
+    EXPECT_TRUE(done.load());
+    EXPECT_EQ(d.Text(kName), "from the tosser");
+    EXPECT_EQ(seen_by_worker, "from the tosser");
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/images.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/text_metrics.h"
 #include "platform/ui/window_placement.h"
 
 namespace ui = platform::ui;
@@ -76,4 +77,13 @@ TEST(GreyImage, WeightsTheChannelsAndKeepsBlack)
     EXPECT_EQ(grey.pixels[0], 0xFF4C4C4Cu);   // red 255 -> 76
     EXPECT_EQ(grey.pixels[1], 0xFF000000u);
     EXPECT_EQ(grey.pixels[2], 0x80969696u);   // green 255 -> 150, alpha kept
+}
+
+TEST(TextMetrics, HeadlessMetricsAreFixed)
+{
+    ui::FontSpec font;
+    font.height = -13;
+    EXPECT_EQ(ui::MeasureText(font, "WWW"), (ui::Size{21, 13}));
+    font.height = 16;
+    EXPECT_EQ(ui::MeasureText(font, ""), (ui::Size{0, 16}));
 }

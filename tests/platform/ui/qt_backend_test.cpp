@@ -13,6 +13,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
+#include "tests/support/png_size.h"
 #include "tests/support/temp_dir.h"
 
 namespace ui = platform::ui;
@@ -33,17 +34,6 @@ ui::DialogTemplate SampleTemplate()
     }};
 }
 
-// Width and height from a PNG file's header chunk.
-bool PngSize(const std::string& path, int& width, int& height)
-{
-    const auto bytes = testsupport::ReadFileBytes(path);
-    if (bytes.size() < 24 || bytes[1] != 'P' || bytes[2] != 'N' || bytes[3] != 'G')
-        return false;
-    auto be32 = [&](std::size_t at) { return (bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]; };
-    width = be32(16);
-    height = be32(20);
-    return true;
-}
 
 class QtBackendTest : public ::testing::Test
 {
@@ -89,7 +79,7 @@ TEST_F(QtBackendTest, ModalScriptRunsOnTheShownWindowAndSavesItsImage)
     EXPECT_EQ(d.Text(kEdit), cyrillic);
     EXPECT_EQ(d.GetCheck(kCheck), 1);
     int width = 0, height = 0;
-    ASSERT_TRUE(PngSize(png, width, height));
+    ASSERT_TRUE(testsupport::PngSize(png, width, height));
     EXPECT_GT(width, 250);
     EXPECT_GT(height, 150);
     // Save a copy where a person can look at it.
