@@ -12,7 +12,7 @@
 #include "core/mail/reader_state.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
-#include "core/msgbase/msgbase_env.h"
+#include "core/logs/status_channel.h"
 #include "core/settings/base_paths.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/file_system.h"
@@ -169,7 +169,7 @@ int PresentDelayedMails()
         const std::string format = LangText2("%d mail(s) presented again", "%d писем повторно тоссированы");
         char line[128];
         std::snprintf(line, sizeof line, format.c_str(), presented);
-        env::TosserLine(line);
+        TosserListLine(line);
     }
     return 1;
 }

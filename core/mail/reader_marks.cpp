@@ -12,8 +12,11 @@
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
 #include "core/msgbase/user_area_order.h"
+#include "core/settings/base_paths.h"
 #include "core/settings/settings_loaders.h"
+#include "core/util/path_helpers.h"
 #include "platform/win/code_page.h"
+#include "platform/win/find_file.h"
 
 namespace core {
 namespace {
@@ -208,6 +211,23 @@ int GetCurrentMsgId(std::string& msgid, std::uint32_t& serial)
         return 0;
     }
     return ParseMsgIdKludge(text, msgid, serial);
+}
+
+int IsMailWaiting()
+{
+    int total = 0, read = 0;
+    if (DbCountMails(0, total, read) != AREADB_OK)
+        return 0;
+    if (total > read)
+        return 1;
+    if (platform::win::AnyFileMatches(MakePath(InboundPath(), "*.pkt")))
+        return 1;
+    CConfigList masks;
+    if (masks.LoadTextLines(MakePath(BasePath(), "addlook.txt"), 0))
+        for (const std::string& mask : masks)
+            if (mask.size() >= 2 && platform::win::AnyFileMatches(mask))
+                return 1;
+    return 0;
 }
 
 void FillUserAreaOrder()

@@ -33,6 +33,10 @@ void ShowAreaCaption();
 // "address serial" of the shown mail's MSGID kludge and the serial: 1, or 0 when it has none.
 int GetCurrentMsgId(std::string& msgid, std::uint32_t& serial);
 
+// 1 when mail waits for the user: unread mail in NETMAIL, a packet in the inbound, or a file matching one of
+// the masks listed in "addlook.txt" (in `BasePath`); else 0.
+int IsMailWaiting();
+
 // The user's own area order: filled with every area when it is empty, and stepped through.
 void FillUserAreaOrder();
 // The index of the next (direction > 0) or previous (< 0) area after the shown one in that order; -1 when none.

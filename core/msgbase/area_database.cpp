@@ -355,6 +355,11 @@ AreaDbResult DbAddArea(AreaRecord record, int& out_index, const char* uplink, bo
     return saved;
 }
 
+void SetCreatingSearchResultArea(bool on)
+{
+    Db().creating_search_area = on;
+}
+
 AreaDbResult DbGetAreaHandle(std::string_view tag, int& out_index, bool create, const char* uplink)
 {
     State& s = Db();
@@ -443,15 +448,17 @@ void DbCloseAreas()
 bool DbSaveAreaSnapshot()
 {
     State& s = Db();
-    std::lock_guard lock(s.array_lock);
-    try {
-        s.snapshot = s.areas;
-    } catch (const std::bad_alloc&) {
-        s.snapshot.reset();
-        ShowMessage("E_MEM_OUT");
-        return false;
+    {
+        std::lock_guard lock(s.array_lock);
+        try {
+            s.snapshot = s.areas;
+            return true;
+        } catch (const std::bad_alloc&) {
+            s.snapshot.reset();
+        }
     }
-    return true;
+    ShowMessage("E_MEM_OUT");
+    return false;
 }
 
 bool DbRestoreAreaSnapshot()

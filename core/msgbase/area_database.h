@@ -9,7 +9,8 @@
 // - each area has its own mail lock, which every read and write of that area's header and text files takes,
 //   and which a purge of the area holds for the whole copy and swap, so no writer reaches the old files.
 // The array lock may be held while an area's mail lock is taken, never the other way round: no operation
-// holds a mail lock when it takes the array lock. A caller may call any operation while holding neither.
+// holds a mail lock when it takes the array lock, and none shows a message box while it holds a lock. A caller
+// may call any operation from any thread while holding neither.
 
 #include <string>
 #include <string_view>
@@ -50,6 +51,8 @@ int DbFindArea(std::string_view tag, AreaRecord* out = nullptr);
 AreaDbResult DbUpdateArea(const AreaRecord& record);
 // Adds an area at the end of the list; see the area list rules. out_index gets its position. uplink may be null.
 AreaDbResult DbAddArea(AreaRecord record, int& out_index, const char* uplink, bool no_defaults);
+// While set, new areas are the extended search's result area: group "EX_SEARCH" and its description.
+void SetCreatingSearchResultArea(bool on);
 // Finds an area by tag (creating it when asked), opens its files and gives its index.
 AreaDbResult DbGetAreaHandle(std::string_view tag, int& out_index, bool create, const char* uplink);
 

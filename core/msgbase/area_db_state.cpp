@@ -11,6 +11,7 @@ void AreaFiles::Close()
     mes.Close();
     hdr_handle = -1;
     mes_handle = -1;
+    hdr_size = mes_size = -1;
     walk_position = 0;
 }
 
@@ -116,7 +117,9 @@ AreaDbResult OpenFiles(AreaFiles& f, const std::string& folder, const std::strin
     if (!f.mes.IsOpen() && f.mes.Open(AreaFilePath(folder, base_name, "mes"), mode) != platform::win::FileError::None)
         return AREADB_CANNOT_OPEN_FILES;
     f.mes_handle = f.mes.Descriptor();
-    return AREADB_OK;
+    f.hdr_size = f.hdr.Size();
+    f.mes_size = f.mes.Size();
+    return f.hdr_size < 0 || f.mes_size < 0 ? AREADB_CANNOT_OPEN_FILES : AREADB_OK;
 }
 
 }  // namespace core::areadb

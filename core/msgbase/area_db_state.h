@@ -29,6 +29,10 @@ struct AreaFiles
     std::int64_t walk_position = 0;  // first/next header walk, in bytes
     std::atomic<int> hdr_handle{-1};
     std::atomic<int> mes_handle{-1};
+    // The sizes of the open files. Nobody else writes them while they are open (they are held shared for reading
+    // only), so the appends keep these instead of asking the file system each time.
+    std::int64_t hdr_size = -1;
+    std::int64_t mes_size = -1;
 
     bool IsOpen() const { return hdr.IsOpen() && mes.IsOpen(); }
     void Close();

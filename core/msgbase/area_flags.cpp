@@ -77,7 +77,7 @@ AreaDbResult DbCountMails(int index, int& total, int& read)
     std::lock_guard lock(ref.files->lock);
     if (const AreaDbResult r = areadb::OpenFiles(*ref.files, ref.folder, ref.base_name); r != AREADB_OK)
         return r;
-    const std::int64_t size = ref.files->hdr.Size();
+    const std::int64_t size = ref.files->hdr_size;
     if (size < 0)
         return AREADB_HEADER_READ_FAILED;
     const std::int64_t count = size / static_cast<std::int64_t>(MailHeader::kSize);

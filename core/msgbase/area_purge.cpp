@@ -149,36 +149,66 @@ private:
 // Reads a kept mail's text record. The prefix's marker, 1 and tag stay as stored; a record that cannot be read
 // (a damaged offset) gets a fresh prefix, and a text that runs past the end of the file keeps what is there.
 void ReadTextRecord(platform::win::File& mes, std::int64_t mes_size, const std::string& tag, const MailHeader& h,
-                    MailTextPrefix& prefix, std::vector<std::uint8_t>& text)
+                    MailTextPrefix& prefix, std::vector<std::uint8_t>& record, std::span<const std::uint8_t>& text)
 {
     prefix = MailTextPrefix::For(tag, h);
-    text.clear();
+    text = {};
     const std::int64_t start = h.text_offset;
     if (start < 0 || start + kPrefixSize > mes_size)
         return;
-    std::uint8_t raw[MailTextPrefix::kSize];
-    if (areadb::ReadAt(mes, start, raw) == kPrefixSize) {
-        MailTextPrefix stored;
-        (void)stored.Read(raw);
-        prefix.marker = stored.marker;
-        prefix.one = stored.one;
-        prefix.tag = stored.tag;
-    }
     const std::int64_t length = std::clamp<std::int64_t>(h.text_length, 0, mes_size - start - kPrefixSize);
-    text.resize(static_cast<std::size_t>(length));
-    const std::int64_t got = areadb::ReadAt(mes, start + kPrefixSize, text);
-    text.resize(static_cast<std::size_t>(std::max<std::int64_t>(got, 0)));
+    record.resize(static_cast<std::size_t>(kPrefixSize + length));
+    const std::int64_t got = areadb::ReadAt(mes, start, record);
+    if (got < kPrefixSize)
+        return;
+    MailTextPrefix stored;
+    (void)stored.Read(record);
+    prefix.marker = stored.marker;
+    prefix.one = stored.one;
+    prefix.tag = stored.tag;
+    text = std::span<const std::uint8_t>(record).subspan(MailTextPrefix::kSize,
+                                                         static_cast<std::size_t>(got - kPrefixSize));
 }
 
-// Ends the text behind the CR of its first "\rSEEN-BY: ", with one zero byte.
-void CutSeenBy(std::vector<std::uint8_t>& text)
+// The text ended behind the CR of its first "\rSEEN-BY: ", with one zero byte (written into the record buffer
+// right behind that CR).
+std::span<const std::uint8_t> CutSeenBy(std::vector<std::uint8_t>& record, std::span<const std::uint8_t> text)
 {
     const auto it = std::search(text.begin(), text.end(), kSeenBy.begin(), kSeenBy.end());
     if (it == text.end())
-        return;
-    text.erase(it + 1, text.end());
-    text.push_back(0);
+        return text;
+    const std::size_t keep = static_cast<std::size_t>(it - text.begin()) + 1;
+    const std::size_t at = static_cast<std::size_t>(text.data() - record.data()) + keep;
+    record[at] = 0;  // the "S" of "SEEN-BY" is there, so the buffer holds this byte
+    return std::span<const std::uint8_t>(record).subspan(at - keep, keep + 1);
 }
+
+// A message of a failed purge, shown once the area's lock is left: a box waits for the user, and nothing else
+// may wait for this area meanwhile.
+struct PurgeNotice
+{
+    const char* key = nullptr;
+    std::string first;
+    std::string second;
+
+    void Set(const char* k, std::string a = {}, std::string b = {})
+    {
+        key = k;
+        first = std::move(a);
+        second = std::move(b);
+    }
+    void Show() const
+    {
+        if (!key)
+            return;
+        if (!second.empty())
+            ShowMessage(key, first, second);
+        else if (!first.empty())
+            ShowMessage(key, first);
+        else
+            ShowMessage(key);
+    }
+};
 
 struct PurgeSettings
 {
@@ -192,8 +222,8 @@ enum class CopyResult { Ok, WriteFailed, OutOfMemory };
 CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const PurgeSettings& settings, PurgeOutput& out)
 {
     PurgeTotals& totals = DbPurgeTotals();
-    const std::int64_t hdr_size = f.hdr.Size();
-    const std::int64_t mes_size = f.mes.Size();
+    const std::int64_t hdr_size = f.hdr_size;
+    const std::int64_t mes_size = f.mes_size;
     const std::int64_t count = std::max<std::int64_t>(hdr_size, 0) / kHeaderSize;
     totals.mails_examined += count;
     totals.bytes_before += std::max<std::int64_t>(hdr_size, 0) + std::max<std::int64_t>(mes_size, 0);
@@ -206,7 +236,8 @@ CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const Pur
     const std::string tag = area.tag.Get();
 
     std::vector<std::uint8_t> block;
-    std::vector<std::uint8_t> text;
+    std::vector<std::uint8_t> record;
+    std::span<const std::uint8_t> text;
     MailTextPrefix prefix;
     try {
         block.resize(kBlockHeaders * MailHeader::kSize);
@@ -225,9 +256,9 @@ CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const Pur
                     totals.bytes_dropped += std::max<std::int32_t>(h.text_length, 0) + kHeaderSize;
                     continue;
                 }
-                ReadTextRecord(f.mes, mes_size, tag, h, prefix, text);
+                ReadTextRecord(f.mes, mes_size, tag, h, prefix, record, text);
                 if (settings.delete_seen_by)
-                    CutSeenBy(text);
+                    text = CutSeenBy(record, text);
                 h.text_offset = static_cast<std::int32_t>(out.TextOffset());
                 h.text_length = static_cast<std::int32_t>(text.size());
                 h.index = out.Kept();
@@ -249,29 +280,30 @@ CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const Pur
 // Puts the new files in place of the old ones and reopens them. Each rename replaces its target in one step, so
 // the old file is never deleted before its successor is there.
 AreaDbResult SwapFiles(areadb::AreaFiles& f, const std::string& folder, const std::string& base_name,
-                       const std::string& hdr_temp, const std::string& mes_temp)
+                       const std::string& hdr_temp, const std::string& mes_temp, PurgeNotice& notice)
 {
     const std::string hdr_path = areadb::AreaFilePath(folder, base_name, "hdr");
     const std::string mes_path = areadb::AreaFilePath(folder, base_name, "mes");
     f.Close();
     namespace pw = platform::win;
     if (pw::RenameFile(mes_temp, mes_path, pw::RenameMode::ReplaceExisting) != pw::FileError::None) {
-        ShowMessage("E_CANREN", mes_temp, mes_path);
+        notice.Set("E_CANREN", mes_temp, mes_path);
         (void)areadb::OpenFiles(f, folder, base_name);
         return AREADB_RENAME_MES_FAILED;
     }
     if (pw::RenameFile(hdr_temp, hdr_path, pw::RenameMode::ReplaceExisting) != pw::FileError::None) {
-        ShowMessage("E_CANREN", hdr_temp, hdr_path);
+        notice.Set("E_CANREN", hdr_temp, hdr_path);
         return AREADB_RENAME_HDR_FAILED;
     }
     const AreaDbResult reopened = areadb::OpenFiles(f, folder, base_name);
     if (reopened != AREADB_OK && !f.mes.IsOpen() && f.hdr.IsOpen())
-        ShowMessage("E_ECOTF", mes_path);
+        notice.Set("E_ECOTF", mes_path);
     return reopened;
 }
 
 // The copy and the swap, under the area's mail lock.
-AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const PurgeSettings& settings)
+AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const PurgeSettings& settings,
+                         PurgeNotice& notice)
 {
     areadb::AreaFiles& f = *ref.files;
     if (const AreaDbResult r = areadb::OpenFiles(f, ref.folder, ref.base_name); r != AREADB_OK)
@@ -280,11 +312,11 @@ AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const Pur
     const std::string mes_temp = MakePath(ref.folder, kPurgeTextTemp);
     platform::win::File hdr_out, mes_out;
     if (hdr_out.Open(hdr_temp, areadb::TempFileMode()) != platform::win::FileError::None) {
-        ShowMessage("E_CANCRPTMPF", hdr_temp);
+        notice.Set("E_CANCRPTMPF", hdr_temp);
         return AREADB_PURGE_CREATE_FAILED;
     }
     if (mes_out.Open(mes_temp, areadb::TempFileMode()) != platform::win::FileError::None) {
-        ShowMessage("E_CANCRPTMPF", mes_temp);
+        notice.Set("E_CANCRPTMPF", mes_temp);
         return AREADB_PURGE_CREATE_FAILED;
     }
     PurgeOutput out(std::move(hdr_out), std::move(mes_out));
@@ -293,10 +325,10 @@ AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const Pur
         out.Abandon();
         if (copied == CopyResult::OutOfMemory)
             return AREADB_OUT_OF_MEMORY;
-        ShowMessage("E_WRTPTMPF");
+        notice.Set("E_WRTPTMPF");
         return AREADB_PURGE_WRITE_FAILED;
     }
-    return SwapFiles(f, ref.folder, ref.base_name, hdr_temp, mes_temp);
+    return SwapFiles(f, ref.folder, ref.base_name, hdr_temp, mes_temp, notice);
 }
 
 }  // namespace
@@ -314,12 +346,14 @@ AreaDbResult DbPurgeArea(int index)
     if (const AreaDbResult r = areadb::Ref(index, ref); r != AREADB_OK)
         return r;
     AreaDbResult result;
+    PurgeNotice notice;
     {
         areadb::State& s = areadb::Db();
         std::lock_guard purge(s.purge_lock);
         std::lock_guard lock(ref.files->lock);
-        result = PurgeLocked(ref, area, settings);
+        result = PurgeLocked(ref, area, settings, notice);
     }
+    notice.Show();
     if (result != AREADB_OK)
         return result;
     areadb::State& s = areadb::Db();

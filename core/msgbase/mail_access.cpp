@@ -45,8 +45,7 @@ private:
 
 std::int64_t HeaderCount(AreaFiles& f)
 {
-    const std::int64_t size = f.hdr.Size();
-    return size < 0 ? -1 : size / kHeaderSize;
+    return f.hdr_size < 0 ? -1 : f.hdr_size / kHeaderSize;
 }
 
 bool ReadHeaderAt(AreaFiles& f, std::int64_t n, MailHeader& out)
@@ -61,7 +60,10 @@ bool WriteHeaderAt(AreaFiles& f, std::int64_t n, const MailHeader& header)
 {
     std::uint8_t bytes[MailHeader::kSize];
     (void)header.Write(bytes);
-    return areadb::WriteAt(f.hdr, n * kHeaderSize, bytes);
+    if (!areadb::WriteAt(f.hdr, n * kHeaderSize, bytes))
+        return false;
+    f.hdr_size = std::max(f.hdr_size, (n + 1) * kHeaderSize);
+    return true;
 }
 
 // The fields every writer sets the same way before a header goes to disk.
@@ -81,7 +83,7 @@ void RecomputeCreationTime(MailHeader& h)
 // header at it. On a failure the text file is cut back to its old end.
 AreaDbResult AppendTextRecord(AreaFiles& f, const std::string& tag, MailHeader& h, std::string_view text)
 {
-    const std::int64_t end = f.mes.Size();
+    const std::int64_t end = f.mes_size;
     const std::int64_t record_size = static_cast<std::int64_t>(MailTextPrefix::kSize + text.size() + 1);
     if (end < 0 || end > kMaxTextFileSize - record_size)
         return AREADB_TEXT_IO_FAILED;
@@ -100,6 +102,7 @@ AreaDbResult AppendTextRecord(AreaFiles& f, const std::string& tag, MailHeader& 
         (void)f.mes.Truncate(static_cast<std::uint64_t>(end));
         return AREADB_TEXT_IO_FAILED;
     }
+    f.mes_size = end + record_size;
     return AREADB_OK;
 }
 
@@ -182,7 +185,7 @@ AreaDbResult DbGetMailText(int index, const MailHeader& header, std::string& tex
         return area.Result();
     const std::int64_t start =
         static_cast<std::int64_t>(header.text_offset) + static_cast<std::int64_t>(MailTextPrefix::kSize);
-    const std::int64_t size = area.Files().mes.Size();
+    const std::int64_t size = area.Files().mes_size;
     // A length that reaches past the end of the file is a damaged header: never trust it for the allocation.
     if (header.text_offset < 0 || size < 0 || start + header.text_length > size)
         return AREADB_TEXT_IO_FAILED;
@@ -286,7 +289,10 @@ AreaDbResult WriteAllLocked(AreaFiles& f, std::span<const MailHeader> headers)
         PrepareForStore(h);
         (void)h.Write(std::span<std::uint8_t>(bytes).subspan(i * MailHeader::kSize, MailHeader::kSize));
     }
-    return areadb::WriteAt(f.hdr, 0, bytes) ? AREADB_OK : AREADB_HEADER_WRITE_FAILED;
+    if (!areadb::WriteAt(f.hdr, 0, bytes))
+        return AREADB_HEADER_WRITE_FAILED;
+    f.hdr_size = std::max(f.hdr_size, static_cast<std::int64_t>(bytes.size()));
+    return AREADB_OK;
 }
 
 }  // namespace
@@ -294,12 +300,12 @@ AreaDbResult WriteAllLocked(AreaFiles& f, std::span<const MailHeader> headers)
 bool DbReadAllHeaders(int index, std::vector<MailHeader>& out)
 {
     out.clear();
-    AreaAccess area(index);
-    if (area.Result() != AREADB_OK) {
-        ShowMessage("DB_FULLHEADERRFAILED");
-        return false;
+    AreaDbResult r;
+    {
+        AreaAccess area(index);
+        r = area.Result() == AREADB_OK ? ReadAllLocked(area.Files(), out) : area.Result();
     }
-    const AreaDbResult r = ReadAllLocked(area.Files(), out);
+    // The messages wait for the user, so they come once the area's lock is left.
     if (r == AREADB_OUT_OF_MEMORY)
         ShowMessage("E_MFOFHR");
     else if (r != AREADB_OK)

@@ -73,6 +73,13 @@ std::optional<std::uint32_t> ResolveIpv4(const std::string& name)
     std::uint32_t address = 0;
     if (ParseIpv4(name, address))
         return address;
+    // Only what can be a host name is looked up.
+    for (const char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                        c == '.';
+        if (!ok)
+            return std::nullopt;
+    }
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_DGRAM;

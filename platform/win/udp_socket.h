@@ -27,7 +27,8 @@ constexpr std::uint32_t kIpv4Broadcast = 0xFFFFFFFF;
 // "a.b.c.d" only; false for anything else.
 bool ParseIpv4(std::string_view text, std::uint32_t& out);
 std::string FormatIpv4(std::uint32_t address);
-// A dotted address or a host name, looked up for IPv4; nothing when it does not resolve.
+// A dotted address or a host name (letters, digits, '-' and '.'), looked up for IPv4; nothing when it is
+// neither or does not resolve.
 std::optional<std::uint32_t> ResolveIpv4(const std::string& name);
 
 enum class ReceiveStatus {

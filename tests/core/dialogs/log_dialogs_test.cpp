@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/dialogs/language_table.h"
+#include "core/lang/ui_language.h"
 #include "core/logs/job_log.h"
 #include "core/logs/log_tail.h"
 #include "core/settings/base_paths.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/edit_control.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing.h"
+#include "platform/win/code_page.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -156,6 +159,38 @@ TEST_F(LogDialogsTest, OptionsRefuseKeepNotBelowMax)
     EXPECT_EQ(core::ProfileGetString(core::ProfileSection::Logs, "MailerLim", ""), "100,50");
     EXPECT_EQ(core::ProfileGetString(core::ProfileSection::Logs, "TosserLog", ""), "0");
     EXPECT_EQ(core::ProfileGetString(core::ProfileSection::Logs, "NLCompLog", ""), "1");
+}
+
+TEST_F(LogDialogsTest, ShippedLanguageFileTranslatesBothDialogs)
+{
+    // The file is written in the Russian ANSI page, which a Russian station uses.
+    const auto pages = platform::win::CurrentCodePages();
+    platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
+    const std::string file = testsupport::ReadFileText(testsupport::SourceDir() + "/data/lang.def");
+    core::SetLanguageTable(core::ParseLanguageSection(file, core::kLangRussian).entries);
+    core::SetUiLanguage(core::kLangRussian);
+    core::CLogViewDlg view;
+    ui::testing::ExpectDialog("IDD_LOGFILE_DISPLAY", [](ui::Dialog& d) {
+        EXPECT_EQ(d.Caption(), core::AnsiText("Просмотр протоколов"));
+        EXPECT_EQ(d.Text(core::CLogViewDlg::kHeading), core::AnsiText("Выберите протокол:"));
+        EXPECT_EQ(d.Text(core::CLogViewDlg::kNodelistLog), core::AnsiText("Нодлисты"));
+        EXPECT_EQ(d.Text(core::CLogViewDlg::kExit), core::AnsiText("Выход"));
+        d.Click(core::CLogViewDlg::kPurgerLog);
+        EXPECT_EQ(d.Text(core::CLogViewDlg::kHeading), core::AnsiText("ПРОТОКОЛ РАБОТЫ ПУРЖЕРА"));
+        d.Click(core::CLogViewDlg::kExit);
+    });
+    view.DoModal();
+    core::CLogOptionsDlg options;
+    ui::testing::ExpectDialog("IDD_CFG_LOGFILES", [](ui::Dialog& d) {
+        EXPECT_EQ(d.Caption(), core::AnsiText("Параметры протоколов:"));
+        EXPECT_EQ(d.Text(1224), core::AnsiText("Протокол НОДЛИСТОВ"));
+        EXPECT_EQ(d.Text(core::CLogOptionsDlg::kHelp), core::AnsiText("Помощь"));
+        d.Click(core::CLogOptionsDlg::kCancel);
+    });
+    options.DoModal();
+    core::SetUiLanguage(core::kLangEnglish);
+    core::SetLanguageTable({});
+    platform::win::SetCodePages(pages);
 }
 
 TEST(FindBadLogLimits, Cases)

@@ -5,11 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include "core/logs/status_channel.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
 #include "tests/core/msgbase/base_fixture.h"
 
 namespace {
+
+class RecordingReceiver : public core::StatusReceiver
+{
+public:
+    std::vector<std::string> commands;
+    int OnStatusCommand(const std::string& text) override
+    {
+        commands.push_back(text);
+        return 1;
+    }
+};
 
 class Delayed : public fixture::MsgBaseTest
 {
@@ -98,7 +110,11 @@ TEST_F(Delayed, DueMailsComeBackUnreadAndGoneAreasReturn)
     WriteFile(Hex(now + 86400), "SOME.ECHO", m, "text three");
     WriteFile("notes.txt", "SOME.ECHO", m, "with an extension");
 
+    RecordingReceiver receiver;
+    core::SetStatusReceiver(&receiver);
     ASSERT_EQ(core::PresentDelayedMails(), 1);
+    core::SetStatusReceiver(nullptr);
+    EXPECT_EQ(receiver.commands, (std::vector<std::string>{"TOSSER_ADD_LISTBOX 2 mail(s) presented again"}));
     std::vector<core::MailHeader> all;
     ASSERT_TRUE(core::DbReadAllHeaders(2, all));
     ASSERT_EQ(all.size(), 1u);

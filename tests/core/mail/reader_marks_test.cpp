@@ -2,6 +2,8 @@
 
 #include "core/mail/reader_marks.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "core/mail/reader_state.h"
@@ -202,6 +204,28 @@ TEST_F(ReaderMarks, UserAreaOrder)
     EXPECT_EQ(core::StepUserAreaOrder(1), -1);  // the last line
     EXPECT_EQ(core::StepUserAreaOrder(-1), 0);
     core::UserAreaOrderList().RemoveAll();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReaderMarks, MailWaiting)
+{
+    const std::string inbound = m_dir / "Inbound";
+    std::filesystem::create_directories(inbound);
+    EXPECT_EQ(core::IsMailWaiting(), 0);
+    testsupport::WriteFileText(m_dir / "addlook.txt", "; masks of files that mean mail\nx\n" + inbound + "/*.tic\n");
+    testsupport::WriteFileText(inbound + "/file.TIC", "t");
+    EXPECT_EQ(core::IsMailWaiting(), 1);
+    std::filesystem::remove(inbound + "/file.TIC");
+    testsupport::WriteFileText(inbound + "/0000ABCD.PKT", "p");
+    EXPECT_EQ(core::IsMailWaiting(), 1);
+    std::filesystem::remove(inbound + "/0000ABCD.PKT");
+    core::MailHeader h;
+    h.date.Set("07 Dec 26  12:30:00");
+    ASSERT_EQ(core::DbAddMail(0, h, "unread netmail"), core::AREADB_OK);
+    EXPECT_EQ(core::IsMailWaiting(), 1);
 }
 
 }  // namespace

@@ -313,3 +313,68 @@ TEST_F(AreaList, OpenAreaFilesAdmitReadersOnly)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AreaList, NewAreasTakeTheDefaults)
+{
+    // "areadef.cfg" written from its layout: group, mail limit, reception days, creation days, three rules, extra.
+    std::vector<std::uint8_t> d(62, 0);
+    const std::string group = "A.VERY.LONG.GROUP.NAME";
+    std::copy(group.begin(), group.end(), d.begin());
+    const std::int32_t values[] = {500, 60, 30, 1, 1, 1, 7};
+    for (int i = 0; i < 7; ++i)
+        for (int k = 0; k < 4; ++k)
+            d[30 + 4 * i + k] = static_cast<std::uint8_t>(values[i] >> (8 * k));
+    testsupport::WriteFileBytes(m_dir / "areadef.cfg", d);
+    fixture::WriteAreaList(Base(), {MakeArea("NETMAIL", "00000000"), MakeArea("LOCALMAIL", "00000001")});
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+
+    struct Case
+    {
+        const char* tag;
+        bool search;
+        const char* group;
+        int rules;
+        int carbon_copy;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"PLAIN.ECHO", false, "A.VERY.LONG.GRO", 1, 0, "Not available"},
+        {"ASAVED:  GLOBAL", false, "ASAVED", 0, 1, "Not available"},
+        {"SEARCH.RESULT", true, "EX_SEARCH", 1, 0, "Results from a extended search"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        core::SetCreatingSearchResultArea(c.search);
+        int index = -1;
+        ASSERT_EQ(core::DbGetAreaHandle(c.tag, index, true, nullptr), core::AREADB_OK);
+        core::SetCreatingSearchResultArea(false);
+        core::AreaRecord r;
+        ASSERT_EQ(core::DbGetAreaByIndex(index, r), core::AREADB_OK);
+        EXPECT_EQ(r.group.Get(), c.group);
+        EXPECT_EQ(r.mail_limit, 500);
+        EXPECT_EQ(r.reception_age_limit, 60);
+        EXPECT_EQ(r.creation_age_limit, 30);
+        EXPECT_EQ(r.extra_days_unread, 7);
+        EXPECT_EQ(r.creation_age_rule, c.rules);
+        EXPECT_EQ(r.reception_age_rule, c.rules);
+        EXPECT_EQ(r.mail_limit_rule, c.rules);
+        EXPECT_EQ(r.carbon_copy, c.carbon_copy);
+        EXPECT_EQ(r.description.Get(), c.description);
+    }
+    // The area dialog supplies its own values: no defaults.
+    core::AreaRecord own;
+    own.tag.Set("OWN.VALUES");
+    own.mail_limit = 3;
+    own.group.Set("MINE");
+    int index = -1;
+    ASSERT_EQ(core::DbAddArea(own, index, "2:5020/1", true), core::AREADB_OK);
+    core::AreaRecord r;
+    ASSERT_EQ(core::DbGetAreaByIndex(index, r), core::AREADB_OK);
+    EXPECT_EQ(r.mail_limit, 3);
+    EXPECT_EQ(r.group.Get(), "MINE");
+    EXPECT_EQ(r.uplink.Get(), "2:5020/1");
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
+#include "core/settings/profile_settings.h"
 #include "tests/core/msgbase/base_fixture.h"
 
 namespace {
@@ -110,6 +111,30 @@ TEST_F(Netmail, NewAreaIsAnnouncedInNetmail)
     EXPECT_EQ(r.total_mails, 1);
     ASSERT_EQ(core::DbGetAreaByIndex(2, r), core::AREADB_OK);
     EXPECT_EQ(r.uplink.Get(), "2:5020/1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Netmail, TearlineAndSysopName)
+{
+    std::string out;
+    core::BuildTearline(out, false);
+    EXPECT_EQ(out, "--- Vesk/Morvane <build 01.12>");
+    core::ProfileWriteString(core::ProfileSection::Editor, "Tearline", "My own line", false);
+    core::BuildTearline(out, false);
+    EXPECT_EQ(out, "--- My own line");
+    core::ProfileWriteInt(core::ProfileSection::Editor, "ClearTearline", 1, false);
+    core::BuildTearline(out, true);
+    EXPECT_EQ(out, "---");
+
+    core::ProfileWriteString(core::ProfileSection::Common, "FirstName", "Ivan", false);
+    core::ProfileWriteString(core::ProfileSection::Common, "SecondName", "Petrov", false);
+    core::GetSysopName(out, false);
+    EXPECT_EQ(out, "Ivan Petrov");
+    core::GetSysopName(out, true);
+    EXPECT_EQ(out, "Petrov Ivan");
 }
 
 }  // namespace

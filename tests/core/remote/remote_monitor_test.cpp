@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <ctime>
 #include <mutex>
 #include <optional>
@@ -15,8 +16,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/config/config_list.h"
 #include "core/remote/remote_box.h"
 #include "core/remote/remote_link.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -123,6 +127,26 @@ core::RemoteLinkOptions TestOptions(std::uint16_t monitor_port, std::vector<std:
     return options;
 }
 
+// The station's side: a link up on the test's ports, its boxes, a recording sink and the receiver thread.
+struct Station
+{
+    explicit Station(core::RemoteLinkOptions options)
+    {
+        link.SetOptions(std::move(options));
+        link.SetEnabled(true);
+        up = link.Start() == 1;
+        receiver = std::make_unique<core::RemoteMonitorReceiver>(link, boxes, &sink);
+    }
+    ~Station() { receiver.reset(); }
+    std::uint16_t Port() const { return link.ReceivePort(); }
+
+    core::RemoteLink link;
+    core::RemoteMonitorBoxes boxes{link};
+    RecordingSink sink;
+    std::unique_ptr<core::RemoteMonitorReceiver> receiver;
+    bool up = false;
+};
+
 // The monitor program: a python3 peer on an inherited socket. It says hello with a Rescan command, prints
 // the mailer lines it gets, answers the message box with Yes and its tag, and ends.
 const char* kMonitorScript = R"PY(
@@ -155,13 +179,10 @@ TEST(RemoteMonitor, PeerReceivesLinesAndAnswersTheBox)
     testsupport::WriteFileText(dir / "monitor.py", kMonitorScript);
     TestSocket monitor("127.0.0.1", /*inheritable=*/true);
 
-    core::RemoteLink link;
-    link.SetOptions(TestOptions(monitor.Port()));
-    link.SetEnabled(true);
-    ASSERT_EQ(link.Start(), 1);
-    core::RemoteMonitorBoxes boxes(link);
-    RecordingSink sink;
-    core::RemoteMonitorReceiver receiver(link, boxes, &sink);
+    Station station(TestOptions(monitor.Port()));
+    ASSERT_TRUE(station.up);
+    auto& link = station.link;
+    auto& sink = station.sink;
 
     testsupport::RunResult peer;
     std::thread peer_thread([&] {
@@ -172,7 +193,7 @@ TEST(RemoteMonitor, PeerReceivesLinesAndAnswersTheBox)
     EXPECT_EQ(link.SendLine("Calling 2:5020/1"), 1);
     EXPECT_EQ(link.SendLine(std::string(150, 'w')), 1);
 
-    const auto answer = Ask(boxes, 0x124, "Vesk: Question", "Delete the area?");
+    const auto answer = Ask(station.boxes, 0x124, "Vesk: Question", "Delete the area?");
     peer_thread.join();
 
     EXPECT_EQ(answer, 6);
@@ -185,13 +206,10 @@ TEST(RemoteMonitor, RecordsFromStrangersAndOfWrongSizeChangeNothing)
 {
     TestSocket stranger("127.0.0.1");
     TestSocket monitor("127.0.0.2");
-    core::RemoteLink link;
-    link.SetOptions(TestOptions(monitor.Port(), {"127.0.0.2"}));
-    link.SetEnabled(true);
-    ASSERT_EQ(link.Start(), 1);
-    core::RemoteMonitorBoxes boxes(link);
-    RecordingSink sink;
-    core::RemoteMonitorReceiver receiver(link, boxes, &sink);
+    Station station(TestOptions(monitor.Port(), {"127.0.0.2"}));
+    ASSERT_TRUE(station.up);
+    auto& link = station.link;
+    auto& sink = station.sink;
     const std::uint16_t port = link.ReceivePort();
 
     stranger.SendRecord(port, Command(core::RemoteType::Exit));
@@ -213,13 +231,10 @@ TEST(RemoteMonitor, RecordsFromStrangersAndOfWrongSizeChangeNothing)
 TEST(RemoteMonitor, CommandsOfEveryType)
 {
     TestSocket monitor;
-    core::RemoteLink link;
-    link.SetOptions(TestOptions(monitor.Port()));
-    link.SetEnabled(true);
-    ASSERT_EQ(link.Start(), 1);
-    core::RemoteMonitorBoxes boxes(link);
-    RecordingSink sink;
-    core::RemoteMonitorReceiver receiver(link, boxes, &sink);
+    Station station(TestOptions(monitor.Port()));
+    ASSERT_TRUE(station.up);
+    auto& link = station.link;
+    auto& sink = station.sink;
     const std::uint16_t port = link.ReceivePort();
 
     const std::int32_t indexes[] = {4, -1, 2};
@@ -240,22 +255,19 @@ TEST(RemoteMonitor, CommandsOfEveryType)
 TEST(RemoteMonitor, SilentMonitorDoesNotHangTheCaller)
 {
     TestSocket monitor;
-    core::RemoteLink link;
-    link.SetOptions(TestOptions(monitor.Port()));
-    link.SetEnabled(true);
-    ASSERT_EQ(link.Start(), 1);
-    core::RemoteMonitorBoxes boxes(link);
+    Station station(TestOptions(monitor.Port()));
+    ASSERT_TRUE(station.up);
+    auto& link = station.link;
+    auto& sink = station.sink;
     core::SetRemoteAnswerTimeout(std::chrono::milliseconds(300));
-    RecordingSink sink;
-    core::RemoteMonitorReceiver receiver(link, boxes, &sink);
 
-    EXPECT_EQ(Ask(boxes, 0x24, "Vesk: Question", "Go on?"), std::nullopt);  // never heard: shown here
+    EXPECT_EQ(Ask(station.boxes, 0x24, "Vesk: Question", "Go on?"), std::nullopt);  // never heard: shown here
     std::uint8_t bytes[200];
     EXPECT_EQ(recv(monitor.Fd(), bytes, sizeof bytes, MSG_DONTWAIT), -1);  // and nothing was sent
 
     monitor.SendRecord(link.ReceivePort(), Command(core::RemoteType::Rescan));
     ASSERT_EQ(sink.WaitFor(1).size(), 1u);
-    EXPECT_EQ(Ask(boxes, 0x24, "Vesk: Question", "Go on?"), std::nullopt);  // heard, but no answer comes
+    EXPECT_EQ(Ask(station.boxes, 0x24, "Vesk: Question", "Go on?"), std::nullopt);  // heard, but no answer comes
 
     // The box went out with its tag.
     const ssize_t got = recv(monitor.Fd(), bytes, sizeof bytes, MSG_DONTWAIT);
@@ -266,13 +278,10 @@ TEST(RemoteMonitor, SilentMonitorDoesNotHangTheCaller)
 TEST(RemoteMonitorBoxes, AnswerMustCarryTheTagAndAButtonOfTheBox)
 {
     TestSocket monitor;
-    core::RemoteLink link;
-    link.SetOptions(TestOptions(monitor.Port()));
-    link.SetEnabled(true);
-    ASSERT_EQ(link.Start(), 1);
-    core::RemoteMonitorBoxes boxes(link);
-    RecordingSink sink;
-    core::RemoteMonitorReceiver receiver(link, boxes, &sink);
+    Station station(TestOptions(monitor.Port()));
+    ASSERT_TRUE(station.up);
+    auto& link = station.link;
+    auto& sink = station.sink;
     const std::uint16_t port = link.ReceivePort();
     monitor.SendRecord(port, Command(core::RemoteType::Rescan));
     ASSERT_EQ(sink.WaitFor(1).size(), 1u);
@@ -296,7 +305,7 @@ TEST(RemoteMonitorBoxes, AnswerMustCarryTheTagAndAButtonOfTheBox)
         sink.WaitFor(3);
         answer(7, tag);
     });
-    const auto answer = Ask(boxes, 0x124, "Vesk: Question", "Overwrite?");
+    const auto answer = Ask(station.boxes, 0x124, "Vesk: Question", "Overwrite?");
     answerer.join();
     EXPECT_EQ(answer, 7);
     EXPECT_EQ(sink.WaitFor(4).size(), 4u);
@@ -327,7 +336,7 @@ TEST(RemoteLink, TakenReceivePortFailsWithCode4)
     EXPECT_EQ(link.ErrorCode(), core::kRemoteErrorBind);
     EXPECT_FALSE(link.IsUp());
 
-    link.SetOptions(TestOptions(9, {"no.such.host.invalid"}));
+    link.SetOptions(TestOptions(9, {"bad!host"}));
     EXPECT_EQ(link.Start(), 0);
     EXPECT_EQ(link.ErrorCode(), core::kRemoteErrorStartup);
 }
@@ -335,13 +344,10 @@ TEST(RemoteLink, TakenReceivePortFailsWithCode4)
 TEST(RemoteMonitor, ClosingTheLinkUnderTheReceiveKeepsTheReceiver)
 {
     TestSocket monitor;
-    core::RemoteLink link;
-    link.SetOptions(TestOptions(monitor.Port()));
-    link.SetEnabled(true);
-    ASSERT_EQ(link.Start(), 1);
-    core::RemoteMonitorBoxes boxes(link);
-    RecordingSink sink;
-    core::RemoteMonitorReceiver receiver(link, boxes, &sink);
+    Station station(TestOptions(monitor.Port()));
+    ASSERT_TRUE(station.up);
+    auto& link = station.link;
+    auto& sink = station.sink;
     monitor.SendRecord(link.ReceivePort(), Command(core::RemoteType::Rescan));
     ASSERT_EQ(sink.WaitFor(1).size(), 1u);  // the receiver now waits in its receive
 
@@ -349,7 +355,33 @@ TEST(RemoteMonitor, ClosingTheLinkUnderTheReceiveKeepsTheReceiver)
     ASSERT_EQ(link.Start(), 1);
     monitor.SendRecord(link.ReceivePort(), Command(core::RemoteType::Abort));
     EXPECT_EQ(sink.WaitFor(2), (std::vector<std::string>{"mailer 1020", "mailer 5"}));
-    EXPECT_FALSE(receiver.Ended());
+    EXPECT_FALSE(station.receiver->Ended());
+}
+
+TEST(RemoteLinkSettings, SwitchFromTheListAndMonitorsFromTheProfile)
+{
+    testsupport::TempDir dir;
+    testsupport::WriteFileText(dir / "vesk.ini", "");
+    core::SetProfileFileName(dir / "vesk.ini");
+    core::LoadBasePaths(dir.Str());
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+
+    core::LoadRemoteLinkSettings();  // no list yet: off
+    EXPECT_FALSE(core::TheRemoteLink().IsEnabled());
+    EXPECT_EQ(core::StartRemoteLink(), 1);
+    EXPECT_FALSE(core::TheRemoteLink().IsUp());
+
+    core::CConfigList list;
+    list.AddTail("dummy");
+    list.INT1 = 1;
+    ASSERT_EQ(list.SaveList("remote.cfg", 0), 1);
+    core::ProfileWriteString(core::ProfileSection::Common, core::kRemoteMonitorsKey, "bad!host", false);
+    core::LoadRemoteLinkSettings();
+    EXPECT_TRUE(core::TheRemoteLink().IsEnabled());
+    EXPECT_EQ(core::StartRemoteLink(), 0);  // the one monitor named does not resolve
+    EXPECT_EQ(core::RemoteLinkErrorCode(), core::kRemoteErrorStartup);
+    std::filesystem::current_path(before);
 }
 
 TEST(SplitMonitorList, Separators)

@@ -1,0 +1,189 @@
+// Message base throughput: 100,000 mails of typical size appended to 100 areas, all headers of the largest
+// area read, that area purged; each next to `dd` moving the same number of bytes on the same disk.
+//   msgbase_bench [folder]   (default: a fresh folder under the system's temporary folder)
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/msgbase/area_database.h"
+#include "core/msgbase/area_purge.h"
+#include "core/msgbase/mail_access.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
+#include "platform/win/code_page.h"
+#include "tests/support/peer.h"
+
+namespace {
+
+constexpr int kAreas = 100;
+constexpr int kMails = 100000;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// An echomail text of a few lines, as a tosser stores it: kludges, body, tear line, origin, SEEN-BY, PATH.
+std::string MailText(std::mt19937& random, int n)
+{
+    std::string text = "\x01MSGID: 2:5020/" + std::to_string(n % 9000) + " " + std::to_string(0x10000000 + n) + "\r";
+    text += "\x01" "CHRS: CP866 2\r\x01TZUTC: 0300\r";
+    const int lines = 10 + static_cast<int>(random() % 30);
+    for (int i = 0; i < lines; ++i)
+        text += "The quick brown fox jumps over the lazy dog, line " + std::to_string(i) + " of mail " +
+                std::to_string(n) + ".\r";
+    text += "--- Vesk/Morvane <build 01.12>\r * Origin: A point station (2:5020/1.1)\r";
+    text += "SEEN-BY: 5020/1 2 3 4 5 6 7 8 9 10 11 12\r\x01PATH: 5020/1\r";
+    return text;
+}
+
+// Seconds that `dd` takes to write that many bytes to a file in the folder (and to fsync it when asked).
+double DdWrite(const std::string& folder, std::uint64_t bytes, bool sync)
+{
+    const std::string target = folder + "/dd.out";
+    const std::uint64_t mib = (bytes + (1 << 20) - 1) >> 20;
+    std::vector<std::string> argv = {"dd", "if=/dev/zero", "of=" + target, "bs=1M", "count=" + std::to_string(mib)};
+    if (sync)
+        argv.push_back("conv=fsync");
+    const auto start = Clock::now();
+    const auto r = testsupport::RunPeer(argv);
+    const double s = Seconds(start);
+    std::filesystem::remove(target);
+    return r.exit_code == 0 ? s : -1;
+}
+
+// Seconds that `dd` takes to copy a file and put the copy on the disk (a purge syncs its new files too).
+double DdCopy(const std::string& from, const std::string& to)
+{
+    const auto start = Clock::now();
+    const auto r = testsupport::RunPeer({"dd", "if=" + from, "of=" + to, "bs=1M", "conv=fsync"});
+    const double s = Seconds(start);
+    std::filesystem::remove(to);
+    return r.exit_code == 0 ? s : -1;
+}
+
+double DdRead(const std::string& from)
+{
+    const auto start = Clock::now();
+    const auto r = testsupport::RunPeer({"dd", "if=" + from, "of=/dev/null", "bs=1M"});
+    return r.exit_code == 0 ? Seconds(start) : -1;
+}
+
+void Line(const char* what, double ours, double theirs, double units, const char* unit, double bytes)
+{
+    std::printf("%-34s %9.3f s %12.0f %s/s %8.1f MB/s | dd %8.3f s %8.1f MB/s | ratio %.2f\n", what, ours,
+                units / ours, unit, bytes / ours / 1e6, theirs, bytes / theirs / 1e6, ours / theirs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string root = argc > 1 ? argv[1]
+                                      : (std::filesystem::temp_directory_path() /
+                                         ("msgbase_bench." + std::to_string(::getpid())))
+                                            .string();
+    std::filesystem::create_directories(root + "/MsgBase");
+    platform::win::SetCodePages(platform::win::DefaultCodePages());  // as the station does at start-up
+    core::SetProfileFileName(root + "/vesk.ini");
+    core::ProfileWriteInt(core::ProfileSection::Common, "NoInfoNewArea", 1, false);
+    core::LoadBasePaths(root);
+    if (core::DbLoadAreas(true) != core::AREADB_OK || core::DbCreateDefaultAreas() != core::AREADB_OK) {
+        std::fprintf(stderr, "cannot create the message base in %s\n", root.c_str());
+        return 1;
+    }
+    std::vector<int> areas = {0, 1};
+    for (int i = 2; i < kAreas; ++i) {
+        int index = -1;
+        if (core::DbGetAreaHandle("BENCH.AREA." + std::to_string(i), index, true, nullptr) != core::AREADB_OK)
+            return 1;
+        areas.push_back(index);
+    }
+
+    // The texts are made first, so that only the appends are timed.
+    std::mt19937 random(42);
+    std::vector<std::string> texts(kMails);
+    std::vector<int> target(kMails);
+    std::vector<double> weights;
+    for (int i = 0; i < kAreas; ++i)
+        weights.push_back(1.0 / (i + 1));  // a few busy areas, many quiet ones
+    std::discrete_distribution<int> skew(weights.begin(), weights.end());
+    for (int n = 0; n < kMails; ++n) {
+        texts[static_cast<std::size_t>(n)] = MailText(random, n);
+        target[static_cast<std::size_t>(n)] = areas[static_cast<std::size_t>(skew(random))];
+    }
+
+    auto start = Clock::now();
+    for (int n = 0; n < kMails; ++n) {
+        core::MailHeader h;
+        h.subject.Set("Benchmark mail " + std::to_string(n));
+        h.from.Set("Sender " + std::to_string(n % 500));
+        h.to.Set("All");
+        h.date.Set("07 Dec 26  12:30:00");
+        h.msgid_serial = static_cast<std::uint32_t>(0x10000000 + n);
+        h.status = (n % 3 == 0) ? std::uint32_t{core::kMailRead} : 0u;
+        if (core::DbAddMail(target[static_cast<std::size_t>(n)], h, texts[static_cast<std::size_t>(n)]) !=
+            core::AREADB_OK) {
+            std::fprintf(stderr, "append %d failed\n", n);
+            return 1;
+        }
+    }
+    const double appended = Seconds(start);
+    core::DbFlushFiles();
+    const double append = Seconds(start);
+
+    std::uint64_t total_bytes = 0, largest_bytes = 0;
+    int largest = 0;
+    for (int a : areas) {
+        core::AreaRecord r;
+        (void)core::DbGetAreaByIndex(a, r);
+        const std::string base = root + "/MsgBase/" + r.base_name.Get();
+        const std::uint64_t size = std::filesystem::file_size(base + ".hdr") + std::filesystem::file_size(base + ".mes");
+        total_bytes += size;
+        if (size > largest_bytes) {
+            largest_bytes = size;
+            largest = a;
+        }
+    }
+    std::printf("msgbase_bench: %d mails into %d areas in %s\n", kMails, kAreas, root.c_str());
+    Line("append (no flush)", appended, DdWrite(root, total_bytes, false), kMails, "mails",
+         static_cast<double>(total_bytes));
+    Line("append and flush to the disk", append, DdWrite(root, total_bytes, true), kMails, "mails",
+         static_cast<double>(total_bytes));
+
+    core::AreaRecord big;
+    (void)core::DbGetAreaByIndex(largest, big);
+    const std::string big_base = root + "/MsgBase/" + big.base_name.Get();
+    start = Clock::now();
+    std::vector<core::MailHeader> headers;
+    if (!core::DbReadAllHeaders(largest, headers))
+        return 1;
+    const double read = Seconds(start);
+    const double hdr_bytes = static_cast<double>(std::filesystem::file_size(big_base + ".hdr"));
+    Line("read all headers of the largest", read, DdRead(big_base + ".hdr"), static_cast<double>(headers.size()),
+         "mails", hdr_bytes);
+
+    // Half of the largest area goes: the mail limit keeps the newer half.
+    big.mail_limit_rule = 1;
+    big.mail_limit = static_cast<std::int32_t>(headers.size() / 2);
+    (void)core::DbUpdateArea(big);
+    const double dd_copy = DdCopy(big_base + ".mes", root + "/MsgBase/dd.copy");
+    start = Clock::now();
+    if (core::DbPurgeArea(largest) != core::AREADB_OK)
+        return 1;
+    const double purge = Seconds(start);
+    Line("purge the largest (half kept, synced)", purge, dd_copy, static_cast<double>(headers.size()), "mails",
+         static_cast<double>(largest_bytes));
+    core::DbCloseAreas();
+    if (argc <= 1)
+        std::filesystem::remove_all(root);
+    return 0;
+}
