@@ -1,0 +1,360 @@
+#include "archive/core/arc_file.h"
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include "archive/core/arc_error.h"
+#include "archive/core/crc_tables.h"
+#include "archive/core/dos_time.h"
+#include "archive/core/path_names.h"
+#include "platform/win/file.h"
+#include "platform/win/file_system.h"
+#include "platform/win/path_names.h"
+
+namespace archive {
+
+namespace pw = platform::win;
+
+namespace {
+
+// The components pass plain integer handles, as the file calls they were made for did; each stands for an open
+// file of the file layer.
+class HandleTable
+{
+public:
+    ArcHandle Add(std::unique_ptr<pw::File> file)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (std::size_t i = 0; i < m_files.size(); ++i) {
+            if (!m_files[i]) {
+                m_files[i] = std::move(file);
+                return static_cast<ArcHandle>(i);
+            }
+        }
+        m_files.push_back(std::move(file));
+        return static_cast<ArcHandle>(m_files.size() - 1);
+    }
+    pw::File* Get(ArcHandle h)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (h < 0 || static_cast<std::size_t>(h) >= m_files.size())
+            return nullptr;
+        return m_files[static_cast<std::size_t>(h)].get();
+    }
+    std::unique_ptr<pw::File> Take(ArcHandle h)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (h < 0 || static_cast<std::size_t>(h) >= m_files.size())
+            return nullptr;
+        return std::move(m_files[static_cast<std::size_t>(h)]);
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::unique_ptr<pw::File>> m_files;
+};
+
+HandleTable& Handles()
+{
+    static HandleTable table;
+    return table;
+}
+
+ArcHandle OpenWith(ErrorSink* sink, const std::string& name, const pw::OpenMode& mode)
+{
+    auto file = std::make_unique<pw::File>();
+    if (name.empty() || file->Open(name, mode) != pw::FileError::None) {
+        if (sink)
+            sink->ReportError(name, "", "0", Code(ArcMsg::ErrorOpening));
+        return kNoHandle;
+    }
+    return Handles().Add(std::move(file));
+}
+
+// The file layer resolves names and opens files; whether a name is a link, where a folder really lies and the
+// write permission are read from the system directly.
+bool IsLink(const std::string& name)
+{
+    struct stat st{};
+    return ::lstat(pw::SystemPath(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+}  // namespace
+
+ArcHandle OpenInputFile(ErrorSink* sink, const std::string& name)
+{
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::Read;
+    mode.share = pw::FileShare::Read;
+    mode.disposition = pw::FileDisposition::OpenExisting;
+    return OpenWith(sink, name, mode);
+}
+
+ArcHandle CreateOutputFile(ErrorSink* sink, const std::string& name, bool replace)
+{
+    // A link at the name would carry the data elsewhere.
+    if (IsLink(name)) {
+        if (sink)
+            sink->ReportError(name, "", "0", Code(ArcMsg::ErrorOpening));
+        return kNoHandle;
+    }
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::Write;
+    mode.share = pw::FileShare::None;
+    mode.disposition = replace ? pw::FileDisposition::CreateAlways : pw::FileDisposition::CreateNew;
+    return OpenWith(sink, name, mode);
+}
+
+bool CloseFile(ArcHandle handle)
+{
+    auto file = Handles().Take(handle);
+    if (!file)
+        return false;
+    file->Close();
+    return true;
+}
+
+std::size_t ReadFile(ArcHandle handle, void* buffer, std::size_t count)
+{
+    pw::File* f = Handles().Get(handle);
+    std::size_t done = 0;
+    if (f == nullptr || f->Read(buffer, count, done) != pw::FileError::None)
+        return 0;
+    return done;
+}
+
+std::size_t WriteFile(ArcHandle handle, const void* buffer, std::size_t count)
+{
+    pw::File* f = Handles().Get(handle);
+    if (f == nullptr || f->Write(buffer, count) != pw::FileError::None)
+        return 0;
+    return count;
+}
+
+std::int64_t GetFilePos(ArcHandle handle)
+{
+    pw::File* f = Handles().Get(handle);
+    return f ? f->Position() : -1;
+}
+
+bool SeekFile(ArcHandle handle, std::int64_t distance, SeekFrom from)
+{
+    pw::File* f = Handles().Get(handle);
+    const pw::SeekFrom w = from == SeekFrom::Begin     ? pw::SeekFrom::Begin
+                           : from == SeekFrom::Current ? pw::SeekFrom::Current
+                                                       : pw::SeekFrom::End;
+    return f != nullptr && f->Seek(distance, w) == pw::FileError::None;
+}
+
+std::uint32_t GetFileSizeOf(ArcHandle handle)
+{
+    pw::File* f = Handles().Get(handle);
+    const std::int64_t s = f ? f->Size() : -1;
+    return s < 0 ? 0 : static_cast<std::uint32_t>(s);
+}
+
+bool GetFileDosTime(ArcHandle handle, int which, std::uint32_t& dos_time)
+{
+    pw::File* f = Handles().Get(handle);
+    pw::FileInfo info;
+    if (f == nullptr || pw::GetFileInfo(f->SystemName(), info) != pw::FileError::None)
+        return false;
+    // No creation time is kept: the last write stands in for it.
+    dos_time = UnixToLocalDos(which == 2 ? info.accessed : info.modified);
+    return true;
+}
+
+bool SetFileDosTime(ArcHandle handle, std::uint32_t dos_time)
+{
+    pw::File* f = Handles().Get(handle);
+    const std::time_t t = LocalDosToUnix(dos_time);
+    if (f == nullptr || t < 0)
+        return false;
+    return pw::SetFileTimes(f->SystemName(), t, t) == pw::FileError::None;
+}
+
+bool ReadAt(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count)
+{
+    return SeekFile(handle, offset, SeekFrom::Begin) && ReadFile(handle, buffer, count) == count;
+}
+
+bool FileExists(const std::string& name)
+{
+    return !name.empty() && pw::IsFile(name);
+}
+
+bool IsDirectory(const std::string& path)
+{
+    return !path.empty() && pw::IsDirectory(path);
+}
+
+bool IsExistingDir(const std::string& path)
+{
+    return IsDirectory(path);
+}
+
+std::int64_t GetFileAttributes(const std::string& path)
+{
+    if (path.empty() || !pw::PathExists(path))
+        return -1;
+    if (pw::IsDirectory(path))
+        return kAttrDirectory;
+    std::uint32_t a = kAttrArchive;
+    if (::access(pw::SystemPath(path).c_str(), W_OK) != 0)
+        a |= kAttrReadOnly;
+    return a;
+}
+
+bool IsWriteableFile(const std::string& path)
+{
+    const auto a = GetFileAttributes(path);
+    return a >= 0 && (a & (kAttrDirectory | kAttrReadOnly | kAttrSystem | kAttrHidden | kAttrVolumeId)) == 0;
+}
+
+bool SetReadOnly(const std::string& path, bool read_only)
+{
+    const std::string n = pw::SystemPath(path);
+    struct stat st{};
+    if (::lstat(n.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const mode_t m = read_only ? (st.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH))
+                               : (st.st_mode | S_IWUSR);
+    return ::chmod(n.c_str(), m & 07777) == 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to)
+{
+    return pw::RenameFile(from, to, pw::RenameMode::FailIfExists) == pw::FileError::None;
+}
+
+bool DeleteFile(const std::string& name)
+{
+    return pw::DeleteFile(name) == pw::FileError::None;
+}
+
+std::string GetTempDirectory()
+{
+    const char* t = std::getenv("TMPDIR");
+    const std::string dir = t && *t ? t : "/tmp";
+    if (dir.size() > pw::kMaxPathLength)
+        return {};
+    return ArcAddBackslash(SlashToBackslash(dir));
+}
+
+std::string GetCurrentDir()
+{
+    return SlashToBackslash(pw::GetCurrentDirectory());
+}
+
+std::string RealFolder(const std::string& path)
+{
+    char buf[PATH_MAX];
+    if (path.empty() || ::realpath(pw::SystemPath(path).c_str(), buf) == nullptr)
+        return {};
+    return SlashToBackslash(buf);
+}
+
+bool ForceDirs(const std::string& path)
+{
+    if (path.empty())
+        throw E_RAISE(ArcMsg::UnableToCreateDir);
+    const std::string p = RemoveBackslash(path);
+    if (p.size() < 3 || IsDirectory(p))
+        return true;
+    const std::string parent = ExtractFilePath(p);
+    if (parent == p || parent.empty())
+        return true;
+    if (!ForceDirs(parent))
+        return false;
+    const pw::FileError e = pw::CreateDirectory(p);
+    return e == pw::FileError::None || (e == pw::FileError::AlreadyExists && IsDirectory(p));
+}
+
+std::string ReadZStringAt(ArcHandle handle, std::int64_t& position)
+{
+    char buf[257] = {};
+    if (!SeekFile(handle, position, SeekFrom::Begin))
+        return {};
+    (void)ReadFile(handle, buf, 256);
+    std::string s(buf);
+    position += static_cast<std::int64_t>(s.size()) + 1;
+    return s;
+}
+
+std::string ReadFixedStringAt(ArcHandle handle, std::int64_t& position, std::size_t n)
+{
+    if (n > 255)
+        n = 255;
+    std::string s(n, ' ');
+    const std::int64_t at = position;
+    position += static_cast<std::int64_t>(n);
+    if (!ReadAt(handle, at, s.data(), n))
+        return {};
+    for (char& c : s) {
+        if (c == '\0')
+            c = ' ';
+    }
+    return s;
+}
+
+std::uint32_t FileCrc32(ArcHandle handle)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    const std::uint32_t size = GetFileSizeOf(handle);
+    std::vector<std::uint8_t> buf(100000);
+    if (!SeekFile(handle, 0, SeekFrom::Begin))
+        return crc;
+    std::uint32_t left = size;
+    while (left > 0) {
+        const std::size_t want = left < buf.size() ? left : buf.size();
+        if (ReadFile(handle, buf.data(), want) != want) {
+            crc = 0xFFFFFFFFu;
+            break;
+        }
+        Crc32Update(buf.data(), want, crc);
+        left -= static_cast<std::uint32_t>(want);
+    }
+    (void)SeekFile(handle, 0, SeekFrom::Begin);
+    return crc;
+}
+
+void* LoadArchiveDll(const std::string& name)
+{
+    (void)name;
+    return nullptr;
+}
+
+bool GetVolumeInformation(const std::string& root, VolumeInfo& info)
+{
+    struct statvfs vfs{};
+    if (::statvfs(pw::SystemPath(root.empty() ? std::string(".") : root).c_str(), &vfs) != 0)
+        return false;
+    info = VolumeInfo{};
+    info.serial = static_cast<std::uint32_t>(vfs.f_fsid);
+    info.max_name_length = static_cast<std::uint32_t>(vfs.f_namemax);
+    return true;
+}
+
+std::uint8_t GetDriveTypeOf(const std::string& root)
+{
+    return !root.empty() && pw::PathExists(root) ? 3 : 1;
+}
+
+bool GetDiskFreeSpace(const std::string& root, std::uint64_t& free_bytes, std::uint64_t& total_bytes,
+                      std::uint32_t& bytes_per_block)
+{
+    struct statvfs vfs{};
+    if (::statvfs(pw::SystemPath(root).c_str(), &vfs) != 0)
+        return false;
+    bytes_per_block = static_cast<std::uint32_t>(vfs.f_frsize);
+    free_bytes = static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+    total_bytes = static_cast<std::uint64_t>(vfs.f_blocks) * vfs.f_frsize;
+    return true;
+}
+
+}  // namespace archive

@@ -1,0 +1,97 @@
+#pragma once
+// File wrappers of the archive components: raw handles (-1 on failure), positions and sizes, times,
+// attributes, folders and the outside-library loader. The one room of the library that reaches the file
+// system; it takes paths with "\" or "/".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace archive {
+
+using ArcHandle = int;
+constexpr ArcHandle kNoHandle = -1;
+
+// Reports an open failure (25235 with the file name) to the component that asked.
+class ErrorSink
+{
+public:
+    virtual ~ErrorSink() = default;
+    virtual void ReportError(const std::string& file_name, const std::string& extended_msg,
+                             const std::string& volume_id, std::int32_t code) = 0;
+};
+
+// Windows attribute bits, as the components store and compare them.
+constexpr std::uint32_t kAttrReadOnly = 0x01;
+constexpr std::uint32_t kAttrHidden = 0x02;
+constexpr std::uint32_t kAttrSystem = 0x04;
+constexpr std::uint32_t kAttrVolumeId = 0x08;
+constexpr std::uint32_t kAttrDirectory = 0x10;
+constexpr std::uint32_t kAttrArchive = 0x20;
+
+enum class SeekFrom { Begin, Current, End };
+
+ArcHandle OpenInputFile(ErrorSink* sink, const std::string& name);
+// replace true: create or truncate; false: create only when new. Never follows a link at the name.
+ArcHandle CreateOutputFile(ErrorSink* sink, const std::string& name, bool replace);
+bool CloseFile(ArcHandle handle);
+// Bytes read or written; 0 at the end or on failure.
+std::size_t ReadFile(ArcHandle handle, void* buffer, std::size_t count);
+std::size_t WriteFile(ArcHandle handle, const void* buffer, std::size_t count);
+std::int64_t GetFilePos(ArcHandle handle);
+bool SeekFile(ArcHandle handle, std::int64_t distance, SeekFrom from);
+std::uint32_t GetFileSizeOf(ArcHandle handle);
+// which: 0 creation (the last status change stands in for it), 1 last write, 2 last access.
+bool GetFileDosTime(ArcHandle handle, int which, std::uint32_t& dos_time);
+bool SetFileDosTime(ArcHandle handle, std::uint32_t dos_time);
+// Reads exactly count bytes at offset; false on a short read.
+bool ReadAt(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count);
+
+bool FileExists(const std::string& name);
+bool IsDirectory(const std::string& path);
+bool IsExistingDir(const std::string& path);
+bool IsWriteableFile(const std::string& path);
+// Attributes of a file (-1 when it does not exist); only read-only and directory have a meaning here.
+std::int64_t GetFileAttributes(const std::string& path);
+bool SetReadOnly(const std::string& path, bool read_only);
+bool RenameFile(const std::string& from, const std::string& to);
+bool DeleteFile(const std::string& name);
+std::string GetTempDirectory();
+std::string GetCurrentDir();
+// The real, absolute form of an existing folder ("" when it cannot be resolved).
+std::string RealFolder(const std::string& path);
+// Creates a folder with all missing parents; an empty path throws E_RAISE 25156.
+bool ForceDirs(const std::string& path);
+
+// Reads 256 bytes at position: the text to the first zero byte; position advances by its length + 1.
+std::string ReadZStringAt(ArcHandle handle, std::int64_t& position);
+// n bytes (up to 255) at position, zero bytes as blanks; position advances by n.
+std::string ReadFixedStringAt(ArcHandle handle, std::int64_t& position, std::size_t n);
+// CRC-32 of the whole file from 0xFFFFFFFF, not inverted; 0xFFFFFFFF when a read fails.
+std::uint32_t FileCrc32(ArcHandle handle);
+
+// The outside archive libraries are not part of this build: every look-up answers "missing".
+void* LoadArchiveDll(const std::string& name);
+
+}  // namespace archive
+
+namespace archive {
+
+// What the file system tells of the volume holding a path. Linux volumes carry no label here and every
+// volume counts as a fixed disk (drive type 3).
+struct VolumeInfo
+{
+    std::string label;
+    std::uint32_t serial = 0;
+    std::uint32_t max_name_length = 255;
+    std::uint32_t flags = 0;
+    std::string file_system;
+};
+bool GetVolumeInformation(const std::string& root, VolumeInfo& info);
+// Drive type of a path's volume: 1 when it does not exist, else 3.
+std::uint8_t GetDriveTypeOf(const std::string& root);
+bool GetDiskFreeSpace(const std::string& root, std::uint64_t& free_bytes, std::uint64_t& total_bytes,
+                      std::uint32_t& bytes_per_block);
+
+}  // namespace archive

@@ -1,0 +1,362 @@
+#include "archive/formats/zip/un_zip.h"
+
+#include <vector>
+
+#include "archive/core/arc_error.h"
+#include "archive/core/path_names.h"
+#include "archive/core/running_crc.h"
+#include "archive/engines/inflate/zip_decoder.h"
+#include "archive/formats/zip/zip_crypt.h"
+
+namespace archive {
+
+namespace {
+
+// Names are kept in a 256-byte buffer by every reader of the library; longer ones are refused.
+constexpr std::size_t kMaxNameLength = 255;
+
+}  // namespace
+
+TUnZip::TUnZip() = default;
+
+std::string TUnZip::ConvertName(const std::string& raw) const
+{
+    return OemToAnsiIf(raw, TranslateOemChar);
+}
+
+bool TUnZip::AddSelected(std::uint32_t attributes, std::uint32_t disk, std::uint32_t offset,
+                         const std::uint8_t* central, std::uint32_t dos_time, std::uint32_t packed,
+                         std::uint32_t unpacked, std::uint16_t flags)
+{
+    TUnBaseHeaderRecord r;
+    r.attributes = attributes;
+    r.volume = disk;
+    r.offset = offset;
+    m_header_list->Add(r, central, central ? static_cast<std::uint16_t>(kZipCentralSize) : 0);
+    if (dos_time > m_max_date)
+        m_max_date = dos_time;
+    m_total_packed += (flags & 1) && packed >= 12 ? packed - 12 : packed;
+    m_total_unpacked += unpacked;
+    return true;
+}
+
+void TUnZip::ExtractArchive(ArcHandle& archive, TArcStream* stream)
+{
+    m_header_list = std::make_unique<TUnBaseHeaderObj>();
+    m_failed_entries = 0;
+    try {
+        if (ZipFlags() == 16) {
+            if (ScanLocalHeaders(archive) > 0)
+                ExtractLocalList(archive, stream);
+            // Without a usable directory the archive is damaged, however much of it could be read.
+            ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
+            ++m_failed_entries;
+        } else {
+            (void)ScanCentralDir(archive);
+            ExtractCentralList(archive, stream);
+        }
+    } catch (const E_RAISE&) {
+        // Reported through OnError before it was raised; the run ends with what was extracted so far.
+        ++m_failed_entries;
+    }
+    m_header_list.reset();
+}
+
+std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
+{
+    m_elapsed_timer.Pause();
+    ZipEndRecord end;
+    end.Read(EndRecord());
+    if (ArcType() == TArcType::atZipMV) {
+        if (((ZipFlags() & 1) == 0 && !GetZipLastDisk(archive)) || !GetZipDisk(archive, end.directory_disk + 1)) {
+            m_elapsed_timer.Resume();
+            return 0;
+        }
+    }
+    const std::uint32_t limit = EndOfDirRecord() >= kZipEndSize ? EndOfDirRecord() - kZipEndSize : ArchiveSize();
+    std::uint32_t offset = end.directory_offset;
+    std::uint8_t buf[kZipCentralSize];
+    std::int32_t selected = 0;
+    std::uint32_t walked = 0;
+    while (!GetCancel()) {
+        if (offset + static_cast<std::uint64_t>(kZipCentralSize) > limit || !ReadAt(archive, offset, buf, kZipCentralSize))
+            break;
+        ZipCentralHeader c;
+        c.Read(buf);
+        if (c.signature != kZipCentralSig)
+            break;
+        const std::uint64_t next = static_cast<std::uint64_t>(offset) + kZipCentralSize + c.name_length +
+                                   c.extra_length + c.comment_length;
+        if (next > limit) {
+            ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
+            ++m_failed_entries;
+            break;
+        }
+        ++walked;
+        std::string raw;
+        if (c.name_length > kMaxNameLength) {
+            ReportError(ArchiveFile(), ArcMsg::InvalidFileName);
+            ++m_failed_entries;
+            offset = static_cast<std::uint32_t>(next);
+            continue;
+        }
+        if (!ReadEntryName(archive, c.name_length, raw))
+            break;
+        m_entry_name = ConvertName(raw);
+        if (MatchesFileSpec(m_entry_name)) {
+            std::uint8_t sig[4];
+            const std::uint64_t data_end =
+                static_cast<std::uint64_t>(c.local_header_offset) + kZipLocalSize + c.packed_size;
+            if (ArcType() != TArcType::atZipMV && data_end > end.directory_offset) {
+                // The entry claims more data than lies in front of the directory.
+                ReportError(m_entry_name, ArcMsg::BadFileHeader);
+                ++m_failed_entries;
+            } else if (ArcType() != TArcType::atZipMV &&
+                       (!ReadAt(archive, c.local_header_offset, sig, 4) || GetU32(sig) != kZipLocalSig)) {
+                // Listed in the directory but not in the archive: it cannot be extracted.
+                ReportError(m_entry_name, ArcMsg::InconsistentLocalHeader);
+                ++m_failed_entries;
+            } else {
+                AddSelected(c.external_attributes, c.disk_number_start + 1u, c.local_header_offset, buf, c.dos_time,
+                            c.packed_size, c.unpacked_size, c.flags);
+                ++selected;
+            }
+        }
+        offset = static_cast<std::uint32_t>(next);
+    }
+    // A directory that ends before its last entry is damaged (ZIP64 sets keep their count elsewhere).
+    if (!GetCancel() && ArcType() != TArcType::atZipMV && end.entries_this_disk != 0xFFFF &&
+        walked != end.entries_this_disk) {
+        ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
+        ++m_failed_entries;
+    }
+    m_elapsed_timer.Resume();
+    return selected;
+}
+
+std::int32_t TUnZip::ScanLocalHeaders(ArcHandle& archive)
+{
+    m_elapsed_timer.Pause();
+    std::int32_t selected = 0;
+    auto done = [&]() {
+        m_elapsed_timer.Resume();
+        return selected;
+    };
+    if (ArcType() == TArcType::atZipMV && DriveRemovable()) {
+        if (!OnGetZipFirstDisk) {
+            ReportMissingEvent("OnGetZipFirstDisk");
+            return done();
+        }
+        while (DiskManager().SpannedDiskNumber() != 1) {
+            bool cancel = true;
+            OnGetZipFirstDisk(this, cancel);
+            if (cancel)
+                return done();
+            (void)DiskManager().Refresh();
+        }
+    }
+    if (OnCorruptZipHeader) {
+        bool cancel = true;
+        OnCorruptZipHeader(this, ZipFlags(), cancel);
+        if (cancel)
+            return done();
+    }
+    std::uint64_t offset = ArchiveStart();
+    std::uint8_t buf[kZipLocalSize];
+    if (!ReadAt(archive, static_cast<std::int64_t>(offset), buf, kZipLocalSize))
+        return done();
+    if (GetU32(buf) == kZipSpanSig) {
+        offset += 4;
+        if (!ReadAt(archive, static_cast<std::int64_t>(offset), buf, kZipLocalSize))
+            return done();
+    }
+    for (;;) {
+        ZipLocalHeader h;
+        h.Read(buf);
+        if (h.signature != kZipLocalSig || GetCancel())
+            break;
+        if (h.name_length > kMaxNameLength) {
+            ReportError(ArchiveFile(), ArcMsg::InvalidFileName);
+            ++m_failed_entries;
+            break;
+        }
+        std::string raw;
+        if (!ReadEntryName(archive, h.name_length, raw))
+            break;
+        m_entry_name = ConvertName(raw);
+        if (!m_entry_name.empty() && MatchesFileSpec(m_entry_name)) {
+            AddSelected(0, 1, static_cast<std::uint32_t>(offset), nullptr, h.dos_time, h.packed_size,
+                        h.unpacked_size, h.flags);
+            ++selected;
+        }
+        offset += kZipLocalSize + h.name_length + h.extra_length + static_cast<std::uint64_t>(h.packed_size);
+        if (offset + kZipLocalSize > ArchiveSize() ||
+            !ReadAt(archive, static_cast<std::int64_t>(offset), buf, kZipLocalSize))
+            break;
+    }
+    return done();
+}
+
+bool TUnZip::ReadLocalEntry(ArcHandle& archive, std::uint32_t offset, std::uint32_t packed_size, std::string& name)
+{
+    std::uint8_t lb[kZipLocalSize];
+    if (!ReadAt(archive, offset, lb, kZipLocalSize)) {
+        ReportError(ArchiveFile(), ArcMsg::ErrorReading);
+        return false;
+    }
+    m_local.Read(lb);
+    std::string raw;
+    const std::uint32_t packed = packed_size != 0 ? packed_size : m_local.packed_size;
+    const std::uint64_t data_end =
+        static_cast<std::uint64_t>(offset) + kZipLocalSize + m_local.name_length + m_local.extra_length + packed;
+    if (m_local.name_length > kMaxNameLength || data_end > ArchiveSize() ||
+        !ReadEntryName(archive, m_local.name_length, raw) ||
+        !SeekFile(archive, m_local.extra_length, SeekFrom::Current)) {
+        ReportError(ArchiveFile(), ArcMsg::InconsistentLocalHeader);
+        return false;
+    }
+    name = ConvertName(raw);
+    return true;
+}
+
+void TUnZip::ExtractCentralList(ArcHandle& archive, TArcStream* stream)
+{
+    m_bytes_left_in_archive = m_total_unpacked;
+    for (std::size_t i = 0; i < m_header_list->Count() && !GetCancel(); ++i) {
+        const TUnBaseHeaderRecord& r = m_header_list->Get(i);
+        if (ArcType() == TArcType::atZipMV && !GetZipDisk(archive, static_cast<std::int32_t>(r.volume)))
+            break;
+        ZipCentralHeader c;
+        c.Read(m_header_list->Data(i).data());
+        if (!ReadLocalEntry(archive, r.offset, c.packed_size, m_entry_name)) {
+            ++m_failed_entries;
+            continue;
+        }
+        m_record.flags = c.flags;
+        m_record.method = c.method;
+        m_record.packed_size = c.packed_size;
+        m_record.unpacked_size = c.unpacked_size;
+        // Entries written with a data descriptor carry their CRC in the directory only.
+        if (c.flags & 0x0008)
+            m_local.crc32 = c.crc32;
+        BuildOutputName(m_entry_name);
+        if (!ExtractEntry(archive, stream, r.attributes))
+            ++m_failed_entries;
+    }
+}
+
+void TUnZip::ExtractLocalList(ArcHandle& archive, TArcStream* stream)
+{
+    m_bytes_left_in_archive = m_total_unpacked;
+    for (std::size_t i = 0; i < m_header_list->Count() && !GetCancel(); ++i) {
+        const TUnBaseHeaderRecord& r = m_header_list->Get(i);
+        if (!ReadLocalEntry(archive, r.offset, 0, m_entry_name)) {
+            ++m_failed_entries;
+            continue;
+        }
+        m_record.flags = m_local.flags;
+        m_record.method = m_local.method;
+        m_record.packed_size = m_local.packed_size;
+        m_record.unpacked_size = m_local.unpacked_size;
+        BuildOutputName(m_entry_name);
+        if (!ExtractEntry(archive, stream, r.attributes))
+            ++m_failed_entries;
+    }
+}
+
+bool TUnZip::ExtractEntry(ArcHandle& archive, TArcStream* stream, std::uint32_t attributes)
+{
+    m_entry_encrypted = (m_record.flags & 1) != 0;
+    m_entry_truncated = false;
+    if (m_entry_encrypted && !m_password_failed && !CheckPassword(archive))
+        m_password_failed = true;
+    const bool is_dir = (attributes & (kAttrDirectory | kAttrVolumeId)) != 0;
+    if (!PrepareOutputFile(is_dir)) {
+        SkipProgress(m_record);
+        // A name that could not be made safe leaves the entry out; a refusal of the caller's own is its choice.
+        return !m_output_name.empty();
+    }
+    try {
+        if (attributes & kAttrVolumeId) {
+            RunningCrc32() = 0xFFFFFFFFu;
+            return true;
+        }
+        if (ArcType() == TArcType::atJar || ArcType() == TArcType::atJarExe)
+            attributes = ExtractFileName(m_output_name).empty() ? kAttrDirectory : kAttrArchive;
+        if (is_dir || (attributes & kAttrDirectory)) {
+            if (CreateStoredDirs && IsFileOutput() && !m_output_name.empty())
+                (void)ForceDirs(ExtractFilePath(m_output_name));
+            return true;
+        }
+        std::uint32_t expected = 0xFFFFFFFFu;
+        ArcHandle out = kNoHandle;
+        if (!OpenOutput(out, stream, m_entry_name, m_output_name)) {
+            ReportError(m_output_name, ArcMsg::ErrorOpening);
+            SkipProgress(m_record);
+            return false;
+        }
+        if (m_entry_encrypted && m_password_failed) {
+            --m_files_extracted;
+            SkipProgress(m_record);
+            m_output_name = m_entry_name;
+            return false;
+        }
+        try {
+            (void)DecompressZipEntry(*this, archive, out, m_record, m_output_name);
+        } catch (...) {
+            FinishOutputFile(out, stream, attributes, m_local.dos_time, m_output_name);
+            throw;
+        }
+        FinishOutputFile(out, stream, attributes, m_local.dos_time, m_output_name);
+        expected = m_local.crc32;
+        if (m_record.method != 0 && m_record.method != 1 && m_record.method != 2 && m_record.method != 3 &&
+            m_record.method != 4 && m_record.method != 5 && m_record.method != 6 && m_record.method != 8)
+            m_entry_truncated = true;
+        return CheckCrc(32, expected);
+    } catch (const E_RAISE&) {
+        // Already reported through OnError; the next entry follows.
+        return false;
+    }
+}
+
+bool TUnZip::CheckPassword(ArcHandle& archive)
+{
+    m_elapsed_timer.Pause();
+    std::uint8_t header[kZipCryptHeaderSize];
+    const std::size_t got = m_read_block(archive, nullptr, kZipCryptHeaderSize, 0, false, header);
+    bool passed = false;
+    if (got == kZipCryptHeaderSize) {
+        auto test = [&](const std::string& pw) {
+            return ZipCryptCheckHeader(header, kZipCryptHeaderSize, m_local.flags, pw, m_local.dos_time,
+                                       m_local.crc32);
+        };
+        passed = test(Password);
+        for (std::size_t i = 0; !passed && i < Passwords.size(); ++i) {
+            Password = Passwords[i];
+            passed = test(Password);
+        }
+        if (!passed && OnGetPassword) {
+            bool try_again = true;
+            for (std::int32_t attempt = 0; attempt < PasswordAttempts && !GetCancel(); ++attempt) {
+                OnGetPassword(this, m_output_name, Password, try_again);
+                if (!try_again)
+                    break;
+                if (test(Password)) {
+                    Passwords.insert(Passwords.begin(), Password);
+                    passed = true;
+                    break;
+                }
+                Password.clear();
+                ReportError(m_output_name, ArcMsg::InvalidPassword);
+            }
+        } else if (!passed) {
+            ReportMissingEvent("OnGetPassword");
+        }
+    } else {
+        ReportError(ArchiveFile(), ArcMsg::ErrorReading);
+    }
+    m_elapsed_timer.Resume();
+    return passed;
+}
+
+}  // namespace archive

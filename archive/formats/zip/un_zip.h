@@ -1,0 +1,45 @@
+#pragma once
+// ZIP and JAR extraction: the central directory walk (or, without a usable directory, the local headers),
+// entry selection, password checks and the per-entry protocol of the extractor base.
+
+#include <cstdint>
+
+#include "archive/components/un_base.h"
+#include "archive/formats/zip/zip_records.h"
+
+namespace archive {
+
+class TUnZip : public TUnBase
+{
+public:
+    TUnZip();
+    void ExtractArchive(ArcHandle& archive, TArcStream* stream) override;
+
+    std::int32_t ScanCentralDir(ArcHandle& archive);
+    std::int32_t ScanLocalHeaders(ArcHandle& archive);
+    void ExtractCentralList(ArcHandle& archive, TArcStream* stream);
+    void ExtractLocalList(ArcHandle& archive, TArcStream* stream);
+    bool ExtractEntry(ArcHandle& archive, TArcStream* stream, std::uint32_t attributes);
+    bool CheckPassword(ArcHandle& archive);
+
+    // Entries of the run that were selected but could not be extracted whole.
+    std::int32_t FailedEntries() const { return m_failed_entries; }
+
+private:
+    bool AddSelected(std::uint32_t attributes, std::uint32_t disk, std::uint32_t offset, const std::uint8_t* central,
+                     std::uint32_t dos_time, std::uint32_t packed, std::uint32_t unpacked, std::uint16_t flags);
+    std::string ConvertName(const std::string& raw) const;
+    // Reads the local header at offset and its name, and skips its extra field; false (reported) when it does
+    // not hold together or its data (packed_size, or the local header's own when 0) would run past the archive.
+    bool ReadLocalEntry(ArcHandle& archive, std::uint32_t offset, std::uint32_t packed_size, std::string& name);
+
+    ZipLocalHeader m_local;
+    std::int32_t m_failed_entries = 0;
+};
+
+// A JAR archive: ZIP in every respect but the types that choose it.
+class TUnJar : public TUnZip
+{
+};
+
+}  // namespace archive

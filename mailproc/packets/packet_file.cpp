@@ -1,0 +1,181 @@
+#include "mailproc/packets/packet_file.h"
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include "core/address/fido_address.h"
+#include "core/lang/version_info.h"
+#include "core/settings/base_paths.h"
+#include "core/util/path_helpers.h"
+#include "platform/win/file_system.h"
+
+namespace mailproc {
+
+namespace {
+
+namespace pw = platform::win;
+
+std::mutex g_name_lock;
+PacketNameClock g_clock;
+std::time_t g_last_time = 0;  // the second used last; 0 until the first call of the run
+
+void Sleep(unsigned ms)
+{
+    if (g_clock.sleep)
+        g_clock.sleep(ms);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::string DirName(const FtnAddress& a)
+{
+    core::CFidoAddress address;
+    address.Set(a.zone, a.net, a.node, a.point);
+    return address.GetDirName();
+}
+
+}  // namespace
+
+void SetPacketNameClock(PacketNameClock clock)
+{
+    std::lock_guard lock(g_name_lock);
+    g_clock = std::move(clock);
+    g_last_time = 0;
+}
+
+std::string MakeUniquePacketName(std::string_view directory)
+{
+    std::lock_guard lock(g_name_lock);
+    if (g_last_time == 0)
+        g_last_time = g_clock.now();
+    for (;;) {
+        std::time_t now = g_clock.now();
+        while (now == g_last_time) {
+            Sleep(100);
+            now = g_clock.now();
+        }
+        Sleep(1000);
+        g_last_time = now;
+        char name[32];
+        std::snprintf(name, sizeof name, "%08X.pkt", static_cast<unsigned>(static_cast<std::uint32_t>(now)));
+        if (!pw::PathExists(core::MakePath(directory, name)))
+            return name;
+    }
+}
+
+PacketHeader BuildPacketHeader(const PacketRoute& route, const std::tm& t)
+{
+    PacketHeader h;
+    h.orig_node = route.own.node;
+    h.dest_node = route.destination.node;
+    const int yy = t.tm_year % 100;
+    h.year = static_cast<std::uint16_t>(yy <= 40 ? yy + 2000 : yy + 1900);
+    h.month = static_cast<std::uint16_t>(t.tm_mon);
+    h.day = static_cast<std::uint16_t>(t.tm_mday);
+    h.hour = static_cast<std::uint16_t>(t.tm_hour);
+    h.minute = static_cast<std::uint16_t>(t.tm_min);
+    h.second = static_cast<std::uint16_t>(t.tm_sec);
+    h.baud = 0;
+    h.version = PacketHeader::kVersion;
+    h.orig_net = route.own.net;
+    h.dest_net = route.destination.net;
+    h.product_low = 0x10;
+    h.revision_major = static_cast<std::uint8_t>(core::GetVersionNumber(6));
+    h.SetPassword(route.password);
+    h.orig_zone_copy = route.own.zone;
+    h.dest_zone_copy = route.destination.zone;
+    h.aux_net = 0;
+    h.capability_copy = 0x0100;
+    h.product_high = 0x01;
+    h.revision_minor = static_cast<std::uint8_t>(core::GetVersionNumber(7));
+    h.capability = 0x0001;
+    h.orig_zone = route.own.zone;
+    h.dest_zone = route.destination.zone;
+    h.orig_point = route.own.point;
+    h.dest_point = route.destination.point;
+    return h;
+}
+
+bool PacketFile::Create(const std::string& directory, const PacketHeader& header)
+{
+    m_path = core::MakePath(directory, MakeUniquePacketName(directory));
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::Write;
+    mode.share = pw::FileShare::Read;
+    mode.disposition = pw::FileDisposition::CreateNew;
+    if (m_file.Open(m_path, mode) != pw::FileError::None)
+        return false;
+    const auto bytes = header.Bytes();
+    m_failed = m_file.Write(bytes.data(), bytes.size()) != pw::FileError::None;
+    return !m_failed;
+}
+
+bool PacketFile::Append(const PackedMessageFields& message)
+{
+    std::string bytes;
+    AppendPackedMessage(bytes, message);
+    if (!m_failed && m_file.Write(bytes) != pw::FileError::None)
+        m_failed = true;
+    return !m_failed;
+}
+
+bool PacketFile::Close()
+{
+    if (!m_file.IsOpen())
+        return !m_failed;
+    static const char kTerminator[2] = {0, 0};
+    if (m_file.Write(kTerminator, 2) != pw::FileError::None || m_file.Sync() != pw::FileError::None)
+        m_failed = true;
+    m_file.Close();
+    return !m_failed;
+}
+
+std::string PacketDirectory(const PacketRoute& route, bool use_alternate, bool echomail)
+{
+    const FtnAddress& where = use_alternate && route.has_alternate ? route.alternate : route.destination;
+    std::string dir = core::MakePath(core::OutboundPath(), DirName(where));
+    if (!echomail)
+        dir = core::MakePath(dir, "NETMAIL");
+    (void)pw::CreateDirectoryPath(dir);
+    return dir;
+}
+
+bool CreatePacket(const PacketRoute& route, PacketSlot& echo_slot, PacketSlot& netmail_slot, bool use_alternate,
+                  bool echomail, bool& netmail_opened)
+{
+    const std::string dir = PacketDirectory(route, use_alternate, echomail);
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    auto packet = std::make_unique<PacketFile>();
+    if (!packet->Create(dir, BuildPacketHeader(route, local)))
+        return false;
+    if (echomail) {
+        echo_slot = std::move(packet);
+    } else {
+        netmail_slot = std::move(packet);
+        netmail_opened = true;
+    }
+    return true;
+}
+
+bool ClosePackets(std::vector<PacketSlot>& echo_slots, std::vector<PacketSlot>& netmail_slots, std::size_t count,
+                  bool netmail_opened)
+{
+    bool ok = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i < echo_slots.size() && echo_slots[i]) {
+            ok = echo_slots[i]->Close() && ok;
+            echo_slots[i].reset();
+        }
+        if (netmail_opened && i < netmail_slots.size() && netmail_slots[i]) {
+            ok = netmail_slots[i]->Close() && ok;
+            netmail_slots[i].reset();
+        }
+    }
+    return ok;
+}
+
+}  // namespace mailproc

@@ -1,0 +1,163 @@
+#include "mailproc/tosser/toss_packet.h"
+
+#include <cstdio>
+
+#include "core/lang/ui_language.h"
+#include "core/msgbase/area_database.h"
+#include "mailproc/tosser/tosser_services.h"
+#include "platform/win/clock.h"
+#include "platform/win/file_system.h"
+
+namespace mailproc {
+
+namespace {
+
+namespace pw = platform::win;
+
+std::string WithExtension(const std::string& path, const std::string& extension)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path + "." + extension;
+    return path.substr(0, dot + 1) + extension;
+}
+
+// "TOSSER_PROZ %d" with the bytes done and "UPDATE_TOSSER".
+void Progress(std::int64_t done)
+{
+    char command[48];
+    std::snprintf(command, sizeof command, "TOSSER_PROZ %lld", static_cast<long long>(done));
+    TosserStatusCommand(command);
+    TosserStatusCommand("UPDATE_TOSSER");
+}
+
+std::string DamageText(const PacketReader& reader, PacketDamage damage, const std::string& path)
+{
+    char line[600];
+    switch (damage) {
+    case PacketDamage::BadToName:
+    case PacketDamage::BadFromName:
+    case PacketDamage::BadSubject:
+        std::snprintf(line, sizeof line, "BAD Data in %s in file %s",
+                      DamagedFieldName(damage, core::UiLanguage() == 2), path.c_str());
+        break;
+    case PacketDamage::ShortHeader:
+        std::snprintf(line, sizeof line, "BAD packet header in file %s", path.c_str());
+        break;
+    case PacketDamage::WrongVersion:
+        std::snprintf(line, sizeof line, "BAD packet version %u in file %s", reader.RefusedValue(), path.c_str());
+        break;
+    case PacketDamage::BadMessageType:
+        std::snprintf(line, sizeof line, "BAD message type %u at offset %llu in file %s", reader.RefusedValue(),
+                      static_cast<unsigned long long>(reader.Position()), path.c_str());
+        break;
+    case PacketDamage::ShortMessage:
+    case PacketDamage::None:
+        std::snprintf(line, sizeof line, "Unexpected end of file %s", path.c_str());
+        break;
+    }
+    return line;
+}
+
+void ReportAside(const std::string& path)
+{
+    const std::string bad = SetAside(path);
+    if (bad.empty())
+        TosserWindowLine("Cannot rename '" + path + "'");
+    else
+        TosserWindowLine("Aborted. PKT renamed to '" + bad + "'");
+}
+
+}  // namespace
+
+std::string BadFileName(const std::string& path)
+{
+    std::string bad = WithExtension(path, "BAD");
+    for (int i = 0; i < 100 && pw::PathExists(bad); ++i) {
+        char ext[16];
+        std::snprintf(ext, sizeof ext, "B%02d", i);
+        bad = WithExtension(path, ext);
+    }
+    return bad;
+}
+
+std::string SetAside(const std::string& path)
+{
+    const std::string bad = BadFileName(path);
+    if (pw::RenameFile(path, bad, pw::RenameMode::FailIfExists) != pw::FileError::None)
+        return {};
+    return bad;
+}
+
+int TossPacket(const std::string& path, TossContext& context, std::int64_t bytes_before)
+{
+    TosserCounters& counters = TossCounters();
+    ByteSource source;
+    if (!source.Open(path))
+        return kTossCannotOpen;
+    ++counters.packets;
+    PacketReadOptions options;
+    options.ignore_errors = context.ignore_errors;
+    PacketReader reader(source, options);
+    Progress(bytes_before);
+
+    auto account = [&] { counters.bytes = bytes_before + static_cast<std::int64_t>(reader.Position()); };
+
+    if (!reader.ReadHeader()) {
+        account();
+        source.Close();
+        TosserWindowLine(DamageText(reader, reader.Damage(), path));
+        ReportAside(path);
+        return kTossAborted;
+    }
+    TosserLogLine("Tossing " + path + " (" + PacketKindName(reader.Kind()) + ")");
+    const std::string origin = reader.OriginText();
+
+    std::uint32_t last_progress = pw::TickCount();
+    PacketMail mail;
+    for (;;) {
+        const PacketReader::Step step = reader.Next(mail);
+        account();
+        if (pw::TickCount() - last_progress >= 1000) {
+            Progress(counters.bytes);
+            last_progress = pw::TickCount();
+        }
+        if (step == PacketReader::Step::End) {
+            source.Close();
+            // The mails are handed to the system before the packet goes.
+            core::DbFlushFiles();
+            (void)pw::DeleteFile(path);
+            return kTossComplete;
+        }
+        if (step == PacketReader::Step::Damaged) {
+            source.Close();
+            core::DbFlushFiles();
+            TosserWindowLine(DamageText(reader, reader.Damage(), path));
+            ReportAside(path);
+            return kTossAborted;
+        }
+        ++counters.mails;
+        if (mail.bad_date)
+            TosserWindowLine("BAD DateTime in message");
+        if (mail.cut_text)
+            TosserWindowLine("Mail to long, truncated!");
+        const bool ended = mail.ended_in_text;
+        if (StoreTossedMail(context, mail, origin) == StoreOutcome::Failed) {
+            source.Close();
+            return kTossAborted;
+        }
+        if (ended) {
+            source.Close();
+            core::DbFlushFiles();
+            char line[64];
+            std::snprintf(line, sizeof line, "%s %lld", "Total:", static_cast<long long>(counters.bytes.load()));
+            TosserWindowLine(line);
+            TosserWindowLine(DamageText(reader, PacketDamage::ShortMessage, path));
+            ReportAside(path);
+            return kTossEndedInText;
+        }
+    }
+}
+
+}  // namespace mailproc

@@ -1,0 +1,199 @@
+#include "mailproc/tosser/tosser_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/lang/ui_language.h"
+#include "core/mail/delayed_mail.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
+#include "core/util/path_helpers.h"
+#include "mailproc/tosser/bundle_unpack.h"
+#include "mailproc/tosser/toss_packet.h"
+#include "mailproc/tosser/tosser_services.h"
+#include "mailproc/tosser/traffic_log.h"
+#include "platform/win/code_page.h"
+#include "platform/win/file_system.h"
+#include "platform/win/find_file.h"
+#include "platform/win/process.h"
+#include "platform/win/sync.h"
+
+namespace mailproc {
+
+namespace {
+
+namespace pw = platform::win;
+
+std::mutex g_lock;
+std::function<void(const std::string&)> g_import;
+std::atomic<std::time_t> g_last_toss{0};
+
+void Show(const std::string& line)
+{
+    TosserWindowLine(line);
+}
+
+void ShowAndLog(const std::string& line)
+{
+    TosserWindowLine(line);
+    TosserLogLine(line);
+}
+
+void RunPreTossBatch()
+{
+    const std::string batch = core::MakePath(core::BasePath(), kPreTossBatch);
+    if (!pw::IsFile(batch))
+        return;
+    Show("Pretossing: TOSS.BAT");
+    pw::ProcessOptions options;
+    options.argv = {"/bin/sh", batch};
+    options.working_directory = core::BasePath();
+    options.timeout_ms = 300000;
+    options.output = core::ProfileGetInt(core::ProfileSection::Common, "HideCmdWin", 0) != 0
+                         ? pw::ProcessOutput::Discard
+                         : pw::ProcessOutput::Inherit;
+    const pw::ProcessResult r = pw::RunProcess(options);
+    const int ran = r.outcome == pw::ProcessOutcome::Exited ? 1 : 0;
+    if (ran != 1 || r.exit_code != 0) {
+        char line[128];
+        std::snprintf(line, sizeof line, "%s ret=%d error=%d", "Error executing pretossing batch", ran,
+                      ran ? r.exit_code : r.error_number);
+        Show(line);
+    }
+}
+
+struct PacketEntry
+{
+    std::string name;
+    std::uint64_t size;
+};
+
+// The packets of the inbound in name order (their names are their creation times).
+std::vector<PacketEntry> InboundPackets()
+{
+    std::vector<PacketEntry> packets;
+    for (const auto& found : pw::FindFiles(core::MakePath(core::InboundPath(), "*.pkt")))
+        if (!found.is_directory)
+            packets.push_back({found.name, found.size});
+    std::sort(packets.begin(), packets.end(), [](const PacketEntry& a, const PacketEntry& b) {
+        return pw::CompareNoCaseAnsi(a.name, b.name) < 0;
+    });
+    return packets;
+}
+
+void StatisticsLine(const char* english, const char* russian, const char* gap, int value)
+{
+    char line[96];
+    std::snprintf(line, sizeof line, "%s%s: %d", core::UiLanguage() == 2 ? russian : english, gap, value);
+    Show(line);
+    TosserLogLine(std::string("|  ") + line);
+}
+
+}  // namespace
+
+void SetImportTemplateDirectory(std::function<void(const std::string& folder)> import)
+{
+    std::lock_guard lock(g_lock);
+    g_import = std::move(import);
+}
+
+std::time_t LastTossTime()
+{
+    return g_last_toss.load();
+}
+
+void TossInbound()
+{
+    TossContext context = LoadTossContext();
+    RunPreTossBatch();
+
+    TosserCounters& counters = TossCounters();
+    counters.Clear();
+    context.area_counts.Clear();
+    const std::vector<PacketEntry> packets = InboundPackets();
+    std::int64_t total = 0;
+    for (const auto& p : packets)
+        total += static_cast<std::int64_t>(p.size);
+    TosserLogLine("Starting Tosser");
+    char command[64];
+    std::snprintf(command, sizeof command, "TOSSER_PROZ %d %lld", 0, static_cast<long long>(total));
+    TosserStatusCommand(command);
+    TosserStatusCommand("UPDATE_TOSSER");
+    const std::time_t start = std::time(nullptr);
+
+    std::int64_t done = 0;
+    for (const auto& p : packets) {
+        Show("Tossing " + p.name);
+        (void)TossPacket(core::MakePath(core::InboundPath(), p.name), context, done);
+        done = counters.bytes.load();
+    }
+
+    std::snprintf(command, sizeof command, "TOSSER_PROZ %lld %lld", static_cast<long long>(done),
+                  static_cast<long long>(total));
+    TosserStatusCommand(command);
+    TosserStatusCommand("UPDATE_TOSSER");
+    const std::time_t end = std::time(nullptr);
+    g_last_toss = end;
+    long long seconds = static_cast<long long>(end - start);
+    if (seconds <= 0)
+        seconds = 1;
+    char line[64];
+    std::snprintf(line, sizeof line, "Tossing complete (%lld sec)", seconds);
+    ShowAndLog(line);
+
+    const int netmails = counters.netmails.load();
+    const int echomails = counters.echomails.load();
+    if (netmails + echomails > 0) {
+        const char* separator = "+=+=+=+=+=+=+=+=+=+=+=+=+";
+        TosserLogLine(separator);
+        StatisticsLine("Mails/sec", "\xCF\xE8\xF1\xE5\xEC/\xF1\xE5\xEA", "    ",
+                       static_cast<int>((netmails + echomails) / seconds));
+        StatisticsLine("Netmails", "\xCB\xE8\xF7\xED\xFB\xF5  ", "     ", netmails);
+        StatisticsLine("Echomails", "\xDD\xF5\xEE\xEF\xEE\xF7\xF2\xE0 ", "    ", echomails);
+        StatisticsLine("CarbonCopies", "CarbonCopies", " ", counters.carbon_copies.load());
+        StatisticsLine("TwitMails", "\xD3\xE4\xE0\xEB\xE5\xED\xEE  ", "    ", counters.twit_mails.load());
+        TosserLogLine(separator);
+    }
+
+    (void)WriteTrafficLog("I", context.area_counts, end);
+
+    if (netmails > 0) {
+        TosserSound("NEW_NETMAIL");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (counters.carbon_copies.load() > 0) {
+        TosserSound("NEW_LOCALMAIL");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+void TosserMain()
+{
+    const std::string import = core::MakePath(core::BasePath(), kImportFolder);
+    (void)pw::CreateDirectoryPath(import);
+    UnpackMailArchives();
+    TossInbound();
+    std::function<void(const std::string&)> run_import;
+    {
+        std::lock_guard lock(g_lock);
+        run_import = g_import;
+    }
+    if (run_import)
+        run_import(import);
+    (void)core::PresentDelayedMails();
+}
+
+void RunTosser(pw::JobMutex& job_mutex)
+{
+    if (!job_mutex.Lock())
+        return;
+    TosserMain();
+    job_mutex.Unlock();
+}
+
+}  // namespace mailproc

@@ -1,0 +1,194 @@
+// Type detection from the first bytes (and, for executables, deeper), with offsets and volume numbers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "archive/components/zip_common.h"
+#include "tests/archive/support/archive_fixtures.h"
+#include "tests/archive/support/legacy_zip_writer.h"
+#include "tests/support/temp_dir.h"
+
+using namespace archive;
+using namespace archivetest;
+
+namespace {
+
+std::vector<std::uint8_t> Text(const std::string& s)
+{
+    return {s.begin(), s.end()};
+}
+
+std::vector<std::uint8_t> Padded(std::vector<std::uint8_t> head, std::size_t size)
+{
+    head.resize(std::max(head.size(), size), 'x');
+    return head;
+}
+
+std::vector<std::uint8_t> SmallZip()
+{
+    ZipTestEntry e;
+    e.name = "A.PKT";
+    e.plain = Text("hello, packet");
+    e.packed = e.plain;
+    return WriteTestZip({e});
+}
+
+}  // namespace
+
+TEST(ArchiveRoot, DetectsTypesAndStarts)
+{
+    testsupport::TempDir tmp;
+    struct Case
+    {
+        const char* label;
+        const char* name;
+        std::vector<std::uint8_t> data;
+        TArcType want;
+        std::uint32_t start;  // 0: not checked
+    };
+    std::vector<Case> cases;
+    cases.push_back({"zip", "a.zip", SmallZip(), TArcType::atZip, 0});
+    cases.push_back({"zip named .JAR", "X.JAR", SmallZip(), TArcType::atJar, 0});
+    {
+        // 100 zero bytes in front, and an end record whose directory offset points at nothing.
+        auto z = SmallZip();
+        z.insert(z.begin(), 100, 0);
+        const std::size_t end = z.size() - 22;
+        z[end + 16] = z[end + 17] = z[end + 18] = z[end + 19] = 0;
+        cases.push_back({"zeros in front", "z.zip", z, TArcType::atZip, 100});
+    }
+    cases.push_back({"19 bytes", "short.zip", std::vector<std::uint8_t>(19, 'P'), TArcType::atFileOpenErr, 0});
+    {
+        // An executable with "Rar!" at 20000 and nothing earlier.
+        std::vector<std::uint8_t> exe(30000, 0);
+        exe[0] = 'M';
+        exe[1] = 'Z';
+        std::memcpy(&exe[20000], "Rar!", 4);
+        cases.push_back({"rar sfx", "s.exe", exe, TArcType::atRarExe, 20001});
+    }
+    {
+        std::vector<std::uint8_t> exe(9000, 0);
+        exe[0] = 'M';
+        exe[1] = 'Z';
+        const auto z = SmallZip();
+        std::copy(z.begin(), z.end(), exe.begin() + 7612);
+        cases.push_back({"zip sfx at 7612", "z.exe", exe, TArcType::atZipExe, 7612});
+    }
+    cases.push_back({"gzip", "a.gz", Padded({0x1F, 0x8B, 8, 0}, 40), TArcType::atGZip, 0});
+    cases.push_back({"arj", "a.arj", Padded({0x60, 0xEA}, 40), TArcType::atArj, 0});
+    cases.push_back({"lha", "a.lzh", Padded({0x20, 0x00, '-', 'l', 'h', '5', '-'}, 40), TArcType::atLha, 0});
+    cases.push_back({"rar", "a.rar", Padded(Text("Rar!\x1A\x07"), 40), TArcType::atRar, 0});
+    cases.push_back({"cab", "a.cab", Padded(Text("MSCF"), 40), TArcType::atCab, 0});
+    cases.push_back({"ha", "a.ha", Padded(Text("HA"), 40), TArcType::atHA, 0});
+    cases.push_back({"pak", "a.pak", Padded({0x1A, 0x0A}, 40), TArcType::atPak, 0});
+    cases.push_back({"arc", "a.arc", Padded({0x1A, 0x08}, 40), TArcType::atArc, 0});
+    cases.push_back({"zoo", "a.zoo", Padded(Text("ZOO 2.10"), 40), TArcType::atZoo, 0});
+    cases.push_back({"ace", "a.ace", Padded(Text("\x01\x02\x03\x04\x05\x06\x07**ACE**"), 40), TArcType::atAce, 0});
+    cases.push_back({"uue", "a.uue", Text("some text\nbegin 644 NODES.ZIP\nM9F]O\nend\n"), TArcType::atUue, 1});
+    cases.push_back({"text", "a.txt", Text("This is a plain text file, not an archive."), TArcType::atUnknown, 0});
+    {
+        std::vector<std::uint8_t> tar(2048, 0);
+        std::memcpy(&tar[0], "A.PKT", 5);
+        std::memcpy(&tar[100], "0000644", 7);
+        std::memcpy(&tar[124], "00000000005", 11);
+        std::memcpy(&tar[257], "ustar", 5);
+        std::memset(&tar[148], ' ', 8);
+        unsigned sum = 0;
+        for (int i = 0; i < 512; ++i)
+            sum += tar[i];
+        std::snprintf(reinterpret_cast<char*>(&tar[148]), 8, "%06o", sum);
+        cases.push_back({"tar", "a.tar", tar, TArcType::atTar, 0});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = tmp / c.name;
+        WriteAll(path, c.data);
+        TZipCommon root;
+        root.SetArchiveFile(path);
+        EXPECT_EQ(ArcTypeName(root.ArcType()), std::string(ArcTypeName(c.want)));
+        if (c.start != 0) {
+            EXPECT_EQ(root.ArchiveStart(), c.start);
+        }
+    }
+}
+
+TEST(ArchiveRoot, MissingFileAndEmptyName)
+{
+    TZipCommon root;
+    int reports = 0;
+    root.OnError = [&](TZipCommon*, const std::string&, const std::string&, const std::string&, std::int32_t code) {
+        EXPECT_EQ(code, 25235);
+        ++reports;
+    };
+    root.SetArchiveFile("/nonexistent/folder/a.zip");
+    EXPECT_EQ(root.ArcType(), TArcType::atFileOpenErr);
+    EXPECT_EQ(reports, 1);
+    root.SetArchiveFile("");
+    EXPECT_EQ(root.ArcType(), TArcType::atNA);
+}
+
+TEST(ArchiveRoot, CommentBufferClampsAndTypeSetterRedetects)
+{
+    testsupport::TempDir tmp;
+    const std::string path = tmp / "a.zip";
+    WriteAll(path, SmallZip());
+    TZipCommon root;
+    root.SetZipCmntBufSize(0);
+    EXPECT_EQ(root.ZipCmntBufSize(), 2000);
+    root.SetZipCmntBufSize(40000);
+    EXPECT_EQ(root.ZipCmntBufSize(), 32767);
+    root.SetArchiveFile(path);
+    root.SetArcType(TArcType::atTar);
+    EXPECT_EQ(root.ArcType(), TArcType::atZip);
+}
+
+TEST(ArchiveRoot, VolumeNumbersFromTheExtension)
+{
+    testsupport::TempDir tmp;
+    struct Case { const char* name; std::int32_t number; char letter; };
+    const Case cases[] = {{"NODES.A01", 2, 'A'}, {"NODES.ARJ", 1, 'a'}, {"NODES.A12", 13, 'A'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tmp / c.name;
+        WriteAll(path, Padded({0x60, 0xEA}, 40));
+        TZipCommon root;
+        root.SetArchiveFile(path);
+        ASSERT_EQ(root.ArcType(), TArcType::atArj);
+        EXPECT_EQ(root.VolumeNumber(), c.number);
+        EXPECT_EQ(root.VolumeLetter(), c.letter);
+    }
+}
+
+TEST(VolumeNames, Cases)
+{
+    testsupport::TempDir tmp;
+    const std::string arj = tmp / "data.arj";
+    WriteAll(arj, Padded({0x60, 0xEA}, 40));
+    TZipCommon c;
+    c.SetArchiveFile(arj);
+    const std::string folder = tmp.Str() + "/";
+    auto tail = [&](const std::string& s) { return s.substr(s.rfind('/') + 1); };
+    EXPECT_EQ(tail(c.GetVolumeName(folder + "data.arj", 5)), "data.a05");
+    EXPECT_EQ(tail(c.GetVolumeName(folder + "data.arj", 12)), "data.a12");
+    EXPECT_EQ(tail(c.GetVolumeName(folder + "data.arj", 100)), "data.100");
+    EXPECT_EQ(c.GetVolumeName("", 1), "");
+    std::int32_t refused = 0;
+    c.OnError = [&](TZipCommon*, const std::string&, const std::string&, const std::string&, std::int32_t code) {
+        refused = code;
+    };
+    std::string name = folder + "data.a01";
+    EXPECT_FALSE(c.GetNextVolume(name, 1000));
+    EXPECT_EQ(refused, 25250);
+    // A handler that names a missing file is asked again until the file exists.
+    WriteAll(folder + "data.a02", {1});
+    int asked = 0;
+    c.OnNextVolume = [&](TZipCommon*, std::string& vol, const std::string&, bool exists, bool& cancel) {
+        ++asked;
+        vol = asked < 3 ? folder + "missing.a02" : folder + "data.a02";
+        EXPECT_FALSE(exists);
+        cancel = false;
+    };
+    name = folder + "nothing.a02";
+    EXPECT_TRUE(c.GetNextVolume(name, 2));
+    EXPECT_EQ(asked, 3);
+}

@@ -1,0 +1,117 @@
+#include "tests/archive/support/archive_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace archivetest {
+
+UnPackFn LoadUnPack()
+{
+    // The library lands beside the test programs.
+    const std::string path = fs::read_symlink("/proc/self/exe").parent_path().string() + "/libtrelbox.so";
+    void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) {
+        ADD_FAILURE() << "cannot load " << path << ": " << dlerror();
+        return nullptr;
+    }
+    auto fn = reinterpret_cast<UnPackFn>(dlsym(lib, "UnPack"));
+    if (fn == nullptr)
+        ADD_FAILURE() << "UnPack is not exported";
+    return fn;
+}
+
+std::string MailLikeText(std::size_t size, unsigned seed)
+{
+    static const char* const kWords[] = {
+        "Hello", "All", "the", "nodelist", "of", "zone", "2", "arrived", "today", "and", "echomail", "point",
+        "boss", "areafix", "tosser", "packet", "bundle", "netmail", "--- Vesk", " * Origin: Somewhere (2:5020/1)",
+        "SEEN-BY: 5020/1 2", "\x01PATH: 5020/1", "Regards,", "Sysop", "modem", "33600", "Hydra", "session"};
+    std::mt19937 rng(seed);
+    std::string out;
+    out.reserve(size + 64);
+    int column = 0;
+    while (out.size() < size) {
+        const char* w = kWords[rng() % (sizeof kWords / sizeof kWords[0])];
+        out += w;
+        column += static_cast<int>(std::char_traits<char>::length(w)) + 1;
+        if (column > 60 || rng() % 23 == 0) {
+            out += "\r\n";
+            column = 0;
+        } else {
+            out += ' ';
+        }
+    }
+    out.resize(size);
+    return out;
+}
+
+void MakeSourceTree(const std::string& dir)
+{
+    fs::create_directories(dir + "/sub/deeper");
+    fs::create_directories(dir + "/emptydir");
+    testsupport::WriteFileText(dir + "/text.txt", MailLikeText(264090));
+    std::mt19937 rng(7);
+    std::vector<std::uint8_t> rnd(60000);
+    for (auto& b : rnd)
+        b = static_cast<std::uint8_t>(rng());
+    WriteAll(dir + "/rand.bin", rnd);
+    WriteAll(dir + "/empty.txt", {});
+    testsupport::WriteFileText(dir + "/sub/small.txt", "a small file\r\n");
+    testsupport::WriteFileText(dir + "/sub/deeper/0000ABCD.PKT", MailLikeText(5000, 3));
+}
+
+std::vector<std::string> ListFiles(const std::string& dir)
+{
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->is_regular_file())
+            out.push_back(fs::relative(it->path(), dir).string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string CompareTrees(const std::string& a, const std::string& b)
+{
+    const auto la = ListFiles(a);
+    const auto lb = ListFiles(b);
+    if (la != lb) {
+        std::string msg = "different entries:";
+        for (const auto& x : la)
+            msg += " A:" + x;
+        for (const auto& x : lb)
+            msg += " B:" + x;
+        return msg;
+    }
+    for (const auto& rel : la) {
+        if (ReadAll(a + "/" + rel) != ReadAll(b + "/" + rel))
+            return "content differs: " + rel;
+    }
+    return {};
+}
+
+std::vector<std::uint8_t> ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace archivetest

@@ -1,0 +1,103 @@
+// Bundles in the inbound: made by zip or by our own archive library, unpacked and tossed; entries that climb
+// out of the inbound never land outside it.
+#include "mailproc/tosser/tosser_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/packers/packer_table.h"
+#include "mailproc/bundles/archive_library.h"
+#include "mailproc/tosser/bundle_unpack.h"
+#include "tests/mailproc/support/raw_packet.h"
+#include "tests/mailproc/tosser/toss_fixture.h"
+#include "tests/support/peer.h"
+
+namespace {
+
+using tossfix::TossTest;
+
+rawpkt::Message Echo(const std::string& area, const std::string& subject)
+{
+    rawpkt::Message m;
+    m.subject = subject;
+    m.text = "AREA:" + area + "\rBody of " + subject + "\r";
+    return m;
+}
+
+class BundleTest : public TossTest
+{
+protected:
+    void SetUp() override
+    {
+        TossTest::SetUp();
+        core::LoadPackerTable(true);
+        std::filesystem::create_directories(m_dir / "src");
+        testsupport::WriteFileBytes(m_dir / "src/0000aa01.pkt", rawpkt::Packet(rawpkt::Header{}, {Echo("ZIP.ECHO", "one")}));
+        testsupport::WriteFileBytes(m_dir / "src/0000aa02.pkt",
+                                    rawpkt::Packet(rawpkt::Header{}, {Echo("ZIP.ECHO", "two"), Echo("ZIP.ECHO", "three")}));
+    }
+    void TearDown() override
+    {
+        mailproc::FreeArchiveLibrary();
+        TossTest::TearDown();
+    }
+};
+
+TEST_F(BundleTest, ZipBundleIsUnpackedByTheExternalUnpackerAndTossed)
+{
+    if (!testsupport::RequirePeer("zip") || !testsupport::RequirePeer("unzip"))
+        return;
+    const auto r = testsupport::RunPeer({"zip", "-q", "-j", InboundFile("6b30f923.su1"), m_dir / "src/0000aa01.pkt",
+                                         m_dir / "src/0000aa02.pkt"});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    // A packet of the same name already waits in the inbound: the unpacked one must not replace it.
+    testsupport::WriteFileBytes(InboundFile("0000aa01.pkt"), rawpkt::Packet(rawpkt::Header{}, {Echo("ZIP.ECHO", "waiting")}));
+    mailproc::TosserMain();
+    EXPECT_TRUE(InboundNames().empty());
+    const auto mails = Mails("ZIP.ECHO");
+    ASSERT_EQ(mails.size(), 4u);
+    EXPECT_TRUE(HasLine("Unpacking  6b30f923.su1 (PKZIP)"));
+    EXPECT_TRUE(std::filesystem::is_directory(m_dir / "IMPORT"));
+}
+
+TEST_F(BundleTest, EntriesThatClimbOutStayInTheInbound)
+{
+    if (!testsupport::RequirePeer("/usr/bin/python3") || !testsupport::RequirePeer("unzip"))
+        return;
+    const std::string script =
+        "import sys, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
+        "z.write(sys.argv[2], '../../escaped.pkt')\n"
+        "z.write(sys.argv[2], '/tmp/vesk-absolute.pkt')\n"
+        "z.write(sys.argv[3], 'deep/down/0000aa02.pkt')\n"
+        "z.close()\n";
+    std::filesystem::remove("/tmp/vesk-absolute.pkt");
+    const auto r = testsupport::RunPeer({"/usr/bin/python3", "-c", script, InboundFile("00000001.we0"),
+                                         m_dir / "src/0000aa01.pkt", m_dir / "src/0000aa02.pkt"});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    mailproc::UnpackMailArchives();
+    EXPECT_FALSE(std::filesystem::exists(m_dir.Path().parent_path() / "escaped.pkt"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "escaped.pkt"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/vesk-absolute.pkt"));
+    for (const auto& name : InboundNames())
+        EXPECT_NE(name, mailproc::kStagingFolder);
+}
+
+TEST_F(BundleTest, BuiltinUnpackOfOurArchiveLibrary)
+{
+    if (!testsupport::RequirePeer("zip"))
+        return;
+    ASSERT_TRUE(mailproc::LoadArchiveLibrary(testsupport::BinaryDir() + "/bin/libtrelbox.so"));
+    WriteProfile("Tosser", "EnableBuiltinArc", "1");
+    const auto r = testsupport::RunPeer({"zip", "-q", "-j", InboundFile("6b30f923.fr0"), m_dir / "src/0000aa01.pkt",
+                                         m_dir / "src/0000aa02.pkt"});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    mailproc::TosserMain();
+    EXPECT_TRUE(InboundNames().empty());
+    EXPECT_EQ(Mails("ZIP.ECHO").size(), 3u);
+    EXPECT_TRUE(HasLine("Unpacking  6b30f923.fr0 (Trelbox)"));
+    EXPECT_TRUE(m_messages.empty());
+}
+
+}  // namespace
