@@ -13,6 +13,7 @@ namespace {
 class NotBuiltJobThreads final : public JobThreadsService
 {
 public:
+    void BindJobMutex(platform::win::JobMutex* job_mutex) override { m_job_mutex = job_mutex; }
     void StartTosser() override { Note(m_tosser, core::kTosserLog, "Tosser thread: not available in this build"); }
     bool TosserRunning() override { return false; }
     void StartPurger() override { Note(m_purger, core::kPurgerLog, "Purger thread: not available in this build"); }
@@ -26,6 +27,7 @@ private:
     }
     std::once_flag m_tosser;
     std::once_flag m_purger;
+    std::atomic<platform::win::JobMutex*> m_job_mutex{nullptr};
 };
 
 NotBuiltJobThreads& StandIn()

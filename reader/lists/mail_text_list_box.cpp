@@ -114,12 +114,15 @@ std::vector<StyledPiece> SplitStyledText(std::string_view line)
                 const std::size_t open_end = RunEnd(line, i);
                 const std::size_t closing = line.find(c, open_end);
                 if (closing != std::string_view::npos) {
-                    const std::size_t after = RunEnd(line, closing);
+                    // The closing run may hold the closing markers of other styles too ("/_both_/").
+                    std::size_t after = closing;
+                    while (after < line.size() && IsMarker(line[after]))
+                        ++after;
                     if (after == line.size() || kStyleEnds.find(line[after]) != std::string_view::npos) {
                         flush();
                         on = true;
                         close_start[slot(c)] = closing;
-                        close_end[slot(c)] = after;
+                        close_end[slot(c)] = RunEnd(line, closing);
                         i = open_end;
                         continue;
                     }

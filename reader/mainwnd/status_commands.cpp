@@ -132,8 +132,11 @@ struct StatusCommandQueue::Shared
                                                                  {refresh_mailer, StatusCommandKind::UpdateMailer},
                                                                  {refresh_tosser, StatusCommandKind::UpdateTosser}};
         for (auto& [pending, kind] : refreshes) {
-            if (pending)
-                out.push_back(StatusCommand{kind});
+            if (pending) {
+                StatusCommand refresh;
+                refresh.kind = kind;
+                out.push_back(refresh);
+            }
             pending = false;
         }
         progress = false;
