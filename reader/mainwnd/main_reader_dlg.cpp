@@ -166,7 +166,8 @@ bool CMainReaderDlg::OnInitDialog()
     CenterWindow();
     CreateReaderFonts();
     LayoutWindow(true);
-    // 14. Item heights, tab stops, the text list's width.
+    // 14. Item heights, tab stops, the text list's width, the list colours.
+    ApplyListColours();
     ui::ListBox(*this, ctl::kSubjectList).SetTabStops({10, 110, 200, 400, 1900});
     ui::ListBox(*this, ctl::kTextList).SetHorizontalExtent(82 * ui::MeasureText(m_text_font, "W").width);
     // 15. The timer.
@@ -261,6 +262,16 @@ void CMainReaderDlg::BindToolbar()
     }
     // The buttons of the tooltip control; their texts come with the toolbar's own room.
     SetToolTipProvider([](int) { return std::string(); });
+}
+
+void CMainReaderDlg::ApplyListColours()
+{
+    // With colouring on, the lists stand on the background colours of the preferences.
+    const core::ColorSettings colors = core::CurrentColorSettings();
+    const bool colored = core::CurrentEditorSettings().colored != 0;
+    ui::ListBox(*this, ctl::kTextList).SetBackground(colored ? std::optional<ui::Color>(colors.text_bgr_color) : std::nullopt);
+    for (const int id : {ctl::kSubjectList, ctl::kSideList})
+        ui::ListBox(*this, id).SetBackground(colored ? std::optional<ui::Color>(colors.subj_bgr_color) : std::nullopt);
 }
 
 void CMainReaderDlg::ApplyTwoStateButtons()

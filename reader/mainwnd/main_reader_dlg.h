@@ -163,6 +163,7 @@ private:
     void StartRunThreads();
     void RestorePlacement();
     void ApplyTwoStateButtons();
+    void ApplyListColours();
 
     // Area steps: lock the new area (retrying while a job holds it), then let the old one go.
     bool LockArea(int index);

@@ -8,23 +8,23 @@ const platform::ui::DialogTemplate& CMainReaderDlg::Template()
     using namespace platform::ui;
     constexpr unsigned kList = style::OwnerDraw | style::NoData;
     constexpr unsigned kField = style::ReadOnly | style::NoTabStop;
-    constexpr unsigned kTool = style::NoTabStop;
+    constexpr unsigned kTool = style::NoTabStop | style::OwnerDraw;
     static const DialogTemplate t{kTemplateId, "Vesk/2001", kDialogKey, {0, 0, 430, 300}, {
         {Kind::ListBox, ctl::kSubjectList, {36, 17, 390, 90}, "", kList | style::MultiSelect | style::VScroll},
         {Kind::ListBox, ctl::kSideList, {26, 17, 10, 90}, "", kList | style::NoTabStop},
         {Kind::Static, ctl::kAreaCaption, {115, 3, 220, 9}},
         {Kind::Static, ctl::kMailCounter, {340, 3, 86, 9}, "", style::Right},
-        {Kind::Check, ctl::kAttributes, {26, 110, 10, 10}, "A", style::PushLike | kTool},
+        {Kind::Check, ctl::kAttributes, {26, 110, 10, 10}, "A", style::PushLike | style::NoTabStop},
         {Kind::Static, ctl::kFromLabel, {36, 110, 30, 10}, "From:"},
         {Kind::Edit, ctl::kSender, {68, 110, 170, 10}, "", kField},
         {Kind::Edit, ctl::kOrigin, {240, 110, 80, 10}, "", kField},
         {Kind::Edit, ctl::kDate, {322, 110, 104, 10}, "", kField},
-        {Kind::Check, ctl::kHiddenLines, {26, 121, 10, 10}, "H", style::PushLike | kTool},
+        {Kind::Check, ctl::kHiddenLines, {26, 121, 10, 10}, "H", style::PushLike | style::NoTabStop},
         {Kind::Static, ctl::kToLabel, {36, 121, 30, 10}, "To:"},
         {Kind::Edit, ctl::kRecipient, {68, 121, 170, 10}, "", kField},
         {Kind::Edit, ctl::kDestination, {240, 121, 80, 10}, "", kField},
         {Kind::Edit, ctl::kReceived, {322, 121, 104, 10}, "", kField},
-        {Kind::Check, ctl::kDeleted, {26, 132, 10, 10}, "D", style::PushLike | kTool},
+        {Kind::Check, ctl::kDeleted, {26, 132, 10, 10}, "D", style::PushLike | style::NoTabStop},
         {Kind::Static, ctl::kSubjectLabel, {36, 132, 30, 10}, "Subject:"},
         {Kind::Edit, ctl::kSubject, {68, 132, 170, 10}, "", kField},
         {Kind::Edit, ctl::kLocation, {240, 132, 186, 10}, "", kField},
