@@ -110,6 +110,29 @@ ArcHandle CreateOutputFile(ErrorSink* sink, const std::string& name, bool replac
     return OpenWith(sink, name, mode);
 }
 
+ArcHandle CreateReadWriteFile(ErrorSink* sink, const std::string& name)
+{
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::ReadWrite;
+    mode.share = pw::FileShare::None;
+    mode.disposition = pw::FileDisposition::CreateNew;
+    return OpenWith(sink, name, mode);
+}
+
+ArcHandle OpenReadWriteFile(ErrorSink* sink, const std::string& name)
+{
+    if (IsLink(name)) {
+        if (sink)
+            sink->ReportError(name, "", "0", Code(ArcMsg::ErrorOpening));
+        return kNoHandle;
+    }
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::ReadWrite;
+    mode.share = pw::FileShare::None;
+    mode.disposition = pw::FileDisposition::OpenExisting;
+    return OpenWith(sink, name, mode);
+}
+
 bool CloseFile(ArcHandle handle)
 {
     auto file = Handles().Take(handle);
@@ -156,6 +179,34 @@ std::uint32_t GetFileSizeOf(ArcHandle handle)
     pw::File* f = Handles().Get(handle);
     const std::int64_t s = f ? f->Size() : -1;
     return s < 0 ? 0 : static_cast<std::uint32_t>(s);
+}
+
+std::int64_t GetFileSize64(ArcHandle handle)
+{
+    pw::File* f = Handles().Get(handle);
+    return f ? f->Size() : -1;
+}
+
+bool TruncateFile(ArcHandle handle, std::int64_t size)
+{
+    pw::File* f = Handles().Get(handle);
+    return f != nullptr && size >= 0 && f->Truncate(static_cast<std::uint64_t>(size)) == pw::FileError::None &&
+           f->Seek(size, pw::SeekFrom::Begin) == pw::FileError::None;
+}
+
+bool FlushFile(ArcHandle handle)
+{
+    pw::File* f = Handles().Get(handle);
+    return f != nullptr && f->Sync() == pw::FileError::None;
+}
+
+bool CopyFileMode(ArcHandle source, ArcHandle target)
+{
+    pw::File* from = Handles().Get(source);
+    pw::File* to = Handles().Get(target);
+    struct stat st{};
+    return from != nullptr && to != nullptr && ::fstat(from->Descriptor(), &st) == 0 &&
+           ::fchmod(to->Descriptor(), st.st_mode & 07777) == 0;
 }
 
 bool GetFileDosTime(ArcHandle handle, int which, std::uint32_t& dos_time)
@@ -230,6 +281,11 @@ bool SetReadOnly(const std::string& path, bool read_only)
 bool RenameFile(const std::string& from, const std::string& to)
 {
     return pw::RenameFile(from, to, pw::RenameMode::FailIfExists) == pw::FileError::None;
+}
+
+bool ReplaceFile(const std::string& from, const std::string& to)
+{
+    return pw::RenameFile(from, to, pw::RenameMode::ReplaceExisting) == pw::FileError::None;
 }
 
 bool DeleteFile(const std::string& name)

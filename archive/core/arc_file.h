@@ -35,6 +35,10 @@ enum class SeekFrom { Begin, Current, End };
 ArcHandle OpenInputFile(ErrorSink* sink, const std::string& name);
 // replace true: create or truncate; false: create only when new. Never follows a link at the name.
 ArcHandle CreateOutputFile(ErrorSink* sink, const std::string& name, bool replace);
+// Creates a new file (nothing may stand at the name) for reading and writing, held without sharing.
+ArcHandle CreateReadWriteFile(ErrorSink* sink, const std::string& name);
+// Opens an existing file for reading and writing, held without sharing.
+ArcHandle OpenReadWriteFile(ErrorSink* sink, const std::string& name);
 bool CloseFile(ArcHandle handle);
 // Bytes read or written; 0 at the end or on failure.
 std::size_t ReadFile(ArcHandle handle, void* buffer, std::size_t count);
@@ -42,6 +46,14 @@ std::size_t WriteFile(ArcHandle handle, const void* buffer, std::size_t count);
 std::int64_t GetFilePos(ArcHandle handle);
 bool SeekFile(ArcHandle handle, std::int64_t distance, SeekFrom from);
 std::uint32_t GetFileSizeOf(ArcHandle handle);
+// The whole size of an open file; -1 on failure.
+std::int64_t GetFileSize64(ArcHandle handle);
+// Cuts the file to size bytes and puts the file pointer there.
+bool TruncateFile(ArcHandle handle, std::int64_t size);
+// Puts the file's data on the disk (before a rename makes the file the one that counts).
+bool FlushFile(ArcHandle handle);
+// Gives target the permission bits of source.
+bool CopyFileMode(ArcHandle source, ArcHandle target);
 // which: 0 creation (the last status change stands in for it), 1 last write, 2 last access.
 bool GetFileDosTime(ArcHandle handle, int which, std::uint32_t& dos_time);
 bool SetFileDosTime(ArcHandle handle, std::uint32_t dos_time);
@@ -56,6 +68,8 @@ bool IsWriteableFile(const std::string& path);
 std::int64_t GetFileAttributes(const std::string& path);
 bool SetReadOnly(const std::string& path, bool read_only);
 bool RenameFile(const std::string& from, const std::string& to);
+// Renames from over an existing to in one step: to is never deleted first.
+bool ReplaceFile(const std::string& from, const std::string& to);
 bool DeleteFile(const std::string& name);
 std::string GetTempDirectory();
 std::string GetCurrentDir();

@@ -20,7 +20,9 @@ extern "C" {
 TRELBOX_EXPORT std::int32_t UnPack(const char* ArchiveName, const char* DestDir, const char* Password,
                                    const char* ListFile, const char* FileMask, const char* ExistsMode);
 
-// Adds files to a ZIP archive; the number of files added (0: nothing was packed).
+// Adds files to a ZIP archive (created, or updated by writing the new one beside it and renaming it over
+// it). The number of files gathered, when the archive holds every one of them afterwards; otherwise 0, and
+// the caller deletes none of them.
 TRELBOX_EXPORT std::int32_t Pack(const char* ArchiveName, const char* Password, const char* Reserved,
                                  const char* ListFile, const char* FileList);
 }

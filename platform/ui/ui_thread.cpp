@@ -58,19 +58,16 @@ void PostToUiThread(std::function<void()> f)
 
 std::size_t ProcessPendingCalls()
 {
-    std::size_t count = 0;
-    for (;;) {
-        std::function<void()> call;
-        {
-            std::lock_guard lock(g_lock);
-            if (g_calls.empty())
-                return count;
-            call = std::move(g_calls.front());
-            g_calls.pop_front();
-        }
-        call();
-        ++count;
+    // Only the calls queued before this pass run now; what they cause a worker to queue waits for the next
+    // pass (the queueing wakes the loop again), so a pass never runs unboundedly long.
+    std::deque<std::function<void()>> calls;
+    {
+        std::lock_guard lock(g_lock);
+        calls.swap(g_calls);
     }
+    for (auto& call : calls)
+        call();
+    return calls.size();
 }
 
 bool WaitForPendingCall(std::chrono::milliseconds timeout)

@@ -39,6 +39,12 @@ bool ZipDecoder::Run()
     try {
         switch (m_record.method) {
         case 0: {
+            // Stored data is as long as the entry; a size that says otherwise would copy other entries' bytes.
+            if (m_record.packed_size != m_record.unpacked_size) {
+                m_ex.m_entry_truncated = true;
+                m_ex.ReportError(m_file_name, ArcMsg::InconsistentLocalHeader);
+                break;
+            }
             // Stored data crosses into the next disks of a spanned set while bytes remain.
             ArcHandle in = m_input;
             std::int64_t left = m_ex.CopyStored(in, m_output, m_record, m_file_name, 32);

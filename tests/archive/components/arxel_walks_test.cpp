@@ -97,6 +97,10 @@ TEST(ArxelWalks, ListFilesMatchLsar)
               0);
     ASSERT_EQ(testsupport::RunPeer({"arc", "a", tmp / "t.arc", "A.PKT", "B.TXT"}, src).exit_code, 0);
     ASSERT_EQ(testsupport::RunPeer({"python3", "-c", kZooWriter, tmp / "t.zoo"}).exit_code, 0);
+    ASSERT_EQ(testsupport::RunPeer({"tar", "--format=ustar", "-cf", tmp / "t.tar", "A.PKT", "B.TXT", "sub"}, src)
+                  .exit_code,
+              0);
+    archives.push_back(tmp / "t.tar");
     archives.push_back(tmp / "t.arj");
     archives.push_back(tmp / "t.arc");
     archives.push_back(tmp / "t.zoo");
@@ -130,4 +134,18 @@ TEST(ArxelWalks, BrokenHeadersFailTheList)
         const std::string list = tmp / "l.txt";
         EXPECT_NE(unpack((tmp / name).c_str(), (tmp / "o").c_str(), nullptr, list.c_str(), "*", "O"), 0);
     }
+}
+
+TEST(ArxelWalks, GzipListsItsStoredName)
+{
+    ASSERT_TRUE(testsupport::RequirePeer("gzip"));
+    UnPackFn unpack = LoadUnPack();
+    ASSERT_NE(unpack, nullptr);
+    testsupport::TempDir tmp;
+    testsupport::WriteFileText(tmp / "NODELIST.123", MailLikeText(5000));
+    const auto r = testsupport::RunPeer({"sh", "-c", "gzip -9 -N -c NODELIST.123 > nodes.gz"}, tmp.Str());
+    ASSERT_EQ(r.exit_code, 0);
+    const std::string list = tmp / "l.txt";
+    EXPECT_EQ(unpack((tmp / "nodes.gz").c_str(), (tmp / "o").c_str(), nullptr, list.c_str(), "*", "O"), 0);
+    EXPECT_EQ(testsupport::ReadFileText(list), "NODELIST.123\r\n");
 }

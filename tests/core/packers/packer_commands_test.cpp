@@ -115,12 +115,8 @@ TEST_F(BuiltinPackerCommands, RarUnpackCommand)
     if (!testsupport::RequirePeer("unrar-free"))
         return;
     const PackerEntry& row = m_rows[static_cast<std::size_t>(FindPackerRow(m_rows, "RAR"))];
-    fs::path fixture;
-    for (fs::path dir = fs::absolute(testsupport::SourceDir()); !dir.empty(); dir = dir.parent_path()) {
-        fixture = dir / "shared" / "fixtures" / "archives" / "test_read_format_rar4_encrypted.rar";
-        if (fs::exists(fixture) || dir == dir.parent_path())
-            break;
-    }
+    const fs::path fixture =
+        fs::path(testsupport::SourceDir()) / "tests" / "archive" / "data" / "test_read_format_rar4_encrypted.rar";
     ASSERT_TRUE(fs::exists(fixture));
     const std::string in = m_dir / "in";
     // The archive's plain entries come out; its encrypted ones cannot without a password.

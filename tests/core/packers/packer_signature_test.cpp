@@ -22,19 +22,10 @@ std::vector<std::uint8_t> Head(const std::string& path)
     return head;
 }
 
-// The shared fixtures lie in a folder "shared" beside the source tree (or beside one of its parents).
+// Archives no program here can make, kept with the archive library's test data.
 std::string FixtureDir()
 {
-    std::filesystem::path dir = std::filesystem::absolute(testsupport::SourceDir());
-    for (; !dir.empty(); dir = dir.parent_path()) {
-        const auto candidate = dir / "shared" / "fixtures" / "archives";
-        if (std::filesystem::is_directory(candidate))
-            return candidate.string() + "/";
-        if (dir == dir.parent_path())
-            break;
-    }
-    ADD_FAILURE() << "no shared/fixtures/archives beside the source tree";
-    return {};
+    return testsupport::SourceDir() + "/tests/archive/data/";
 }
 
 int RowOf(const PackerRows& rows, const char* name)

@@ -277,3 +277,13 @@ TEST(ZipDecoder, UnsupportedMethodWritesNothing)
     EXPECT_EQ(d.reported, 25326);
     EXPECT_TRUE(d.out.empty());
 }
+
+TEST(ZipDecoder, StoredEntryLongerThanItsDataIsRefused)
+{
+    const auto d = Decode({1, 2, 3}, 300, 0);
+    EXPECT_EQ(d.reported, 25248);
+    EXPECT_TRUE(d.truncated);
+    EXPECT_TRUE(d.out.empty());
+    const auto ok = Decode({1, 2, 3}, 3, 0);
+    EXPECT_EQ(ok.out, (std::vector<std::uint8_t>{1, 2, 3}));
+}

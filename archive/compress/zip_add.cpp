@@ -1,0 +1,274 @@
+// The ZIP compressor: writing one new entry (local header, stored or deflated data, central record).
+#include "archive/compress/zip.h"
+
+#include <vector>
+
+#include "archive/core/arc_error.h"
+#include "archive/core/path_names.h"
+#include "archive/core/running_crc.h"
+#include "archive/formats/zip/zip_crypt.h"
+#include "platform/win/code_page.h"
+
+namespace archive {
+
+namespace {
+
+constexpr std::uint16_t kVersion20 = 20;
+constexpr std::uint16_t kFlagEncrypted = 0x0001;
+constexpr std::uint16_t kMethodStored = 0;
+constexpr std::uint16_t kMethodDeflated = 8;
+constexpr std::int32_t kFileSizeExceedsSupport = 25174;  // "FileSize exceeds OS's support"
+constexpr std::int64_t kLargestFile = 0x7FFFFFFF;
+
+}  // namespace
+
+// The engine's view of the component: reads keep the entry's CRC-32, writes go through the encrypting
+// writer (on a copy, since the cipher works in place and the engine still needs its window).
+class ZipDeflateChannel : public DeflateChannel
+{
+public:
+    ZipDeflateChannel(TZip& zip, ArcHandle source, ArcHandle archive, bool encrypt)
+        : m_zip(zip), m_source(source), m_archive(archive), m_encrypt(encrypt)
+    {
+    }
+    std::size_t ReadSource(std::uint8_t* buffer, std::size_t count) override
+    {
+        const std::size_t got = m_zip.m_read_block(m_source, nullptr, count, 32, false, buffer);
+        m_zip.m_bytes_left_in_archive -= static_cast<std::int64_t>(got);
+        return got;
+    }
+    void WriteArchive(const std::uint8_t* buffer, std::size_t count) override
+    {
+        m_copy.assign(buffer, buffer + count);
+        (void)m_zip.m_encrypt_write(m_archive, nullptr, 1, count, 0, m_encrypt, m_copy.data());
+    }
+    void ReportProgress(std::int64_t done, std::int64_t total) override
+    {
+        m_zip.Progress(done, total, m_zip.m_total_unpacked);
+    }
+
+private:
+    TZip& m_zip;
+    ArcHandle m_source;
+    ArcHandle m_archive;
+    bool m_encrypt;
+    std::vector<std::uint8_t> m_copy;
+};
+
+DeflateOutcome TZip::DeflateFile(ArcHandle source, ArcHandle archive, bool encrypt, std::int64_t size)
+{
+    ZipDeflateChannel channel(*this, source, archive, encrypt);
+    DeflateJob job;
+    job.level = m_compression_level;
+    job.bytes_to_read = size;
+    job.internal_attributes = &m_central.internal_attributes;
+    job.method = &m_local.method;
+    job.cancel = m_cancel_ref;
+    const DeflateOutcome outcome = archive::DeflateFile(channel, job);
+    m_compressed_size = job.compressed_size;
+    m_file_left = job.bytes_to_read;
+    return outcome;
+}
+
+// Files that are archives or compressed already gain nothing from deflating. ".EXE" is in the list but
+// is compressed all the same.
+bool TZip::StoresUncompressed(const std::string& name) const
+{
+    static const char* const kStored[] = {".UUE", ".XXE", ".ENC", ".TAR", ".Z",   ".GZ",  ".ZIP",
+                                          ".ZOO", ".LHA", ".LZH", ".ARC", ".ARJ", ".BH",  ".PAK",
+                                          ".CAB", ".RAR", ".JAR", ".ACE", ".TGZ"};
+    if (!StoreAlreadyCompressedFiles)
+        return false;
+    const std::string ext = platform::win::UpperAnsi(ExtractFileExt(name));
+    for (const char* s : kStored) {
+        if (ext == s)
+            return true;
+    }
+    return false;
+}
+
+bool TZip::AddDirectoryEntry(ArcHandle archive, std::size_t index)
+{
+    TCompListItem& item = m_entries[index];
+    TCompEntry& e = *item.entry;
+    if (!StoreEmptySubDirs)
+        return false;
+    // Only an empty folder gets an entry of its own; a folder with files is stored through their names.
+    for (const ArcSearchRec& rec : ArcFindAll(ArcAddBackslash(item.name), "*", kAttrDirectory)) {
+        if (!rec.name.empty() && rec.name[0] != '.')
+            return false;
+    }
+    std::string name = item.name;
+    if (!BeginEntry(name, static_cast<std::int32_t>(m_files_count)))
+        return false;
+    const std::string written = AnsiToOemIf(ArcAddBackslash(name), TranslateOemChar);
+    const auto offset = static_cast<std::uint32_t>(GetFilePos(archive));
+    m_local = ZipLocalHeader{};
+    m_local.version_needed = kVersion20;
+    m_local.dos_time = EntryDate(e.date);
+    m_local.name_length = static_cast<std::uint16_t>(written.size());
+    std::uint8_t record[kZipLocalSize];
+    m_local.Write(record);
+    (void)WriteBlock(archive, nullptr, 0, sizeof record, 0, record);
+    (void)WriteBlock(archive, nullptr, 0, written.size(), 0, reinterpret_cast<const std::uint8_t*>(written.data()));
+
+    ZipCentralHeader central;
+    central.version_made_by = kVersion20;
+    central.version_needed = kVersion20;
+    central.dos_time = m_local.dos_time;
+    central.name_length = m_local.name_length;
+    central.external_attributes = kAttrDirectory | kAttrArchive;
+    central.local_header_offset = offset;
+    e.record.assign(kZipCentralSize, 0);
+    central.Write(e.record.data());
+    e.local_offset = offset;
+    e.written_length = static_cast<std::uint32_t>(GetFilePos(archive)) - offset;
+    e.packed_size = e.unpacked_size = 0;
+    item.name = written;
+    if (OnEnd)
+        OnEnd(this, name, true);
+    return true;
+}
+
+bool TZip::WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item, const std::string& name,
+                         std::int64_t size)
+{
+    TCompEntry& e = *item.entry;
+    const bool encrypt = !Password.empty() && size > 0;
+    const std::string written_name = AnsiToOemIf(name, TranslateOemChar);
+    const auto offset = static_cast<std::uint32_t>(GetFilePos(archive));
+
+    m_local = ZipLocalHeader{};
+    m_local.version_needed = kVersion20;
+    m_local.flags = Password.empty() ? 0 : kFlagEncrypted;
+    const bool deflate = CompressMethod() == TCompressMethod::cmDeflate && !StoresUncompressed(item.name);
+    m_local.method = deflate ? kMethodDeflated : kMethodStored;
+    m_local.dos_time = EntryDate(e.date);
+    m_local.unpacked_size = static_cast<std::uint32_t>(size);
+    m_local.name_length = static_cast<std::uint16_t>(written_name.size());
+    std::uint8_t record[kZipLocalSize];
+    m_local.Write(record);
+    (void)WriteBlock(archive, nullptr, 0, sizeof record, 0, record);
+    (void)WriteBlock(archive, nullptr, 0, written_name.size(), 0,
+                     reinterpret_cast<const std::uint8_t*>(written_name.data()));
+    // Deflated entries are classified as text or binary by the engine; stored ones stay binary.
+    m_central.internal_attributes = deflate ? kFileTypeUnknown : kFileTypeBinary;
+
+    if (size == 0) {
+        m_local.method = kMethodStored;
+        m_local.flags = static_cast<std::uint16_t>(m_local.flags & ~kFlagEncrypted);
+        m_local.crc32 = 0;
+        m_local.packed_size = 0;
+        m_central.internal_attributes = kFileTypeBinary;
+    } else {
+        std::uint32_t expected_crc = 0;
+        if (encrypt) {
+            // The header carries the CRC, so the file is read once for it before its data goes out.
+            expected_crc = FileCrc32(file) ^ 0xFFFFFFFFu;
+            std::uint8_t header[kZipCryptHeaderSize];
+            ZipCryptMakeHeader(Password, expected_crc, header);
+            (void)WriteBlock(archive, nullptr, 0, sizeof header, 0, header);
+        }
+        RunningCrc32() = 0xFFFFFFFFu;
+        m_compressed_size = 0;
+        bool ok = SeekFile(file, 0, SeekFrom::Begin);
+        try {
+            if (ok && m_local.method == kMethodStored) {
+                m_compressed_size = static_cast<std::uint32_t>(CopyBytes(file, size, archive, 32, encrypt));
+                ok = m_compressed_size == size;
+            } else if (ok) {
+                const DeflateOutcome outcome = DeflateFile(file, archive, encrypt, size);
+                // A cancel, a fault of the encoder or a file that ended early leaves no sound entry.
+                ok = outcome.result == DeflateResult::Done && m_file_left == 0;
+            }
+        } catch (const E_RAISE&) {
+            ok = false;
+        }
+        const std::uint32_t crc = RunningCrc32() ^ 0xFFFFFFFFu;
+        // An encrypted file that changed between its two reads would not match its header.
+        if (!ok || (encrypt && crc != expected_crc)) {
+            if (OnEnd)
+                OnEnd(this, name, false);
+            return false;
+        }
+        m_local.crc32 = crc;
+        m_local.packed_size = m_compressed_size + (encrypt ? static_cast<std::uint32_t>(kZipCryptHeaderSize) : 0);
+        if (m_local.method == kMethodDeflated)
+            m_local.flags = DeflateFlagBits(m_local.flags);
+    }
+
+    const std::int64_t end = GetFilePos(archive);
+    m_local.Write(record);
+    if (!SeekFile(archive, offset, SeekFrom::Begin))
+        RaiseWriteError();
+    (void)WriteBlock(archive, nullptr, 0, sizeof record, 0, record);
+    if (!SeekFile(archive, end, SeekFrom::Begin))
+        RaiseWriteError();
+
+    ZipCentralHeader central;
+    central.version_made_by = kVersion20;
+    central.version_needed = kVersion20;
+    central.flags = m_local.flags;
+    central.method = m_local.method;
+    central.dos_time = m_local.dos_time;
+    central.crc32 = m_local.crc32;
+    central.packed_size = m_local.packed_size;
+    central.unpacked_size = m_local.unpacked_size;
+    central.name_length = m_local.name_length;
+    central.internal_attributes = m_central.internal_attributes;
+    central.external_attributes = e.attributes;
+    central.local_header_offset = offset;
+    e.record.assign(kZipCentralSize, 0);
+    central.Write(e.record.data());
+    e.local_offset = offset;
+    e.written_length = static_cast<std::uint32_t>(end - offset);
+    e.packed_size = central.packed_size;
+    e.unpacked_size = central.unpacked_size;
+    item.name = written_name;
+    if (OnEnd)
+        OnEnd(this, name, true);
+    return true;
+}
+
+bool TZip::CompressFile(ArcHandle archive, std::size_t index)
+{
+    TCompListItem& item = m_entries[index];
+    TCompEntry& e = *item.entry;
+    if (e.attributes == kAttrDirectory)
+        return AddDirectoryEntry(archive, index);
+
+    const std::string source = item.name;
+    ArcHandle file = kNoHandle;
+    if (!OpenSourceFile(file, source, e.unpacked_size))
+        return false;
+    const std::int64_t entry_start = GetFilePos(archive);
+    bool written = false;
+    try {
+        std::string name = source;
+        if (BeginEntry(name, static_cast<std::int32_t>(m_files_count))) {
+            const std::int64_t size = GetFileSize64(file);
+            if (size < 0 || size > kLargestFile) {
+                ReportError(source, "", "0", kFileSizeExceedsSupport);
+                e.state = EntryState::Skip;
+                if (OnEnd)
+                    OnEnd(this, name, false);
+            } else {
+                written = WriteNewEntry(archive, file, item, name, size);
+            }
+        }
+    } catch (...) {
+        (void)CloseFile(file);
+        (void)TruncateFile(archive, entry_start);
+        throw;
+    }
+    (void)CloseFile(file);
+    if (GetCancel() || !written) {
+        // Nothing of a given-up entry stays in the archive.
+        (void)TruncateFile(archive, entry_start);
+        e.state = EntryState::Skip;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace archive
