@@ -4,6 +4,7 @@
 #include "core/config/defaults_file.h"
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/language_setting.h"
+#include "core/lang/ui_language.h"
 #include "core/lang/version_info.h"
 #include "core/logs/mailer_log.h"
 #include "core/settings/profile_settings.h"
@@ -64,6 +65,31 @@ void DrawIconButton(ui::Painter& p, const ui::DrawItemInfo& item, int bitmap, co
         const int shift = item.selected ? 1 : 0;
         p.DrawImage(bitmap, r.left + (r.Width() - size->width) / 2 + shift, r.top + (r.Height() - size->height) / 2 + shift,
                     item.disabled);
+    }
+}
+
+// The tooltips of the tools the main window hands its tooltip control (German, English, Russian).
+std::string ToolTipOf(int control_id)
+{
+    switch (control_id) {
+    case ctl::kMailerJob:
+        return core::LangText3("L - Mailer Status Fenster (Ctrl-1)\r\nR - Start queue",
+                               "L - Mailer status window (Ctrl-1)\r\nR - Start queue",
+                               "Л - Показать/скрыть окно мэйлера (Ctrl-1)\r\nП - Запустить очередь");
+    case ctl::kTosserJob:
+        return core::LangText3("L - Tosser Status Fenster (Ctrl-2)\r\nR - Start tossing",
+                               "L - Tosser status window (Ctrl-2)\r\nR - Start tossing",
+                               "Л - Показать/скрыть окно тоссера (Ctrl-2)\r\nП - Запустить тоссинг");
+    case ctl::kPurgerJob:
+        return core::LangText3("L - Purger Status Fenster (Ctrl-3)\r\nR - Start purging",
+                               "L - Purge status window (Ctrl-3)\r\nR - Start purging",
+                               "Л - Показать/скрыть окно пуржера (Ctrl-3)\r\nП - Запустить сжатие базы");
+    case ctl::kFilter:
+        return core::LangText3("L - Nur die letzten X Nachrichten anzeigen\r\nR - Filter setup",
+                               "L - Display limit for messages\r\nR - Filter setup",
+                               "Л - Переключение фильтра отображения\r\nП - Настройка фильтра");
+    default:
+        return {};
     }
 }
 
@@ -260,8 +286,7 @@ void CMainReaderDlg::BindToolbar()
             DrawIconButton(p, item, bitmap, Text(id));
         });
     }
-    // The buttons of the tooltip control; their texts come with the toolbar's own room.
-    SetToolTipProvider([](int) { return std::string(); });
+    SetToolTipProvider(ToolTipOf);
 }
 
 void CMainReaderDlg::ApplyListColours()
