@@ -382,6 +382,7 @@ void CMainReaderDlg::SetAreaCaption(const std::string& text)
 
 void CMainReaderDlg::ClearShownMail()
 {
+    core::CurrentArea().mail_shown = false;
     for (const int id : kHeaderFields)
         SetText(id, "");
     m_text_lines.RemoveAll();
