@@ -198,8 +198,11 @@ std::uint32_t TArchiveRoot::GetSfxOffset(ArcHandle handle, const std::uint8_t* h
         if (m_archive_size > off + 4 && ReadAt(handle, off, b, 4) && GetU32(b) == kZipLocalSig) {
             m_archive_start = off;
             m_arc_type = TArcType::atZipExe;
+            // The directory found by the search is read as in any archive; only without one are the local
+            // headers walked from here.
             (void)FindZipEndOfCentralDir(handle);
-            m_zip_flags = 16;
+            if ((m_zip_flags & 9) != 9)
+                m_zip_flags = 16;
             return m_archive_start;
         }
     }

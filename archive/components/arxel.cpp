@@ -47,8 +47,6 @@ void TArxel::Report(bool is_folder, std::int64_t entry_offset)
         return;
     if (!is_folder) {
         ++m_count;
-        if (!ExtractFileName(m_entry.name).empty())
-            ++m_named_count;
         m_total_pack += m_entry.packed_size;
         m_total_unpack += m_entry.unpacked_size;
     }
@@ -323,7 +321,6 @@ bool TArxel::Activate()
     SetCancel(false);
     m_exclude_spec.clear();
     m_count = 0;
-    m_named_count = 0;
     m_total_pack = 0;
     m_total_unpack = 0;
     if (ArchiveFile().empty() || !FileExists(ArchiveFile())) {

@@ -48,9 +48,8 @@ public:
     static bool WalksType(TArcType type);
 
     const TArxelEntry& Entry() const { return m_entry; }
-    // Entries reported by the last pass (folders not counted) and, of them, those with a file name part.
+    // Entries reported by the last pass (folders not counted).
     std::int32_t FileCount() const { return m_count; }
-    std::int32_t FileNameCount() const { return m_named_count; }
 
 private:
     enum class Step { Go, End };
@@ -78,7 +77,6 @@ private:
     std::size_t m_header_size = 0;
     std::vector<std::uint8_t> m_header;
     std::int32_t m_count = 0;
-    std::int32_t m_named_count = 0;
     std::int64_t m_total_pack = 0;
     std::int64_t m_total_unpack = 0;
     int m_mode = 0;  // 0 fire events, 1 add names to m_list
