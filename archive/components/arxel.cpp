@@ -20,20 +20,6 @@ bool IsZipFamily(TArcType t)
 
 }  // namespace
 
-bool TArxel::WalksType(TArcType type)
-{
-    switch (type) {
-    case TArcType::atTar: case TArcType::atGZip: case TArcType::atUue: case TArcType::atLha:
-    case TArcType::atLhaExe: case TArcType::atLzh: case TArcType::atLzhExe: case TArcType::atCab:
-    case TArcType::atRar: case TArcType::atRarExe: case TArcType::atArj: case TArcType::atArjExe:
-    case TArcType::atArc: case TArcType::atArcExe: case TArcType::atPak: case TArcType::atPakExe:
-    case TArcType::atZoo:
-        return true;
-    default:
-        return IsZipFamily(type);
-    }
-}
-
 TArxel::TArxel()
 {
     m_cmnt_buf_size = 32000;
@@ -305,13 +291,19 @@ TArxel::Step TArxel::EntryStep(ArcHandle h)
     else if (t == TArcType::atCab)
         s = CabStep(h);
     else if (t == TArcType::atRar || t == TArcType::atRarExe)
-        s = RarStep(h);
+        s = m_rar5 ? Rar5Step(h) : RarStep(h);
     else if (t == TArcType::atArj || t == TArcType::atArjExe)
         s = ArjStep(h);
     else if (t == TArcType::atArc || t == TArcType::atArcExe || t == TArcType::atPak || t == TArcType::atPakExe)
         s = ArcStep(h);
     else if (t == TArcType::atZoo)
         s = ZooStep(h);
+    else if (t == TArcType::atHA)
+        s = HaStep(h);
+    else if (t == TArcType::atBh || t == TArcType::atBhExe)
+        s = BhStep(h);
+    else if (t == TArcType::atAce || t == TArcType::atAceExe)
+        s = AceStep(h);
     m_first_entry = false;
     return s;
 }

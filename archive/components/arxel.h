@@ -44,8 +44,6 @@ public:
     bool Activate();
     void GetFileList(TStringList& list);
     bool ReadWithInternalHandlers();
-    // Whether this build walks the directory of a type (the others pass without reporting entries).
-    static bool WalksType(TArcType type);
 
     const TArxelEntry& Entry() const { return m_entry; }
     // Entries reported by the last pass (folders not counted).
@@ -66,7 +64,13 @@ private:
     Step ArjStep(ArcHandle h);
     Step ArcStep(ArcHandle h);
     Step ZooStep(ArcHandle h);
+    Step HaStep(ArcHandle h);
+    Step BhStep(ArcHandle h);
+    Step Rar5Step(ArcHandle h);
+    Step AceStep(ArcHandle h);
     bool StartUpMore(ArcHandle h);
+    bool StartUpRar5(ArcHandle h, std::int64_t start);
+    bool StartUpAce(ArcHandle h, std::int64_t start);
     // Ends the walk at a header that does not hold together (reported on the first entry only).
     Step BadHeader();
     void Report(bool is_folder, std::int64_t entry_offset);
@@ -85,6 +89,8 @@ private:
     bool m_first_entry = true;
     std::string m_folder_prefix;      // ARC folder entries name the folder of the entries that follow
     std::uint32_t m_cab_files_left = 0;
+    std::uint32_t m_ha_files_left = 0;  // from the archive header
+    bool m_rar5 = false;                // the RAR layout of version 5
 };
 
 }  // namespace archive

@@ -141,9 +141,6 @@ std::int32_t ExportState::UnPack(const char* archive_name, const char* dest_dir,
 
     const TArcType type = m_viewer.ArcType();
     if (list_file != nullptr && (IsExtractableType(type) || type == TArcType::atHA)) {
-        // A directory this build cannot walk would come out as an empty list.
-        if (!TArxel::WalksType(type))
-            return ExportCode(ArcMsg::InvalidArchiveType);
         TStringList names;
         m_viewer.GetFileList(names);
         if (m_last_result == 0 && !WriteListFile(list_file, names))

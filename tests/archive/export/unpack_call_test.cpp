@@ -195,16 +195,16 @@ TEST(UnPackCall, AFullDiskFailsTheCall)
     EXPECT_EQ(result, 19);
 }
 
-TEST(UnPackCall, ListsOnlyWhatItCanWalk)
+TEST(UnPackCall, AListFileOfATypeThatIsNeverExtractedIsRefused)
 {
     UnPackFn unpack = LoadUnPack();
     ASSERT_NE(unpack, nullptr);
     testsupport::TempDir tmp;
-    // HA directories are not walked by this build: no empty list stands for them.
-    WriteAll(tmp / "a.ha", {'H', 'A', 1, 0, 2, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x',
-                            'x', 'x', 'x', 'x', 'x'});
+    // Of the types no extractor takes, only HA archives are listed.
+    WriteAll(tmp / "a.msg", {0x13, 0x5D, 0x65, 0x8C, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x',
+                             'x', 'x', 'x', 'x', 'x', 'x', 'x'});
     const std::string list = tmp / "list.txt";
-    EXPECT_EQ(unpack((tmp / "a.ha").c_str(), (tmp / "o").c_str(), nullptr, list.c_str(), "*", "O"), 14);
+    EXPECT_EQ(unpack((tmp / "a.msg").c_str(), (tmp / "o").c_str(), nullptr, list.c_str(), "*", "O"), 14);
     EXPECT_FALSE(fs::exists(list));
 }
 
