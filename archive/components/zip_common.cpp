@@ -115,8 +115,7 @@ void TZipCommon::BuildOutputName(const std::string& entry_name)
     if (keeps_folder)
         safe += '\\';
     // A relative target lies below the current folder (never at the root).
-    if (!m_extract_dir.empty() && m_extract_dir[0] != '\\')
-        SetExtractDir(AbsolutePath(m_extract_dir));
+    SetExtractDir(AbsolutePath(m_extract_dir));
     std::string folder = ArcAddBackslash(m_extract_dir);
     if (UseStoredDirs)
         folder += ExtractFilePath(safe);
