@@ -61,6 +61,25 @@ LocalTime ToLocalTime(std::time_t t)
     return lt;
 }
 
+std::time_t FromLocalTime(const LocalTime& local)
+{
+    std::tm tm{};
+    tm.tm_year = local.year - 1900;
+    tm.tm_mon = local.month - 1;
+    tm.tm_mday = local.day;
+    tm.tm_hour = local.hour;
+    tm.tm_min = local.minute;
+    tm.tm_sec = local.second;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+long UtcOffsetAt(std::time_t t)
+{
+    std::tm local{};
+    return localtime_r(&t, &local) == nullptr ? 0 : local.tm_gmtoff;
+}
+
 LocalTime GetLocalTime()
 {
     const auto now = std::chrono::system_clock::now();

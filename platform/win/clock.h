@@ -26,6 +26,11 @@ struct LocalTime
 
 LocalTime GetLocalTime();
 LocalTime ToLocalTime(std::time_t t);
+// The reverse: the moment a local date and time stand for, with daylight saving as the zone had it then
+// (day_of_week and milliseconds are not read); -1 when the system cannot convert it.
+std::time_t FromLocalTime(const LocalTime& local);
+// Seconds by which the local time of a moment is ahead of UTC (10800 in Moscow), daylight saving included.
+long UtcOffsetAt(std::time_t t);
 
 // Minutes to add to local standard time to get UTC (-180 in Moscow, 300 in New York); daylight saving is
 // left out.
