@@ -10,6 +10,12 @@
 
 namespace core {
 
+// The root of a registry look-up.
+enum class RegistryRoot
+{
+    LocalMachine,
+};
+
 class CConfigList
 {
 public:
@@ -96,7 +102,12 @@ public:
     int ListSubdirectories(std::string_view directory);
     int ListFiles(std::string_view mask);
     void RemoveEmptyDirectories(std::string_view root) const;
+    // Appends "\t," + day, month and year of the file's time + "," and, when it opens, "\t<size / 1000>K".
     int AppendFileInfo(std::string_view directory);
+    // Registry: sub-key names, and "name\tvalue" for each text value of a key. This system keeps no registry,
+    // so no key opens: 0 and the list as it was (modem detection lists the serial devices instead).
+    int ListRegistrySubkeys(RegistryRoot key, std::string_view subkey_path);
+    int ListRegistryValues(RegistryRoot key, std::string_view subkey_path);
 
     // The stamp stored beside a save time.
     static std::uint32_t StampOf(std::uint32_t save_time);

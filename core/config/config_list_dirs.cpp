@@ -1,10 +1,8 @@
-// The config list as a directory lister: sub-directories, files of a mask, removing empty folders, and file
-// dates and sizes appended to listed names.
-
-#include <cstdio>
-#include <ctime>
+// The config list as a directory lister: sub-directories, files of a mask, removing empty folders, file dates
+// and sizes appended to listed names; and the registry listings, which find no registry here.
 
 #include "core/config/config_list.h"
+#include "core/lang/fido_date.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/file.h"
 #include "platform/win/file_system.h"
@@ -23,19 +21,8 @@ bool HoldsFile(const std::string& folder)
     return false;
 }
 
-// Day, English month and two-digit year of the local time, as the FidoNet date begins: "27 Dec 26".
-std::string FidoDay(std::time_t time)
-{
-    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::tm local{};
-    if (localtime_r(&time, &local) == nullptr)
-        return {};
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d %s %02d", local.tm_mday, kMonths[local.tm_mon % 12],
-                  local.tm_year % 100);
-    return text;
-}
+// "DD Mon YY" of a FidoNet date text.
+constexpr std::size_t kFidoDayLength = 9;
 
 }  // namespace
 
@@ -83,7 +70,7 @@ int CConfigList::AppendFileInfo(std::string_view directory)
         const bool known = platform::win::GetFileInfo(path, info) == platform::win::FileError::None;
         item += "\t,";
         if (known)
-            item += FidoDay(info.modified);
+            item += FormatFidoDate(info.modified).substr(0, kFidoDayLength);
         item += ",";
         platform::win::File file;
         if (file.Open(path, {.access = platform::win::FileAccess::Read}) == platform::win::FileError::None)
@@ -91,5 +78,9 @@ int CConfigList::AppendFileInfo(std::string_view directory)
     }
     return 1;
 }
+
+int CConfigList::ListRegistrySubkeys(RegistryRoot, std::string_view) { return 0; }
+
+int CConfigList::ListRegistryValues(RegistryRoot, std::string_view) { return 0; }
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "core/catalog/show_message.h"
 #include "core/config/config_list.h"
 #include "core/config/config_list_file.h"
 #include "core/config/defaults_file.h"
@@ -72,6 +73,7 @@ int CConfigList::LoadList(std::string_view name, int conversion)
         // An old-form file: rewritten in the current form, then read again.
         if (attempt > 0 || !ConvertOldListFile(path)) {
             m_items.clear();
+            (void)ShowMessage("E_CONVERSFAILED", path);
             return 0;
         }
         m_items.clear();

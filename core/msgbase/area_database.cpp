@@ -316,6 +316,86 @@ int DbFindArea(std::string_view tag, AreaRecord* out)
     return it->second;
 }
 
+namespace {
+
+// The record now names other files than old_name: the old pair is closed, the new one opens on demand.
+void CloseRenamedFiles(State& s, const AreaRecord& record, const std::string& old_name)
+{
+    if (record.base_name.Get() == old_name)
+        return;
+    if (const auto it = s.files.find(old_name); it != s.files.end()) {
+        std::lock_guard files_lock(it->second->lock);
+        it->second->Close();
+    }
+}
+
+AreaRecord* FindByBaseName(State& s, std::string_view base_name)
+{
+    for (auto& a : s.areas)
+        if (platform::win::EqualsNoCaseAnsi(a.base_name.Get(), base_name))
+            return &a;
+    return nullptr;
+}
+
+// A base name an area may be given: eight digits, used by no area, and no files of that name exist.
+bool IsFreeBaseName(State& s, const std::string& name)
+{
+    return IsEightDigitBaseName(name) && !FindByBaseName(s, name) &&
+           !platform::win::PathExists(areadb::AreaFilePath(s.folder, name, "hdr")) &&
+           !platform::win::PathExists(areadb::AreaFilePath(s.folder, name, "mes"));
+}
+
+// One edit of an area in the list: the fields it sets, the list's own fields kept. A new base name is taken
+// only when it is free.
+void ApplyEditLocked(State& s, AreaRecord& target, const AreaEdit& edit)
+{
+    AreaRecord changed = target;
+    edit.apply(changed);
+    changed.index = target.index;
+    changed.record_size = static_cast<std::int32_t>(AreaRecord::kSize);
+    changed.hdr_handle = changed.mes_handle = -1;
+    const std::string old_name = target.base_name.Get();
+    if (changed.base_name.Get() != old_name && !IsFreeBaseName(s, changed.base_name.Get()))
+        changed.base_name.Set(old_name);
+    CloseRenamedFiles(s, changed, old_name);
+    target = changed;
+}
+
+// A new area as an edit describes it: the base name it asks for when that is free, else the first free one;
+// false when no name is left.
+bool AddEditedAreaLocked(State& s, AreaRecord fresh)
+{
+    std::string base_name = fresh.base_name.Get();
+    if (!IsFreeBaseName(s, base_name) && !FindFreeBaseName(s, base_name))
+        return false;
+    fresh.flags |= kAreaAdded;
+    fresh.flags &= ~static_cast<std::uint32_t>(kAreaToScan);
+    fresh.base_name.Set(base_name);
+    // What the edit leaves empty comes as DbAddArea gives it: the echo list's description, the boss's addresses.
+    if (fresh.description.Empty()) {
+        std::string description;
+        fresh.description.Set(FindEchoDescription(fresh.tag.Get(), description) ? platform::win::OemToAnsi(description)
+                                                                                 : DefaultDescription(fresh.tag.Get()));
+    }
+    if (fresh.uplink.Empty() || fresh.aka.Empty()) {
+        AreaRecord boss;
+        const std::string uplink = fresh.uplink.Get();
+        SetUplinkAndAka(boss, uplink.empty() ? nullptr : uplink.c_str());
+        if (fresh.uplink.Empty())
+            fresh.uplink = boss.uplink;
+        if (fresh.aka.Empty())
+            fresh.aka = boss.aka;
+    }
+    fresh.index = static_cast<std::int32_t>(s.areas.size());
+    fresh.record_size = static_cast<std::int32_t>(AreaRecord::kSize);
+    fresh.hdr_handle = fresh.mes_handle = -1;
+    s.areas.push_back(fresh);
+    s.tag_index.emplace(areadb::TagKey(fresh.tag.Get()), fresh.index);
+    return true;
+}
+
+}  // namespace
+
 AreaDbResult DbUpdateArea(const AreaRecord& record)
 {
     State& s = Db();
@@ -326,17 +406,52 @@ AreaDbResult DbUpdateArea(const AreaRecord& record)
         const std::string old_name = a.base_name.Get();
         a = record;
         a.hdr_handle = a.mes_handle = -1;
-        if (a.base_name.Get() != old_name) {
-            // The record now names other files: the old pair is closed, the new one opens on demand.
-            if (const auto it = s.files.find(old_name); it != s.files.end()) {
-                std::lock_guard files_lock(it->second->lock);
-                it->second->Close();
-            }
-        }
+        CloseRenamedFiles(s, a, old_name);
         areadb::RebuildTagIndex(s);
         return SaveLocked(s);
     }
     return AREADB_AREA_NOT_FOUND;
+}
+
+AreaDbResult DbApplyAreaEdits(std::span<const AreaEdit> edits)
+{
+    State& s = Db();
+    AreaDbResult result = AREADB_OK;
+    std::vector<std::string> added;
+    {
+        std::lock_guard lock(s.array_lock);
+        if (!s.loaded)
+            if (const AreaDbResult r = DbLoadAreas(false); r != AREADB_OK)
+                return r;
+        try {
+            for (const AreaEdit& edit : edits) {
+                if (!edit.base_name.empty()) {
+                    if (AreaRecord* target = FindByBaseName(s, edit.base_name))
+                        ApplyEditLocked(s, *target, edit);
+                    continue;
+                }
+                AreaRecord fresh;
+                edit.apply(fresh);
+                const std::string tag = fresh.tag.Get();
+                if (const auto it = s.tag_index.find(areadb::TagKey(tag)); it != s.tag_index.end()) {
+                    // Another job created the area meanwhile: the edit goes to that one.
+                    ApplyEditLocked(s, s.areas[static_cast<std::size_t>(it->second)], edit);
+                } else if (AddEditedAreaLocked(s, fresh)) {
+                    added.push_back(tag);
+                } else {
+                    result = AREADB_NO_FILE_NAME;
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            result = AREADB_OUT_OF_MEMORY;
+        }
+        areadb::RebuildTagIndex(s);
+        if (const AreaDbResult saved = SaveLocked(s); result == AREADB_OK)
+            result = saved;
+    }
+    for (const std::string& tag : added)
+        AnnounceNewArea(tag);
+    return result;
 }
 
 AreaDbResult DbAddArea(AreaRecord record, int& out_index, const char* uplink, bool no_defaults)

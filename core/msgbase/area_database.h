@@ -12,6 +12,8 @@
 // holds a mail lock when it takes the array lock, and none shows a message box while it holds a lock. A caller
 // may call any operation from any thread while holding neither.
 
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,6 +51,20 @@ AreaDbResult DbGetAreaByIndex(int index, AreaRecord& out);
 int DbFindArea(std::string_view tag, AreaRecord* out = nullptr);
 // Replaces the area whose index field equals the record's (its open files stay) and saves the list.
 AreaDbResult DbUpdateArea(const AreaRecord& record);
+
+// One change of the list as a whole (the area dialog's OK), saved once, so that it is one step of the backup
+// rotation. An edit with a base name changes the area that has that name (none: nothing happens); an edit
+// without one adds a new area, or changes the area that meanwhile got its tag. apply sets only the fields the
+// user changed: counts and flags that jobs changed meanwhile are kept, and the list keeps its own fields. A base
+// name that apply sets is taken only when no area uses it and no files of that name exist. A new area whose
+// edit leaves the description, the uplink or the AKA empty gets them as DbAddArea gives them.
+struct AreaEdit
+{
+    std::string base_name;                   // the area to change; empty for a new area
+    std::function<void(AreaRecord&)> apply;  // a new area starts from a zeroed record
+};
+// AREADB_NO_FILE_NAME when a new area found no free base name (the other edits are made).
+AreaDbResult DbApplyAreaEdits(std::span<const AreaEdit> edits);
 // Adds an area at the end of the list; see the area list rules. out_index gets its position. uplink may be null.
 AreaDbResult DbAddArea(AreaRecord record, int& out_index, const char* uplink, bool no_defaults);
 // While set, new areas are the extended search's result area: group "EX_SEARCH" and its description.

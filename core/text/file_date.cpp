@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/win/clock.h"
 #include "platform/win/file.h"
 #include "platform/win/file_system.h"
 
@@ -28,16 +29,13 @@ constexpr int kLastDosYear = 207;    // 2107
 int SetFileDate(std::string_view path, int day, int month, int year, int hour, int minute, int second)
 {
     year = YearsSince1900(year);
-    const std::time_t now = std::time(nullptr);
-    std::tm today{};
-    if (localtime_r(&now, &today) == nullptr)
-        return 0;
-    const int this_month = today.tm_mon + 1;
-    if (year >= today.tm_year && month >= this_month) {
-        day = std::min(day, today.tm_mday);
-        month = std::min(month, this_month);
+    const platform::win::LocalTime today = platform::win::GetLocalTime();
+    const int this_year = today.year - 1900;
+    if (year >= this_year && month >= today.month) {
+        day = std::min(day, today.day);
+        month = std::min(month, today.month);
     }
-    year = std::min(year, today.tm_year);
+    year = std::min(year, this_year);
 
     // The MS-DOS date and time the value passes through: even seconds, years 1980 to 2107.
     if (year < kFirstDosYear || year > kLastDosYear || month < 1 || month > 12 || day < 1 || day > 31 ||

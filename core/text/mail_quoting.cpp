@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/mail/mail_display.h"
 #include "core/text/text_splitters.h"
 #include "platform/win/code_page.h"
 
@@ -161,6 +162,9 @@ int QuoteText(std::string_view text, std::string& out, std::string_view author)
 {
     const std::string prefix = MakeQuotePrefix(author);
     std::vector<std::string> lines = CutAtLf(text);
+    // Pictures and sounds of the quoted mail show in the reply only on a double click.
+    for (std::string& line : lines)
+        PatchForwardedMediaMarkers(line);
 
     // Passes until nothing changes; each pass leaves every line at most 75 characters long.
     for (bool changed = true; changed;) {

@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 
+#include "core/catalog/show_message.h"
 #include "core/config/config_list.h"
 #include "core/config/program_lists.h"
 #include "core/config/tab_fields.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kMaxConversionLines = 500;
 constexpr int kGatewayLines = 5;
+// The conversion works in a buffer of this size: the output limit and room for the last replacement.
+constexpr std::size_t kConversionBuffer = 131172;
 
 }  // namespace
 
@@ -38,7 +41,7 @@ void ConvertOutgoingChars(std::string& text, const CConfigList& conversions)
     }
     std::string out;
     try {
-        out.reserve(text.size());
+        out.reserve(kConversionBuffer);
         for (char c : text) {
             const auto& slot = table[static_cast<unsigned char>(c)];
             if (slot)
@@ -49,7 +52,8 @@ void ConvertOutgoingChars(std::string& text, const CConfigList& conversions)
                 break;
         }
     } catch (const std::bad_alloc&) {
-        return;  // no room for the converted text: the text stays as it was
+        (void)ShowMessage("E_MEM_OUT");  // the text stays as it was
+        return;
     }
     if (out.size() > kMaxConvertedText)
         out.resize(kMaxConvertedText);
@@ -112,8 +116,10 @@ int ApplyGatewayTemplates(std::string& to, std::string& address, std::string& su
 int ApplyGatewayTemplates(std::string& to, std::string& address, std::string& subject, std::string& own_address,
                           std::string& text, std::string_view email, const CConfigList& templates)
 {
-    if (templates.GetCount() < kGatewayLines)
+    if (templates.GetCount() < kGatewayLines) {
+        (void)ShowMessage("E_INVALEGATEDEF");
         return 0;
+    }
     const std::string originals[] = {to, address, subject, own_address, text, std::string(email)};
     const GatewayValues values{originals[0], originals[1], originals[2], originals[3], originals[4], originals[5]};
     std::string* fields[kGatewayLines] = {&to, &address, &subject, &own_address, &text};

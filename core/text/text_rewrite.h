@@ -14,7 +14,8 @@ class CConfigList;
 constexpr std::size_t kMaxConvertedText = 131022;
 
 // Replaces each character that begins a line of the conversion list (the first such line wins) by TAB field 1
-// of that line. Nothing happens unless the list holds 1 to 500 lines.
+// of that line. Nothing happens unless the list holds 1 to 500 lines; without memory for the result the text
+// stays as it was and "E_MEM_OUT" is shown.
 void ConvertOutgoingChars(std::string& text);
 void ConvertOutgoingChars(std::string& text, const CConfigList& conversions);
 
@@ -42,7 +43,7 @@ constexpr std::size_t kMaxGatewayField = 999;
 // result is cut to kMaxGatewayField characters.
 void ApplyGatewayLine(std::string& target, std::string_view template_line, const GatewayValues& values);
 // Rewrites the five fields through the first five template lines ("/n" in a line stands for CR LF);
-// 1 on success, 0 (fields unchanged) when the list holds fewer than five lines.
+// 1 on success, 0 (fields unchanged, "E_INVALEGATEDEF" shown) when the list holds fewer than five lines.
 int ApplyGatewayTemplates(std::string& to, std::string& address, std::string& subject, std::string& own_address,
                           std::string& text, std::string_view email);
 int ApplyGatewayTemplates(std::string& to, std::string& address, std::string& subject, std::string& own_address,

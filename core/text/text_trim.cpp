@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/lang/ui_language.h"
 #include "platform/win/code_page.h"
 
 namespace core {
@@ -71,9 +72,9 @@ std::string& ReplaceCyrHp(std::string& text)
     return text;
 }
 
-std::string& ReplaceCyrHpRussian(std::string& text, int ui_language)
+std::string& ReplaceCyrHpRussian(std::string& text)
 {
-    return ui_language == 2 ? ReplaceCyrHp(text) : text;
+    return UiLanguage() == kLangRussian ? ReplaceCyrHp(text) : text;
 }
 
 int OemToAnsiChecked(std::string_view oem, std::string& out)

@@ -21,10 +21,10 @@ std::string& ReplaceChar(std::string& text, char from, char to);
 // Every CR LF pair becomes the two characters "/n", and back.
 std::string& EscapeCrLf(std::string& text);
 std::string& UnescapeCrLf(std::string& text);
-// The ANSI (CP1251) letters 0xCD and 0xF0 become the Latin 'H' and 'p'; the second form only when the UI
-// language is 2 (Russian).
+// The ANSI (CP1251) letters 0xCD and 0xF0 become the Latin 'H' and 'p'; the second form only while the UI
+// language is Russian.
 std::string& ReplaceCyrHp(std::string& text);
-std::string& ReplaceCyrHpRussian(std::string& text, int ui_language);
+std::string& ReplaceCyrHpRussian(std::string& text);
 // OEM to ANSI only when converting the result back gives the same text (non-zero); else the text is copied
 // unchanged and 0 returned.
 int OemToAnsiChecked(std::string_view oem, std::string& out);

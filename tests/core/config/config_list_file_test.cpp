@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "core/config/config_list.h"
+#include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 #include "platform/win/file.h"
 #include "tests/core/config/list_folder.h"
@@ -133,9 +134,17 @@ TEST(ConfigListFile, OldFormIsRewrittenThenLoaded)
     EXPECT_GE(list.SaveTime(), before);
     EXPECT_EQ(ReadFileText(folder.Base("old.cfg")), CfgBytes(2, 5, -6, list.SaveTime(), 0, 0, 0, "first\tf\nsecond\n"));
 
+    // A file that cannot be converted is left untouched, and the user is told which one it is.
+    WriteFileText(folder.Base("VeskMsg.def"), ReadFileText(testsupport::SourceDir() + "/data/VeskMsg.def"));
+    platform::ui::testing::Reset();
     WriteFileText(folder.Base("broken.cfg"), Le32(3) + Le32(0) + Le32(0) + "only one\n");
     EXPECT_EQ(list.LoadList("broken.cfg", 0), 0);
-    EXPECT_EQ(ReadFileText(folder.Base("broken.cfg")), Le32(3) + Le32(0) + Le32(0) + "only one\n");  // untouched
+    EXPECT_EQ(ReadFileText(folder.Base("broken.cfg")), Le32(3) + Le32(0) + Le32(0) + "only one\n");
+    const auto boxes = platform::ui::testing::BoxLog();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Cannot convert the old list file " + folder.Base("broken.cfg") + ".");
+    EXPECT_EQ(boxes[0].style & 0xFFu, 0x10u);  // an error box
+    platform::ui::testing::Reset();
 }
 
 TEST(ConfigListFile, MirrorOnlyWhenItExists)

@@ -50,6 +50,13 @@ TEST(QuoteText, RequotingAndShortLines)
     }
 }
 
+TEST(QuoteText, QuotedPicturesAndSoundsWaitForADoubleClick)
+{
+    // Markers that show by themselves (option 1 or 2, a number other than 0) get option 4 in the reply.
+    EXPECT_EQ(Quote("See VkMB212 and VkMW10\r\nVkMB1 VkMb27 VkMW37\r\n"),
+              "IP> See VkMB412 and VkMW10\r\nIP> VkMB1 VkMb27 VkMW37\r\n");
+}
+
 TEST(QuoteText, WrapsLinesOf76AndMore)
 {
     // 73 characters and CR LF make 75: untouched. 74 and CR LF make 76: split behind the last blank.

@@ -3,8 +3,38 @@
 #include <gtest/gtest.h>
 
 #include "core/config/config_list.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
+#include "platform/ui/testing.h"
+#include "tests/core/text/failing_allocation.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
+
+// A data directory with the shipped message catalog; the boxes shown are logged, not seen.
+class CatalogFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        core::SetProfileFileName(m_dir / "vesk.ini");
+        core::LoadBasePaths(m_dir.Str());
+        testsupport::WriteFileText(m_dir / "VeskMsg.def",
+                                   testsupport::ReadFileText(testsupport::SourceDir() + "/data/VeskMsg.def"));
+        platform::ui::testing::Reset();
+    }
+    void TearDown() override { platform::ui::testing::Reset(); }
+
+    static std::vector<std::string> BoxTexts()
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : platform::ui::testing::BoxLog())
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    testsupport::TempDir m_dir;
+};
 
 core::CConfigList ListOf(std::initializer_list<const char*> items)
 {
@@ -34,6 +64,16 @@ TEST(ConvertOutgoingChars, FirstLineWinsAndLimits)
     core::ConvertOutgoingChars(huge, conv);
     EXPECT_EQ(huge.size(), core::kMaxConvertedText);  // the result is cut at the limit
     EXPECT_EQ(huge.substr(0, 4), "aeae");
+}
+
+TEST_F(CatalogFolder, ConversionWithoutMemoryKeepsTheText)
+{
+    std::string text = "Gr\xF6\xDF" "e";
+    testalloc::FailNextAllocationOf(131172);  // the work buffer of the conversion
+    core::ConvertOutgoingChars(text, ListOf({"\xF6\toe", "\xDF\tss"}));
+    EXPECT_FALSE(testalloc::FailurePending());
+    EXPECT_EQ(text, "Gr\xF6\xDF" "e");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Out of memory."}));
 }
 
 TEST(TranslatePhoneNumber, Cases)
@@ -90,10 +130,15 @@ TEST(Gateway, FiveFieldsFromTheOriginals)
     EXPECT_EQ(own, "");
     EXPECT_EQ(text, "To: john@example.org\r\n\r\n");
 
-    const auto short_list = ListOf({"a", "b", "c", "d"});
-    to = "x";
-    EXPECT_EQ(core::ApplyGatewayTemplates(to, address, subject, own, text, "", short_list), 0);
+}
+
+TEST_F(CatalogFolder, GatewayListOfFewerThanFiveLinesIsRefused)
+{
+    std::string to = "x", address = "2:5020/777", subject = "Hi", own = "2:5020/1.42", text = "body";
+    EXPECT_EQ(core::ApplyGatewayTemplates(to, address, subject, own, text, "", ListOf({"a", "b", "c", "d"})), 0);
     EXPECT_EQ(to, "x");
+    EXPECT_EQ(text, "body");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"The gateway definition is not valid."}));
 }
 
 }  // namespace

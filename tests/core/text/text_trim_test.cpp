@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/lang/ui_language.h"
 #include "platform/win/code_page.h"
 
 namespace {
@@ -39,8 +40,11 @@ TEST(TextTrim, Replacing)
     s = "\xCD\xC0\xF0";
     EXPECT_EQ(core::ReplaceCyrHp(s), "H\xC0p");
     s = "\xCD";
-    EXPECT_EQ(core::ReplaceCyrHpRussian(s, 0), "\xCD");
-    EXPECT_EQ(core::ReplaceCyrHpRussian(s, 2), "H");
+    core::SetUiLanguage(core::kLangGerman);
+    EXPECT_EQ(core::ReplaceCyrHpRussian(s), "\xCD");
+    core::SetUiLanguage(core::kLangRussian);
+    EXPECT_EQ(core::ReplaceCyrHpRussian(s), "H");
+    core::SetUiLanguage(core::kLangEnglish);
 }
 
 TEST(TextTrim, CheckedOemConversion)

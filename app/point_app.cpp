@@ -1,0 +1,169 @@
+#include "app/point_app.h"
+
+#include <utility>
+
+#include "app/command_line.h"
+#include "app/main_window_entry.h"
+#include "core/catalog/shipped_files.h"
+#include "core/catalog/show_message.h"
+#include "core/msgbase/area_database.h"
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
+#include "core/setup/quick_setup_dlg.h"
+#include "core/setup/setup_texts.h"
+#include "core/setup/station_identity.h"
+#include "core/util/path_helpers.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/file_system.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kProfileName = "vesk.ini";
+// The header file of the first area; a running station holds it open, shared for reading only.
+constexpr const char* kInUseFile = "00000000.hdr";
+
+platform::win::OpenMode ReadMode(platform::win::FileShare share, platform::win::FileDisposition disposition)
+{
+    platform::win::OpenMode mode;
+    mode.access = platform::win::FileAccess::Read;
+    mode.share = share;
+    mode.disposition = disposition;
+    return mode;
+}
+
+}  // namespace
+
+CPointApp::CPointApp(std::vector<std::string> arguments, std::string program_directory, MainWindowRunner main_window)
+    : m_arguments(std::move(arguments)), m_program_directory(std::move(program_directory)),
+      m_main_window(main_window ? std::move(main_window) : MainWindowRunner(reader::RunMainWindow))
+{
+}
+
+bool CPointApp::InitInstance()
+{
+    m_data_directory =
+        ChooseDataDirectory(m_arguments, m_program_directory, platform::win::GetCurrentDirectory());
+    (void)platform::win::CreateDirectoryPath(m_data_directory);
+    if (!SettleProfile())
+        return false;
+    if (MessageBaseInUse()) {
+        core::ShowPlainBox(core::AlreadyRunningText());
+        return false;
+    }
+
+    m_saved_directory = platform::win::GetCurrentDirectory();
+    m_directory_changed = platform::win::SetCurrentDirectory(m_data_directory);
+    // The catalog and the language file come with the program; the user's own copies are kept.
+    (void)core::CopyMissingShippedFiles(m_program_directory, core::BasePath());
+
+    if (NeedsQuickSetup() && !RunQuickSetup()) {
+        RestoreDirectory();
+        return false;
+    }
+    core::LoadStationIdentity();
+    if (!OpenMessageBase()) {
+        RestoreDirectory();
+        return false;
+    }
+    HoldMessageBase();
+    m_libraries.LoadAll();
+
+    (void)m_main_window(m_arguments);
+    RestoreDirectory();
+    return false;
+}
+
+int CPointApp::ExitInstance()
+{
+    m_in_use.Close();
+    m_libraries.FreeAll();
+    return 0;
+}
+
+bool CPointApp::SettleProfile()
+{
+    const std::string profile = core::MakePath(m_data_directory, kProfileName);
+    {
+        // Created empty when missing, readable by the user only: it will hold the boss passwords.
+        platform::win::OpenMode mode = ReadMode(platform::win::FileShare::None, platform::win::FileDisposition::OpenAlways);
+        mode.owner_only = true;
+        platform::win::File file;
+        (void)file.Open(profile, mode);
+    }
+    core::SetProfileFileName(profile);
+    core::SetDataDirectory(m_data_directory);
+    core::LoadBasePaths(m_data_directory);
+    if (!platform::win::IsFile(profile)) {
+        core::ShowPlainBox(core::NoProfileText());
+        return false;
+    }
+    return true;
+}
+
+bool CPointApp::MessageBaseInUse() const
+{
+    const std::string folder = core::ProfileGetString(core::ProfileSection::Common, "MsgBasePath",
+                                                      core::MakePath(m_data_directory, "MSGBASE"));
+    if (folder.empty())
+        return false;
+    platform::win::File probe;
+    const platform::win::FileError error = probe.Open(
+        core::MakePath(folder, kInUseFile),
+        ReadMode(platform::win::FileShare::None, platform::win::FileDisposition::OpenExisting));
+    return error == platform::win::FileError::SharingViolation;
+}
+
+bool CPointApp::NeedsQuickSetup() const
+{
+    if (!platform::win::IsFile(kProfileName))
+        return true;
+    if (core::ProfileGetInt(core::ProfileSection::Common, "Initialization", 0) != 0)
+        return true;
+    if (core::ProfileGetString(core::ProfileSection::Common, "MsgBasePath", "").empty())
+        return true;
+    return HasInitSwitch(m_arguments);
+}
+
+bool CPointApp::RunQuickSetup()
+{
+    core::CQuickSetupDlg setup(m_data_directory);
+    if (setup.DoModal() != platform::ui::kIdOk)
+        return false;
+    core::ProfileDeleteKey(core::ProfileSection::Common, "Initialization");
+    core::ProfileWriteInt(core::ProfileSection::Common, "LeftToolbar", 1, true);
+    core::LoadBasePaths(m_data_directory);
+    return true;
+}
+
+bool CPointApp::OpenMessageBase()
+{
+    (void)core::BackupAreaFile(core::kAreaListName, "areass.wwd", true);
+    if (core::DbLoadAreas(true) != core::AREADB_OK) {
+        (void)core::ShowMessage("E_OPENADESC");
+        return false;
+    }
+    if (core::DbCreateDefaultAreas() != core::AREADB_OK) {
+        (void)core::ShowMessage("E_CANOTCRDEFAULT");
+        return false;
+    }
+    return true;
+}
+
+void CPointApp::HoldMessageBase()
+{
+    // The first area's files are opened now (the main window shows that area first), which creates them in a
+    // new base; the marker file is then held whichever area it belongs to.
+    (void)core::DbOpenAreaFiles(0);
+    (void)m_in_use.Open(core::MakePath(core::MsgBasePath(), kInUseFile),
+                        ReadMode(platform::win::FileShare::ReadWrite, platform::win::FileDisposition::OpenExisting));
+}
+
+void CPointApp::RestoreDirectory()
+{
+    if (m_directory_changed)
+        (void)platform::win::SetCurrentDirectory(m_saved_directory);
+    m_directory_changed = false;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+// The field checks the setup dialogs share: a required text and the ';' that the profile uses to separate the
+// fields of a boss line.
+
+#include <string>
+#include <string_view>
+
+namespace platform::ui {
+class Dialog;
+}
+
+namespace core {
+
+enum class FieldCheck { Ok, Empty, Semicolon };
+
+// An empty text (after trimming) fails first, then a ';' anywhere in it.
+FieldCheck CheckFieldText(std::string_view text, bool may_be_empty);
+
+// Checks the control's text: "You need to fill the field <name>!" for an empty one, "Do not use character ';'
+// in this field" for a ';'; the control then gets the focus. true when it passes.
+bool RequireField(platform::ui::Dialog& dialog, int control_id, std::string_view field_name, bool may_be_empty);
+
+}  // namespace core
