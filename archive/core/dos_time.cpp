@@ -75,7 +75,7 @@ std::time_t LocalDosToUnix(std::uint32_t stamp)
     lt.second = static_cast<int>((stamp & 0x1F) * 2);
     if (!EncodeDateTime(lt.year, lt.month, lt.day, lt.hour, lt.minute, lt.second > 59 ? 59 : lt.second, check))
         return -1;
-    return platform::win::FromLocalTime(lt);
+    return platform::win::LocalTimeToSeconds(lt);
 }
 
 std::uint32_t NowAsDos()

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 namespace platform::win {
 
@@ -61,7 +62,9 @@ LocalTime ToLocalTime(std::time_t t)
     return lt;
 }
 
-std::time_t FromLocalTime(const LocalTime& local)
+std::time_t NowSeconds() { return std::time(nullptr); }
+
+std::time_t LocalTimeToSeconds(const LocalTime& local)
 {
     std::tm tm{};
     tm.tm_year = local.year - 1900;
@@ -79,6 +82,8 @@ long UtcOffsetAt(std::time_t t)
     std::tm local{};
     return localtime_r(&t, &local) == nullptr ? 0 : local.tm_gmtoff;
 }
+
+void SleepMs(std::uint32_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 LocalTime GetLocalTime()
 {
