@@ -1,6 +1,6 @@
 #include "core/logs/status_channel.h"
 
-#include <atomic>
+#include <shared_mutex>
 
 #include "core/logs/job_log.h"
 
@@ -8,7 +8,13 @@ namespace core {
 
 namespace {
 
-std::atomic<StatusReceiver*> g_receiver{nullptr};
+// The receiver and the lock that keeps it alive: every post holds the lock shared for the whole call, and a
+// change of receiver takes it exclusively, so once SetStatusReceiver(nullptr) returns no call into the old
+// receiver runs any more and none starts.
+std::shared_mutex g_receiver_lock;
+StatusReceiver* g_receiver = nullptr;
+// A receiver that posts again from inside its handler already holds the lock on this thread.
+thread_local int t_posting = 0;
 
 constexpr std::size_t kTosserLineMax = 280;
 constexpr std::size_t kNodelistLineMax = 284;
@@ -20,22 +26,39 @@ std::string Command(std::string_view name, std::string_view text, std::size_t ma
     return command;
 }
 
+int Deliver(std::string_view text)
+{
+    StatusReceiver* receiver = g_receiver;
+    if (!receiver)
+        return 0;
+    ++t_posting;
+    struct Leave
+    {
+        ~Leave() { --t_posting; }
+    } leave;
+    return receiver->OnStatusCommand(std::string(text));
+}
+
 }  // namespace
 
 void SetStatusReceiver(StatusReceiver* receiver)
 {
-    g_receiver.store(receiver);
+    std::unique_lock lock(g_receiver_lock);
+    g_receiver = receiver;
 }
 
 StatusReceiver* GetStatusReceiver()
 {
-    return g_receiver.load();
+    std::shared_lock lock(g_receiver_lock);
+    return g_receiver;
 }
 
 int PostStatusCommand(std::string_view text)
 {
-    StatusReceiver* receiver = g_receiver.load();
-    return receiver ? receiver->OnStatusCommand(std::string(text)) : 0;
+    if (t_posting > 0)
+        return Deliver(text);
+    std::shared_lock lock(g_receiver_lock);
+    return Deliver(text);
 }
 
 int PostStatusText(std::string_view text)

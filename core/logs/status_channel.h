@@ -18,7 +18,9 @@ public:
 };
 
 // The receiver of the run (the main window sets itself once it exists, and nullptr before it goes away).
-// Without a receiver commands are dropped and PostStatusCommand returns 0.
+// Without a receiver commands are dropped and PostStatusCommand returns 0. A change of receiver waits for the
+// posts that are running into the old one, so the old one may be destroyed as soon as it returns; it must not
+// be called from inside a receiver's handler.
 void SetStatusReceiver(StatusReceiver* receiver);
 StatusReceiver* GetStatusReceiver();
 

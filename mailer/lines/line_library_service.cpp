@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/logs/job_log.h"
+#include "core/util/service_slot.h"
 
 namespace mailer {
 
@@ -32,25 +33,18 @@ private:
     std::atomic<core::CConfigList*> m_detected{nullptr};
 };
 
-NotBuiltLineLibrary& StandIn()
-{
-    static NotBuiltLineLibrary service;
-    return service;
-}
-
-std::atomic<LineLibraryService*> g_service{nullptr};
+constinit core::ServiceSlot<LineLibraryService, NotBuiltLineLibrary> g_slot;
 
 }  // namespace
 
 LineLibraryService& LineLibrary()
 {
-    LineLibraryService* service = g_service.load();
-    return service ? *service : StandIn();
+    return g_slot.Get();
 }
 
 void SetLineLibraryService(LineLibraryService* service)
 {
-    g_service = service;
+    g_slot.Set(service);
 }
 
 }  // namespace mailer

@@ -1,9 +1,9 @@
 #include "mailer/listener/call_listener_service.h"
 
-#include <atomic>
 #include <mutex>
 
 #include "core/logs/job_log.h"
+#include "core/util/service_slot.h"
 
 namespace mailer {
 
@@ -27,25 +27,18 @@ private:
     std::once_flag m_noted;
 };
 
-NotBuiltCallListener& StandIn()
-{
-    static NotBuiltCallListener service;
-    return service;
-}
-
-std::atomic<CallListenerService*> g_service{nullptr};
+constinit core::ServiceSlot<CallListenerService, NotBuiltCallListener> g_slot;
 
 }  // namespace
 
 CallListenerService& CallListener()
 {
-    CallListenerService* service = g_service.load();
-    return service ? *service : StandIn();
+    return g_slot.Get();
 }
 
 void SetCallListenerService(CallListenerService* service)
 {
-    g_service = service;
+    g_slot.Set(service);
 }
 
 }  // namespace mailer

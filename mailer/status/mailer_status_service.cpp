@@ -1,9 +1,9 @@
 #include "mailer/status/mailer_status_service.h"
 
-#include <atomic>
 #include <mutex>
 
 #include "core/logs/job_log.h"
+#include "core/util/service_slot.h"
 #include "platform/ui/dialog.h"
 
 namespace mailer {
@@ -41,25 +41,18 @@ private:
     std::once_flag m_noted;
 };
 
-NotBuiltMailerStatus& StandIn()
-{
-    static NotBuiltMailerStatus service;
-    return service;
-}
-
-std::atomic<MailerStatusService*> g_service{nullptr};
+constinit core::ServiceSlot<MailerStatusService, NotBuiltMailerStatus> g_slot;
 
 }  // namespace
 
 MailerStatusService& MailerStatus()
 {
-    MailerStatusService* service = g_service.load();
-    return service ? *service : StandIn();
+    return g_slot.Get();
 }
 
 void SetMailerStatusService(MailerStatusService* service)
 {
-    g_service = service;
+    g_slot.Set(service);
 }
 
 void EnableWindowToolTips(platform::ui::Dialog* window, bool on)

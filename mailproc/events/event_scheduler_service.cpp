@@ -1,9 +1,9 @@
 #include "mailproc/events/event_scheduler_service.h"
 
-#include <atomic>
 #include <mutex>
 
 #include "core/logs/job_log.h"
+#include "core/util/service_slot.h"
 
 namespace mailproc {
 
@@ -27,25 +27,18 @@ private:
     core::CConfigList m_events;
 };
 
-NotBuiltEventScheduler& StandIn()
-{
-    static NotBuiltEventScheduler service;
-    return service;
-}
-
-std::atomic<EventSchedulerService*> g_service{nullptr};
+constinit core::ServiceSlot<EventSchedulerService, NotBuiltEventScheduler> g_slot;
 
 }  // namespace
 
 EventSchedulerService& EventScheduler()
 {
-    EventSchedulerService* service = g_service.load();
-    return service ? *service : StandIn();
+    return g_slot.Get();
 }
 
 void SetEventSchedulerService(EventSchedulerService* service)
 {
-    g_service = service;
+    g_slot.Set(service);
 }
 
 }  // namespace mailproc

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/logs/job_log.h"
+#include "core/util/service_slot.h"
 
 namespace mailproc {
 
@@ -30,25 +31,18 @@ private:
     std::atomic<platform::win::JobMutex*> m_job_mutex{nullptr};
 };
 
-NotBuiltJobThreads& StandIn()
-{
-    static NotBuiltJobThreads service;
-    return service;
-}
-
-std::atomic<JobThreadsService*> g_service{nullptr};
+constinit core::ServiceSlot<JobThreadsService, NotBuiltJobThreads> g_slot;
 
 }  // namespace
 
 JobThreadsService& JobThreads()
 {
-    JobThreadsService* service = g_service.load();
-    return service ? *service : StandIn();
+    return g_slot.Get();
 }
 
 void SetJobThreadsService(JobThreadsService* service)
 {
-    g_service = service;
+    g_slot.Set(service);
 }
 
 }  // namespace mailproc

@@ -1,34 +1,30 @@
 #include "mailproc/jobs/nodelist_status_service.h"
 
-#include <atomic>
-#include <mutex>
-
 #include "core/logs/job_log.h"
+#include "core/util/service_slot.h"
 #include "mailproc/jobs/not_built_status_window.h"
 
 namespace mailproc {
 
 namespace {
 
-NotBuiltStatusWindow& StandIn()
+struct NotBuiltNodelistWindow final : NotBuiltStatusWindow
 {
-    static NotBuiltStatusWindow service(core::kNodelistLog, "Nodelist compiler status window");
-    return service;
-}
+    NotBuiltNodelistWindow() : NotBuiltStatusWindow(core::kNodelistLog, "Nodelist compiler status window") {}
+};
 
-std::atomic<JobStatusWindow*> g_service{nullptr};
+constinit core::ServiceSlot<JobStatusWindow, NotBuiltNodelistWindow> g_slot;
 
 }  // namespace
 
 JobStatusWindow& NodelistStatus()
 {
-    JobStatusWindow* service = g_service.load();
-    return service ? *service : StandIn();
+    return g_slot.Get();
 }
 
 void SetNodelistStatusService(JobStatusWindow* service)
 {
-    g_service = service;
+    g_slot.Set(service);
 }
 
 }  // namespace mailproc

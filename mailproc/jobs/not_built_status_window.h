@@ -9,7 +9,7 @@
 
 namespace mailproc {
 
-class NotBuiltStatusWindow final : public JobStatusWindow
+class NotBuiltStatusWindow : public JobStatusWindow
 {
 public:
     NotBuiltStatusWindow(int log_kind, std::string title) : m_log(log_kind), m_title(std::move(title)) {}
@@ -18,7 +18,7 @@ public:
     platform::ui::Dialog* Window() override { return nullptr; }
     void RefreshStatus() override { Note(); }
     void AddLine(const std::string&) override { Note(); }
-    void SetProgress(int, int) override { Note(); }
+    void SetProgress(int, std::optional<int>) override { Note(); }
     void ToggleWindow() override { Note(); }
     void SaveWindowPos() override {}
     void Localize() override {}

@@ -1,22 +1,21 @@
 #include "mailproc/jobs/purge_status_service.h"
 
-#include <atomic>
 #include <mutex>
 
 #include "core/logs/job_log.h"
+#include "core/util/service_slot.h"
 #include "mailproc/jobs/not_built_status_window.h"
 
 namespace mailproc {
 
 namespace {
 
-NotBuiltStatusWindow& StandIn()
+struct NotBuiltPurgeWindow final : NotBuiltStatusWindow
 {
-    static NotBuiltStatusWindow service(core::kPurgerLog, "Purge status window");
-    return service;
-}
+    NotBuiltPurgeWindow() : NotBuiltStatusWindow(core::kPurgerLog, "Purge status window") {}
+};
 
-std::atomic<JobStatusWindow*> g_service{nullptr};
+constinit core::ServiceSlot<JobStatusWindow, NotBuiltPurgeWindow> g_slot;
 
 struct SharedProgress
 {
@@ -46,13 +45,12 @@ PurgeProgress GetPurgeProgress()
 
 JobStatusWindow& PurgeStatus()
 {
-    JobStatusWindow* service = g_service.load();
-    return service ? *service : StandIn();
+    return g_slot.Get();
 }
 
 void SetPurgeStatusService(JobStatusWindow* service)
 {
-    g_service = service;
+    g_slot.Set(service);
 }
 
 }  // namespace mailproc

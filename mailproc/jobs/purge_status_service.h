@@ -9,13 +9,13 @@
 
 namespace mailproc {
 
-// What the purge job shares with its window: the area it is at, of how many, and the line the next refresh
-// appends (with its time) to the window's list. The job writes it; the window reads it when refreshed.
+// What the purge job shares with its window: the area it is at, of how many. The job writes it; the window
+// reads it when refreshed ("UPDATE_PURGE"). The job's lines come to the window's list one by one ("PAL %s"),
+// since refreshes that follow each other may be merged into one.
 struct PurgeProgress
 {
     int current = 0;
     int total = 0;
-    std::string pending_line;
 };
 void SetPurgeProgress(const PurgeProgress& progress);
 PurgeProgress GetPurgeProgress();

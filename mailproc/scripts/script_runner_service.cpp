@@ -1,9 +1,9 @@
 #include "mailproc/scripts/script_runner_service.h"
 
-#include <atomic>
 #include <mutex>
 
 #include "core/logs/job_log.h"
+#include "core/util/service_slot.h"
 
 namespace mailproc {
 
@@ -25,25 +25,18 @@ private:
     std::once_flag m_noted;
 };
 
-NotBuiltScriptRunner& StandIn()
-{
-    static NotBuiltScriptRunner service;
-    return service;
-}
-
-std::atomic<ScriptRunnerService*> g_service{nullptr};
+constinit core::ServiceSlot<ScriptRunnerService, NotBuiltScriptRunner> g_slot;
 
 }  // namespace
 
 ScriptRunnerService& ScriptRunner()
 {
-    ScriptRunnerService* service = g_service.load();
-    return service ? *service : StandIn();
+    return g_slot.Get();
 }
 
 void SetScriptRunnerService(ScriptRunnerService* service)
 {
-    g_service = service;
+    g_slot.Set(service);
 }
 
 }  // namespace mailproc

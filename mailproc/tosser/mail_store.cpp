@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/config/config_list.h"
+#include "core/config/program_lists.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
 #include "core/settings/profile_settings.h"
@@ -43,7 +44,7 @@ TossContext LoadTossContext()
     (void)twits.LoadList("twitfilt.cfg", 0);
     c.twit_rules = LoadTwitRules(twits);
     core::CConfigList carbons;
-    (void)carbons.LoadList("Carbons.cfg", 0);
+    (void)carbons.LoadList(core::kCarbonCopyFile, 0);
     c.carbon_rules = LoadCarbonRules(carbons);
     c.own_names = OwnNames();
     return c;

@@ -41,7 +41,9 @@ void BuildDefaultSubjectRules(core::CConfigList& rules)
     }
     const std::string first = core::ProfileGetString(core::ProfileSection::Common, "FirstName", "");
     const std::string second = core::ProfileGetString(core::ProfileSection::Common, "SecondName", "");
-    rules.AddTail("\t" + first + " " + second + "\t" + core::LangText2("ign.", "игн.") + "\tH00FF80FF\t");
+    // Without a name the rule would be a lone blank, which every line holds.
+    if (!first.empty() || !second.empty())
+        rules.AddTail("\t" + first + " " + second + "\t" + core::LangText2("ign.", "игн.") + "\tH00FF80FF\t");
 }
 
 void LoadSubjectRules()

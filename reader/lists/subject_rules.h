@@ -18,7 +18,7 @@ inline constexpr const char* kSubjectRulesFile = "subcol.cfg";
 core::CConfigList& SubjectRules();
 // Loads "subcol.cfg", or builds the default rules and saves them when the file does not exist.
 void LoadSubjectRules();
-// The two samples of the UI language and a rule for the user's own name (FirstName SecondName).
+// The two samples of the UI language and a rule for the user's own name (FirstName SecondName) when one is set.
 void BuildDefaultSubjectRules(core::CConfigList& rules);
 
 // The search text occurs in the line; an empty text or line, or a line shorter than the text, never matches.

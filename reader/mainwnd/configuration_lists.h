@@ -22,7 +22,7 @@ struct ConfigurationLists
     core::CConfigList cost_users;      // "costuser.cfg", at least one line
     core::CConfigList address_book;    // "adrbook.cfg"
     core::CConfigList nodelists;       // "nodelist.cfg"
-    core::CConfigList carbon_copies;   // "carbons.cfg"
+    core::CConfigList carbon_copies;   // "Carbons.cfg"
     core::CConfigList header_templates;
     core::CConfigList footer_templates;
     core::CConfigList origin_templates;

@@ -41,6 +41,13 @@ namespace {
 constexpr const char* kPrintSpoolFile = "veskmail.prn";
 constexpr int kFaxLines = 4;
 
+core::CConfigList LoadedList(const char* name)
+{
+    core::CConfigList list;
+    (void)list.LoadList(name, 0);
+    return list;
+}
+
 }  // namespace
 
 void CMainReaderDlg::LoadConfiguration()
@@ -78,10 +85,12 @@ void CMainReaderDlg::LoadConfiguration()
     lists.redial.AddTail(core::ProfileGetString(ProfileSection::Timeouts, "LoopCounter", "100"));
     // 10. The lists of the lines, the editor, the events and the searches.
     (void)lists.isdn.LoadList("isdn.cfg", 0);
-    core::LoadLineLists();   // "isdnacc.cfg", "incomet.cfg", "dialbrk.cfg"
+    core::SetIsdnAcceptList(LoadedList(core::kIsdnAcceptFile));
     (void)lists.receivers.LoadList("receiver.cfg", 0);
     (void)m_services.events->EventList().LoadList(mailproc::kEventListFile, 0);
+    core::SetDialBreakList(LoadedList(core::kDialBreakFile));
     (void)core::TypingReplacementList().LoadTextList("TextRepl.def", 0, '\t');
+    core::SetIncomingTimesList(LoadedList(core::kIncomingTimesFile));
     (void)lists.result_display.LoadList("resudisp.cfg", 0);
     (void)lists.request_tool.LoadList("exfrtool.cfg", 0);
     {
@@ -124,8 +133,8 @@ void CMainReaderDlg::LoadConfiguration()
     // 17. Address book, nodelists, carbon copies, conversions, phone translations.
     (void)lists.address_book.LoadList("adrbook.cfg", 0);
     (void)lists.nodelists.LoadList("nodelist.cfg", 0);
-    (void)lists.carbon_copies.LoadList("carbons.cfg", 0);
-    (void)core::CharConversionList().LoadTextList("converts.def", 0, '\t');
+    (void)lists.carbon_copies.LoadList(core::kCarbonCopyFile, 0);
+    (void)core::CharConversionList().LoadTextList(core::kCharConversionFile, 0, '\t');
     (void)core::PhoneTranslationList().LoadList("teltrans.cfg", 0);
     // 18. Mailer quips, the nodelist index lock, the modem block for the mailer.
     core::LoadMailerQuips();

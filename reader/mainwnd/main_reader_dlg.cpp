@@ -1,6 +1,8 @@
 // The main window's construction and its initialisation, step by step in the order of the start-up.
 #include "reader/mainwnd/main_reader_dlg.h"
 
+#include <utility>
+
 #include "core/config/defaults_file.h"
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/language_setting.h"
@@ -104,7 +106,7 @@ public:
     void RefreshPurge() override { m_owner.m_services.purge_window->RefreshStatus(); }
     void RefreshMailer() override { m_owner.m_services.mailer->RefreshStatus(); }
     void RefreshTosser() override { m_owner.m_services.tosser_window->RefreshStatus(); }
-    void TosserProgress(int position, int maximum) override
+    void TosserProgress(int position, std::optional<int> maximum) override
     {
         m_owner.m_services.tosser_window->SetProgress(position, maximum);
     }
@@ -133,9 +135,9 @@ CMainReaderDlg::CMainReaderDlg(std::vector<std::string> args, MainWindowServices
 CMainReaderDlg::~CMainReaderDlg()
 {
     *m_self = nullptr;
-    m_status_queue->Close();
     if (core::GetStatusReceiver() == this)
         core::SetStatusReceiver(nullptr);
+    m_status_queue->Close();
     if (core::GetSubjectListPort() == this)
         core::SetSubjectListPort(nullptr);
     if (MainReaderWindow() == this)
@@ -261,6 +263,8 @@ void CMainReaderDlg::BindControls()
     On(ctl::kNextMail, ui::Notify::Clicked, [this] {
         HandleListKey({AltArrows() ? ui::key::Right : ui::key::Down, 0, ctl::kSubjectList});
     });
+    for (const int button : {ctl::kAttributes, ctl::kHiddenLines, ctl::kDeleted})
+        On(button, ui::Notify::Clicked, [this, button] { OnTwoStateButton(button); });
     On(ctl::kAreaSelection, ui::Notify::Clicked, [this] { OpenAreaSelection(0); });
     On(kAreaSelectionCommand, ui::Notify::Clicked, [this] { OpenAreaSelection(0); });
     On(kPreviousAreaCommand, ui::Notify::Clicked, [this] { PreviousArea(); });
@@ -309,6 +313,35 @@ void CMainReaderDlg::ApplyTwoStateButtons()
     SetCheck(ctl::kDeleted, editor.hide_deleted ? 0 : 1);
 }
 
+void CMainReaderDlg::OnTwoStateButton(int control_id)
+{
+    using core::ProfileSection;
+    const bool pressed = GetCheck(control_id) != 0;
+    core::EditorSettings editor = core::CurrentEditorSettings();
+    if (control_id == ctl::kDeleted) {
+        // Pressed: deleted mails are shown.
+        editor.hide_deleted = pressed ? 0 : 1;
+        core::ProfileWriteInt(ProfileSection::Editor, "HideDeleted", editor.hide_deleted, false);
+        core::SetEditorSettings(editor);
+        UpdateDisplay();
+        return;
+    }
+    if (control_id == ctl::kAttributes) {
+        editor.show_attributes = pressed ? 1 : 0;
+        core::ProfileWriteInt(ProfileSection::Editor, "ShowAttributes", editor.show_attributes, false);
+    } else {
+        // Pressed: SEEN-BY and kludge lines are shown.
+        editor.show_seen_by = editor.show_kludges = pressed ? 1 : 0;
+        core::ProfileWriteInt(ProfileSection::Editor, "HideSeenBy", pressed ? 0 : 1, false);
+        core::ProfileWriteInt(ProfileSection::Editor, "HideTags", pressed ? 0 : 1, false);
+    }
+    core::SetEditorSettings(editor);
+    // Shown again at once, even while Ctrl is held (a key of the command table).
+    const unsigned mods = std::exchange(m_key_mods, 0u);
+    ShowSelectedNow();
+    m_key_mods = mods;
+}
+
 void CMainReaderDlg::CreateLongLivedWindows()
 {
     m_services.mailer->Create(this);
@@ -316,16 +349,26 @@ void CMainReaderDlg::CreateLongLivedWindows()
     m_services.tosser_window->Create(this);
     m_services.purge_window->Create(this);
     m_services.nodelist_window->Create(this);
-    for (ReaderWindow* window : m_services.reader_windows)
+    for (ReaderWindow* window : ReaderWindowsInCreationOrder())
         window->Create(this);
     core::ClearLongLivedWindows();
     core::RegisterLongLivedWindow([this] { m_services.mailer->Localize(); });
     core::RegisterLongLivedWindow([this] { m_services.tosser_window->Localize(); });
     core::RegisterLongLivedWindow([this] { m_services.purge_window->Localize(); });
     core::RegisterLongLivedWindow([this] { m_services.nodelist_window->Localize(); });
-    for (ReaderWindow* window : m_services.reader_windows)
+    for (ReaderWindow* window : ReaderWindowsInCreationOrder())
         core::RegisterLongLivedWindow([window] { window->Localize(); });
     core::RelocalizeWindows();
+}
+
+std::vector<ReaderWindow*> CMainReaderDlg::ReaderWindowsInCreationOrder() const
+{
+    std::vector<ReaderWindow*> windows;
+    for (ReaderWindow* window :
+         {m_services.picture_window, m_services.extended_search_window, m_services.floating_toolbar})
+        if (window)
+            windows.push_back(window);
+    return windows;
 }
 
 void CMainReaderDlg::StartRunThreads()

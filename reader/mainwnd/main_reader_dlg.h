@@ -160,9 +160,12 @@ private:
     void BindControls();
     void BindToolbar();
     void CreateLongLivedWindows();
+    std::vector<ReaderWindow*> ReaderWindowsInCreationOrder() const;
     void StartRunThreads();
     void RestorePlacement();
     void ApplyTwoStateButtons();
+    // A, H or D switched: its setting follows the button, and the mail or the area is shown again.
+    void OnTwoStateButton(int control_id);
     void ApplyListColours();
 
     // Area steps: lock the new area (retrying while a job holds it), then let the old one go.

@@ -64,8 +64,9 @@ void CMainReaderDlg::SaveWindowPositions()
     m_services.mailer->SaveWindowPos();
     m_services.tosser_window->SaveWindowPos();
     m_services.purge_window->SaveWindowPos();
-    for (ReaderWindow* window : m_services.reader_windows)
-        window->SaveWindowPos();
+    for (ReaderWindow* window : {m_services.floating_toolbar, m_services.extended_search_window})
+        if (window)
+            window->SaveWindowPos();
 }
 
 void CMainReaderDlg::ExitCommand()
@@ -110,8 +111,8 @@ void CMainReaderDlg::OnDestroy()
         core::WriteLog(core::kEventsLog, "Event scheduler did not stop in time");
     if (!m_services.listener->WaitForEnd(kListenerWaitMs))
         core::WriteLog(core::kMailerLog, "Incoming-call listener did not stop in time");
-    m_status_queue->Close();
     core::SetStatusReceiver(nullptr);
+    m_status_queue->Close();
     // 5. The event list.
     (void)m_services.events->EventList().SaveList(mailproc::kEventListFile, 0);
     CleanUpAtExit();

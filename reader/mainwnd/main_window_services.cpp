@@ -1,8 +1,10 @@
 #include "reader/mainwnd/main_window_services.h"
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
+#include <mutex>
+#include <string>
 
+#include "core/logs/job_log.h"
 #include "core/remote/remote_monitor.h"
 #include "mailer/lines/line_library_service.h"
 #include "mailer/listener/call_listener_service.h"
@@ -15,6 +17,17 @@
 #include "platform/win/clock.h"
 
 namespace reader {
+
+namespace {
+
+// A room of the reader that this program does not build yet: asking for it does nothing, noted once a run.
+void NoteNotBuilt(std::once_flag& once, const char* what)
+{
+    std::call_once(once,
+                   [what] { core::WriteLog(core::kEventsLog, std::string(what) + ": not available in this build"); });
+}
+
+}  // namespace
 
 MainWindowServices ResolveServices(MainWindowServices s)
 {
@@ -38,8 +51,21 @@ MainWindowServices ResolveServices(MainWindowServices s)
         s.start_remote_receiver = [](core::RemoteCommandSink* sink) { core::StartRemoteMonitorReceiver(sink); };
     if (!s.stop_remote_receiver)
         s.stop_remote_receiver = [] { core::StopRemoteMonitorReceiver(); };
+    if (!s.select_area) {
+        s.select_area = [](int) {
+            static std::once_flag noted;
+            NoteNotBuilt(noted, "Area selection");
+            return false;
+        };
+    }
+    if (!s.migrate_settings) {
+        s.migrate_settings = [] {
+            static std::once_flag noted;
+            NoteNotBuilt(noted, "Settings migration from update.ini");
+        };
+    }
     if (!s.pause)
-        s.pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+        s.pause = [](int ms) { platform::win::SleepMs(static_cast<std::uint32_t>(std::max(0, ms))); };
     if (!s.tick_count)
         s.tick_count = [] { return platform::win::TickCount64(); };
     return s;

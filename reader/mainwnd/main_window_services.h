@@ -2,7 +2,8 @@
 // What the main window calls beyond the message base and the settings: the services of mail processing and of
 // the mailer (Parts of subsystems 3 and 4 reached through their own interfaces), the status windows of the
 // jobs, the long-lived windows of the reader's later rooms, and the few seams a test replaces (the waits of
-// the area lock and the clock). An empty entry takes the station's own.
+// the area lock and the clock). An empty entry takes the station's own; where the station has none yet (the
+// area selection, the settings migration) it does nothing and says so once in the events log.
 
 #include <cstdint>
 #include <functional>
@@ -52,8 +53,10 @@ struct MainWindowServices
     mailproc::JobStatusWindow* tosser_window = nullptr;
     mailproc::JobStatusWindow* purge_window = nullptr;
     mailproc::JobStatusWindow* nodelist_window = nullptr;
-    // The picture pop-up, the extended search and the floating toolbar, in that order, when they exist.
-    std::vector<ReaderWindow*> reader_windows;
+    // The picture pop-up, the extended search and the floating toolbar, when they exist.
+    ReaderWindow* picture_window = nullptr;
+    ReaderWindow* extended_search_window = nullptr;
+    ReaderWindow* floating_toolbar = nullptr;
     // The remote-monitor receiver thread.
     std::function<void(core::RemoteCommandSink*)> start_remote_receiver;
     std::function<void()> stop_remote_receiver;

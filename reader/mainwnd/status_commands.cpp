@@ -47,7 +47,7 @@ void Apply(const StatusCommand& c, StatusWindows& w)
     case StatusCommandKind::UpdateTosser: w.RefreshTosser(); break;
     case StatusCommandKind::TosserProgress:
         if (c.numbers > 0)
-            w.TosserProgress(c.position, c.numbers == 2 ? c.maximum : 0);
+            w.TosserProgress(c.position, c.numbers == 2 ? std::optional<int>(c.maximum) : std::nullopt);
         break;
     case StatusCommandKind::MailerLine: w.MailerLine(c.argument); break;
     case StatusCommandKind::TosserLine: w.TosserLine(c.argument); break;
@@ -93,7 +93,8 @@ struct StatusCommandQueue::Shared
     bool refresh_mailer = false;
     bool refresh_tosser = false;
     int progress_position = 0;
-    int progress_maximum = 0;   // the last maximum given in the batch; 0 none
+    int progress_maximum = 0;   // the last maximum given in the batch, when one was
+    bool progress_range = false;
     bool progress = false;
     bool flush_posted = false;
 
@@ -107,8 +108,10 @@ struct StatusCommandQueue::Shared
             if (c.numbers > 0) {
                 progress = true;
                 progress_position = c.position;
-                if (c.numbers == 2)
+                if (c.numbers == 2) {
+                    progress_range = true;
                     progress_maximum = c.maximum;
+                }
             }
             break;
         default: lines.push_back(std::move(c)); break;
@@ -123,7 +126,7 @@ struct StatusCommandQueue::Shared
         if (progress) {
             StatusCommand p;
             p.kind = StatusCommandKind::TosserProgress;
-            p.numbers = progress_maximum > 0 ? 2 : 1;
+            p.numbers = progress_range ? 2 : 1;
             p.position = progress_position;
             p.maximum = progress_maximum;
             out.push_back(p);
@@ -140,6 +143,7 @@ struct StatusCommandQueue::Shared
             pending = false;
         }
         progress = false;
+        progress_range = false;
         progress_maximum = 0;
         flush_posted = false;
     }

@@ -7,6 +7,7 @@
 // are made once and the progress bar takes its last value.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,8 @@ public:
     virtual void RefreshPurge() = 0;
     virtual void RefreshMailer() = 0;
     virtual void RefreshTosser() = 0;
-    // maximum 0: the position only; else the range 1 to maximum, then the position.
-    virtual void TosserProgress(int position, int maximum) = 0;
+    // Without a maximum the position only; else the range 1 to maximum, then the position.
+    virtual void TosserProgress(int position, std::optional<int> maximum) = 0;
     virtual void MailerLine(const std::string& text) = 0;
     virtual void TosserLine(const std::string& text) = 0;
     virtual void PurgeLine(const std::string& text) = 0;

@@ -34,12 +34,12 @@ void TosserWindow::AddLine(const std::string& text)
         m_window->AddLine(text);
 }
 
-void TosserWindow::SetProgress(int position, int maximum)
+void TosserWindow::SetProgress(int position, std::optional<int> maximum)
 {
     if (!m_window)
         return;
-    if (maximum > 0)
-        m_window->SetProgressTotal(position, maximum);
+    if (maximum)
+        m_window->SetProgressTotal(position, *maximum);
     else
         m_window->SetProgress(position);
 }

@@ -11,6 +11,7 @@
 #include "core/settings/profile_settings.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "platform/win/code_page.h"
+#include "reader/reading/with_tag.h"
 
 namespace reader {
 
@@ -28,12 +29,6 @@ UserTag& User()
 {
     static UserTag user;
     return user;
-}
-
-std::string WithTag(const std::string& format, std::string_view tag)
-{
-    const auto at = format.find("%s");
-    return at == std::string::npos ? format : format.substr(0, at) + std::string(tag) + format.substr(at + 2);
 }
 
 }  // namespace

@@ -11,12 +11,18 @@ namespace reader {
 
 namespace {
 
-std::string AddressText(const core::MailHeader::Address& a)
+// The header fields show an address only when its zone is set.
+std::string ShownAddress(const core::MailHeader::Address& a)
 {
-    return a.zone == 0 ? std::string() : core::FormatFtnAddress(a.zone, a.net, a.node, a.point);
+    return a.zone == 0 ? std::string() : HeaderAddressText(a);
 }
 
 }  // namespace
+
+std::string HeaderAddressText(const core::MailHeader::Address& a)
+{
+    return core::FormatFtnAddress(a.zone, a.net, a.node, a.point);
+}
 
 MailFields BuildMailFields(const core::MailHeader& h, bool netmail)
 {
@@ -27,9 +33,9 @@ MailFields BuildMailFields(const core::MailHeader& h, bool netmail)
     f.date = core::LocalizeFtnDate(h.date.Get());
     if (!(h.status & core::kMailToExport) && h.reception_time != 0)
         f.received = core::FormatFidoDate(h.reception_time);
-    f.origin = AddressText(h.origin);
+    f.origin = ShownAddress(h.origin);
     if (netmail)
-        f.destination = AddressText(h.destination);
+        f.destination = ShownAddress(h.destination);
     return f;
 }
 

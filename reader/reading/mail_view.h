@@ -27,6 +27,9 @@ struct MailFields
 
 MailFields BuildMailFields(const core::MailHeader& header, bool netmail);
 
+// An address of a header in its text form ("%d:%d/%d.%d", shorter forms as the address rules give).
+std::string HeaderAddressText(const core::MailHeader::Address& address);
+
 // The recipient (ANSI) is the user: equal, ignoring case, to the user's name in either order.
 bool IsMailToUser(std::string_view recipient);
 

@@ -1,31 +1,28 @@
 #include "reader/reading/purge_loop.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/lang/ui_language.h"
 #include "core/logs/job_log.h"
+#include "core/logs/status_channel.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/area_purge.h"
 #include "core/settings/profile_settings.h"
 #include "mailproc/jobs/purge_status_service.h"
+#include "reader/reading/with_tag.h"
 
 namespace reader {
 
 namespace {
 
-// The line with the tag put in for "%s".
-std::string WithTag(const std::string& format, const std::string& tag)
-{
-    const auto at = format.find("%s");
-    return at == std::string::npos ? format : format.substr(0, at) + tag + format.substr(at + 2);
-}
-
+// The line goes to the purge log and, through the status channel, to the purge window's list ("PAL"); then
+// the window shows the counters ("UPDATE_PURGE"). Lines are carried one by one, refreshes may be merged.
 void Report(int current, int total, const std::string& line)
 {
     core::WriteLog(core::kPurgerLog, line);
-    mailproc::SetPurgeProgress({current, total, line});
-    mailproc::PurgeStatus().RefreshStatus();
+    mailproc::SetPurgeProgress({current, total});
+    core::PostStatusCommand("PAL " + line);
+    core::PostStatusCommand("UPDATE_PURGE");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/address/address_text.h"
 #include "core/catalog/show_message.h"
 #include "core/config/config_list.h"
 #include "core/dialogs/notices.h"
@@ -11,6 +10,7 @@
 #include "core/settings/base_paths.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/code_page.h"
+#include "reader/reading/mail_view.h"
 
 namespace reader {
 
@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kYes = 6;
 constexpr int kReceiptNoticeMs = 200;
-
-std::string AddressText(const core::MailHeader::Address& a)
-{
-    return core::FormatFtnAddress(a.zone, a.net, a.node, a.point);
-}
 
 // The format with its three texts put in; the format comes from the program, the texts from the mail.
 std::string Fill(const std::string& format, const std::string& date, const std::string& subject,
@@ -54,9 +49,9 @@ core::NetmailFields BuildReceipt(const core::MailHeader& h, const std::vector<st
 {
     core::NetmailFields f;
     f.from_name = platform::win::OemToAnsi(h.to.Get());
-    f.from_address = AddressText(h.destination);
+    f.from_address = HeaderAddressText(h.destination);
     f.to_name = platform::win::OemToAnsi(h.from.Get());
-    f.to_address = AddressText(h.origin);
+    f.to_address = HeaderAddressText(h.origin);
     f.subject = core::LangText3("AUTOMATISCHE EMPFANGSBESTAETIGUNG", "Automatic Mail Receipt Confirmation",
                                 "Автоматическое подтверждение получения");
     const std::string format = core::LangText3(

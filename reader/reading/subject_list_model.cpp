@@ -66,8 +66,10 @@ void SubjectListModel::Add(const core::MailHeader& h, int header_number, int dep
     const int marks = std::min(depth, options.max_depth_marks);
     m_lines.AddTail(FormatSubjectLine(h, row + 1, header_number, marks, options.structured));
     m_header_numbers.push_back(header_number);
-    core::SubjectRows().SetLetter(row, static_cast<char>(core::MailStatusLetter(h.status) & 0xFF));
-    core::SubjectRows().SetMark(row, (h.status & core::kMailUserMark) != 0);
+    if (row < kLetteredLines) {
+        core::SubjectRows().SetLetter(row, static_cast<char>(core::MailStatusLetter(h.status) & 0xFF));
+        core::SubjectRows().SetMark(row, (h.status & core::kMailUserMark) != 0);
+    }
     if (h.status & core::kMailRead)
         m_last_read = row;
     else if (m_first_unread < 0)

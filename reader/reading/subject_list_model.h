@@ -17,6 +17,9 @@
 
 namespace reader {
 
+// A fill gives status letters to this many lines at most; the lines past them show none.
+inline constexpr int kLetteredLines = 32766;
+
 // One subject line (converted from OEM to ANSI).
 std::string FormatSubjectLine(const core::MailHeader& header, int number, int header_number, int depth_marks,
                               bool structured);

@@ -12,10 +12,34 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 struct Node
 {
+    std::size_t parent = kNone;
     std::size_t first_child = kNone;
     std::size_t last_child = kNone;
     std::size_t next_sibling = kNone;
 };
+
+// Reply links can close a circle (damaged or forged MSGIDs). Each circle is opened at its mail that sorts
+// first, which then stands as a root. Every mail is walked over once: a walk up the parents stops at a mail
+// an earlier walk has seen, or finds a circle when it meets a mail of its own walk.
+void OpenCircles(std::vector<Node>& nodes, const std::vector<std::size_t>& rank)
+{
+    const std::size_t n = nodes.size();
+    std::vector<std::size_t> walk_of(n, kNone);
+    for (std::size_t start = 0; start < n; ++start) {
+        std::size_t at = start;
+        while (at != kNone && walk_of[at] == kNone) {
+            walk_of[at] = start;
+            at = nodes[at].parent;
+        }
+        if (at == kNone || walk_of[at] != start)
+            continue;
+        std::size_t first = at;
+        for (std::size_t c = nodes[at].parent; c != at; c = nodes[c].parent)
+            if (rank[c] < rank[first])
+                first = c;
+        nodes[first].parent = kNone;
+    }
+}
 
 }  // namespace
 
@@ -29,24 +53,33 @@ std::vector<ThreadLine> BuildThreadOrder(std::vector<core::MailHeader>& headers)
             return headers[a].creation_time < headers[b].creation_time;
         return headers[a].msgid_serial < headers[b].msgid_serial;
     });
+    std::vector<std::size_t> rank(n);
+    for (std::size_t r = 0; r < n; ++r)
+        rank[order[r]] = r;
 
-    // The first mail of each MSGID serial, in sorted order; a mail is only hung under one that comes before it,
-    // so the links can never close a circle.
+    // The parent of a reply is the mail with its reply serial as MSGID serial (the first in sorted order when
+    // several share it), whatever the dates say: clocks of the writers differ.
     std::unordered_map<std::uint32_t, std::size_t> by_serial;
     by_serial.reserve(n);
+    for (const std::size_t i : order)
+        if (headers[i].msgid_serial != 0)
+            by_serial.emplace(headers[i].msgid_serial, i);
     std::vector<Node> nodes(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (headers[i].reply_serial == 0)
+            continue;
+        const auto it = by_serial.find(headers[i].reply_serial);
+        if (it != by_serial.end())
+            nodes[i].parent = it->second;
+    }
+    OpenCircles(nodes, rank);
+
+    // Roots and the children of each mail in sorted order. A mail that stands as a root has no reply link.
     std::vector<std::size_t> roots;
     for (const std::size_t i : order) {
-        core::MailHeader& h = headers[i];
-        std::size_t parent = kNone;
-        if (h.reply_serial != 0) {
-            auto it = by_serial.find(h.reply_serial);
-            if (it != by_serial.end())
-                parent = it->second;
-            else
-                h.reply_serial = 0;
-        }
+        const std::size_t parent = nodes[i].parent;
         if (parent == kNone) {
+            headers[i].reply_serial = 0;
             roots.push_back(i);
         } else if (nodes[parent].first_child == kNone) {
             nodes[parent].first_child = nodes[parent].last_child = i;
@@ -54,8 +87,6 @@ std::vector<ThreadLine> BuildThreadOrder(std::vector<core::MailHeader>& headers)
             nodes[nodes[parent].last_child].next_sibling = i;
             nodes[parent].last_child = i;
         }
-        if (h.msgid_serial != 0)
-            by_serial.emplace(h.msgid_serial, i);
     }
 
     // Depth first, children in the order they were hung in; an explicit stack, as threads can be deep.

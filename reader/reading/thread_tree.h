@@ -1,8 +1,8 @@
 #pragma once
 // The reply threads of the structured subject list: the mails sorted by creation time and then by MSGID
-// serial, each hung under the earlier mail whose MSGID serial is its reply serial, and the tree flattened
-// depth first. A reply whose parent is not among the mails (or not earlier) stands as a root, with its reply
-// serial cleared.
+// serial, each hung under the mail whose MSGID serial is its reply serial (written before or after it), and
+// the tree flattened depth first with children and roots in sorted order. A reply whose parent is not among
+// the mails stands as a root, with its reply serial cleared; so does the first mail of a circle of replies.
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +18,7 @@ struct ThreadLine
 };
 
 // The flattened order. Each header's work field (offset 218) gets its depth, and the reply serial of a root
-// whose parent was not found is cleared, as the lines are built from these copies.
+// is cleared, as the lines are built from these copies.
 std::vector<ThreadLine> BuildThreadOrder(std::vector<core::MailHeader>& headers);
 
 }  // namespace reader

@@ -229,6 +229,12 @@ TEST(SubjectRules, DefaultRulesAndColumnEnds)
     EXPECT_EQ(rules.GetAt(1), "\t##Normal Text\t\tH00FFFFFF");
     EXPECT_EQ(rules.GetAt(2), "\tSysop Name\tign.\tH00FF80FF\t");
     EXPECT_EQ(reader::SubjectRuleColor(rules, " \tx\tsysop name\ty"), 0x00FF80FFu);
+    // No name set: no rule for it, so a line with a blank keeps the plain colour.
+    core::ProfileWriteString(core::ProfileSection::Common, "FirstName", "", false);
+    core::ProfileWriteString(core::ProfileSection::Common, "SecondName", "", false);
+    reader::BuildDefaultSubjectRules(rules);
+    EXPECT_EQ(rules.GetCount(), 2);
+    EXPECT_FALSE(reader::SubjectRuleColor(rules, " \tIvan Petrov\tAll").has_value());
 
     const reader::SubjectColumns columns{200, 400, 600};
     EXPECT_EQ(reader::ColumnEnd(columns, 0), 200);

@@ -22,9 +22,9 @@ public:
     void RefreshPurge() override { calls.push_back("refresh purge"); }
     void RefreshMailer() override { calls.push_back("refresh mailer"); }
     void RefreshTosser() override { calls.push_back("refresh tosser"); }
-    void TosserProgress(int position, int maximum) override
+    void TosserProgress(int position, std::optional<int> maximum) override
     {
-        calls.push_back("progress " + std::to_string(position) + " " + std::to_string(maximum));
+        calls.push_back("progress " + std::to_string(position) + (maximum ? " " + std::to_string(*maximum) : ""));
     }
     void MailerLine(const std::string& text) override { calls.push_back("mailer " + text); }
     void TosserLine(const std::string& text) override { calls.push_back("tosser " + text); }
@@ -114,12 +114,14 @@ TEST(StatusCommands, OnTheWindowThreadTheyRunAtOnce)
     reader::StatusCommandQueue queue(windows);
     EXPECT_EQ(queue.Post("TOSSER_PROZ 5 40"), 1);
     EXPECT_EQ(queue.Post("TOSSER_PROZ 6"), 1);
+    EXPECT_EQ(queue.Post("TOSSER_PROZ 5 0"), 1);   // two numbers read: the range 1 to 0 is set too
     EXPECT_EQ(queue.Post("NL_ADD_LISTBOX one"), 1);
     EXPECT_EQ(queue.Post("nothing"), 0);
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"progress 5 40", "progress 6 0", "nodelist one"}));
+    EXPECT_EQ(windows.calls,
+              (std::vector<std::string>{"progress 5 40", "progress 6", "progress 5 0", "nodelist one"}));
     queue.Close();
     queue.Post("UPDATE_TOSSER");
-    EXPECT_EQ(windows.calls.size(), 3u);
+    EXPECT_EQ(windows.calls.size(), 4u);
 }
 
 TEST(StatusCommands, AFloodFromAWorkerIsMergedIntoOneCall)

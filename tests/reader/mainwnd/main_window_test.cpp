@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "core/logs/status_channel.h"
 #include "core/mail/reader_state.h"
@@ -19,14 +20,18 @@
 #include "mailproc/events/event_scheduler_service.h"
 #include "mailproc/jobs/job_status_window.h"
 #include "mailproc/jobs/job_threads_service.h"
+#include "mailproc/jobs/purge_status_service.h"
 #include "mailproc/scripts/script_runner_service.h"
 #include "platform/ui/application.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing.h"
+#include "platform/ui/ui_thread.h"
 #include "platform/win/code_page.h"
+#include "platform/win/file.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/reader_globals.h"
+#include "reader/reading/purge_loop.h"
 #include "tests/core/msgbase/base_fixture.h"
 
 namespace {
@@ -176,9 +181,9 @@ public:
     ui::Dialog* Window() override { return nullptr; }
     void RefreshStatus() override { m_log.Add(m_name + ".RefreshStatus"); }
     void AddLine(const std::string& text) override { m_log.Add(m_name + ".AddLine " + text); }
-    void SetProgress(int position, int maximum) override
+    void SetProgress(int position, std::optional<int> maximum) override
     {
-        m_log.Add(m_name + ".SetProgress " + std::to_string(position) + " " + std::to_string(maximum));
+        m_log.Add(m_name + ".SetProgress " + std::to_string(position) + (maximum ? " " + std::to_string(*maximum) : ""));
     }
     void ToggleWindow() override { m_log.Add(m_name + ".ToggleWindow"); }
     void SaveWindowPos() override { m_log.Add(m_name + ".SaveWindowPos"); }
@@ -453,6 +458,188 @@ TEST_F(MainWindowTest, OpeningSelectsTheFirstUnreadMailAndReadingMarksIt)
     });
 }
 
+namespace {
+
+class FakeReaderWindow final : public reader::ReaderWindow
+{
+public:
+    FakeReaderWindow(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    void Create(ui::Dialog*) override { m_log.Add(m_name + ".Create"); }
+    void SaveWindowPos() override { m_log.Add(m_name + ".SaveWindowPos"); }
+    void Localize() override {}
+
+private:
+    Log& m_log;
+    std::string m_name;
+};
+
+std::vector<std::string> Matching(const std::vector<std::string>& calls, const std::string& part)
+{
+    std::vector<std::string> out;
+    for (const auto& c : calls)
+        if (c.find(part) != std::string::npos)
+            out.push_back(c);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, AMailWhoseTextCannotBeReadShowsNothingOfTheMailBefore)
+{
+    core::MailHeader h;
+    ASSERT_EQ(core::DbGetHdrByIndex(0, 2, h), core::AREADB_OK);
+    h.text_offset = 1000000;   // far past the end of the ".mes" file
+    ASSERT_EQ(core::DbSetHdrByIndex(0, 2, h, true), core::AREADB_OK);
+    Run([&](CMainReaderDlg& w) {
+        ASSERT_EQ(w.TextLines().Items(), (std::vector<std::string>{"second", "line two"}));
+        Key(w, ui::key::Right);
+        ASSERT_EQ(Row(w), 2);
+        EXPECT_EQ(BoxKeys().size(), 1u);   // "DBGETMAILTEXT"
+        EXPECT_TRUE(w.TextLines().Items().empty());
+        EXPECT_EQ(ui::ListBox(w, ctl::kTextList).Count(), 0);
+        EXPECT_EQ(w.Text(ctl::kSubject), "");
+        EXPECT_FALSE(core::CurrentArea().mail_shown);
+        w.SendCommand(ctl::kExit);
+    });
+}
+
+TEST_F(MainWindowTest, TheTwoStateButtonsSwitchTheirSettings)
+{
+    fixture::Mail kept, deleted;
+    kept.from = deleted.from = "Petr";
+    kept.to = deleted.to = "All";
+    kept.subject = "Kept";
+    deleted.subject = "Deleted";
+    deleted.status = core::kMailDeleted;
+    fixture::WriteMails(Base(), fixture::MakeArea("SU.GENERAL", "00000003"), {kept, deleted},
+                        {"\x01MSGID: 2:5020/100 1\rHello\rSEEN-BY: 5020/1\r", "gone\r"});
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    auto editor_key = [](const char* key) { return core::ProfileGetInt(core::ProfileSection::Editor, key, -1); };
+    Run([&](CMainReaderDlg& w) {
+        w.SelectAreaByIndex(3);
+        ASSERT_EQ(w.SubjectLines().Count(), 1);
+        ASSERT_EQ(w.TextLines().Items(), (std::vector<std::string>{"Hello"}));
+        EXPECT_EQ(w.GetCheck(ctl::kAttributes), 1);
+        EXPECT_EQ(w.GetCheck(ctl::kHiddenLines), 0);
+        EXPECT_EQ(w.GetCheck(ctl::kDeleted), 0);
+        // H pressed: SEEN-BY and kludge lines are shown; released: hidden again.
+        w.Click(ctl::kHiddenLines);
+        EXPECT_EQ(editor_key("HideSeenBy"), 0);
+        EXPECT_EQ(editor_key("HideTags"), 0);
+        EXPECT_EQ(w.TextLines().GetCount(), 3);
+        EXPECT_EQ(w.TextLines().GetAt(2), "SEEN-BY: 5020/1");
+        w.Click(ctl::kHiddenLines);
+        EXPECT_EQ(editor_key("HideSeenBy"), 1);
+        EXPECT_EQ(w.TextLines().Items(), (std::vector<std::string>{"Hello"}));
+        // A released: no attributes; the mail is shown again even with Ctrl down.
+        w.Click(ctl::kAttributes);
+        EXPECT_EQ(editor_key("ShowAttributes"), 0);
+        EXPECT_EQ(core::CurrentEditorSettings().show_attributes, 0);
+        EXPECT_EQ(w.TextLines().Items(), (std::vector<std::string>{"Hello"}));
+        // D pressed: deleted mails are shown, the selected one stays selected.
+        w.Click(ctl::kDeleted);
+        EXPECT_EQ(editor_key("HideDeleted"), 0);
+        EXPECT_EQ(w.SubjectLines().Count(), 2);
+        EXPECT_EQ(Row(w), 0);
+        EXPECT_EQ(w.Text(ctl::kSubject), "Kept");
+        w.SendCommand(ctl::kExit);
+    });
+}
+
+TEST_F(MainWindowTest, AreaSelectionAndSettingsMigrationSayTheyAreNotBuilt)
+{
+    m_services.select_area = nullptr;
+    testsupport::WriteFileText(m_dir / "update.ini", "[Update]\n");
+    Run([&](CMainReaderDlg& w) {
+        Key(w, ui::key::Tab, 0);
+        Key(w, 'A', ui::mod::Alt);
+        w.SendCommand(ctl::kAreaSelection);
+        EXPECT_EQ(core::CurrentArea().area_index, 0);   // the area shown stays
+        w.SendCommand(ctl::kExit);
+    });
+    const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
+    const auto count = [&](const std::string& line) {
+        std::size_t n = 0;
+        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Area selection: not available in this build"), 1u);
+    EXPECT_EQ(count("Settings migration from update.ini: not available in this build"), 1u);
+}
+
+TEST_F(MainWindowTest, ListsLoadInTheirOrderAndTheWindowPlacesAreSavedInTheirs)
+{
+    // Old-form list files are rewritten as they are loaded, which shows the order of the loads.
+    const char* const lists[] = {"incomet.cfg", "dialbrk.cfg", "events.cfg", "receiver.cfg", "isdnacc.cfg",
+                                 "isdn.cfg"};
+    for (const char* name : lists)
+        testsupport::WriteFileBytes(m_dir / name, std::vector<std::uint8_t>(12, 0));
+    std::vector<std::string> rewritten;
+    platform::win::SetFileWriteHook([&](const std::string& path) {
+        const std::string file = std::filesystem::path(path).filename().string();
+        for (const char* name : lists)
+            if (file.starts_with(name) && std::find(rewritten.begin(), rewritten.end(), name) == rewritten.end())
+                rewritten.push_back(name);
+        return 0;
+    });
+    // A carbon copy list restored from the defaults gets the name it has everywhere.
+    core::CConfigList carbons;
+    carbons.AddTail("IMPORTANT\tI\tLOCALMAIL\t\t");
+    ASSERT_EQ(carbons.SaveList("scratch.cfg", 0), 1);
+    const std::vector<std::uint8_t> list_bytes = testsupport::ReadFileBytes(m_dir / "scratch.cfg");
+    std::filesystem::remove(m_dir / "scratch.cfg");
+    std::vector<std::uint8_t> record(256, 0);
+    const std::string name = "Carbons.cfg";
+    std::copy(name.begin(), name.end(), record.begin());
+    ASSERT_LE(list_bytes.size(), 232u);
+    record[20] = static_cast<std::uint8_t>(list_bytes.size());
+    std::copy(list_bytes.begin(), list_bytes.end(), record.begin() + 24);
+    testsupport::WriteFileBytes(m_dir / "defaults.dat", record);
+
+    FakeReaderWindow picture(m_log, "picture"), search(m_log, "search"), toolbar(m_log, "toolbar");
+    m_services.picture_window = &picture;
+    m_services.extended_search_window = &search;
+    m_services.floating_toolbar = &toolbar;
+    Run([&](CMainReaderDlg& w) { w.SendCommand(ctl::kExit); });
+    platform::win::SetFileWriteHook(nullptr);
+
+    EXPECT_EQ(rewritten, (std::vector<std::string>{"isdn.cfg", "isdnacc.cfg", "receiver.cfg", "events.cfg",
+                                                   "dialbrk.cfg", "incomet.cfg"}));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_NE(std::find(files.begin(), files.end(), "Carbons.cfg"), files.end());
+    EXPECT_EQ(std::find(files.begin(), files.end(), "carbons.cfg"), files.end());
+
+    EXPECT_EQ(Matching(m_log.Calls(), ".Create"),
+              (std::vector<std::string>{"mailer.Create", "tosser.Create", "purge.Create", "nodelist.Create",
+                                        "picture.Create", "search.Create", "toolbar.Create"}));
+    EXPECT_EQ(Matching(m_log.Calls(), ".SaveWindowPos"),
+              (std::vector<std::string>{"nodelist.SaveWindowPos", "mailer.SaveWindowPos", "tosser.SaveWindowPos",
+                                        "purge.SaveWindowPos", "toolbar.SaveWindowPos", "search.SaveWindowPos"}));
+}
+
+TEST_F(MainWindowTest, PurgeLinesFromTheWorkerReachThePurgeWindowInOrder)
+{
+    Run([&](CMainReaderDlg& w) {
+        m_log.calls.clear();
+        std::thread purger([] { reader::PurgeAreas(1, 4); });
+        purger.join();
+        ui::ProcessPendingCalls();
+        const std::vector<std::string> want = {
+            "purge.AddLine Start Purge",       "purge.AddLine Purged LOCALMAIL",
+            "purge.AddLine Purged RU.FIDO",    "purge.AddLine Purged SU.GENERAL",
+            "purge.AddLine Purge ended",       "purge.RefreshStatus",
+        };
+        EXPECT_EQ(Matching(m_log.Calls(), "purge."), want);
+        const mailproc::PurgeProgress progress = mailproc::GetPurgeProgress();
+        EXPECT_EQ(progress.current, 3);
+        EXPECT_EQ(progress.total, 3);
+        w.SendCommand(ctl::kExit);
+    });
+}
+
 TEST_F(MainWindowTest, KeysStepThroughMailsAndAreas)
 {
     m_choose_area = 3;
@@ -542,7 +729,7 @@ TEST_F(MainWindowTest, StatusCommandsReachTheirWindows)
         core::PostStatusCommand("NL_ADD_LISTBOX Compiling NODELIST.123");
         EXPECT_EQ(w.OnStatusCommand("UNKNOWN"), 0);
         const std::vector<std::string> want = {
-            "tosser.AddLine Tossing 1234abcd.pkt", "tosser.SetProgress 5 40", "tosser.SetProgress 6 0",
+            "tosser.AddLine Tossing 1234abcd.pkt", "tosser.SetProgress 5 40", "tosser.SetProgress 6",
             "tosser.RefreshStatus", "mailer.AddListLine Calling 2:5020/1", "mailer.RefreshStatus",
             "purge.AddLine Purged RU.FIDO", "purge.RefreshStatus", "nodelist.AddLine Compiling NODELIST.123",
         };

@@ -2,6 +2,8 @@
 // positions that choose the first mail, and the thread tree of the structured display.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/mail/reader_state.h"
 #include "platform/win/code_page.h"
 #include "reader/reading/subject_list_model.h"
@@ -56,7 +58,7 @@ TEST_F(SubjectList, ThreadTreeOrdersByTimeThenSerialAndHangsRepliesUnderTheirPar
         {"D", 100, 0x20, 0},      // root, same time as A, larger serial: after A
         {"E", 400, 0x30, 0x99},   // its parent is not in the area: a root, the reply serial cleared
         {"F", 500, 0x31, 0x10},   // second reply to A, after B's branch
-        {"G", 50, 0x40, 0x31},    // replies to F but was written before it: a root
+        {"G", 50, 0x40, 0x31},    // replies to F though its clock says it was written before it
     });
     const std::vector<reader::ThreadLine> order = reader::BuildThreadOrder(headers);
     struct Want
@@ -64,7 +66,7 @@ TEST_F(SubjectList, ThreadTreeOrdersByTimeThenSerialAndHangsRepliesUnderTheirPar
         const char* from;
         int depth;
     };
-    const Want want[] = {{"G", 0}, {"A", 0}, {"B", 1}, {"C", 2}, {"F", 1}, {"D", 0}, {"E", 0}};
+    const Want want[] = {{"A", 0}, {"B", 1}, {"C", 2}, {"F", 1}, {"G", 2}, {"D", 0}, {"E", 0}};
     ASSERT_EQ(order.size(), std::size(want));
     for (std::size_t i = 0; i < order.size(); ++i) {
         SCOPED_TRACE(i);
@@ -74,16 +76,25 @@ TEST_F(SubjectList, ThreadTreeOrdersByTimeThenSerialAndHangsRepliesUnderTheirPar
         EXPECT_EQ(h.thread_work, want[i].depth);
     }
     EXPECT_EQ(headers[4].reply_serial, 0u);   // E
-    EXPECT_EQ(headers[6].reply_serial, 0u);   // G
+    EXPECT_EQ(headers[6].reply_serial, 0x31u);   // G
     EXPECT_EQ(headers[1].reply_serial, 0x10u);
 }
 
 TEST_F(SubjectList, ThreadTreeSurvivesCirclesAndDeepChains)
 {
-    auto circle = Headers({{"A", 100, 1, 2}, {"B", 200, 2, 1}});
+    // A and B reply to each other; C, D and E form a circle with F hanging on it; G replies to itself. Each
+    // circle stands with its earliest mail as the root, which loses its reply link.
+    auto circle = Headers({{"B", 200, 2, 1}, {"A", 100, 1, 2}, {"E", 500, 5, 4}, {"D", 400, 4, 3},
+                           {"C", 300, 3, 5}, {"F", 600, 6, 4}, {"G", 50, 7, 7}});
     const auto order = reader::BuildThreadOrder(circle);
-    ASSERT_EQ(order.size(), 2u);
-    EXPECT_EQ(order[1].depth, 1);   // B under A; A stands as a root (its parent comes later)
+    std::string shape;
+    for (const reader::ThreadLine& line : order)
+        shape += circle[line.mail].from.Get() + std::to_string(line.depth) + " ";
+    EXPECT_EQ(shape, "G0 A0 B1 C0 D1 E2 F2 ");
+    EXPECT_EQ(circle[1].reply_serial, 0u);   // A
+    EXPECT_EQ(circle[4].reply_serial, 0u);   // C
+    EXPECT_EQ(circle[6].reply_serial, 0u);   // G
+    EXPECT_EQ(circle[0].reply_serial, 1u);   // B keeps its link to A
 
     std::vector<core::MailHeader> chain;
     for (std::uint32_t i = 1; i <= 20000; ++i) {
@@ -173,4 +184,17 @@ TEST_F(SubjectList, FilterLastMailsLettersAndReadingPositions)
     ASSERT_EQ(model.Count(), 2);
     EXPECT_EQ(model.HeaderNumber(0), 3);
     EXPECT_EQ(model.HeaderNumber(1), 4);
+}
+
+TEST_F(SubjectList, LinesPastTheFirst32766ShowNoLetter)
+{
+    core::MailHeader deleted;
+    deleted.status = core::kMailDeleted | core::kMailUserMark;
+    reader::SubjectListModel model;
+    reader::FillOptions options;
+    options.filter_context.hide_deleted = false;
+    model.Fill(std::vector<core::MailHeader>(32767, deleted), options);
+    ASSERT_EQ(model.Count(), 32767);
+    EXPECT_EQ(core::SubjectRows().Get(32765), 'D' | core::SubjectRowStates::kMarkBit);
+    EXPECT_EQ(core::SubjectRows().Get(32766), ' ');
 }
