@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/command_line.h"
-#include "app/main_window_entry.h"
 #include "core/catalog/shipped_files.h"
 #include "core/catalog/show_message.h"
 #include "core/msgbase/area_database.h"
@@ -15,6 +14,7 @@
 #include "core/util/path_helpers.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/file_system.h"
+#include "reader/mainwnd/run_main_window.h"
 
 namespace app {
 namespace {
