@@ -310,6 +310,7 @@ void CAreaCfgDlg::OnScan()
         return;
     }
     ShowNotice2("Not found", "Не найдено", kNoticeMs);
+    platform::ui::MessageBeep();
 }
 
 bool CAreaCfgDlg::BaseNameInUse(const std::string& name, int except_row) const
