@@ -338,6 +338,12 @@ void CAreaCfgDlg::OnRenumber()
         return;
     AreaRow& row = m_rows[static_cast<std::size_t>(at)];
     const std::string name = FormatBaseNumber(Text(kNumber));
+    if (name.empty()) {
+        // Not a file number: the edit is undone for the user to try again.
+        SetText(kNumber, row.number);
+        SetFocus(kNumber);
+        return;
+    }
     if (platform::win::EqualsNoCaseAnsi(name, row.number)) {
         SetText(kNumber, row.number);
         return;

@@ -317,6 +317,18 @@ TEST_F(AreaDialogsTest, RenumberRefusesNumbersInUse)
             EXPECT_EQ(d.Text(Areas::kNumber), "00000003");
             EXPECT_EQ(d.Focus(), Areas::kNumber);
         }
+        // What names no eight-digit file pair is undone, never shown as the area's number (the field holds at
+        // most eight characters, so a longer number cannot be typed).
+        ui::testing::ClearBoxLog();
+        for (const char* bad : {"-5", "-0000001", "none", ""}) {
+            SCOPED_TRACE(bad);
+            d.SetText(Areas::kNumber, bad);
+            d.Click(Areas::kRenumber);
+            EXPECT_EQ(d.Text(Areas::kNumber), "00000003");
+            EXPECT_EQ(ui::ListView(d, Areas::kList).ItemText(row, 13), "00000003");
+            EXPECT_EQ(d.Focus(), Areas::kNumber);
+        }
+        EXPECT_TRUE(BoxTexts().empty());
         d.SetText(Areas::kNumber, "12");
         d.Click(Areas::kRenumber);
         EXPECT_EQ(ui::ListView(d, Areas::kList).ItemText(row, 13), "00000012");
@@ -325,6 +337,20 @@ TEST_F(AreaDialogsTest, RenumberRefusesNumbersInUse)
     Areas dialog;
     ASSERT_EQ(dialog.DoModal(), ui::kIdOk);
     EXPECT_EQ(Find(Stored(), "SU.GENERAL")->base_name, "00000012");
+}
+
+TEST(FormatBaseNumber, Cases)
+{
+    struct Case { const char* text; const char* want; };
+    const Case cases[] = {
+        {"12", "00000012"}, {" 7", "00000007"}, {"0", "00000000"}, {"99999999", "99999999"},
+        {"42abc", "00000042"},                                     // read as "%d" reads it
+        {"-5", ""}, {"100000000", ""}, {"99999999999999999999", ""}, {"abc", ""}, {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(core::FormatBaseNumber(c.text), c.want);
+    }
 }
 
 TEST_F(AreaDialogsTest, ScanTakesTheEchoListDescriptionOrBeeps)
