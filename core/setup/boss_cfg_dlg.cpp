@@ -123,7 +123,8 @@ bool CBossCfgDlg::BuildFormLine(std::string& line)
             value = packers.Text(packers.CurSel());
             continue;
         }
-        // The profile separates the fields by ';': one inside a field would shift every field behind it.
+        // The line separates the fields by TAB, the profile by ';': either inside a field would shift every field
+        // behind it.
         if (!RequireField(*this, id, {}, true))
             return false;
         value = Text(id);
