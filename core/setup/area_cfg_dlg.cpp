@@ -1,6 +1,8 @@
 #include "core/setup/area_cfg_dlg.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -58,18 +60,34 @@ constexpr std::size_t kMaxNumber = 8;
 constexpr std::size_t kMaxUplink = 30;
 constexpr int kNoticeMs = 400;
 constexpr int kFixedAreas = 2;  // NETMAIL and LOCALMAIL stand first and stay
+constexpr auto kJobWaitRound = std::chrono::milliseconds(3000);
 
 struct OpenState
 {
     std::atomic<CAreaCfgDlg*> dialog{nullptr};
     std::mutex lock;
     std::function<bool()> jobs_running;
+    // Guards the changes of dialog for the jobs that wait for it to close.
+    std::mutex open_lock;
+    std::condition_variable closed;
 };
 
 OpenState& Open()
 {
     static OpenState state;
     return state;
+}
+
+// Publishes the dialog (or none) and wakes the jobs that wait for it to close.
+void PublishDialog(CAreaCfgDlg* expected, CAreaCfgDlg* dialog)
+{
+    {
+        std::lock_guard guard(Open().open_lock);
+        if (expected && Open().dialog != expected)
+            return;
+        Open().dialog = dialog;
+    }
+    Open().closed.notify_all();
 }
 
 bool JobsRunning()
@@ -100,6 +118,17 @@ CAreaCfgDlg* OpenAreaDialog()
 bool AreaDialogOpen()
 {
     return Open().dialog != nullptr;
+}
+
+void WaitWhileAreaDialogOpen(const std::function<void()>& each_round)
+{
+    std::unique_lock lock(Open().open_lock);
+    while (Open().dialog != nullptr) {
+        lock.unlock();
+        each_round();
+        lock.lock();
+        Open().closed.wait_for(lock, kJobWaitRound, [] { return Open().dialog == nullptr; });
+    }
 }
 
 void SetAreaJobsRunningTest(std::function<bool()> test)
@@ -136,8 +165,7 @@ CAreaCfgDlg::CAreaCfgDlg() : Dialog(Template())
 
 CAreaCfgDlg::~CAreaCfgDlg()
 {
-    CAreaCfgDlg* self = this;
-    Open().dialog.compare_exchange_strong(self, nullptr);
+    PublishDialog(this, nullptr);
 }
 
 bool CAreaCfgDlg::OnInitDialog()
@@ -148,7 +176,7 @@ bool CAreaCfgDlg::OnInitDialog()
     list.SetExtendedStyle(true, false);
     for (int c = 0; c < kAreaColumns; ++c)
         list.InsertColumn(c, LangText2(kColumns[c].english, kColumns[c].russian), kColumns[c].width);
-    Open().dialog = this;
+    PublishDialog(nullptr, this);
 
     platform::ui::Edit(*this, kAka).LimitText(kMaxAka);
     platform::ui::Edit(*this, kTag).LimitText(kMaxTag);
@@ -397,7 +425,7 @@ void CAreaCfgDlg::OnCancel()
 
 void CAreaCfgDlg::Close(int result)
 {
-    Open().dialog = nullptr;
+    PublishDialog(nullptr, nullptr);
     SaveDialogPos(Key(), this);
     EndDialog(result);
 }
