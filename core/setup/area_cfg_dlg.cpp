@@ -9,6 +9,7 @@
 #include "core/catalog/show_message.h"
 #include "core/dialogs/dialog_position.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/help_topic.h"
 #include "core/dialogs/notices.h"
 #include "core/lang/ui_language.h"
 #include "core/msgbase/area_database.h"
@@ -161,6 +162,7 @@ CAreaCfgDlg::CAreaCfgDlg() : Dialog(Template())
     On(kRenumber, Notify::Clicked, [this] { OnRenumber(); });
     On(kDefaults, Notify::Clicked, [this] { OnDefaults(); });
     On(kMultiple, Notify::Clicked, [this] { OnMultiple(); });
+    WireHelp(*this, kHelp, kHelpContext);
 }
 
 CAreaCfgDlg::~CAreaCfgDlg()

@@ -4,6 +4,7 @@
 
 #include "core/config/config_list.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/help_topic.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/packers/packer_table.h"
 #include "core/settings/profile_settings.h"
@@ -49,6 +50,7 @@ CBossCfgDlg::CBossCfgDlg() : Dialog(Template())
     });
     On(kNoHydra, Notify::Clicked, [this] { ExcludeProtocol(kNoHydra, kNoZModem); });
     On(kNoZModem, Notify::Clicked, [this] { ExcludeProtocol(kNoZModem, kNoHydra); });
+    WireHelp(*this, kHelp, kHelpContext);
 }
 
 bool CBossCfgDlg::OnInitDialog()
