@@ -77,11 +77,6 @@ constexpr WorkFolder kWorkFolders[] = {
     {"Ticbasic", "TicbasicPath"},
 };
 
-std::string Trimmed(std::string text)
-{
-    return TrimString(text);
-}
-
 }  // namespace
 
 CQuickSetupDlg::CQuickSetupDlg(std::string data_directory)
