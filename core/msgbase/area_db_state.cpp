@@ -1,7 +1,9 @@
 #include "core/msgbase/area_db_state.h"
 
+#include "core/msgbase/area_file_swap.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/code_page.h"
+#include "platform/win/file_system.h"
 
 namespace core::areadb {
 
@@ -70,6 +72,14 @@ std::string AreaFilePath(const std::string& folder, const std::string& base_name
     return MakePath(folder, base_name + "." + extension);
 }
 
+bool AreaFilesPresent(const std::string& folder, const std::string& base_name)
+{
+    return platform::win::PathExists(AreaFilePath(folder, base_name, "hdr")) ||
+           platform::win::PathExists(AreaFilePath(folder, base_name, "mes")) ||
+           platform::win::PathExists(NewHeaderPath(folder, base_name)) ||
+           platform::win::PathExists(NewTextPath(folder, base_name));
+}
+
 std::int64_t ReadAt(platform::win::File& file, std::int64_t offset, std::span<std::uint8_t> out)
 {
     std::size_t total = 0;
@@ -106,6 +116,8 @@ AreaDbResult OpenFiles(AreaFiles& f, const std::string& folder, const std::strin
         return AREADB_OK;
     // A base name that is not eight digits would name files outside the area's pair; such a record is refused.
     if (!IsEightDigitBaseName(base_name))
+        return AREADB_CANNOT_OPEN_FILES;
+    if (!f.hdr.IsOpen() && !f.mes.IsOpen() && !RecoverInterruptedSwap(folder, base_name))
         return AREADB_CANNOT_OPEN_FILES;
     platform::win::OpenMode mode;
     mode.access = platform::win::FileAccess::ReadWrite;

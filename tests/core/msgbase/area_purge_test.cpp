@@ -12,6 +12,7 @@
 #include "core/settings/profile_settings.h"
 #include "platform/ui/application.h"
 #include "platform/ui/testing.h"
+#include "platform/win/file_system.h"
 #include "tests/core/msgbase/base_fixture.h"
 
 namespace {
@@ -157,8 +158,8 @@ TEST_F(Purge, NewFilesAreRenumberedAndDeadSpaceIsGone)
     const auto mes = Bytes("00000002.mes");
     ASSERT_EQ(hdr.size(), 2u * 238u);
     EXPECT_EQ(mes.size(), 2u * 278u + 11u + 20u);
-    EXPECT_FALSE(Exists("~hdr.tmp"));
-    EXPECT_FALSE(Exists("~mes.tmp"));
+    EXPECT_FALSE(Exists("00000002.hd~"));
+    EXPECT_FALSE(Exists("00000002.me~"));
     for (int i = 0; i < 2; ++i) {
         const std::size_t at = static_cast<std::size_t>(i) * 238;
         EXPECT_EQ(fixture::I32At(hdr, at + 188), i);
@@ -306,18 +307,113 @@ TEST_F(Purge, TemporaryFileThatCannotBeMadeLeavesTheAreaAlone)
     testsupport::WriteFileText(m_dir / "VeskMsg.def", "SECTION USA\nE_CANCRPTMPF \"Cannot create %s\"\n");
     fixture::WriteMails(Base(), m_echo, {Mail("gone", 0x01, 1), Mail("kept", 0, 1)}, {"a", "b"});
     Load();
-    std::filesystem::create_directories(BasePath("~mes.tmp"));  // a folder where the copy should go
+    std::filesystem::create_directories(BasePath("00000002.me~"));  // a folder where the copy should go
     const auto hdr = Bytes("00000002.hdr");
     const auto mes = Bytes("00000002.mes");
     EXPECT_EQ(core::DbPurgeArea(2), core::AREADB_PURGE_CREATE_FAILED);
     EXPECT_EQ(Bytes("00000002.hdr"), hdr);
     EXPECT_EQ(Bytes("00000002.mes"), mes);
     ASSERT_EQ(platform::ui::testing::BoxLog().size(), 1u);
-    EXPECT_EQ(platform::ui::testing::BoxLog()[0].text, "Cannot create " + BasePath("~mes.tmp"));
+    EXPECT_EQ(platform::ui::testing::BoxLog()[0].text, "Cannot create " + BasePath("00000002.me~"));
     // The area still works.
     std::vector<core::MailHeader> all;
     ASSERT_TRUE(core::DbReadAllHeaders(2, all));
     EXPECT_EQ(all.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Headers and texts of an area as the message base gives them.
+std::vector<std::pair<std::string, std::string>> SubjectsAndTexts(int index)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    std::vector<core::MailHeader> all;
+    EXPECT_TRUE(core::DbReadAllHeaders(index, all));
+    for (const auto& h : all) {
+        std::string text;
+        EXPECT_EQ(core::DbGetMailText(index, h, text), core::AREADB_OK);
+        out.emplace_back(h.subject.Get(), text);
+    }
+    return out;
+}
+
+TEST_F(Purge, FailureBetweenTheRenamesKeepsHeadersWithTheirTexts)
+{
+    platform::ui::InitializeUi(platform::ui::BackendKind::Headless);
+    platform::ui::testing::Reset();
+    fixture::Area other = fixture::MakeArea("OTHER.ECHO", "00000003");
+    fixture::WriteMails(Base(), m_echo, {Mail("gone", 0x01, 1), Mail("a", 0, 1), Mail("b", 0, 1)},
+                        {"deleted text", "text of a", "text of b"});
+    fixture::WriteMails(Base(), other, {Mail("x", 0x01, 1), Mail("y", 0, 1)}, {"x", "text of y"});
+    fixture::WriteAreaList(Base(), fixture::WithFixedAreas({m_echo, other}));
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    const std::vector<std::pair<std::string, std::string>> kept = {{"a", "text of a"}, {"b", "text of b"}};
+
+    // The new header file of area 2 cannot be put in place, once: the new text file is already there.
+    int failures = 1;
+    platform::win::SetFileRenameHook([&](const std::string&, const std::string& to) {
+        return to.ends_with("00000002.hdr") && failures-- > 0 ? EIO : 0;
+    });
+    struct HookReset
+    {
+        ~HookReset() { platform::win::SetFileRenameHook({}); }
+    } reset;
+    EXPECT_EQ(core::DbPurgeArea(2), core::AREADB_RENAME_HDR_FAILED);
+    EXPECT_TRUE(Exists("00000002.hd~"));
+    EXPECT_FALSE(Exists("00000002.me~"));
+    ASSERT_EQ(platform::ui::testing::BoxLog().size(), 1u);
+
+    // The next purge, of another area, leaves what waits for area 2 alone.
+    ASSERT_EQ(core::DbPurgeArea(3), core::AREADB_OK);
+    EXPECT_TRUE(Exists("00000002.hd~"));
+    // As after a crash at that point: the next run opens the area and finds the new pair complete.
+    core::DbCloseAreas();
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    EXPECT_EQ(SubjectsAndTexts(2), kept);
+    EXPECT_FALSE(Exists("00000002.hd~"));
+    EXPECT_EQ(SubjectsAndTexts(3), (std::vector<std::pair<std::string, std::string>>{{"y", "text of y"}}));
+
+    // Failing again within the run: the area's next reader gets the completed pair too.
+    core::MailHeader h;
+    h.subject.Set("deleted later");
+    h.date.Set(fixture::FidoDate(std::time(nullptr)));
+    h.status = 0x01;
+    ASSERT_EQ(core::DbAddMail(2, h, "dropped by the next purge"), core::AREADB_OK);
+    failures = 1;
+    EXPECT_EQ(core::DbPurgeArea(2), core::AREADB_RENAME_HDR_FAILED);
+    EXPECT_EQ(SubjectsAndTexts(2), kept);
+}
+
+TEST_F(Purge, NewFilesOfAnUnfinishedPurgeAreDiscarded)
+{
+    struct Case
+    {
+        const char* name;
+        bool header, text;  // which of the new files a crash left behind
+    };
+    const Case cases[] = {{"both new files", true, true}, {"the new text file alone", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::DbCloseAreas();
+        std::filesystem::remove(BasePath("00000002.hdr"));
+        std::filesystem::remove(BasePath("00000002.mes"));
+        fixture::WriteMails(Base(), m_echo, {Mail("a", 0, 1), Mail("b", 0, 1)}, {"text of a", "text of b"});
+        if (c.header)
+            testsupport::WriteFileBytes(BasePath("00000002.hd~"), std::vector<std::uint8_t>(100, 0x55));
+        if (c.text)
+            testsupport::WriteFileBytes(BasePath("00000002.me~"), std::vector<std::uint8_t>(300, 0x66));
+        const auto hdr = Bytes("00000002.hdr");
+        const auto mes = Bytes("00000002.mes");
+        Load();
+        EXPECT_EQ(SubjectsAndTexts(2), (std::vector<std::pair<std::string, std::string>>{{"a", "text of a"},
+                                                                                          {"b", "text of b"}}));
+        EXPECT_EQ(Bytes("00000002.hdr"), hdr);
+        EXPECT_EQ(Bytes("00000002.mes"), mes);
+        EXPECT_FALSE(Exists("00000002.hd~"));
+        EXPECT_FALSE(Exists("00000002.me~"));
+    }
 }
 
 }  // namespace
