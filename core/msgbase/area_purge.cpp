@@ -251,7 +251,7 @@ CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const Pur
                 MailHeader h;
                 (void)h.Read(bytes.subspan(static_cast<std::size_t>(i) * MailHeader::kSize, MailHeader::kSize));
                 const std::int64_t written = ParseFtnDate(h.date.Get(), false);
-                if (!KeepMail(context, h, written)) {
+                if (!KeepMail(context, h, WrittenTimeForAge(h.date.Get(), written))) {
                     ++context.dropped;
                     ++totals.mails_dropped;
                     totals.bytes_dropped += std::max<std::int32_t>(h.text_length, 0) + kHeaderSize;

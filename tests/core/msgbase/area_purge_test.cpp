@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/lang/fido_date.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/area_purge.h"
 #include "core/msgbase/mail_access.h"
@@ -35,7 +36,7 @@ TEST(KeepMail, RulesTable)
     {
         const char* name;
         std::uint32_t status;
-        std::int64_t written_days_ago, received_days_ago;
+        std::int64_t written_days_ago, received_days_ago;  // written -1: a date text that cannot be read
         std::int64_t count, dropped;
         bool purge_scanned;
         bool keep;
@@ -55,6 +56,8 @@ TEST(KeepMail, RulesTable)
         {"unread of 45 days", 0x00, 45, 1, 5, 0, false, false},
         {"received 61 days ago", 0x08, 1, 61, 5, 0, false, false},
         {"received 61 days ago, unread", 0x00, 1, 61, 5, 0, false, true},
+        {"unreadable date, received yesterday", 0x08, -1, 1, 5, 0, false, true},
+        {"unreadable date, received 50 days ago", 0x08, -1, 50, 5, 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +70,8 @@ TEST(KeepMail, RulesTable)
         core::MailHeader h;
         h.status = c.status;
         h.reception_time = static_cast<std::int32_t>(now - c.received_days_ago * kDay - 10);
-        EXPECT_EQ(core::KeepMail(ctx, h, now - c.written_days_ago * kDay - 10), c.keep);
+        const std::int64_t written = c.written_days_ago < 0 ? -1 : now - c.written_days_ago * kDay - 10;
+        EXPECT_EQ(core::KeepMail(ctx, h, written), c.keep);
     }
     core::AreaRecord off;  // no rule on: everything but deleted mail stays
     core::PurgeContext ctx;
@@ -76,6 +80,38 @@ TEST(KeepMail, RulesTable)
     ctx.now = now;
     core::MailHeader old;
     EXPECT_TRUE(core::KeepMail(ctx, old, 0));
+}
+
+TEST(WrittenTimeForAge, OnlyDatesThatReadBack)
+{
+    const std::int64_t t = 1780000000;
+    const std::string date = fixture::FidoDate(t);
+    const std::string upper = date.substr(0, 3) + "DEC" + date.substr(6);
+    struct Case
+    {
+        std::string text;
+        bool readable;
+    };
+    const Case cases[] = {
+        {date, true},
+        {"", false},
+        {"no date at all", false},
+        {"Mon  7 Dec 26 12:30", false},  // the weekday layout of some old programs
+        {"31 Feb 26  10:00:00", false},  // no such day
+        {"07 Dec 26", true},
+        {upper, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::int64_t parsed = core::ParseFtnDate(c.text, false);
+        const std::int64_t got = core::WrittenTimeForAge(c.text, parsed);
+        EXPECT_EQ(got >= 0, c.readable);
+        if (c.readable) {
+            EXPECT_EQ(got, parsed);
+        }
+    }
+    EXPECT_EQ(core::WrittenTimeForAge(date, t), t);
+    EXPECT_EQ(core::WrittenTimeForAge(date, -1), -1);
 }
 
 class Purge : public fixture::MsgBaseTest
@@ -283,6 +319,22 @@ TEST_F(Purge, DeleteSeenByCutsTheText)
     EXPECT_EQ(all[0].text_length, static_cast<std::int32_t>(text.size() + 1));
     ASSERT_EQ(core::DbGetMailText(2, all[1], text), core::AREADB_OK);
     EXPECT_EQ(text, "no seen-by here\r");
+}
+
+TEST_F(Purge, UnreadableDateCountsFromTheReception)
+{
+    m_echo.creation_age_rule = 1;
+    m_echo.creation_age_limit = 30;
+    std::vector<fixture::Mail> mails = {Mail("fresh, no date", 0x08, 1), Mail("fresh, odd date", 0x08, 1),
+                                        Mail("old, no date", 0x08, 40), Mail("written long ago", 0x08, 40)};
+    mails[0].date = "";
+    mails[1].date = "Mon  7 Dec 26 12:30";
+    mails[2].date = "";
+    mails[3].received = static_cast<std::int32_t>(std::time(nullptr));
+    fixture::WriteMails(Base(), m_echo, mails, {"a", "b", "c", "d"});
+    Load();
+    ASSERT_EQ(core::DbPurgeArea(2), core::AREADB_OK);
+    EXPECT_EQ(Subjects(), (std::vector<std::string>{"fresh, no date", "fresh, odd date"}));
 }
 
 TEST_F(Purge, ScannedMailGoesOnlyWhenAsked)
