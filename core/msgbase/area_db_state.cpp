@@ -53,18 +53,39 @@ AreaRecord WithHandles(State& s, const AreaRecord& record)
     return r;
 }
 
+namespace {
+
+void FillRef(State& s, const AreaRecord& r, AreaRef& out)
+{
+    out.files = &FilesOf(s, r);
+    out.tag = r.tag.Get();
+    out.base_name = r.base_name.Get();
+    out.folder = s.folder;
+}
+
+}  // namespace
+
 AreaDbResult Ref(int index, AreaRef& out)
 {
     State& s = Db();
     std::lock_guard lock(s.array_lock);
     if (index < 0 || static_cast<std::size_t>(index) >= s.areas.size())
         return AREADB_BAD_INDEX;
-    const AreaRecord& r = s.areas[static_cast<std::size_t>(index)];
-    out.files = &FilesOf(s, r);
-    out.tag = r.tag.Get();
-    out.base_name = r.base_name.Get();
-    out.folder = s.folder;
+    FillRef(s, s.areas[static_cast<std::size_t>(index)], out);
     return AREADB_OK;
+}
+
+AreaDbResult RefByBaseName(const std::string& base_name, AreaRef& out)
+{
+    State& s = Db();
+    std::lock_guard lock(s.array_lock);
+    for (const AreaRecord& r : s.areas) {
+        if (r.base_name.Get() == base_name) {
+            FillRef(s, r, out);
+            return AREADB_OK;
+        }
+    }
+    return AREADB_AREA_NOT_FOUND;
 }
 
 std::string AreaFilePath(const std::string& folder, const std::string& base_name, const char* extension)

@@ -70,6 +70,8 @@ struct AreaRef
     std::string folder;
 };
 AreaDbResult Ref(int index, AreaRef& out);
+// The area whose file base name is the given one, wherever the list holds it now: 1, or 16 when it is gone.
+AreaDbResult RefByBaseName(const std::string& base_name, AreaRef& out);
 
 // Opens both files of the area when closed; under the area's mail lock. A running station holds them shared
 // for reading only, which tells a second instance and the base tool that the base is in use. A swap of the

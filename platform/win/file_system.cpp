@@ -26,10 +26,15 @@ bool StatSystem(const std::string& system_path, struct stat& st) { return ::stat
 std::mutex g_rename_hook_mutex;
 std::function<int(const std::string&, const std::string&)> g_rename_hook;
 
+// The hook is called outside the lock, so that it may rename files itself.
 int CheckRenameHook(const std::string& from, const std::string& to)
 {
-    std::lock_guard lock(g_rename_hook_mutex);
-    return g_rename_hook ? g_rename_hook(from, to) : 0;
+    std::function<int(const std::string&, const std::string&)> hook;
+    {
+        std::lock_guard lock(g_rename_hook_mutex);
+        hook = g_rename_hook;
+    }
+    return hook ? hook(from, to) : 0;
 }
 
 // A new file in the target's folder with a name no other writer uses, created with the given mode (less the
