@@ -9,7 +9,7 @@ function(vesk_add_test)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vesk_test_support GTest::gtest GTest::gtest_main)
     # Each ";" is escaped for the three list expansions it passes before it reaches the test properties.
     set(test_env "VESK_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "VESK_BINARY_DIR=${CMAKE_BINARY_DIR}" "QT_QPA_PLATFORM=offscreen"
-        "ASAN_OPTIONS=detect_leaks=0")
+        "ASAN_OPTIONS=detect_leaks=1")
     string(REPLACE ";" "\\\\\\\\\\\\\\\\;" test_env "${test_env}")
     gtest_discover_tests(${T_NAME}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

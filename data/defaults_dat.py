@@ -16,12 +16,9 @@ def record(name: str, data: bytes) -> bytes:
 areadef = b"".ljust(30, b"\0") + struct.pack("<7i", 1000, 60, 60, 0, 0, 0, 0) + b"\0" * 4
 assert len(areadef) == 62
 
-# "modem.cfg", the first modem's record: only its first 232 bytes fit a record, the reader leaves the rest of
-# the 968 bytes zero (so the port is still to be chosen in the modem setup): name at 0, init string at 100,
-# dial command at 200 (100-byte fields, NUL-padded).
-modem = b"*Default Modem*".ljust(100, b"\0") + b"ATS0=2".ljust(100, b"\0") + b"ATDT".ljust(32, b"\0")
-assert len(modem) == 232
+# No record for "modem.cfg": its record is 968 bytes and a default record holds 232, so the port, the speed
+# and the line flags could not be in it. Without the file the modem setup and the quick setup use their own
+# defaults.
 
 with open("defaults.dat", "wb") as f:
     f.write(record("areadef.cfg", areadef))
-    f.write(record("modem.cfg", modem))

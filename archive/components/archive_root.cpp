@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "archive/components/exe_strings.h"
 #include "archive/core/arc_messages.h"
 #include "archive/core/path_names.h"
 #include "archive/formats/zip/zip_records.h"
@@ -198,8 +199,11 @@ std::uint32_t TArchiveRoot::GetSfxOffset(ArcHandle handle, const std::uint8_t* h
         if (m_archive_size > off + 4 && ReadAt(handle, off, b, 4) && GetU32(b) == kZipLocalSig) {
             m_archive_start = off;
             m_arc_type = TArcType::atZipExe;
+            // The directory found by the search is read as in any archive; only without one are the local
+            // headers walked from here.
             (void)FindZipEndOfCentralDir(handle);
-            m_zip_flags = 16;
+            if ((m_zip_flags & 9) != 9)
+                m_zip_flags = 16;
             return m_archive_start;
         }
     }
@@ -297,9 +301,31 @@ bool TArchiveRoot::TarTest(ArcHandle handle)
 
 bool TArchiveRoot::ExeStringTableTest(ArcHandle handle)
 {
-    // Offsets kept in an executable's string table need its resources read; a received executable is never
-    // loaded, and no string table is read: the other tests of the branch follow.
-    (void)handle;
+    // Some self-extractors name the offset of their archive in string resources 1 to 4.
+    for (std::uint32_t id = 1; id <= 4; ++id) {
+        std::string text;
+        if (!ReadExeString(handle, m_archive_size, id, 6, text) || text.empty() || !IsNumeric(text))
+            return false;
+        const std::uint32_t offset = static_cast<std::uint32_t>(std::stoul(text));
+        std::uint8_t b[4];
+        if (offset >= m_archive_size || !ReadAt(handle, offset, b, 4))
+            return false;
+        const TArcType t = ClassifyArchiveMagic(handle, 0, GetU32(b));
+        if (t == TArcType::atUnknown)
+            continue;
+        m_arc_type = t;
+        if (IsZipType(t)) {
+            // A ZIP starts at its local header; its directory, when the search finds one, is read as usual.
+            m_archive_start = offset;
+            (void)FindZipEndOfCentralDir(handle);
+            if ((m_zip_flags & 9) != 9)
+                m_zip_flags = 16;
+        } else {
+            m_archive_start = offset + 1;
+            m_zip_flags = 16;
+        }
+        return true;
+    }
     return false;
 }
 

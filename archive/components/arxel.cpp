@@ -20,20 +20,6 @@ bool IsZipFamily(TArcType t)
 
 }  // namespace
 
-bool TArxel::WalksType(TArcType type)
-{
-    switch (type) {
-    case TArcType::atTar: case TArcType::atGZip: case TArcType::atUue: case TArcType::atLha:
-    case TArcType::atLhaExe: case TArcType::atLzh: case TArcType::atLzhExe: case TArcType::atCab:
-    case TArcType::atRar: case TArcType::atRarExe: case TArcType::atArj: case TArcType::atArjExe:
-    case TArcType::atArc: case TArcType::atArcExe: case TArcType::atPak: case TArcType::atPakExe:
-    case TArcType::atZoo:
-        return true;
-    default:
-        return IsZipFamily(type);
-    }
-}
-
 TArxel::TArxel()
 {
     m_cmnt_buf_size = 32000;
@@ -47,8 +33,6 @@ void TArxel::Report(bool is_folder, std::int64_t entry_offset)
         return;
     if (!is_folder) {
         ++m_count;
-        if (!ExtractFileName(m_entry.name).empty())
-            ++m_named_count;
         m_total_pack += m_entry.packed_size;
         m_total_unpack += m_entry.unpacked_size;
     }
@@ -307,13 +291,19 @@ TArxel::Step TArxel::EntryStep(ArcHandle h)
     else if (t == TArcType::atCab)
         s = CabStep(h);
     else if (t == TArcType::atRar || t == TArcType::atRarExe)
-        s = RarStep(h);
+        s = m_rar5 ? Rar5Step(h) : RarStep(h);
     else if (t == TArcType::atArj || t == TArcType::atArjExe)
         s = ArjStep(h);
     else if (t == TArcType::atArc || t == TArcType::atArcExe || t == TArcType::atPak || t == TArcType::atPakExe)
         s = ArcStep(h);
     else if (t == TArcType::atZoo)
         s = ZooStep(h);
+    else if (t == TArcType::atHA)
+        s = HaStep(h);
+    else if (t == TArcType::atBh || t == TArcType::atBhExe)
+        s = BhStep(h);
+    else if (t == TArcType::atAce || t == TArcType::atAceExe)
+        s = AceStep(h);
     m_first_entry = false;
     return s;
 }
@@ -323,7 +313,6 @@ bool TArxel::Activate()
     SetCancel(false);
     m_exclude_spec.clear();
     m_count = 0;
-    m_named_count = 0;
     m_total_pack = 0;
     m_total_unpack = 0;
     if (ArchiveFile().empty() || !FileExists(ArchiveFile())) {

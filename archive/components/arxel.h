@@ -44,13 +44,10 @@ public:
     bool Activate();
     void GetFileList(TStringList& list);
     bool ReadWithInternalHandlers();
-    // Whether this build walks the directory of a type (the others pass without reporting entries).
-    static bool WalksType(TArcType type);
 
     const TArxelEntry& Entry() const { return m_entry; }
-    // Entries reported by the last pass (folders not counted) and, of them, those with a file name part.
+    // Entries reported by the last pass (folders not counted).
     std::int32_t FileCount() const { return m_count; }
-    std::int32_t FileNameCount() const { return m_named_count; }
 
 private:
     enum class Step { Go, End };
@@ -67,7 +64,13 @@ private:
     Step ArjStep(ArcHandle h);
     Step ArcStep(ArcHandle h);
     Step ZooStep(ArcHandle h);
+    Step HaStep(ArcHandle h);
+    Step BhStep(ArcHandle h);
+    Step Rar5Step(ArcHandle h);
+    Step AceStep(ArcHandle h);
     bool StartUpMore(ArcHandle h);
+    bool StartUpRar5(ArcHandle h, std::int64_t start);
+    bool StartUpAce(ArcHandle h, std::int64_t start);
     // Ends the walk at a header that does not hold together (reported on the first entry only).
     Step BadHeader();
     void Report(bool is_folder, std::int64_t entry_offset);
@@ -78,7 +81,6 @@ private:
     std::size_t m_header_size = 0;
     std::vector<std::uint8_t> m_header;
     std::int32_t m_count = 0;
-    std::int32_t m_named_count = 0;
     std::int64_t m_total_pack = 0;
     std::int64_t m_total_unpack = 0;
     int m_mode = 0;  // 0 fire events, 1 add names to m_list
@@ -87,6 +89,8 @@ private:
     bool m_first_entry = true;
     std::string m_folder_prefix;      // ARC folder entries name the folder of the entries that follow
     std::uint32_t m_cab_files_left = 0;
+    std::uint32_t m_ha_files_left = 0;  // from the archive header
+    bool m_rar5 = false;                // the RAR layout of version 5
 };
 
 }  // namespace archive

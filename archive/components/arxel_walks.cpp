@@ -1,4 +1,4 @@
-// The viewer's directory walks of the LHA, CAB, RAR, ARJ, ARC/PAK and ZOO formats: where each format's
+// The viewer's directory walks of the LHA, CAB, RAR, ARJ, ARC/PAK, ZOO, HA and BH formats: where each format's
 // directory starts and how one entry leads to the next. Every length is checked against the file before use.
 #include "archive/components/arxel.h"
 
@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::uint32_t kZooTag = 0xFDC4A7DCu;
 constexpr std::size_t kMaxArjHeader = 2600;
+constexpr std::uint32_t kBhSignature = 0x07054842u;
+constexpr std::size_t kHaFixed = 17;
+constexpr std::size_t kBhFixed = 37;
+constexpr std::size_t kMaxNameLength = 255;
 
 std::string FromField(const std::uint8_t* p, std::size_t n)
 {
@@ -22,7 +26,25 @@ std::string FromField(const std::uint8_t* p, std::size_t n)
     return std::string(reinterpret_cast<const char*>(p), len);
 }
 
-// LHA folder names separate their parts by 0xFF.
+// A zero-terminated text of at most max bytes at pos; pos moves past its zero. False when none ends in time.
+bool ReadZText(ArcHandle h, std::int64_t& pos, std::int64_t end, std::size_t max, std::string& out)
+{
+    std::uint8_t buf[kMaxNameLength + 1];
+    const std::int64_t left = end - pos;
+    const std::size_t want = left < static_cast<std::int64_t>(max + 1) ? static_cast<std::size_t>(left) : max + 1;
+    if (want == 0 || !ReadAt(h, pos, buf, want))
+        return false;
+    for (std::size_t i = 0; i < want; ++i) {
+        if (buf[i] == 0) {
+            out.assign(reinterpret_cast<const char*>(buf), i);
+            pos += static_cast<std::int64_t>(i) + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+// LHA and HA folder names separate their parts by 0xFF.
 std::string LhaPath(std::string s)
 {
     for (char& c : s) {
@@ -47,6 +69,7 @@ bool TArxel::StartUpMore(ArcHandle h)
     const TArcType t = ArcType();
     m_read_pos = start;
     m_folder_prefix.clear();
+    m_rar5 = false;
     if (t == TArcType::atLha || t == TArcType::atLhaExe || t == TArcType::atLzh || t == TArcType::atLzhExe) {
         std::uint8_t first = 0;
         if (ReadAt(h, start, &first, 1) && first == 0)
@@ -68,8 +91,9 @@ bool TArxel::StartUpMore(ArcHandle h)
             ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
             return false;
         }
+        if (mark[6] == 1 && mark[7] == 0)
+            return StartUpRar5(h, start);
         if (mark[6] != 0) {
-            // The later RAR layout is read by the outside library only.
             ReportError(ArchiveFile(), ArcMsg::InvalidArchiveType);
             return false;
         }
@@ -103,6 +127,20 @@ bool TArxel::StartUpMore(ArcHandle h)
         m_header_size = 4;
     } else if (t == TArcType::atArc || t == TArcType::atArcExe || t == TArcType::atPak || t == TArcType::atPakExe) {
         m_header_size = 29;
+    } else if (t == TArcType::atAce || t == TArcType::atAceExe) {
+        return StartUpAce(h, start);
+    } else if (t == TArcType::atHA) {
+        // "HA", then the number of entries; the entries follow.
+        std::uint8_t hd[4];
+        if (!ReadAt(h, start, hd, sizeof hd) || hd[0] != 'H' || hd[1] != 'A') {
+            ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
+            return false;
+        }
+        m_ha_files_left = GetU16(hd + 2);
+        m_read_pos = start + 4;
+        m_header_size = m_ha_files_left > 0 ? kHaFixed : 0;
+    } else if (t == TArcType::atBh || t == TArcType::atBhExe) {
+        m_header_size = kBhFixed;
     } else if (t == TArcType::atZoo) {
         std::uint8_t hd[28];
         if (!ReadAt(h, start, hd, sizeof hd) || GetU32(hd + 20) != kZooTag) {
@@ -396,6 +434,78 @@ TArxel::Step TArxel::ZooStep(ArcHandle h)
         return BadHeader();
     if (hd[30] == 0)
         Report(false, at);
+    m_read_pos = next;
+    return Step::Go;
+}
+
+TArxel::Step TArxel::HaStep(ArcHandle h)
+{
+    // 17 bytes: version and method (high and low nibble), packed size, size, CRC-32, Unix time; then the path
+    // and the name, each zero-terminated, and the system-dependent part (its length byte, then the bytes).
+    const std::int64_t at = m_read_pos - static_cast<std::int64_t>(kHaFixed);
+    const std::uint8_t* hd = m_header.data();
+    const std::uint8_t method = hd[0] & 0x0F;
+    if (method > 2 && method != 14 && method != 15)
+        return BadHeader();
+    std::int64_t pos = m_read_pos;
+    std::string path;
+    std::string name;
+    std::uint8_t info_length = 0;
+    if (!ReadZText(h, pos, m_end_pos, kMaxNameLength, path) || !ReadZText(h, pos, m_end_pos, kMaxNameLength, name) ||
+        !ReadAt(h, pos, &info_length, 1))
+        return BadHeader();
+    m_entry = TArxelEntry{};
+    m_entry.method = method;
+    m_entry.packed_size = GetU32(hd + 1);
+    m_entry.unpacked_size = GetU32(hd + 5);
+    m_entry.crc = GetU32(hd + 9);
+    m_entry.date = UnixTimeToDateTime(GetU32(hd + 13));
+    m_entry.method_name = MethodName(method);
+    std::string full = LhaPath(path);
+    if (!full.empty() && full.back() != '\\')
+        full += '\\';
+    m_entry.name = OemToAnsiIf(full + LhaPath(name), TranslateOemChar);
+    const std::int64_t next = pos + 1 + info_length + m_entry.packed_size;
+    if (name.empty() || next > m_end_pos)
+        return BadHeader();
+    Report(method == 14, at);
+    m_read_pos = next;
+    return --m_ha_files_left > 0 ? Step::Go : Step::End;
+}
+
+TArxel::Step TArxel::BhStep(ArcHandle h)
+{
+    // 37 bytes (signature, header size, version, flags, method, DOS time, sizes, CRC, attributes, name and extra
+    // lengths), then the name, the extra field and the data.
+    const std::int64_t at = m_read_pos - static_cast<std::int64_t>(kBhFixed);
+    const std::uint8_t* hd = m_header.data();
+    if (GetU32(hd) != kBhSignature)
+        return BadHeader();
+    if (GetU16(hd + 4) == 0)
+        return Step::End;
+    const std::uint16_t name_length = GetU16(hd + 33);
+    const std::int64_t next = m_read_pos + name_length + GetU16(hd + 35) + static_cast<std::int64_t>(GetU32(hd + 15));
+    if (next > m_end_pos)
+        return BadHeader();
+    // A name too long for the readers' buffer is passed over; the next entry is still found.
+    if (name_length <= kMaxNameLength) {
+        std::vector<std::uint8_t> nm(name_length);
+        if (!ReadAt(h, m_read_pos, nm.data(), nm.size()))
+            return BadHeader();
+        m_entry = TArxelEntry{};
+        m_entry.name = OemToAnsiIf(std::string(nm.begin(), nm.end()), TranslateOemChar);
+        m_entry.encrypted = (hd[9] & 1) != 0;
+        m_entry.version_needed = hd[7];
+        m_entry.method = hd[10];
+        m_entry.date = DosToDateTime(GetU32(hd + 11));
+        m_entry.packed_size = GetU32(hd + 15);
+        m_entry.unpacked_size = GetU32(hd + 19);
+        m_entry.crc = GetU32(hd + 23);
+        m_entry.attributes = GetU16(hd + 27);
+        m_entry.method_name = MethodName(m_entry.method, hd[9]);
+        if (!m_entry.name.empty())
+            Report((m_entry.attributes & 0x10) != 0, at);
+    }
     m_read_pos = next;
     return Step::Go;
 }

@@ -81,6 +81,7 @@ std::int32_t TUnBase::RunExtract()
 {
     SetCancel(false);
     m_files_extracted = 0;
+    m_selected_files = 0;
     m_password_failed = false;
     m_entry_encrypted = false;
     m_spare_size = 0;
@@ -91,7 +92,6 @@ std::int32_t TUnBase::RunExtract()
     m_total_unpacked = 0;
     m_progress_by_archive = 0;
     m_bytes_left_in_archive = 0;
-    m_real_extract_dir.clear();
     m_progress_step = [this](std::uint8_t f, std::uint8_t a) { DoProgress(f, a); };
     if (CpuType == TCpuType::cpt80486)
         CpuType = TCpuType::cptAuto;
@@ -209,17 +209,12 @@ bool TUnBase::OpenOutput(ArcHandle& handle, TArcStream*& stream, const std::stri
         return false;
     switch (m_output_kind) {
     case 0: {
-        const std::string folder = ExtractFilePath(output_name);
-        if (!folder.empty() && !ForceDirs(folder))
+        // The target folder is the caller's; the output's folders below it are made one at a time, and none
+        // through a link, so the output lies inside the target.
+        const std::string& target = ExtractDir();
+        if (target.empty() || (!IsDirectory(target) && !ForceDirs(target)))
             return false;
-        // The output must lie inside the target folder, also when a link below it points elsewhere.
-        if (m_real_extract_dir.empty())
-            m_real_extract_dir = RealFolder(ExtractDir());
-        const std::string real_folder = RealFolder(folder.empty() ? ExtractDir() : folder);
-        if (m_real_extract_dir.empty() || real_folder.empty())
-            return false;
-        if (real_folder != m_real_extract_dir &&
-            real_folder.compare(0, m_real_extract_dir.size() + 1, ArcAddBackslash(m_real_extract_dir)) != 0)
+        if (!ForceDirsInside(target, ExtractFilePath(output_name)))
             return false;
         handle = CreateOutputFile(nullptr, output_name, true);
         if (handle == kNoHandle) {

@@ -50,6 +50,8 @@ public:
     void SkipProgress(const EntryDecodingRecord& record);
 
     std::int32_t FilesExtracted() const { return m_files_extracted; }
+    // File entries (not folders) the format selected in the run: each one is extracted or fails.
+    std::int32_t SelectedFiles() const { return m_selected_files; }
     const std::string& EntryName() const { return m_entry_name; }
 
 protected:
@@ -62,9 +64,8 @@ protected:
     std::int32_t m_run_counter = 0;
     std::uint8_t m_run_byte = 0;
     std::int32_t m_files_extracted = 0;
+    std::int32_t m_selected_files = 0;
     EntryDecodingRecord m_record;
-    // The real form of the target folder, fixed when the first output of a run is opened.
-    std::string m_real_extract_dir;
 };
 
 }  // namespace archive

@@ -6,6 +6,7 @@
 #include "archive/core/running_crc.h"
 #include "archive/core/wildcard.h"
 #include "archive/formats/zip/zip_crypt.h"
+#include "platform/win/clock.h"
 
 namespace archive {
 
@@ -113,11 +114,11 @@ void TZipCommon::BuildOutputName(const std::string& entry_name)
     }
     if (keeps_folder)
         safe += '\\';
+    // A relative target lies below the current folder (never at the root).
+    SetExtractDir(AbsolutePath(m_extract_dir));
     std::string folder = ArcAddBackslash(m_extract_dir);
     if (UseStoredDirs)
         folder += ExtractFilePath(safe);
-    if (folder.find(':') == std::string::npos && (folder.empty() || folder[0] != '\\'))
-        folder.insert(folder.begin(), '\\');
     m_output_name = folder + ExtractFileName(safe);
 }
 
@@ -424,11 +425,7 @@ std::string ShiftString(bool subtract, const std::string& text, int delta)
 
 std::int32_t UpdateTimeZoneBias()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    if (localtime_r(&now, &tm) == nullptr)
-        return 0;
-    return static_cast<std::int32_t>(-tm.tm_gmtoff / 60);
+    return static_cast<std::int32_t>(-platform::win::UtcOffsetAt(std::time(nullptr)) / 60);
 }
 
 TDateTime UnixTimeToDateTime(std::int64_t seconds)
@@ -438,12 +435,8 @@ TDateTime UnixTimeToDateTime(std::int64_t seconds)
         (void)EncodeDateTime(1980, 1, 1, 0, 1, 0, out);
         return out;
     }
-    const std::time_t t = static_cast<std::time_t>(seconds < 0 ? -seconds : seconds);
-    std::tm tm{};
-    if (localtime_r(&t, &tm) == nullptr)
-        return kDosEpochDays;
-    if (!EncodeDateTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                        tm.tm_sec > 59 ? 59 : tm.tm_sec, out))
+    const auto lt = platform::win::ToLocalTime(static_cast<std::time_t>(seconds < 0 ? -seconds : seconds));
+    if (!EncodeDateTime(lt.year, lt.month, lt.day, lt.hour, lt.minute, lt.second > 59 ? 59 : lt.second, out))
         return kDosEpochDays;
     return out;
 }

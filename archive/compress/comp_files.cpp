@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <random>
-#include <sys/stat.h>
 
 #include "archive/core/dos_time.h"
 #include "archive/core/path_names.h"
+#include "platform/win/file_system.h"
 #include "platform/win/find_file.h"
 #include "platform/win/path_names.h"
 
@@ -40,16 +40,13 @@ std::vector<ArcSearchRec> ArcFindAll(const std::string& folder, const std::strin
     const std::string dir = ArcAddBackslash(folder);
     for (const auto& f : platform::win::FindFiles(dir + mask)) {
         const std::string path = dir + f.name;
-        struct stat st{};
-        if (::stat(platform::win::SystemPath(path).c_str(), &st) != 0)
-            continue;
         ArcSearchRec rec;
         rec.name = f.name;
-        if (S_ISDIR(st.st_mode)) {
+        if (platform::win::IsDirectory(path)) {
             if ((attributes & kAttrDirectory) == 0)
                 continue;
             rec.attributes = kAttrDirectory;
-        } else if (S_ISREG(st.st_mode)) {
+        } else if (platform::win::IsFile(path)) {
             rec.attributes = kAttrArchive;
             rec.size = f.size;
         } else {

@@ -17,7 +17,6 @@ constexpr std::uint16_t kVersion20 = 20;
 constexpr std::uint16_t kFlagEncrypted = 0x0001;
 constexpr std::uint16_t kMethodStored = 0;
 constexpr std::uint16_t kMethodDeflated = 8;
-constexpr std::int32_t kFileSizeExceedsSupport = 25174;  // "FileSize exceeds OS's support"
 constexpr std::int64_t kLargestFile = 0x7FFFFFFF;
 
 }  // namespace
@@ -248,7 +247,7 @@ bool TZip::CompressFile(ArcHandle archive, std::size_t index)
         if (BeginEntry(name, static_cast<std::int32_t>(m_files_count))) {
             const std::int64_t size = GetFileSize64(file);
             if (size < 0 || size > kLargestFile) {
-                ReportError(source, "", "0", kFileSizeExceedsSupport);
+                ReportError(source, ArcMsg::FileSizeExceedsSupport);
                 e.state = EntryState::Skip;
                 if (OnEnd)
                     OnEnd(this, name, false);

@@ -1,18 +1,14 @@
 #include "archive/core/arc_file.h"
 
-#include <climits>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 #include "archive/core/arc_error.h"
 #include "archive/core/crc_tables.h"
 #include "archive/core/dos_time.h"
 #include "archive/core/path_names.h"
 #include "platform/win/file.h"
+#include "platform/win/file_status.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
 
@@ -76,14 +72,6 @@ ArcHandle OpenWith(ErrorSink* sink, const std::string& name, const pw::OpenMode&
     return Handles().Add(std::move(file));
 }
 
-// The file layer resolves names and opens files; whether a name is a link, where a folder really lies and the
-// write permission are read from the system directly.
-bool IsLink(const std::string& name)
-{
-    struct stat st{};
-    return ::lstat(pw::SystemPath(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
 }  // namespace
 
 ArcHandle OpenInputFile(ErrorSink* sink, const std::string& name)
@@ -98,7 +86,7 @@ ArcHandle OpenInputFile(ErrorSink* sink, const std::string& name)
 ArcHandle CreateOutputFile(ErrorSink* sink, const std::string& name, bool replace)
 {
     // A link at the name would carry the data elsewhere.
-    if (IsLink(name)) {
+    if (pw::IsSymbolicLink(name)) {
         if (sink)
             sink->ReportError(name, "", "0", Code(ArcMsg::ErrorOpening));
         return kNoHandle;
@@ -121,7 +109,7 @@ ArcHandle CreateReadWriteFile(ErrorSink* sink, const std::string& name)
 
 ArcHandle OpenReadWriteFile(ErrorSink* sink, const std::string& name)
 {
-    if (IsLink(name)) {
+    if (pw::IsSymbolicLink(name)) {
         if (sink)
             sink->ReportError(name, "", "0", Code(ArcMsg::ErrorOpening));
         return kNoHandle;
@@ -204,9 +192,7 @@ bool CopyFileMode(ArcHandle source, ArcHandle target)
 {
     pw::File* from = Handles().Get(source);
     pw::File* to = Handles().Get(target);
-    struct stat st{};
-    return from != nullptr && to != nullptr && ::fstat(from->Descriptor(), &st) == 0 &&
-           ::fchmod(to->Descriptor(), st.st_mode & 07777) == 0;
+    return from != nullptr && to != nullptr && pw::CopyPermissions(*from, *to) == pw::FileError::None;
 }
 
 bool GetFileDosTime(ArcHandle handle, int which, std::uint32_t& dos_time)
@@ -256,7 +242,7 @@ std::int64_t GetFileAttributes(const std::string& path)
     if (pw::IsDirectory(path))
         return kAttrDirectory;
     std::uint32_t a = kAttrArchive;
-    if (::access(pw::SystemPath(path).c_str(), W_OK) != 0)
+    if (!pw::IsWritable(path))
         a |= kAttrReadOnly;
     return a;
 }
@@ -269,13 +255,7 @@ bool IsWriteableFile(const std::string& path)
 
 bool SetReadOnly(const std::string& path, bool read_only)
 {
-    const std::string n = pw::SystemPath(path);
-    struct stat st{};
-    if (::lstat(n.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    const mode_t m = read_only ? (st.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH))
-                               : (st.st_mode | S_IWUSR);
-    return ::chmod(n.c_str(), m & 07777) == 0;
+    return pw::SetWritable(path, !read_only) == pw::FileError::None;
 }
 
 bool RenameFile(const std::string& from, const std::string& to)
@@ -295,8 +275,7 @@ bool DeleteFile(const std::string& name)
 
 std::string GetTempDirectory()
 {
-    const char* t = std::getenv("TMPDIR");
-    const std::string dir = t && *t ? t : "/tmp";
+    const std::string dir = pw::TempDirectory();
     if (dir.size() > pw::kMaxPathLength)
         return {};
     return ArcAddBackslash(SlashToBackslash(dir));
@@ -307,12 +286,16 @@ std::string GetCurrentDir()
     return SlashToBackslash(pw::GetCurrentDirectory());
 }
 
+std::string AbsolutePath(const std::string& path)
+{
+    if (path.empty() || pw::IsPathSeparator(path[0]))
+        return path;
+    return ArcAddBackslash(GetCurrentDir()) + path;
+}
+
 std::string RealFolder(const std::string& path)
 {
-    char buf[PATH_MAX];
-    if (path.empty() || ::realpath(pw::SystemPath(path).c_str(), buf) == nullptr)
-        return {};
-    return SlashToBackslash(buf);
+    return SlashToBackslash(pw::RealSystemPath(path));
 }
 
 bool ForceDirs(const std::string& path)
@@ -329,6 +312,34 @@ bool ForceDirs(const std::string& path)
         return false;
     const pw::FileError e = pw::CreateDirectory(p);
     return e == pw::FileError::None || (e == pw::FileError::AlreadyExists && IsDirectory(p));
+}
+
+bool ForceDirsInside(const std::string& root, const std::string& path)
+{
+    const std::string base = ArcAddBackslash(SlashToBackslash(root));
+    const std::string dir = ArcAddBackslash(SlashToBackslash(path));
+    const std::string real_base = RealFolder(base);
+    if (real_base.empty() || dir.compare(0, base.size(), base) != 0)
+        return false;
+    const std::string inside = ArcAddBackslash(real_base);
+    std::string current = base;
+    std::size_t from = base.size();
+    while (from < dir.size()) {
+        const std::size_t cut = dir.find('\\', from);
+        current += dir.substr(from, cut - from + 1);
+        from = cut + 1;
+        if (pw::IsSymbolicLink(current))
+            return false;
+        if (!pw::IsDirectory(current)) {
+            const pw::FileError e = pw::CreateDirectory(current);
+            if (e != pw::FileError::None && !(e == pw::FileError::AlreadyExists && pw::IsDirectory(current)))
+                return false;
+        }
+        const std::string real = RealFolder(current);
+        if (real.empty() || ArcAddBackslash(real).compare(0, inside.size(), inside) != 0)
+            return false;
+    }
+    return true;
 }
 
 std::string ReadZStringAt(ArcHandle handle, std::int64_t& position)
@@ -387,12 +398,12 @@ void* LoadArchiveDll(const std::string& name)
 
 bool GetVolumeInformation(const std::string& root, VolumeInfo& info)
 {
-    struct statvfs vfs{};
-    if (::statvfs(pw::SystemPath(root.empty() ? std::string(".") : root).c_str(), &vfs) != 0)
+    pw::VolumeSpace space;
+    if (!pw::GetVolumeSpace(root, space))
         return false;
     info = VolumeInfo{};
-    info.serial = static_cast<std::uint32_t>(vfs.f_fsid);
-    info.max_name_length = static_cast<std::uint32_t>(vfs.f_namemax);
+    info.serial = space.serial;
+    info.max_name_length = space.max_name_length;
     return true;
 }
 
@@ -404,12 +415,12 @@ std::uint8_t GetDriveTypeOf(const std::string& root)
 bool GetDiskFreeSpace(const std::string& root, std::uint64_t& free_bytes, std::uint64_t& total_bytes,
                       std::uint32_t& bytes_per_block)
 {
-    struct statvfs vfs{};
-    if (::statvfs(pw::SystemPath(root).c_str(), &vfs) != 0)
+    pw::VolumeSpace space;
+    if (root.empty() || !pw::GetVolumeSpace(root, space))
         return false;
-    bytes_per_block = static_cast<std::uint32_t>(vfs.f_frsize);
-    free_bytes = static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
-    total_bytes = static_cast<std::uint64_t>(vfs.f_blocks) * vfs.f_frsize;
+    bytes_per_block = space.block_size;
+    free_bytes = space.free_bytes;
+    total_bytes = space.total_bytes;
     return true;
 }
 

@@ -73,10 +73,15 @@ bool ReplaceFile(const std::string& from, const std::string& to);
 bool DeleteFile(const std::string& name);
 std::string GetTempDirectory();
 std::string GetCurrentDir();
+// A path that does not begin at the root is taken below the current folder; others stay as they are.
+std::string AbsolutePath(const std::string& path);
 // The real, absolute form of an existing folder ("" when it cannot be resolved).
 std::string RealFolder(const std::string& path);
 // Creates a folder with all missing parents; an empty path throws E_RAISE 25156.
 bool ForceDirs(const std::string& path);
+// Creates the folders of path below the existing folder root, one at a time. False when path does not lie below
+// root, or a part of it is a link, is no folder or resolves outside root: nothing is created through a link.
+bool ForceDirsInside(const std::string& root, const std::string& path);
 
 // Reads 256 bytes at position: the text to the first zero byte; position advances by its length + 1.
 std::string ReadZStringAt(ArcHandle handle, std::int64_t& position);

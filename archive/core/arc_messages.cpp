@@ -31,6 +31,7 @@ const MessageText kTexts[] = {
     {25171, "Same input and output file-names"},
     {25172, "File not found"},
     {25173, "File size different"},
+    {25174, "FileSize exceeds OS's support"},
     {25235, "Error opening file"},
     {25236, "Error reading file or unexpected end of file"},
     {25237, "Header CRC error"},

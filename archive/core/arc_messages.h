@@ -28,6 +28,7 @@ enum class ArcMsg : std::int32_t {
     SameInputOutput = 25171,
     FileNotFound = 25172,
     FileSizeDifferent = 25173,
+    FileSizeExceedsSupport = 25174,
     ErrorOpening = 25235,
     ErrorReading = 25236,
     HeaderCrcError = 25237,

@@ -1,5 +1,7 @@
 #include "archive/core/dos_time.h"
 
+#include "platform/win/clock.h"
+
 namespace archive {
 
 namespace {
@@ -51,37 +53,29 @@ TDateTime DosToDateTime(std::uint32_t stamp)
 
 std::uint32_t UnixToLocalDos(std::time_t seconds)
 {
-    std::tm tm{};
-    if (localtime_r(&seconds, &tm) == nullptr || tm.tm_year < 80)
+    const platform::win::LocalTime lt = platform::win::ToLocalTime(seconds);
+    if (lt.year < 1980)
         return (0u << 25) | (1u << 21) | (1u << 16);
-    if (tm.tm_year > 80 + 127)
-        tm.tm_year = 80 + 127;
-    const unsigned sec = static_cast<unsigned>(tm.tm_sec > 59 ? 59 : tm.tm_sec);
-    return (static_cast<std::uint32_t>(tm.tm_year - 80) << 25) | (static_cast<std::uint32_t>(tm.tm_mon + 1) << 21) |
-           (static_cast<std::uint32_t>(tm.tm_mday) << 16) | (static_cast<std::uint32_t>(tm.tm_hour) << 11) |
-           (static_cast<std::uint32_t>(tm.tm_min) << 5) | (sec / 2);
+    const int year = lt.year > 1980 + 127 ? 1980 + 127 : lt.year;
+    const unsigned sec = static_cast<unsigned>(lt.second > 59 ? 59 : lt.second);
+    return (static_cast<std::uint32_t>(year - 1980) << 25) | (static_cast<std::uint32_t>(lt.month) << 21) |
+           (static_cast<std::uint32_t>(lt.day) << 16) | (static_cast<std::uint32_t>(lt.hour) << 11) |
+           (static_cast<std::uint32_t>(lt.minute) << 5) | (sec / 2);
 }
 
 std::time_t LocalDosToUnix(std::uint32_t stamp)
 {
     TDateTime check = 0;
-    const int year = 1980 + static_cast<int>(stamp >> 25);
-    const int month = static_cast<int>((stamp >> 21) & 0x0F);
-    const int day = static_cast<int>((stamp >> 16) & 0x1F);
-    const int hour = static_cast<int>((stamp >> 11) & 0x1F);
-    const int minute = static_cast<int>((stamp >> 5) & 0x3F);
-    const int second = static_cast<int>((stamp & 0x1F) * 2);
-    if (!EncodeDateTime(year, month, day, hour, minute, second > 59 ? 59 : second, check))
+    platform::win::LocalTime lt;
+    lt.year = 1980 + static_cast<int>(stamp >> 25);
+    lt.month = static_cast<int>((stamp >> 21) & 0x0F);
+    lt.day = static_cast<int>((stamp >> 16) & 0x1F);
+    lt.hour = static_cast<int>((stamp >> 11) & 0x1F);
+    lt.minute = static_cast<int>((stamp >> 5) & 0x3F);
+    lt.second = static_cast<int>((stamp & 0x1F) * 2);
+    if (!EncodeDateTime(lt.year, lt.month, lt.day, lt.hour, lt.minute, lt.second > 59 ? 59 : lt.second, check))
         return -1;
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
+    return platform::win::LocalTimeToSeconds(lt);
 }
 
 std::uint32_t NowAsDos()

@@ -111,7 +111,8 @@ std::int32_t ExportState::UnPack(const char* archive_name, const char* dest_dir,
 
     m_cur_archive = archive_name ? archive_name : "";
     m_cur_dest_dir = dest_dir ? SlashToBackslash(dest_dir) : std::string();
-    m_cur_dest_dir = ArcAddBackslash(m_cur_dest_dir);
+    // A relative folder is taken below the current one, for the folder check as much as for the output names.
+    m_cur_dest_dir = ArcAddBackslash(AbsolutePath(m_cur_dest_dir));
     if (!IsExistingDir(m_cur_dest_dir) && !ForceDirs(m_cur_dest_dir))
         return ExportCode(ArcMsg::UnableToCreateDir);
 
@@ -140,9 +141,6 @@ std::int32_t ExportState::UnPack(const char* archive_name, const char* dest_dir,
 
     const TArcType type = m_viewer.ArcType();
     if (list_file != nullptr && (IsExtractableType(type) || type == TArcType::atHA)) {
-        // A directory this build cannot walk would come out as an empty list.
-        if (!TArxel::WalksType(type))
-            return ExportCode(ArcMsg::InvalidArchiveType);
         TStringList names;
         m_viewer.GetFileList(names);
         if (m_last_result == 0 && !WriteListFile(list_file, names))
@@ -196,8 +194,8 @@ std::int32_t ExportState::UnPack(const char* archive_name, const char* dest_dir,
         Fail(ExportCode(e.ECode()));
     }
     extractor->Passwords.clear();
-    // Every entry the directory pass found must have been written whole and checked.
-    if (m_last_result == 0 && m_passed_files != m_viewer.FileNameCount())
+    // Every file entry the extractor selected must have been written whole and checked.
+    if (m_last_result == 0 && m_passed_files != extractor->SelectedFiles())
         Fail(ExportCode(ArcMsg::BadFileHeader));
     return m_last_result;
 }

@@ -25,7 +25,7 @@ public:
 };
 
 constexpr int kRemoteHeardSeconds = 5;
-constexpr std::chrono::seconds kRemoteAnswerTimeout{120};
+constexpr std::chrono::seconds kRemoteAnswerTimeout{30};
 constexpr std::size_t kRemoteTextLength = 99;
 
 // Null switches the remote path off.
@@ -35,8 +35,10 @@ RemoteBoxLink* CurrentRemoteBoxLink();
 void SetRemoteAnswerTimeout(std::chrono::milliseconds timeout);
 
 // The answer from the monitor; nullopt when the box is to be shown locally (monitor not heard within five
-// seconds, link down, or no answer within the time-out). While waiting, the main window's caption alternates
-// every 250 ms with "Waiting for remote answer".
+// seconds, link down, no answer within the time-out, or a box asked by a handler that runs while this thread
+// already waits for one). While waiting, the main window's caption alternates every 250 ms with "Waiting for
+// remote answer". A caller on the user-interface thread keeps the window layer going meanwhile (queued calls,
+// painting; user input waits), so the caption shows there too and workers calling windows are not held up.
 std::optional<int> AskRemoteMonitor(unsigned style, std::string_view caption, std::string_view text, std::int64_t now);
 
 }  // namespace core

@@ -1,7 +1,6 @@
 #include "core/catalog/show_message.h"
 
 #include <atomic>
-#include <ctime>
 
 #include "core/catalog/box_kind.h"
 #include "core/catalog/catalog_text.h"
@@ -11,6 +10,7 @@
 #include "core/lang/ui_language.h"
 #include "core/lang/version_info.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/clock.h"
 #include "platform/win/file_system.h"
 
 namespace core {
@@ -66,7 +66,7 @@ int ShowMessageArgs(std::string_view key, std::span<const CatalogArg> args)
         return 0;
     const unsigned style = BoxStyleOfKey(full_key);
     const std::string caption = BoxCaptionOfKey(full_key, UiLanguage(), GetVersionInfoString(1));
-    if (auto remote = AskRemoteMonitor(style, caption, text, static_cast<std::int64_t>(std::time(nullptr))))
+    if (auto remote = AskRemoteMonitor(style, caption, text, static_cast<std::int64_t>(platform::win::NowSeconds())))
         return *remote & 0xFFFF;
     return platform::ui::ShowMessageBox(text, caption, style | platform::ui::kMbTaskModal) & 0xFFFF;
 }

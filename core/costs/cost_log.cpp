@@ -4,10 +4,10 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
-#include <ctime>
 
 #include "core/settings/base_paths.h"
 #include "core/util/path_helpers.h"
+#include "platform/win/clock.h"
 #include "platform/win/file.h"
 #include "platform/win/file_system.h"
 
@@ -120,7 +120,7 @@ void LoadLastCallTime()
 void WriteLastCallTime()
 {
     namespace pw = platform::win;
-    const auto now = static_cast<std::int32_t>(std::time(nullptr));
+    const auto now = static_cast<std::int32_t>(pw::NowSeconds());
     std::uint8_t bytes[4];
     PutLe32(bytes, static_cast<std::uint32_t>(now));
     pw::File file;

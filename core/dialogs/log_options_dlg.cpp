@@ -4,6 +4,7 @@
 
 #include "core/catalog/show_message.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/help_topic.h"
 #include "core/logs/job_log.h"
 #include "core/settings/profile_settings.h"
 #include "platform/ui/message_box.h"
@@ -27,7 +28,10 @@ int FindBadLogLimits(const std::array<std::string, 5>& max_texts, const std::arr
     return -1;
 }
 
-CLogOptionsDlg::CLogOptionsDlg() : Dialog(Template()) {}
+CLogOptionsDlg::CLogOptionsDlg() : Dialog(Template())
+{
+    WireHelp(*this, kHelp, kHelpContext);
+}
 
 bool CLogOptionsDlg::OnInitDialog()
 {

@@ -1,8 +1,6 @@
 #include "core/dialogs/log_view_dlg.h"
 
-#include <chrono>
 #include <mutex>
-#include <thread>
 
 #include "core/catalog/show_message.h"
 #include "core/dialogs/dialog_position.h"
@@ -14,6 +12,7 @@
 #include "core/util/path_helpers.h"
 #include "platform/ui/edit_control.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/clock.h"
 
 namespace core {
 
@@ -72,7 +71,7 @@ void CLogViewDlg::ShowLog(int button)
         std::lock_guard guard(LogLock());
         for (int attempt = 0; attempt < kOpenAttempts && !read; ++attempt) {
             if (attempt > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
+                platform::win::SleepMs(kOpenRetryMs);
             read = ReadLogTail(path, text);
         }
     }

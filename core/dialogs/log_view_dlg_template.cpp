@@ -1,6 +1,8 @@
 // The log viewer's template and layout table: data only.
 #include "core/dialogs/log_view_dlg.h"
 
+#include "core/dialogs/help_topic.h"
+
 namespace core {
 
 const platform::ui::DialogTemplate& CLogViewDlg::Template()
@@ -39,6 +41,7 @@ CLogViewDlg::CLogViewDlg()
 {
     for (const int id : {kMailerLog, kTosserLog, kPurgerLog, kEventsLog, kNodelistLog})
         On(id, platform::ui::Notify::Clicked, [this, id] { ShowLog(id); });
+    WireHelp(*this, kHelp, kHelpContext);
 }
 
 }  // namespace core

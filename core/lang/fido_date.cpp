@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/lang/ui_language.h"
+#include "platform/win/clock.h"
 #include "platform/win/code_page.h"
 
 namespace core {
@@ -20,13 +21,6 @@ constexpr const char* kRussianMonths[12] = {"янваpя", "февpаля", "м�
 
 // The longest month word read from a date text; a longer word is cut (it matches no month then).
 constexpr std::size_t kMaxMonthWord = 31;
-
-std::tm LocalTime(std::time_t time)
-{
-    std::tm tm{};
-    localtime_r(&time, &tm);
-    return tm;
-}
 
 std::string MonthName(int month, bool full)
 {
@@ -97,30 +91,28 @@ std::string RussianMonthName(int month) { return month >= 0 && month < 12 ? Ansi
 
 std::string FormatFidoDate(std::time_t time)
 {
-    const std::tm tm = LocalTime(time);
+    const platform::win::LocalTime t = platform::win::ToLocalTime(time);
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%02d %s %02d  %02d:%02d:%02d", tm.tm_mday, kShortMonths[tm.tm_mon],
-                  tm.tm_year % 100, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    std::snprintf(buf, sizeof buf, "%02d %s %02d  %02d:%02d:%02d", t.day, kShortMonths[t.month - 1], t.year % 100,
+                  t.hour, t.minute, t.second);
     return buf;
 }
 
 std::string FormatFtnDate(std::time_t time, bool full_month_name, bool with_time)
 {
-    const std::tm tm = LocalTime(time);
-    const std::string month = MonthName(tm.tm_mon, full_month_name);
+    const platform::win::LocalTime t = platform::win::ToLocalTime(time);
+    const std::string month = MonthName(t.month - 1, full_month_name);
     char buf[80];
     if (with_time)
-        std::snprintf(buf, sizeof buf, "%02d %s %02d  %02d:%02d", tm.tm_mday, month.c_str(), tm.tm_year % 100, tm.tm_hour,
-                      tm.tm_min);
+        std::snprintf(buf, sizeof buf, "%02d %s %02d  %02d:%02d", t.day, month.c_str(), t.year % 100, t.hour, t.minute);
     else
-        std::snprintf(buf, sizeof buf, "%02d %s %02d", tm.tm_mday, month.c_str(), tm.tm_year % 100);
+        std::snprintf(buf, sizeof buf, "%02d %s %02d", t.day, month.c_str(), t.year % 100);
     return buf;
 }
 
 std::int64_t ParseFtnDate(std::string_view text, bool allow_russian)
 {
     // "%d %s %d %d:%d:%d" into a zeroed record: fields after the first one missing stay 0.
-    std::tm tm{};
     std::string month_word;
     std::size_t pos = 0;
     int day = 0, year = 0, hour = 0, minute = 0, second = 0;
@@ -131,16 +123,16 @@ std::int64_t ParseFtnDate(std::string_view text, bool allow_russian)
         year += 100;
     else if (year > 1899)
         year -= 1900;
-    tm.tm_mday = day;
-    tm.tm_year = year;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    // The text is a local time: let the conversion decide whether daylight saving applies on that date, so
-    // a summer date does not come out an hour off.
-    tm.tm_isdst = -1;
-    tm.tm_mon = MonthOf(month_word, allow_russian && UiLanguage() == kLangRussian);
-    return static_cast<std::int64_t>(std::mktime(&tm));
+    // The text is a local time: the conversion decides whether daylight saving applies on that date, so a
+    // summer date does not come out an hour off.
+    platform::win::LocalTime local;
+    local.year = 1900 + year;
+    local.month = 1 + MonthOf(month_word, allow_russian && UiLanguage() == kLangRussian);
+    local.day = day;
+    local.hour = hour;
+    local.minute = minute;
+    local.second = second;
+    return static_cast<std::int64_t>(platform::win::LocalTimeToSeconds(local));
 }
 
 std::string LocalizeFtnDate(std::string_view fido_date)

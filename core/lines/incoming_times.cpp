@@ -4,6 +4,7 @@
 #include "core/config/tab_fields.h"
 #include "core/lines/call_clock.h"
 #include "core/lines/line_lists.h"
+#include "platform/win/clock.h"
 
 #include <atomic>
 #include <ctime>
@@ -119,11 +120,9 @@ int CheckIncomingTimes(int* devices, int* services)
     if (services)
         *services = 0;
     const CConfigList list = IncomingTimesListCopy();
-    const std::time_t now = static_cast<std::time_t>(CallClockNow());
-    std::tm local{};
-    localtime_r(&now, &local);
+    const platform::win::LocalTime local = platform::win::ToLocalTime(static_cast<std::time_t>(CallClockNow()));
     const IncomingAccept accept =
-        EvaluateIncomingTimes(list.Items(), list.INT1 != 0, local.tm_wday, local.tm_hour * 60 + local.tm_min);
+        EvaluateIncomingTimes(list.Items(), list.INT1 != 0, local.day_of_week, local.hour * 60 + local.minute);
     g_accept_modem1.store((accept.devices & kIncomingModem1) ? 1 : 0);
     g_accept_modem2.store((accept.devices & kIncomingModem2) ? 1 : 0);
     g_accept_isdn.store((accept.devices & kIncomingIsdn) ? 1 : 0);

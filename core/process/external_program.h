@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/win/process.h"
 
 namespace core {
 
@@ -13,15 +16,23 @@ namespace core {
 // signal reports this value plus the signal's number.
 constexpr std::uint32_t kOwnFailureCodes = 1000000;
 
-// Runs the command line (split into words once, double quotes grouping) in the working directory, its
-// output appended to the tosser log, and waits up to timeout_ms. 1 when it ran and returned 0; 0 otherwise:
-// not found ("E_EXENFOUND" with the command line), not started ("E_CANOTEXEC"), timed out ("E_PRTIMOUT"
-// with the command line; the program and its children are ended) — each box unless quiet — or a non-zero
-// exit code, which goes to the tosser window in quiet mode too. exit_code is written once the program ended.
-// The window title and show mode belong to consoles, which programs here do not get.
+// Runs the command line (split into words once, double quotes grouping) in the working directory and waits up
+// to timeout_ms. What the program writes is collected and, once it has ended, appended to the tosser log as its
+// lines (under the log lock, while that log is on); a log that cannot be written never keeps it from running.
+// 1 when it ran and returned 0; 0 otherwise: not found ("E_EXENFOUND" with the command line), not started
+// ("E_CANOTEXEC"), timed out ("E_PRTIMOUT" with the command line; the program and its children are ended) —
+// each box unless quiet — or a non-zero exit code, which goes to the tosser window in quiet mode too.
+// exit_code is written once the program ended. The window title and show mode belong to consoles, which
+// programs here do not get. This form is for plain configured commands, in which nothing is substituted.
 int RunExternalProgram(std::string_view command_line, std::string_view window_title,
                        std::string_view working_directory, int show_mode, std::uint32_t timeout_ms,
                        std::uint32_t& exit_code, bool quiet);
+// The same for a command template with placeholders ("%f", "%p", ...): the template is split into words once
+// and each value replaces its placeholder inside its word, so a substituted file name is always part of one
+// whole argument, whatever blanks, quotes or shell signs it holds. Messages show the expanded command.
+int RunExternalProgram(std::string_view command_template, const std::vector<platform::win::CommandValue>& values,
+                       std::string_view window_title, std::string_view working_directory, int show_mode,
+                       std::uint32_t timeout_ms, std::uint32_t& exit_code, bool quiet);
 
 // The tosser window's line for a non-zero exit code: "Program returned !Error!: %d" up to 1000000,
 // "SPAWNKIT returned !Error!: %d" above (Russian texts for UI language 2).

@@ -1,10 +1,10 @@
 #include "core/remote/remote_link.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "core/config/config_list.h"
 #include "core/settings/profile_settings.h"
+#include "platform/win/clock.h"
 
 namespace core {
 
@@ -163,7 +163,7 @@ int RemoteLink::Receive(RemoteReceived& out)
         if (!RemoteRecord::Decode(std::span<const std::uint8_t>(buffer, kRemoteRecordSize), out.record))
             continue;
         out.from = got.from;
-        m_last_heard.store(static_cast<std::int64_t>(std::time(nullptr)));
+        m_last_heard.store(static_cast<std::int64_t>(pw::NowSeconds()));
         return static_cast<int>(kRemoteRecordSize);
     }
 }

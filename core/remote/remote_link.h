@@ -39,7 +39,8 @@ struct RemoteLinkOptions
     std::vector<std::string> monitors{kRemoteMonitorsDefault};
 };
 
-// Monitor addresses from the setting's text; names that do not resolve are left out.
+// The monitor names of the setting's text, as written (blanks, commas, semicolons and TABs separate). Nothing is
+// resolved here: Start resolves them and leaves out the names that do not resolve.
 std::vector<std::string> SplitMonitorList(const std::string& text);
 
 struct RemoteReceived

@@ -40,34 +40,7 @@ int FindPackCommand(std::string_view packer_name, std::string& out_command)
 std::vector<std::string> RunExternalPacker(std::string_view command_template, std::string_view files,
                                            std::string_view archive)
 {
-    std::vector<std::string> argv = pw::SplitCommandLine(command_template);
-    for (std::string& word : argv) {
-        std::string out;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            if (word[i] == '%' && i + 1 < word.size() && (word[i + 1] == 'p' || word[i + 1] == 'f')) {
-                out.append(word[i + 1] == 'p' ? files : archive);
-                ++i;
-            } else {
-                out.push_back(word[i]);
-            }
-        }
-        word = std::move(out);
-    }
-    return argv;
-}
-
-std::string CommandLineText(const std::vector<std::string>& argv)
-{
-    std::string line;
-    for (const auto& word : argv) {
-        if (!line.empty())
-            line.push_back(' ');
-        if (word.find(' ') != std::string::npos || word.empty())
-            line.append("\"").append(word).append("\"");
-        else
-            line.append(word);
-    }
-    return line;
+    return pw::ExpandCommandTemplate(command_template, {{"%p", files}, {"%f", archive}});
 }
 
 PackerRun RunPackerProgram(const std::vector<std::string>& argv, const std::string& working_directory)

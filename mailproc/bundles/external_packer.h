@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win/process.h"
+
 namespace mailproc {
 
 constexpr int kDetectCannotOpen = 1012;
@@ -25,7 +27,7 @@ int FindPackCommand(std::string_view packer_name, std::string& out_command);
 std::vector<std::string> RunExternalPacker(std::string_view command_template, std::string_view files,
                                            std::string_view archive);
 // The command line as the logs show it: the words joined by blanks, a word with a blank in quotes.
-std::string CommandLineText(const std::vector<std::string>& argv);
+using platform::win::CommandLineText;
 
 struct PackerRun
 {

@@ -79,6 +79,8 @@ struct ControlState
     int horizontal_extent = 0;
     bool redraw = true;
     std::vector<Column> columns;
+    bool has_background = false;   // list box: its own background colour
+    Color background = 0;
 
     // edit
     int sel_start = 0;

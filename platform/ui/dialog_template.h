@@ -53,6 +53,9 @@ constexpr unsigned Sunken = 1u << 21;
 constexpr unsigned Vertical = 1u << 22;
 constexpr unsigned NoTabStop = 1u << 23;
 constexpr unsigned SingleSel = 1u << 24;   // list view: one selected row at a time
+// List box: the owner keeps the items and draws them (owner-drawn); the list holds only their number
+// (ListBox::SetCount) and their selection, and the window builds nothing per item.
+constexpr unsigned NoData = 1u << 25;
 }  // namespace style
 
 namespace dialog_style {

@@ -240,4 +240,21 @@ void ListBox::SetRedraw(bool on)
     m_dialog.ChangeControl(m_id, on ? what::Items | what::Selection : 0u, [&](ControlState& c) { c.redraw = on; });
 }
 
+void ListBox::SetCount(int count)
+{
+    m_dialog.ChangeControl(m_id, what::Items | what::Selection, [&](ControlState& c) {
+        c.rows.assign(static_cast<std::size_t>(std::max(0, count)), Row{});
+        c.cur_sel = c.caret_index = -1;
+        c.top_index = 0;
+    });
+}
+
+void ListBox::SetBackground(std::optional<Color> color)
+{
+    m_dialog.ChangeControl(m_id, what::Options | what::Repaint, [&](ControlState& c) {
+        c.has_background = color.has_value();
+        c.background = color.value_or(0);
+    });
+}
+
 }  // namespace platform::ui

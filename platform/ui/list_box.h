@@ -3,9 +3,12 @@
 // a fixed item height and owner drawing (Dialog::SetDrawItem).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/ui/geometry.h"
 
 namespace platform::ui {
 
@@ -46,6 +49,11 @@ public:
     void SetHorizontalExtent(int pixels);
     // Off: changes are not shown until it is switched on again.
     void SetRedraw(bool on);
+    // The number of items of a list whose owner keeps them (style::NoData): that many empty items, none
+    // selected, the first at the top.
+    void SetCount(int count);
+    // The colour behind the items and below the last one; nullopt: the window's default.
+    void SetBackground(std::optional<Color> color);
 
 private:
     Dialog& m_dialog;

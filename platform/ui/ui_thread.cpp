@@ -16,6 +16,7 @@ std::mutex g_lock;
 std::condition_variable g_queued;
 std::deque<std::function<void()>> g_calls;
 std::function<void()> g_wake;
+std::function<void()> g_pump;
 
 }  // namespace
 
@@ -68,6 +69,24 @@ std::size_t ProcessPendingCalls()
     for (auto& call : calls)
         call();
     return calls.size();
+}
+
+void ProcessUiEvents()
+{
+    (void)ProcessPendingCalls();
+    std::function<void()> pump;
+    {
+        std::lock_guard lock(g_lock);
+        pump = g_pump;
+    }
+    if (pump)
+        pump();
+}
+
+void SetEventPump(std::function<void()> pump)
+{
+    std::lock_guard lock(g_lock);
+    g_pump = std::move(pump);
 }
 
 bool WaitForPendingCall(std::chrono::milliseconds timeout)

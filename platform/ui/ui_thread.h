@@ -37,6 +37,12 @@ void PostToUiThread(std::function<void()> f);
 
 // Runs the calls queued so far on the calling (user-interface) thread; returns how many ran.
 std::size_t ProcessPendingCalls();
+// For a wait of the user-interface thread's own (a box answered elsewhere): runs the calls queued so far and,
+// with a window backend, its pending window events other than user input (painting, caption changes), so the
+// windows stay drawn and workers that call them are not held up.
+void ProcessUiEvents();
+// Set by a window backend: runs its pending window events other than user input.
+void SetEventPump(std::function<void()> pump);
 // Waits until a call is queued or the time-out passes; true when one is waiting.
 bool WaitForPendingCall(std::chrono::milliseconds timeout);
 // Called (on the queuing thread) whenever a call is queued; the backend uses it to wake its event loop.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 namespace platform::win {
 
@@ -60,6 +61,29 @@ LocalTime ToLocalTime(std::time_t t)
     lt.second = tm.tm_sec;
     return lt;
 }
+
+std::time_t NowSeconds() { return std::time(nullptr); }
+
+std::time_t LocalTimeToSeconds(const LocalTime& local)
+{
+    std::tm tm{};
+    tm.tm_year = local.year - 1900;
+    tm.tm_mon = local.month - 1;
+    tm.tm_mday = local.day;
+    tm.tm_hour = local.hour;
+    tm.tm_min = local.minute;
+    tm.tm_sec = local.second;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+long UtcOffsetAt(std::time_t t)
+{
+    std::tm local{};
+    return localtime_r(&t, &local) == nullptr ? 0 : local.tm_gmtoff;
+}
+
+void SleepMs(std::uint32_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 LocalTime GetLocalTime()
 {

@@ -1,6 +1,6 @@
 #pragma once
-// Time and locale as the station reads them: a millisecond tick, the local time broken down, the time zone's
-// standard bias and the user's country code.
+// Time and locale as the station reads them: a millisecond tick, the current time, the local time broken down
+// and back, waiting, the time zone's standard bias and the user's country code.
 
 #include <cstdint>
 #include <ctime>
@@ -24,8 +24,21 @@ struct LocalTime
     int milliseconds = 0;
 };
 
+// Seconds since 1970 (UTC), now.
+std::time_t NowSeconds();
+
 LocalTime GetLocalTime();
 LocalTime ToLocalTime(std::time_t t);
+// The seconds since 1970 of a local time; fields out of their range carry over (day 32 is a day of the next
+// month), daylight saving is what it is on that date, day_of_week and milliseconds are not read. -1 when the
+// time cannot be told.
+std::time_t LocalTimeToSeconds(const LocalTime& local);
+
+// Seconds by which the local time of a moment is ahead of UTC (10800 in Moscow), daylight saving included.
+long UtcOffsetAt(std::time_t t);
+
+// Blocks the calling thread for the milliseconds.
+void SleepMs(std::uint32_t milliseconds);
 
 // Minutes to add to local standard time to get UTC (-180 in Moscow, 300 in New York); daylight saving is
 // left out.

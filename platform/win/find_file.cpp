@@ -11,33 +11,43 @@ namespace platform::win {
 namespace {
 
 // Plain DOS matching of upper-cased texts: '*' any run, '?' one character or none before a '.' or the end.
+// Everything but '*' matches in one way only, so the one place to go back to is the last '*' seen: it takes one
+// more character and the rest of the mask is tried again from there. A later '*' can take whatever an earlier
+// one would have, so earlier ones are never revisited, and a match costs at most name x mask steps.
 bool MatchUpper(std::string_view name, std::string_view mask)
 {
-    while (!mask.empty()) {
-        const char m = mask.front();
-        if (m == '*') {
-            mask.remove_prefix(1);
-            if (mask.empty())
-                return true;
-            for (std::size_t skip = 0; skip <= name.size(); ++skip) {
-                if (MatchUpper(name.substr(skip), mask))
-                    return true;
+    constexpr std::size_t kNone = std::string_view::npos;
+    std::size_t n = 0;
+    std::size_t m = 0;
+    std::size_t star_mask = kNone;  // the mask position behind the last '*'
+    std::size_t star_name = 0;      // where the text that '*' takes ends so far
+    for (;;) {
+        if (m < mask.size()) {
+            const char c = mask[m];
+            if (c == '*') {
+                star_mask = ++m;
+                star_name = n;
+                continue;
             }
-            return false;
+            if (c == '?') {
+                ++m;
+                if (n < name.size() && name[n] != '.')
+                    ++n;  // else it matches nothing here
+                continue;
+            }
+            if (n < name.size() && name[n] == c) {
+                ++n;
+                ++m;
+                continue;
+            }
+        } else if (n == name.size()) {
+            return true;
         }
-        if (m == '?') {
-            mask.remove_prefix(1);
-            if (name.empty() || name.front() == '.')
-                continue;  // matches nothing here
-            name.remove_prefix(1);
-            continue;
-        }
-        if (name.empty() || name.front() != m)
+        if (star_mask == kNone || star_name >= name.size())
             return false;
-        name.remove_prefix(1);
-        mask.remove_prefix(1);
+        n = ++star_name;
+        m = star_mask;
     }
-    return name.empty();
 }
 
 // Splits a pattern at its last separator.

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -95,7 +96,9 @@ public:
     Spawn(const Spawn&) = delete;
     Spawn& operator=(const Spawn&) = delete;
 
-    int Prepare(const std::string& working_directory, ProcessOutput output, const std::string& output_file)
+    // capture_fd: the file that takes the output with ProcessOutput::Capture (-1: the output is dropped).
+    int Prepare(const std::string& working_directory, ProcessOutput output, const std::string& output_file,
+                int capture_fd = -1)
     {
         sigset_t none;
         sigemptyset(&none);
@@ -108,7 +111,10 @@ public:
         posix_spawnattr_setsigmask(&m_attr, &none);
         posix_spawnattr_setsigdefault(&m_attr, &defaults);
         posix_spawn_file_actions_addopen(&m_actions, 0, "/dev/null", O_RDONLY, 0);
-        if (output == ProcessOutput::Discard) {
+        if (output == ProcessOutput::Capture && capture_fd >= 0) {
+            posix_spawn_file_actions_adddup2(&m_actions, capture_fd, 1);
+            posix_spawn_file_actions_adddup2(&m_actions, 1, 2);
+        } else if (output == ProcessOutput::Discard || output == ProcessOutput::Capture) {
             posix_spawn_file_actions_addopen(&m_actions, 1, "/dev/null", O_WRONLY, 0);
             posix_spawn_file_actions_adddup2(&m_actions, 1, 2);
         } else if (output == ProcessOutput::AppendToFile) {
@@ -145,6 +151,57 @@ private:
     posix_spawn_file_actions_t m_actions;
     std::string m_directory;
     std::string m_output_path;
+};
+
+// A file without a name that takes a program's output: it lives only as long as its descriptor, so nothing is
+// left behind whatever becomes of the program.
+class CaptureFile
+{
+public:
+    CaptureFile()
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        const std::string folder = tmp && *tmp ? tmp : "/tmp";
+        m_fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (m_fd < 0) {
+            // File systems without unnamed files: a named one, removed at once.
+            std::string name = folder + "/vesk-output-XXXXXX";
+            m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+            if (m_fd >= 0)
+                ::unlink(name.c_str());
+        }
+    }
+    ~CaptureFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    CaptureFile(const CaptureFile&) = delete;
+    CaptureFile& operator=(const CaptureFile&) = delete;
+
+    int Fd() const { return m_fd; }
+
+    // What was written to it, at most limit bytes from its start.
+    std::string Read(std::size_t limit) const
+    {
+        std::string out;
+        if (m_fd < 0)
+            return out;
+        char buffer[1 << 14];
+        while (out.size() < limit) {
+            const std::size_t want = std::min(sizeof buffer, limit - out.size());
+            const ssize_t got = ::pread(m_fd, buffer, want, static_cast<off_t>(out.size()));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            out.append(buffer, static_cast<std::size_t>(got));
+        }
+        return out;
+    }
+
+private:
+    int m_fd = -1;
 };
 
 // Waits until the process has ended (it stays a zombie, so its pid and group are not reused) or the time
@@ -222,6 +279,46 @@ std::vector<std::string> SplitCommandLine(std::string_view line)
     return words;
 }
 
+std::vector<std::string> ExpandCommandTemplate(std::string_view command_template, const std::vector<CommandValue>& values)
+{
+    std::vector<std::string> argv = SplitCommandLine(command_template);
+    for (std::string& word : argv) {
+        std::string out;
+        std::size_t i = 0;
+        while (i < word.size()) {
+            const CommandValue* hit = nullptr;
+            for (const CommandValue& v : values) {
+                if (!v.placeholder.empty() && std::string_view(word).substr(i).starts_with(v.placeholder)) {
+                    hit = &v;
+                    break;
+                }
+            }
+            if (hit) {
+                out.append(hit->value);
+                i += hit->placeholder.size();
+            } else {
+                out.push_back(word[i++]);
+            }
+        }
+        word = std::move(out);
+    }
+    return argv;
+}
+
+std::string CommandLineText(const std::vector<std::string>& argv)
+{
+    std::string line;
+    for (const auto& word : argv) {
+        if (!line.empty())
+            line.push_back(' ');
+        if (word.find(' ') != std::string::npos || word.empty())
+            line.append("\"").append(word).append("\"");
+        else
+            line.append(word);
+    }
+    return line;
+}
+
 std::string FindProgram(std::string_view name)
 {
     if (name.empty())
@@ -247,8 +344,13 @@ ProcessResult RunProcess(const ProcessOptions& options)
         result.outcome = ProcessOutcome::NotFound;
         return result;
     }
+    std::optional<CaptureFile> capture;
+    if (options.output == ProcessOutput::Capture)
+        capture.emplace();
     Spawn spawn;
-    if (const int e = spawn.Prepare(options.working_directory, options.output, options.output_file); e != 0) {
+    if (const int e = spawn.Prepare(options.working_directory, options.output, options.output_file,
+                                    capture ? capture->Fd() : -1);
+        e != 0) {
         result.error_number = e;
         return result;
     }
@@ -268,6 +370,8 @@ ProcessResult RunProcess(const ProcessOptions& options)
     Reap(pid, result);
     if (pidfd >= 0)
         ::close(pidfd);
+    if (capture)
+        result.output = capture->Read(options.capture_limit);
     return result;
 }
 

@@ -4,6 +4,7 @@
 // quotes or shell signs it holds. A program started with RunProcess leads a process group of its own; when it
 // outlives its time-out the whole group (its children too) is ended.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,20 @@ namespace platform::win {
 // Words of a command line: blanks and TABs separate, double quotes group (they are removed, "" gives an empty
 // word), everything else is taken literally.
 std::vector<std::string> SplitCommandLine(std::string_view line);
+
+// A placeholder of a command template ("%f") and the value that takes its place.
+struct CommandValue
+{
+    std::string_view placeholder;
+    std::string_view value;
+};
+// The argument vector of a command template: split into words once (SplitCommandLine), then every placeholder
+// inside a word is replaced by its value, so each value is part of that one word whatever it holds. Values are
+// not searched again for placeholders; text that is no placeholder stays as it is.
+std::vector<std::string> ExpandCommandTemplate(std::string_view command_template, const std::vector<CommandValue>& values);
+// An argument vector as a line for logs and messages: the words joined by blanks, a word that is empty or holds
+// a blank in double quotes.
+std::string CommandLineText(const std::vector<std::string>& argv);
 
 // The system path of the program file: a name with a separator is taken as a path (resolved without regard to
 // case), a bare name is looked up in PATH. A name ending in ".exe", ".bat", ".com", ".cmd" or ".pif" is tried
@@ -33,6 +48,8 @@ enum class ProcessOutput {
     Inherit,       // the program writes where we do
     Discard,       // to /dev/null
     AppendToFile,  // stdout and stderr appended to output_file
+    Capture,       // stdout and stderr kept (up to capture_limit bytes) and handed back in ProcessResult::output;
+                   // RunProcess only. When no room for it can be made, the output is dropped and the program runs.
 };
 
 struct ProcessOptions
@@ -42,6 +59,7 @@ struct ProcessOptions
     std::optional<std::uint32_t> timeout_ms{};  // none: wait as long as it runs
     ProcessOutput output = ProcessOutput::Inherit;
     std::string output_file{};
+    std::size_t capture_limit = 64 * 1024;
 };
 
 struct ProcessResult
@@ -50,6 +68,7 @@ struct ProcessResult
     int exit_code = -1;
     int signal_number = 0;
     int error_number = 0;
+    std::string output{};  // with ProcessOutput::Capture: what the program wrote, at most capture_limit bytes
 };
 
 // Starts the program, with stdin from /dev/null and none of our other descriptors, and waits for it.

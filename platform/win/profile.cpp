@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -60,36 +61,61 @@ bool Stamp(const std::string& system_path, FileStamp& out)
     return true;
 }
 
-// The current parsed copy of the file (caller holds g_lock); nullptr when it does not exist or cannot be read.
+// What became of reading a file's parsed copy.
+enum class ReadState {
+    Absent,      // no such file: readers get their defaults, a write starts a new file
+    Read,        // the copy is current
+    Unreadable,  // it exists but could not be read (held without sharing, no descriptors left, I/O error)
+};
+
+// The current parsed copy of the file (caller holds g_lock); doc is null unless the state is Read.
 // key is the cache key of the file, the absolute system name; file the path text as the caller gave it.
-const ProfileDocument* Current(const std::string& key, std::string_view file)
+ReadState Current(const std::string& key, std::string_view file, const ProfileDocument*& doc)
 {
+    doc = nullptr;
     FileStamp stamp;
     if (!Stamp(key, stamp)) {
+        const int error = errno;
         g_cache.erase(key);
-        return nullptr;
+        return error == ENOENT || error == ENOTDIR ? ReadState::Absent : ReadState::Unreadable;
     }
     auto it = g_cache.find(key);
-    if (it != g_cache.end() && it->second.stamp == stamp)
-        return &it->second.document;
+    if (it != g_cache.end() && it->second.stamp == stamp) {
+        doc = &it->second.document;
+        return ReadState::Read;
+    }
     std::string bytes;
-    if (ReadWholeFile(file, bytes) != FileError::None) {
+    if (const FileError e = ReadWholeFile(file, bytes); e != FileError::None) {
         g_cache.erase(key);
-        return nullptr;
+        // Gone between the look and the read: as if it had never been there.
+        return e == FileError::NotFound || e == FileError::PathNotFound ? ReadState::Absent : ReadState::Unreadable;
     }
     // The stamp taken before reading: a change while reading makes the next call read again.
     CachedFile& entry = g_cache[key];
     entry.stamp = stamp;
     entry.document = ProfileDocument::Parse(bytes);
-    return &entry.document;
+    doc = &entry.document;
+    return ReadState::Read;
 }
 
-// Applies a change to the file's current content and writes it back (caller holds g_lock).
+// The parsed copy for a read; null when the file is missing or cannot be read, so the caller's default holds.
+const ProfileDocument* CurrentForRead(std::string_view file)
+{
+    const ProfileDocument* doc = nullptr;
+    (void)Current(CacheKey(file), file, doc);
+    return doc;
+}
+
+// Applies a change to the file's current content and writes it back (caller holds g_lock). Only a missing file
+// starts from nothing: one that exists but cannot be read is left alone, since writing would lose all it holds.
 template <class Change>
 bool Rewrite(std::string_view file, Change&& change)
 {
     const std::string key = CacheKey(file);
-    const ProfileDocument* current = Current(key, file);
+    const ProfileDocument* current = nullptr;
+    const ReadState state = Current(key, file, current);
+    if (state == ReadState::Unreadable)
+        return false;
     ProfileDocument doc = current ? *current : ProfileDocument();
     if (!change(doc))
         return true;  // nothing to change
@@ -143,7 +169,7 @@ std::string GetProfileString(std::string_view file, std::string_view section, st
                              std::string_view default_value, std::size_t buffer_size)
 {
     std::lock_guard lock(g_lock);
-    const ProfileDocument* doc = Current(CacheKey(file), file);
+    const ProfileDocument* doc = CurrentForRead(file);
     const std::string* value = doc ? doc->Find(section, key) : nullptr;
     return CutTo(value ? StripQuotes(*value) : default_value, buffer_size);
 }
@@ -153,7 +179,7 @@ int GetProfileInt(std::string_view file, std::string_view section, std::string_v
     std::string text;
     {
         std::lock_guard lock(g_lock);
-        const ProfileDocument* doc = Current(CacheKey(file), file);
+        const ProfileDocument* doc = CurrentForRead(file);
         const std::string* value = doc ? doc->Find(section, key) : nullptr;
         if (!value)
             return default_value;
@@ -181,7 +207,7 @@ std::string GetProfileSection(std::string_view file, std::string_view section, s
     std::vector<std::string> lines;
     {
         std::lock_guard lock(g_lock);
-        if (const ProfileDocument* doc = Current(CacheKey(file), file))
+        if (const ProfileDocument* doc = CurrentForRead(file))
             lines = doc->SectionLines(section);
     }
     std::string block;

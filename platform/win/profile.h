@@ -26,7 +26,8 @@ int GetProfileInt(std::string_view file, std::string_view section, std::string_v
 // ends in two NULs.
 std::string GetProfileSection(std::string_view file, std::string_view section, std::size_t buffer_size);
 
-// false when the file could not be written; the file then stays as it was.
+// false when the file could not be written, or when it exists but could not be read (held without sharing, an
+// I/O error): the file then stays as it was. Only a missing file is started anew.
 [[nodiscard]] bool WriteProfileString(std::string_view file, std::string_view section, std::string_view key,
                                       std::string_view value);
 [[nodiscard]] bool DeleteProfileKey(std::string_view file, std::string_view section, std::string_view key);

@@ -33,6 +33,8 @@ bool TUnZip::AddSelected(std::uint32_t attributes, std::uint32_t disk, std::uint
     r.volume = disk;
     r.offset = offset;
     m_header_list->Add(r, central, central ? static_cast<std::uint16_t>(kZipCentralSize) : 0);
+    if ((attributes & (kAttrDirectory | kAttrVolumeId)) == 0)
+        ++m_selected_files;
     if (dos_time > m_max_date)
         m_max_date = dos_time;
     m_total_packed += (flags & 1) && packed >= 12 ? packed - 12 : packed;
@@ -285,7 +287,7 @@ bool TUnZip::ExtractEntry(ArcHandle& archive, TArcStream* stream, std::uint32_t 
             attributes = ExtractFileName(m_output_name).empty() ? kAttrDirectory : kAttrArchive;
         if (is_dir || (attributes & kAttrDirectory)) {
             if (CreateStoredDirs && IsFileOutput() && !m_output_name.empty())
-                (void)ForceDirs(ExtractFilePath(m_output_name));
+                (void)ForceDirsInside(ExtractDir(), ExtractFilePath(m_output_name));
             return true;
         }
         std::uint32_t expected = 0xFFFFFFFFu;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
@@ -82,9 +83,14 @@ public:
         SetWakeHook([] {
             QMetaObject::invokeMethod(qApp, [] { ProcessPendingCalls(); }, Qt::QueuedConnection);
         });
+        SetEventPump([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     }
 
-    ~QtBackend() override { SetWakeHook(nullptr); }
+    ~QtBackend() override
+    {
+        SetEventPump(nullptr);
+        SetWakeHook(nullptr);
+    }
 
     BaseUnits DialogBaseUnits() override { return m_base; }
 

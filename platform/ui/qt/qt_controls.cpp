@@ -18,6 +18,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/qt/qt_painter.h"
 #include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/qt_virtual_list.h"
 #include "platform/ui/qt/qt_window.h"
 
 namespace platform::ui::qt {
@@ -122,6 +123,11 @@ void SyncListItems(QtWindowPeer& peer, QListWidget* list, const ControlState& c,
             list->scrollToItem(list->item(c.top_index), QAbstractItemView::PositionAtTop);
     }
     if (what & what::Options) {
+        if (c.has_background) {
+            QPalette palette = list->palette();
+            palette.setColor(QPalette::Base, ToQColor(c.background));
+            list->setPalette(palette);
+        }
         list->setHorizontalScrollBarPolicy(c.horizontal_extent > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         list->doItemsLayout();
     }
@@ -400,6 +406,10 @@ QWidget* CreateControlWidget(QtWindowPeer& peer, const ControlState& c, QWidget*
         break;
     }
     case Kind::ListBox: {
+        if (c.style & style::NoData) {
+            w = CreateVirtualList(peer, c, parent);
+            break;
+        }
         auto* list = new QListWidget(parent);
         list->setSelectionMode((c.style & style::MultiSelect) ? QAbstractItemView::ExtendedSelection
                                                               : QAbstractItemView::SingleSelection);
@@ -559,7 +569,10 @@ void SyncControlWidget(QtWindowPeer& peer, QWidget* w, const ControlState& c, un
         break;
     }
     case Kind::ListBox:
-        SyncListItems(peer, static_cast<QListWidget*>(w), c, what);
+        if (c.style & style::NoData)
+            SyncVirtualList(peer, w, c, what);
+        else
+            SyncListItems(peer, static_cast<QListWidget*>(w), c, what);
         break;
     case Kind::ListView:
         SyncTree(static_cast<QTreeWidget*>(w), c, what);

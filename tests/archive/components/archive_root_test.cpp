@@ -6,6 +6,7 @@
 #include "archive/components/zip_common.h"
 #include "tests/archive/support/archive_fixtures.h"
 #include "tests/archive/support/legacy_zip_writer.h"
+#include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
 using namespace archive;
@@ -32,6 +33,75 @@ std::vector<std::uint8_t> SmallZip()
     e.packed = e.plain;
     return WriteTestZip({e});
 }
+
+void Put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
+{
+    b[at] = static_cast<std::uint8_t>(v);
+    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
+{
+    Put16(b, at, v & 0xFFFF);
+    Put16(b, at + 2, v >> 16);
+}
+
+// A 32-bit Windows executable that holds nothing but a resource section with one table of strings 0 to 15 (in
+// one language), written field by field; the payload follows at payload_at.
+struct TestPe
+{
+    std::vector<std::u16string> strings = std::vector<std::u16string>(16);
+    std::uint32_t resource_rva = 0x1000;      // as the directory names it (the section is always at 0x1000)
+    std::uint16_t length_of_string_1 = 0;     // 0: the true length
+    std::vector<std::uint8_t> Write(const std::vector<std::uint8_t>& payload, std::size_t payload_at) const
+    {
+        std::vector<std::uint8_t> block;
+        for (std::size_t i = 0; i < strings.size(); ++i) {
+            const std::size_t at = block.size();
+            block.resize(at + 2 + 2 * strings[i].size());
+            Put16(block, at, i == 1 && length_of_string_1 ? length_of_string_1 : strings[i].size());
+            for (std::size_t k = 0; k < strings[i].size(); ++k)
+                Put16(block, at + 2 + 2 * k, strings[i][k]);
+        }
+        // Root (type 6) -> block 1 (strings 0..15) -> language 0x409 -> data entry -> the block.
+        std::vector<std::uint8_t> rsrc(88, 0);
+        Put16(rsrc, 14, 1);
+        Put32(rsrc, 16, 6);
+        Put32(rsrc, 20, 0x80000000u | 24);
+        Put16(rsrc, 24 + 14, 1);
+        Put32(rsrc, 24 + 16, 1);
+        Put32(rsrc, 24 + 20, 0x80000000u | 48);
+        Put16(rsrc, 48 + 14, 1);
+        Put32(rsrc, 48 + 16, 0x409);
+        Put32(rsrc, 48 + 20, 72);
+        Put32(rsrc, 72, 0x1000 + 88);
+        Put32(rsrc, 76, static_cast<std::uint32_t>(block.size()));
+        rsrc.insert(rsrc.end(), block.begin(), block.end());
+
+        std::vector<std::uint8_t> exe(512, 0);
+        exe[0] = 'M';
+        exe[1] = 'Z';
+        Put32(exe, 0x3C, 0x80);
+        Put32(exe, 0x80, 0x00004550);                // "PE\0\0"
+        Put16(exe, 0x84, 0x14C);                     // i386
+        Put16(exe, 0x86, 1);                         // one section
+        Put16(exe, 0x94, 224);                       // optional header size
+        Put16(exe, 0x98, 0x10B);                     // 32-bit optional header
+        Put32(exe, 0x98 + 92, 16);                   // data directories
+        Put32(exe, 0x98 + 96 + 16, resource_rva);    // the resource table
+        Put32(exe, 0x98 + 96 + 20, static_cast<std::uint32_t>(rsrc.size()));
+        const std::size_t section = 0x98 + 224;
+        std::memcpy(&exe[section], ".rsrc", 5);
+        Put32(exe, section + 8, static_cast<std::uint32_t>(rsrc.size()));
+        Put32(exe, section + 12, 0x1000);
+        Put32(exe, section + 16, static_cast<std::uint32_t>(rsrc.size()));
+        Put32(exe, section + 20, 512);
+        exe.insert(exe.end(), rsrc.begin(), rsrc.end());
+        exe.resize(payload_at, 0);
+        exe.insert(exe.end(), payload.begin(), payload.end());
+        return exe;
+    }
+};
 
 }  // namespace
 
@@ -191,4 +261,55 @@ TEST(VolumeNames, Cases)
     name = folder + "nothing.a02";
     EXPECT_TRUE(c.GetNextVolume(name, 2));
     EXPECT_EQ(asked, 3);
+}
+
+TEST(ArchiveRoot, AnExecutablesStringTableNamesItsArchive)
+{
+    ASSERT_TRUE(testsupport::RequirePeer("arj"));
+    UnPackFn unpack = LoadUnPack();
+    ASSERT_NE(unpack, nullptr);
+    testsupport::TempDir tmp;
+    testsupport::WriteFileText(tmp / "A.PKT", "packet a");
+    testsupport::WriteFileText(tmp / "B.TXT", MailLikeText(3000));
+    ASSERT_EQ(testsupport::RunPeer({"arj", "a", "-y", tmp / "t.arj", "A.PKT", "B.TXT"}, tmp.Str()).exit_code, 0);
+    const auto arj = ReadAll(tmp / "t.arj");
+
+    struct Case
+    {
+        const char* label;
+        TestPe pe;
+        TArcType want;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"first string", {}, TArcType::atArjExe});
+    cases.back().pe.strings[1] = u"2048";
+    cases.push_back({"second string after one at nothing", {}, TArcType::atArjExe});
+    cases.back().pe.strings[1] = u"1000";
+    cases.back().pe.strings[2] = u"2048";
+    cases.push_back({"no number", {}, TArcType::atUnknown});
+    cases.back().pe.strings[1] = u"20x8";
+    cases.back().pe.strings[2] = u"2048";
+    cases.push_back({"beyond the file", {}, TArcType::atUnknown});
+    cases.back().pe.strings[1] = u"999999";
+    cases.push_back({"table outside every section", {}, TArcType::atUnknown});
+    cases.back().pe.strings[1] = u"2048";
+    cases.back().pe.resource_rva = 0x90000;
+    cases.push_back({"string longer than its block", {}, TArcType::atUnknown});
+    cases.back().pe.strings[1] = u"2048";
+    cases.back().pe.length_of_string_1 = 0xFFFF;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = tmp / ("sfx" + std::to_string(n++) + ".exe");
+        WriteAll(path, c.pe.Write(arj, 2048));
+        TZipCommon root;
+        root.SetArchiveFile(path);
+        EXPECT_EQ(ArcTypeName(root.ArcType()), std::string(ArcTypeName(c.want)));
+        if (c.want != TArcType::atArjExe)
+            continue;
+        EXPECT_EQ(root.ArchiveStart(), 2049u);  // counted from 1
+        const std::string list = tmp / "list.txt";
+        EXPECT_EQ(unpack(path.c_str(), (tmp / "o").c_str(), nullptr, list.c_str(), "*", "O"), 0);
+        EXPECT_EQ(testsupport::ReadFileText(list), "A.PKT\r\nB.TXT\r\n");
+    }
 }

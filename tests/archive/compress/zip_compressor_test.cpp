@@ -325,6 +325,19 @@ TEST(ZipCompressor, AFileThatCannotBeOpenedIsSkippedAndTheOthersGoIn)
     archive_test::ExpectPeersExtract(zip, {{"a.pkt", archive_test::Text("one")}});
 }
 
+TEST(ZipCompressor, AFileOfTwoGigabytesIsSkippedWithItsOwnMessage)
+{
+    testsupport::TempDir dir;
+    archive_test::WriteFiles(dir / "src", {{"a.pkt", archive_test::Text("one")}, {"huge.pkt", {}}});
+    fs::resize_file(dir / "src/huge.pkt", 0x80000000u);  // sparse: no data blocks are written
+    const std::string zip = dir / "bundle.zip";
+    Compressor comp(zip);
+    EXPECT_EQ(comp.Run({dir / "src/*.pkt"}), 1);
+    ASSERT_EQ(comp.errors, std::vector<std::int32_t>{25174});
+    EXPECT_STREQ(archive::ArcMessageText(comp.errors[0]), "FileSize exceeds OS's support");
+    archive_test::ExpectPeersExtract(zip, {{"a.pkt", archive_test::Text("one")}});
+}
+
 TEST(ZipCompressor, CancellingInAFileLeavesTheArchiveWithoutIt)
 {
     testsupport::TempDir dir;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
+#include <unistd.h>
 
 #include "archive/export/guarded.h"
 #include "archive/export/unpack_call.h"
@@ -41,13 +42,14 @@ TEST(UnPackCall, MasksSelectEntries)
     UnPackFn unpack = LoadUnPack();
     ASSERT_NE(unpack, nullptr);
     testsupport::TempDir tmp;
-    const std::string zip = MakeZip(tmp / "m.zip", {"A.PKT", "B.TXT", "C.pkt"});
+    const std::string zip = MakeZip(tmp / "m.zip", {"A.PKT", "B.TXT", "C.pkt", "docs/a.txt", "docs/sub/b.txt"});
     struct Case { const char* mask; std::vector<std::string> want; };
     const Case cases[] = {
-        {nullptr, {"A.PKT", "B.TXT", "C.pkt"}},
-        {"*", {"A.PKT", "B.TXT", "C.pkt"}},
+        {nullptr, {"A.PKT", "B.TXT", "C.pkt", "docs/a.txt", "docs/sub/b.txt"}},
+        {"*", {"A.PKT", "B.TXT", "C.pkt", "docs/a.txt", "docs/sub/b.txt"}},
         {"*.PKT", {"A.PKT", "C.pkt"}},
-        {"B.*", {"B.TXT"}},
+        {"B.*", {"B.TXT", "docs/sub/b.txt"}},  // a mask without a folder matches in every folder
+        {"docs\\*.txt", {"docs/a.txt", "docs/sub/b.txt"}},  // a mask with a folder applies in its subfolders too
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -56,6 +58,27 @@ TEST(UnPackCall, MasksSelectEntries)
         EXPECT_EQ(unpack(zip.c_str(), out.c_str(), nullptr, nullptr, c.mask, "O"), 0);
         EXPECT_EQ(ListFiles(out), c.want);
     }
+}
+
+TEST(UnPackCall, ARelativeTargetLiesBelowTheCurrentFolder)
+{
+    UnPackFn unpack = LoadUnPack();
+    ASSERT_NE(unpack, nullptr);
+    testsupport::TempDir tmp;
+    const std::string zip = MakeZip(tmp / "r.zip", {"A.PKT", "sub/B.PKT"});
+    const std::string cwd = tmp / "cwd";
+    fs::create_directories(cwd);
+    const std::string rel = "inbound-" + std::to_string(getpid());
+    const fs::path saved = fs::current_path();
+    fs::current_path(cwd);
+    const std::int32_t result = unpack(zip.c_str(), rel.c_str(), nullptr, nullptr, "*", "O");
+    fs::current_path(saved);
+    std::error_code ec;
+    const bool at_root = fs::exists("/" + rel, ec);
+    fs::remove_all("/" + rel, ec);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(at_root);
+    EXPECT_EQ(ListFiles(cwd + "/" + rel), (std::vector<std::string>{"A.PKT", "sub/B.PKT"}));
 }
 
 TEST(UnPackCall, ExistsModesKeepTheOldFile)
@@ -172,16 +195,16 @@ TEST(UnPackCall, AFullDiskFailsTheCall)
     EXPECT_EQ(result, 19);
 }
 
-TEST(UnPackCall, ListsOnlyWhatItCanWalk)
+TEST(UnPackCall, AListFileOfATypeThatIsNeverExtractedIsRefused)
 {
     UnPackFn unpack = LoadUnPack();
     ASSERT_NE(unpack, nullptr);
     testsupport::TempDir tmp;
-    // HA directories are not walked by this build: no empty list stands for them.
-    WriteAll(tmp / "a.ha", {'H', 'A', 1, 0, 2, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x',
-                            'x', 'x', 'x', 'x', 'x'});
+    // Of the types no extractor takes, only HA archives are listed.
+    WriteAll(tmp / "a.msg", {0x13, 0x5D, 0x65, 0x8C, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x',
+                             'x', 'x', 'x', 'x', 'x', 'x', 'x'});
     const std::string list = tmp / "list.txt";
-    EXPECT_EQ(unpack((tmp / "a.ha").c_str(), (tmp / "o").c_str(), nullptr, list.c_str(), "*", "O"), 14);
+    EXPECT_EQ(unpack((tmp / "a.msg").c_str(), (tmp / "o").c_str(), nullptr, list.c_str(), "*", "O"), 14);
     EXPECT_FALSE(fs::exists(list));
 }
 

@@ -145,7 +145,10 @@ TEST(UnPackDamaged, LinksInTheTargetDoNotLeadOutside)
     fs::create_directory_symlink(outside, target + "/sub");
     fs::create_symlink(outside + "/victim.pkt", target + "/victim.pkt");
     const std::string archive = tmp / "links.zip";
-    PythonZip(archive, {{"sub/x.pkt", "through a link "}, {"victim.pkt", "over a link "}});
+    PythonZip(archive, {{"sub/x.pkt", "through a link "},
+                        {"victim.pkt", "over a link "},
+                        {"sub/deep/er/y.pkt", "below a link "}});
     EXPECT_NE(unpack(archive.c_str(), target.c_str(), nullptr, nullptr, "*", "O"), 0);
-    EXPECT_TRUE(ListFiles(outside).empty());
+    // Neither a file nor a folder appears outside.
+    EXPECT_TRUE(fs::is_empty(outside));
 }

@@ -93,6 +93,35 @@ TEST(UnPackPeers, ArchivesOfRealProgramsExtractLikeUnzip)
     }
 }
 
+TEST(UnPackPeers, SelfExtractingZipExtractsLikeUnzip)
+{
+    for (const char* p : {"zip", "unzip"})
+        ASSERT_TRUE(testsupport::RequirePeer(p));
+    UnPackFn unpack = LoadUnPack();
+    ASSERT_NE(unpack, nullptr);
+    testsupport::TempDir tmp;
+    const std::string src = tmp / "src";
+    MakeSourceTree(src);
+    const std::string zip = tmp / "a.zip";
+    ASSERT_EQ(testsupport::RunPeer({"zip", "-q", "-r", "-X", zip, "."}, src).exit_code, 0);
+    // The two places where self-extractors keep their archive: a stub of that size in front, offsets fixed up.
+    for (std::size_t stub_size : {7612u, 25661u}) {
+        SCOPED_TRACE(stub_size);
+        const std::string work = tmp / ("sfx" + std::to_string(stub_size));
+        fs::create_directories(work);
+        std::vector<std::uint8_t> exe(stub_size, 0);
+        exe[0] = 'M';
+        exe[1] = 'Z';
+        const auto body = ReadAll(zip);
+        exe.insert(exe.end(), body.begin(), body.end());
+        const std::string archive = work + "/a.exe";
+        WriteAll(archive, exe);
+        const auto fixed = testsupport::RunPeer({"zip", "-q", "-A", archive});
+        ASSERT_EQ(fixed.exit_code, 0) << fixed.output;
+        ExpectSameAsUnzip(unpack, archive, nullptr, work);
+    }
+}
+
 TEST(UnPackPeers, ImplodedAndEncryptedFixturesExtractLikeUnzip)
 {
     ASSERT_TRUE(testsupport::RequirePeer("unzip"));

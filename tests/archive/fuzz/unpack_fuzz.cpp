@@ -21,7 +21,12 @@ namespace {
 const fs::path& Box()
 {
     static const fs::path box = [] {
-        fs::path p = fs::temp_directory_path() / ("vesk-unpack-fuzz-" + std::to_string(getpid()));
+        // Each input creates and removes a few files: on a memory file system when there is one.
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+                                  ? fs::path("/dev/shm")
+                                  : fs::temp_directory_path();
+        fs::path p = base / ("vesk-unpack-fuzz-" + std::to_string(getpid()));
         fs::create_directories(p);
         return p;
     }();

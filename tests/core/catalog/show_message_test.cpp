@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <ctime>
 #include <filesystem>
@@ -242,6 +243,46 @@ TEST_F(ShowMessageTest, RemoteMonitorHeardWithinFiveSecondsAnswersTheBox)
     worker.join();
     ui::ProcessPendingCalls();
     EXPECT_EQ(answer.load(), ui::kIdNo);
+    EXPECT_EQ(main.Caption(), "Vesk/2001");
+    EXPECT_TRUE(ui::testing::BoxLog().empty());
+    ui::SetMainWindow(nullptr);
+}
+
+// The user-interface thread waiting for a remote answer keeps the window layer going: its waiting caption shows
+// (a worker reads it through the layer), and the answer comes back as from a worker.
+TEST_F(ShowMessageTest, RemoteBoxOnTheUiThreadShowsItsWaitingCaption)
+{
+    ui::Dialog main(ui::DialogTemplate{102, "Vesk/2001", "IDD_MAIN_WINDOW", {0, 0, 100, 100}});
+    ui::SetMainWindow(&main);
+    FakeLink link;
+    link.heard = Now() - 3;
+    core::SetRemoteBoxLink(&link);
+    core::SetRemoteAnswerTimeout(std::chrono::seconds(10));  // far more than the answer takes
+    std::string seen;
+    std::optional<int> nested = 1;
+    std::atomic<bool> done{false};
+    std::thread monitor([&] {
+        const FakeLink::Sent sent = link.WaitForSent(1);
+        // Carried to the user-interface thread, which is busy waiting for this very answer.
+        for (int i = 0; i < 2000 && seen != "Waiting for remote answer"; ++i)
+            seen = main.Caption();
+        // A box asked by a call run meanwhile cannot wait behind the one out: it is shown locally.
+        nested = ui::RunOnUiThread([] { return core::AskRemoteMonitor(0x24, "c", "nested", Now()); });
+        link.Answer(sent.request, ui::kIdNo);
+        done = true;
+    });
+    const int answer = core::ShowMessage("DY_GENRESP");
+    while (!done) {
+        (void)ui::WaitForPendingCall(std::chrono::milliseconds(100));
+        ui::ProcessPendingCalls();
+    }
+    monitor.join();
+    ui::ProcessPendingCalls();
+    core::SetRemoteAnswerTimeout(core::kRemoteAnswerTimeout);
+    EXPECT_EQ(answer, ui::kIdNo);
+    EXPECT_EQ(seen, "Waiting for remote answer");
+    EXPECT_EQ(nested, std::nullopt);
+    EXPECT_EQ(link.SentCount(), 1u);
     EXPECT_EQ(main.Caption(), "Vesk/2001");
     EXPECT_TRUE(ui::testing::BoxLog().empty());
     ui::SetMainWindow(nullptr);

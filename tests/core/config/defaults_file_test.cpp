@@ -80,8 +80,8 @@ TEST(DefaultsFile, ShippedArchiveIsWellFormed)
     }
     ASSERT_EQ(records.count("areadef.cfg"), 1u);
     EXPECT_EQ(records["areadef.cfg"].size(), 62u);
-    ASSERT_EQ(records.count("modem.cfg"), 1u);
-    EXPECT_EQ(records["modem.cfg"].substr(0, 16), std::string("*Default Modem*\0", 16));
+    // A modem record (968 bytes) does not fit a default record: none is shipped, so no half record is made.
+    EXPECT_EQ(records.count("modem.cfg"), 0u);
 
     // The build puts the archive beside the program, where a station without its own finds it.
     testlists::ListFolder folder;

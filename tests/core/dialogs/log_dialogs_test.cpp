@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/dialogs/language_table.h"
@@ -191,6 +198,85 @@ TEST_F(LogDialogsTest, ShippedLanguageFileTranslatesBothDialogs)
     core::SetUiLanguage(core::kLangEnglish);
     core::SetLanguageTable({});
     platform::win::SetCodePages(pages);
+}
+
+// A desktop viewer of the test's own: it hands the page it is asked to show to the test through a pipe.
+class FakeViewer
+{
+public:
+    explicit FakeViewer(const testsupport::TempDir& dir) : m_bin(dir / "bin"), m_fifo(dir / "viewer.fifo")
+    {
+        std::filesystem::create_directory(m_bin);
+        EXPECT_EQ(mkfifo(m_fifo.c_str(), 0600), 0);
+        // Opened for reading and writing, so it never blocks and never sees the end of the data.
+        m_fd = open(m_fifo.c_str(), O_RDWR | O_CLOEXEC);
+        testsupport::WriteFileText(m_bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + m_fifo + "'\n");
+        chmod((m_bin + "/xdg-open").c_str(), 0755);
+        m_old_path = std::getenv("PATH");
+        setenv("PATH", (m_bin + ":" + m_old_path).c_str(), 1);
+    }
+    ~FakeViewer()
+    {
+        setenv("PATH", m_old_path.c_str(), 1);
+        close(m_fd);
+    }
+    // The next page shown; empty when none comes within a generous bound.
+    std::string NextPage()
+    {
+        std::string line;
+        char c = 0;
+        pollfd p{m_fd, POLLIN, 0};
+        while (poll(&p, 1, 20000) > 0 && read(m_fd, &c, 1) == 1 && c != '\n')
+            line.push_back(c);
+        return line;
+    }
+
+private:
+    std::string m_bin;
+    std::string m_fifo;
+    std::string m_old_path;
+    int m_fd = -1;
+};
+
+// Help (button 9) and F1 open the dialog's help page; without a page the mailer log says so once.
+TEST_F(LogDialogsTest, HelpOpensTheTopicPage)
+{
+    FakeViewer viewer(m_dir);
+    std::filesystem::create_directory(m_dir.Path() / "help");
+    testsupport::WriteFileText(m_dir / "help/50.html", "<p>Log viewer</p>");
+    core::CLogViewDlg view;
+    ui::testing::ExpectDialog("IDD_LOGFILE_DISPLAY", [](ui::Dialog& d) {
+        d.Click(core::CLogViewDlg::kHelp);
+        EXPECT_TRUE(d.KeyDown({.key = ui::key::F1}));
+        d.Click(core::CLogViewDlg::kExit);
+    });
+    view.DoModal();
+    const std::string page = m_dir / "help/50.html";
+    EXPECT_EQ(viewer.NextPage(), page);
+    EXPECT_EQ(viewer.NextPage(), page);
+
+    // The options dialog's topic has no page here: nothing is shown, and the log tells it once.
+    core::CLogOptionsDlg options;
+    ui::testing::ExpectDialog("IDD_CFG_LOGFILES", [](ui::Dialog& d) {
+        EXPECT_TRUE(d.KeyDown({.key = ui::key::F1}));
+        d.Click(core::CLogOptionsDlg::kHelp);
+        d.Click(core::CLogOptionsDlg::kCancel);
+    });
+    options.DoModal();
+    const std::string log = testsupport::ReadFileText(m_dir / "veskmail.log");
+    const auto first = log.find("No help page is installed (help/22.html");
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("No help page", first + 1), std::string::npos) << log;
+    // Once its page is installed the same button shows it, and nothing reached the viewer before.
+    testsupport::WriteFileText(m_dir / "help/22.html", "<p>Log options</p>");
+    core::CLogOptionsDlg again;
+    ui::testing::ExpectDialog("IDD_CFG_LOGFILES", [](ui::Dialog& d) {
+        d.Click(core::CLogOptionsDlg::kHelp);
+        d.Click(core::CLogOptionsDlg::kCancel);
+    });
+    again.DoModal();
+    EXPECT_EQ(viewer.NextPage(), m_dir / "help/22.html");
+    EXPECT_TRUE(ui::testing::Failures().empty());
 }
 
 TEST(FindBadLogLimits, Cases)

@@ -185,16 +185,61 @@ TEST_F(RunExternalProgramTest, TimeOutEndsTheProgramAndItsChildren)
     }
 }
 
+// The output goes through the tosser log as whole, time-stamped lines after the session header.
 TEST_F(RunExternalProgramTest, ProgramOutputGoesToTheTosserLog)
 {
-    const std::string script = Script("talks", "echo 'unpacking bundle'\n");
+    const std::string script = Script("talks", "echo 'unpacking bundle'\nprintf 'to stderr\\r\\n' >&2\n");
     std::uint32_t code = 1;
     ASSERT_EQ(core::RunExternalProgram(script, "", m_dir.Str(), 0, 20000, code, false), 1);
-    EXPECT_EQ(testsupport::ReadFileText(m_dir / "vesktoss.log"), "unpacking bundle\n");
+    const std::string log = testsupport::ReadFileText(m_dir / "vesktoss.log");
+    ASSERT_EQ(log.substr(0, 19), "\n         --=====[ ");
+    std::vector<std::string> lines;
+    for (std::size_t at = log.find(" ]=====--\n") + 10; at < log.size();) {
+        const auto end = log.find('\n', at);
+        lines.push_back(log.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines) {
+        ASSERT_EQ(line.size() > 9 ? line[2] : '?', ':') << line;
+        EXPECT_EQ(line[8], ' ') << line;
+    }
+    EXPECT_EQ(lines[0].substr(9), "unpacking bundle");
+    EXPECT_EQ(lines[1].substr(9), "to stderr");
 
     core::ProfileWriteString(core::ProfileSection::Logs, "TosserLog", "0", false);
     ASSERT_EQ(core::RunExternalProgram(script, "", m_dir.Str(), 0, 20000, code, false), 1);
-    EXPECT_EQ(testsupport::ReadFileText(m_dir / "vesktoss.log"), "unpacking bundle\n");
+    EXPECT_EQ(testsupport::ReadFileText(m_dir / "vesktoss.log"), log);
+}
+
+// A tosser log that cannot be written loses the output, never the run.
+TEST_F(RunExternalProgramTest, UnwritableLogDoesNotStopTheProgram)
+{
+    std::filesystem::create_directory(m_dir.Path() / "vesktoss.log");
+    const std::string script = Script("works", "echo done > done.txt\necho 'said something'\n");
+    std::uint32_t code = 1;
+    EXPECT_EQ(core::RunExternalProgram(script, "", m_dir.Str(), 0, 20000, code, false), 1);
+    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "done.txt"));
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+// Values put into a template stay inside their word, whatever they hold.
+TEST_F(RunExternalProgramTest, TemplateValuesAreWholeArguments)
+{
+    const std::string script = Script("args", "for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > args.txt\n");
+    const std::string file = "my \"bundle\" it's $(touch pwned) `id`;x.zip";
+    std::uint32_t code = 1;
+    ASSERT_EQ(core::RunExternalProgram(script + " -o -w%p %f \"%p/*.*\" %x", {{"%f", file}, {"%p", "/in box/%f"}}, "",
+                                       m_dir.Str(), 0, 20000, code, false),
+              1);
+    EXPECT_EQ(testsupport::ReadFileText(m_dir / "args.txt"),
+              "[-o]\n[-w/in box/%f]\n[" + file + "]\n[/in box/%f/*.*]\n[%x]\n");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "pwned"));
+
+    // Messages show the command as it was run.
+    EXPECT_EQ(core::RunExternalProgram("missing.exe %f", {{"%f", "a b.zip"}}, "", m_dir.Str(), 0, 20000, code, false), 0);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Program not found: missing.exe \"a b.zip\""});
 }
 
 TEST_F(RunExternalProgramTest, PriorityIsRaisedOncePerSession)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -39,6 +40,32 @@ TEST(Clock, LocalTimeFields)
     EXPECT_EQ(t.second, 20);
     const std::uint64_t a = pw::TickCount64();
     EXPECT_GE(pw::TickCount64(), a);
+}
+
+TEST(Clock, LocalTimeBackToSeconds)
+{
+    setenv("TZ", "MSK-3", 1);
+    tzset();
+    const auto t = pw::ToLocalTime(1700000000);
+    EXPECT_EQ(t.hour, 1);  // 22:13:20 UTC is 01:13:20 the next day in Moscow
+    EXPECT_EQ(pw::LocalTimeToSeconds(t), 1700000000);
+    pw::LocalTime carried = t;
+    carried.day += 31;      // out of range: carries into the next month
+    carried.second += 60;
+    EXPECT_EQ(pw::LocalTimeToSeconds(carried), 1700000000 + 31 * 86400 + 60);
+    // Daylight saving follows the date: noon in July and in January are both noon local time.
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    pw::LocalTime summer{.year = 2023, .month = 7, .day = 1, .hour = 12};
+    EXPECT_EQ(pw::LocalTimeToSeconds(summer), 1688205600);  // 10:00 UTC
+    pw::LocalTime winter{.year = 2023, .month = 1, .day = 1, .hour = 12};
+    EXPECT_EQ(pw::LocalTimeToSeconds(winter), 1672570800);  // 11:00 UTC
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    const std::time_t before = std::time(nullptr);
+    const std::time_t now = pw::NowSeconds();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, std::time(nullptr));
 }
 
 TEST(Clock, CountryCodeFromTheLocale)

@@ -8,26 +8,42 @@ namespace {
 
 using platform::win::CodePage;
 
-// iconv, an independent converter, turns each defined byte of the page into UTF-8; bytes iconv rejects are the
-// ones the page leaves undefined.
+// iconv, an independent converter, turns each page's 256 bytes into UTF-8 in one run: every byte is followed
+// by "<>" (which converts to itself and never stands inside a single byte's conversion), and with -c the bytes
+// it cannot convert come out empty: those are the ones the page leaves undefined, which our tables give as the
+// control character of the same value.
 TEST(CodePage, EveryByteMatchesIconv)
 {
     if (!testsupport::RequirePeer("iconv"))
         return;
+    const std::string separator = "<>";
+    std::string input;
+    for (int b = 0; b < 256; ++b)
+        input += std::string(1, static_cast<char>(b)) + separator;
     const struct { CodePage cp; const char* iconv_name; } pages[] = {
         {CodePage::Cp437, "CP437"}, {CodePage::Cp866, "CP866"}, {CodePage::Cp1251, "CP1251"}, {CodePage::Cp1252, "CP1252"}};
     for (const auto& p : pages) {
         SCOPED_TRACE(p.iconv_name);
-        for (int b = 0x20; b < 256; ++b) {
-            if (b == 0x7F)
-                continue;
+        const auto r = testsupport::RunPeer({"iconv", "-c", "-f", p.iconv_name, "-t", "UTF-8"}, {}, input);
+        ASSERT_TRUE(r.exit_code == 0 || r.exit_code == 1) << r.output;
+        std::size_t at = 0;
+        int undefined = 0;
+        for (int b = 0; b < 256; ++b) {
+            const auto end = r.output.find(separator, at);
+            ASSERT_NE(end, std::string::npos) << "byte " << b;
+            const std::string converted = r.output.substr(at, end - at);
+            at = end + separator.size();
             const std::string one(1, static_cast<char>(b));
-            const auto r = testsupport::RunPeer({"iconv", "-f", p.iconv_name, "-t", "UTF-8"}, {}, one);
-            if (r.exit_code != 0)
-                continue;  // undefined in this page
-            EXPECT_EQ(platform::win::ToUtf8(one, p.cp), r.output) << "byte " << b;
-            EXPECT_EQ(platform::win::FromUtf8(r.output, p.cp), one) << "byte " << b;
+            if (converted.empty()) {
+                ++undefined;
+                EXPECT_EQ(platform::win::ByteToUnicode(static_cast<std::uint8_t>(b), p.cp), b) << "byte " << b;
+                continue;
+            }
+            EXPECT_EQ(platform::win::ToUtf8(one, p.cp), converted) << "byte " << b;
+            EXPECT_EQ(platform::win::FromUtf8(converted, p.cp), one) << "byte " << b;
         }
+        EXPECT_EQ(r.output.substr(at), "");
+        EXPECT_LE(undefined, 5);  // CP1252 leaves five bytes undefined, CP1251 one, the OEM pages none
     }
 }
 

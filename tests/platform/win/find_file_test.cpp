@@ -34,11 +34,24 @@ TEST(DosMask, Cases)
         {"nodelist.123", "nodelist.???", true},
         {"NODELIST", "nodelist", true},
         {"nodelist.a", "nodelist", false},
+        {"ab.c", "*?.c", true},             // the '*' gives back what '?' needs
+        {"abcabd.txt", "*abd.*", true},
+        {"x.y.z", "*.z", true},
+        {"aaa", "*a*a*a*a", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " ~ " + c.mask);
         EXPECT_EQ(pw::MatchesDosMask(c.name, c.mask), c.match);
     }
+}
+
+// Masks come from peers (file requests): many stars against a long name must not take exponential time.
+TEST(DosMask, ManyStarsAgainstALongName)
+{
+    const std::string mask = "*a*a*a*a*a*a*a*b";
+    EXPECT_FALSE(pw::MatchesDosMask(std::string(60, 'a'), mask));
+    EXPECT_TRUE(pw::MatchesDosMask(std::string(60, 'a') + "b", mask));
+    EXPECT_FALSE(pw::MatchesDosMask(std::string(200, 'a'), "*a*a*a*a*a*a*a*a*a*a*a*a*b"));
 }
 
 TEST(FileFinder, ListsMatchesOfACaseInsensitiveFolder)

@@ -33,6 +33,25 @@ TEST(SplitCommandLine, Cases)
     }
 }
 
+TEST(ExpandCommandTemplate, ValuesStayInsideTheirWords)
+{
+    using Values = std::vector<pw::CommandValue>;
+    const std::string file = "/in/my \"bundle\" it's $(x).zip";
+    struct Case { const char* command; Values values; std::vector<std::string> words; };
+    const Case cases[] = {
+        {"rar e -o- -w%p %f", {{"%p", "/tmp dir"}, {"%f", file}}, {"rar", "e", "-o-", "-w/tmp dir", file}},
+        {"arc eo %f %p\\*.*", {{"%f", "a.arc"}, {"%p", "/in"}}, {"arc", "eo", "a.arc", "/in\\*.*"}},
+        {"zip \"%f\" %p", {{"%f", "a b"}, {"%p", "%f"}}, {"zip", "a b", "%f"}},  // values are not searched again
+        {"tool %x %%f 100%", {{"%f", "v"}}, {"tool", "%x", "%v", "100%"}},
+        {"", {{"%f", "v"}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(pw::ExpandCommandTemplate(c.command, c.values), c.words);
+    }
+    EXPECT_EQ(pw::CommandLineText({"unzip", "-o", "/in/a b.zip", ""}), "unzip -o \"/in/a b.zip\" \"\"");
+}
+
 TEST(FindProgram, PathLookupAndWindowsSuffixes)
 {
     EXPECT_FALSE(pw::FindProgram("sh").empty());
@@ -97,6 +116,20 @@ TEST(RunProcess, ArgumentsReachTheProgramUntouched)
     EXPECT_EQ(text.substr(0, text.find('\n')), std::filesystem::canonical(dir.Path() / "Work").string());
     // 0, 1, 2 and the one ls opens to list the folder.
     EXPECT_EQ(std::stoi(text.substr(text.find('\n') + 1)), 4);
+}
+
+TEST(RunProcess, CapturedOutputIsHandedBack)
+{
+    const auto r = pw::RunProcess({.argv = {"sh", "-c", "echo out; echo err >&2; exit 4"},
+                                   .output = pw::ProcessOutput::Capture});
+    ASSERT_EQ(r.outcome, pw::ProcessOutcome::Exited);
+    EXPECT_EQ(r.exit_code, 4);
+    EXPECT_EQ(r.output, "out\nerr\n");
+    // Cut at the limit; the program still runs to its end.
+    const auto big = pw::RunProcess({.argv = {"sh", "-c", "head -c 100000 /dev/zero | tr '\\0' x; exit 0"},
+                                     .output = pw::ProcessOutput::Capture, .capture_limit = 1000});
+    ASSERT_EQ(big.outcome, pw::ProcessOutcome::Exited);
+    EXPECT_EQ(big.output, std::string(1000, 'x'));
 }
 
 TEST(RunProcess, TimeOutEndsTheProgramAndItsChildren)

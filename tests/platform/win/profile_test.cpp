@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win/file.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -114,6 +115,28 @@ TEST(Profile, ChangesByOtherWritersAreSeen)
     EXPECT_EQ(pw::GetProfileInt(file, "Common", "A", 0), 22);
     std::filesystem::remove(file);
     EXPECT_EQ(pw::GetProfileInt(file, "Common", "A", 0), 0);
+}
+
+// A profile that exists but cannot be read is never replaced by one holding only the written key.
+TEST(Profile, UnreadableFileIsNotOverwritten)
+{
+    testsupport::TempDir dir;
+    const std::string file = dir / "vesk.ini";
+    const std::string content = "[Common]\nA=1\nB=2\n[Bosses]\nBoss0=2:5020/1\n";
+    testsupport::WriteFileText(file, content);
+    {
+        pw::File holder;
+        ASSERT_EQ(holder.Open(file, {.access = pw::FileAccess::ReadWrite, .share = pw::FileShare::None}),
+                  pw::FileError::None);
+        EXPECT_FALSE(pw::WriteProfileString(file, "Common", "C", "3"));
+        EXPECT_FALSE(pw::DeleteProfileKey(file, "Common", "A"));
+        EXPECT_FALSE(pw::WriteProfileSection(file, "Packers", std::string("ZIP=zip\0\0", 9)));
+        EXPECT_EQ(pw::GetProfileString(file, "Common", "A", "default"), "default");  // reads fall back
+        EXPECT_EQ(testsupport::ReadFileText(file), content);
+    }
+    // Once it is free again the write goes through and keeps what was there.
+    ASSERT_TRUE(pw::WriteProfileString(file, "Common", "C", "3"));
+    EXPECT_EQ(testsupport::ReadFileText(file), "[Common]\nA=1\nB=2\nC=3\n[Bosses]\nBoss0=2:5020/1\n");
 }
 
 TEST(Profile, ConcurrentWritersLoseNothing)

@@ -1,0 +1,17 @@
+#pragma once
+// Context help of the dialogs: the Help button (id 9) and F1 open the dialog's help topic as a local page.
+
+namespace platform::ui {
+class Dialog;
+}
+
+namespace core {
+
+// Shows the help page of the topic (beside the program or in BasePath). Without an installed page the mailer
+// log says so once a run.
+void ShowHelpTopic(int topic);
+
+// Makes the dialog's Help button and the F1 key open the topic.
+void WireHelp(platform::ui::Dialog& dialog, int help_button, int topic);
+
+}  // namespace core

@@ -1,0 +1,32 @@
+#pragma once
+// The incoming-call listener: the thread for the whole run that answers calls on the modems and runs the BBS,
+// and the ISDN call acceptance. The main window starts it at start-up and stops it at shut-down. Until it is
+// built, the stand-in of this room starts no thread and notes so once in the mailer log.
+
+namespace platform::ui {
+class Dialog;
+}
+
+namespace mailer {
+
+class CallListenerService
+{
+public:
+    virtual ~CallListenerService() = default;
+    // StartCallListener: the thread for the whole run.
+    virtual void Start(platform::ui::Dialog* main_window) = 0;
+    // Sets the listener's stop flag and signals its line event (when one exists) and its stop event.
+    virtual void RequestStop() = 0;
+    // Waits up to the time for the thread to end; true when it ended (or never ran).
+    virtual bool WaitForEnd(int milliseconds) = 0;
+    // An answered call (or a local BBS session) is in progress.
+    virtual bool AnsweredCallInProgress() = 0;
+    // SetCapiCallAcception: ISDN call acceptance on or off.
+    virtual void SetCapiCallAcception(int on) = 0;
+};
+
+// The service of the run; nullptr puts the stand-in back.
+CallListenerService& CallListener();
+void SetCallListenerService(CallListenerService* service);
+
+}  // namespace mailer

@@ -1,0 +1,37 @@
+#pragma once
+// The event scheduler: the thread for the whole run that starts the events of "events.cfg" on time. The main
+// window starts it last at start-up and stops it at shut-down; the event list itself is loaded at start-up and
+// saved at shut-down. Until the scheduler is built, the stand-in of this room keeps the list, starts no thread
+// and notes so once in the events log.
+
+#include "core/config/config_list.h"
+
+namespace platform::ui {
+class Dialog;
+}
+
+namespace mailproc {
+
+inline constexpr const char* kEventListFile = "events.cfg";
+
+class EventSchedulerService
+{
+public:
+    virtual ~EventSchedulerService() = default;
+    // StartEventScheduler: the thread for the whole run.
+    virtual void Start(platform::ui::Dialog* main_window) = 0;
+    // Sets the scheduler's stop flag.
+    virtual void RequestStop() = 0;
+    // Waits up to the time for the thread to end; true when it ended (or never ran).
+    virtual bool WaitForEnd(int milliseconds) = 0;
+    // An event is running now.
+    virtual bool EventRunning() = 0;
+    // The event list of the run ("events.cfg").
+    virtual core::CConfigList& EventList() = 0;
+};
+
+// The service of the run; nullptr puts the stand-in back.
+EventSchedulerService& EventScheduler();
+void SetEventSchedulerService(EventSchedulerService* service);
+
+}  // namespace mailproc

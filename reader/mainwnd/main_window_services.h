@@ -1,0 +1,73 @@
+#pragma once
+// What the main window calls beyond the message base and the settings: the services of mail processing and of
+// the mailer (Parts of subsystems 3 and 4 reached through their own interfaces), the status windows of the
+// jobs, the long-lived windows of the reader's later rooms, and the few seams a test replaces (the waits of
+// the area lock and the clock). An empty entry takes the station's own.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace platform::ui {
+class Dialog;
+}
+namespace core {
+class RemoteCommandSink;
+}
+namespace mailer {
+class MailerStatusService;
+class CallListenerService;
+class LineLibraryService;
+}
+namespace mailproc {
+class EventSchedulerService;
+class ScriptRunnerService;
+class JobThreadsService;
+class JobStatusWindow;
+}
+
+namespace reader {
+
+// A window of the reader that lives for the whole run (the picture pop-up, the extended search, the floating
+// toolbar): created by the main window's initialisation, its place saved at exit.
+class ReaderWindow
+{
+public:
+    virtual ~ReaderWindow() = default;
+    virtual void Create(platform::ui::Dialog* owner) = 0;
+    virtual void SaveWindowPos() = 0;
+    // Translated again after a language change (null: it has no texts).
+    virtual void Localize() = 0;
+};
+
+struct MainWindowServices
+{
+    mailer::MailerStatusService* mailer = nullptr;
+    mailer::CallListenerService* listener = nullptr;
+    mailer::LineLibraryService* lines = nullptr;
+    mailproc::EventSchedulerService* events = nullptr;
+    mailproc::ScriptRunnerService* scripts = nullptr;
+    mailproc::JobThreadsService* jobs = nullptr;
+    // The status windows of the tosser, the purger and the nodelist compiler.
+    mailproc::JobStatusWindow* tosser_window = nullptr;
+    mailproc::JobStatusWindow* purge_window = nullptr;
+    mailproc::JobStatusWindow* nodelist_window = nullptr;
+    // The picture pop-up, the extended search and the floating toolbar, in that order, when they exist.
+    std::vector<ReaderWindow*> reader_windows;
+    // The remote-monitor receiver thread.
+    std::function<void(core::RemoteCommandSink*)> start_remote_receiver;
+    std::function<void()> stop_remote_receiver;
+    // The area selection dialog in a mode: true with the chosen area's index in CurrentArea.
+    std::function<bool(int mode)> select_area;
+    // The settings migration from "update.ini".
+    std::function<void()> migrate_settings;
+    // The pauses between tries of a locked area, in milliseconds.
+    std::function<void(int milliseconds)> pause;
+    // Milliseconds for intervals.
+    std::function<std::uint64_t()> tick_count;
+};
+
+// The entries resolved: every empty one replaced by the station's own.
+MainWindowServices ResolveServices(MainWindowServices services);
+
+}  // namespace reader

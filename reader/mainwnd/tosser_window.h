@@ -1,0 +1,34 @@
+#pragma once
+// The tosser's status window as the main window's job status window: created once at start-up, fed by the
+// status commands, its Start button starting the tosser.
+
+#include <memory>
+
+#include "mailproc/jobs/job_status_window.h"
+
+namespace mailproc {
+class CTosserStatusDlg;
+}
+
+namespace reader {
+
+class TosserWindow final : public mailproc::JobStatusWindow
+{
+public:
+    TosserWindow();
+    ~TosserWindow() override;
+
+    void Create(platform::ui::Dialog* owner) override;
+    platform::ui::Dialog* Window() override;
+    void RefreshStatus() override;
+    void AddLine(const std::string& text) override;
+    void SetProgress(int position, int maximum) override;
+    void ToggleWindow() override;
+    void SaveWindowPos() override;
+    void Localize() override;
+
+private:
+    std::unique_ptr<mailproc::CTosserStatusDlg> m_window;
+};
+
+}  // namespace reader

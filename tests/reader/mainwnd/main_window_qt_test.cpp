@@ -1,0 +1,146 @@
+// The main window on the Qt backend offscreen, in the Russian UI, on a small base with a threaded echo area
+// and Russian mails. Its screenshot lands in build/*/screenshots for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/msgbase/area_database.h"
+#include "core/settings/profile_settings.h"
+#include "platform/ui/application.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/testing.h"
+#include "platform/win/code_page.h"
+#include "reader/mainwnd/main_reader_dlg.h"
+#include "tests/core/msgbase/base_fixture.h"
+#include "tests/support/png_size.h"
+
+namespace {
+
+namespace ui = platform::ui;
+using reader::CMainReaderDlg;
+namespace ctl = reader::ctl;
+
+std::string Oem(const char* utf8)
+{
+    return platform::win::FromUtf8(utf8, platform::win::CodePage::Cp866);
+}
+
+class MainWindowQt : public fixture::MsgBaseTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        s_started = ui::InitializeUi(ui::BackendKind::Qt);
+    }
+    static void TearDownTestSuite() { ui::ShutdownUi(); }
+    static inline bool s_started = false;
+
+    void SetUp() override
+    {
+        fixture::MsgBaseTest::SetUp();
+        if (!s_started)
+            FAIL() << "the Qt backend did not start";
+        ui::testing::Reset();
+        ui::testing::SetManualTimers(true);
+        platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
+        for (const char* name : {"VeskMsg.def", "lang.def"})
+            std::filesystem::copy_file(testsupport::SourceDir() + "/data/" + name, m_dir / name);
+        using core::ProfileSection;
+        core::ProfileWriteString(ProfileSection::Common, "Language", "Russian", false);
+        core::ProfileWriteString(ProfileSection::Common, "FirstName", "Sergey", false);
+        core::ProfileWriteString(ProfileSection::Common, "SecondName", "Orlov", false);
+        core::ProfileWriteInt(ProfileSection::Common, "LeftToolbar", 1, false);
+        core::ProfileWriteInt(ProfileSection::Editor, "StructDisplay", 1, false);
+        core::ProfileWriteString(ProfileSection::Dialogs, CMainReaderDlg::kDialogKey, "44,0,1,-1,-1,-1,-1,40,40,1000,700",
+                                 false);
+
+        fixture::Area netmail = fixture::MakeArea("NETMAIL", "00000000");
+        netmail.description = "Private Mails";
+        fixture::Area echo = fixture::MakeArea("RU.FIDOGUIDE", "00000002");
+        echo.description = platform::win::FromUtf8("Всё о Фидонете", platform::win::CodePage::Cp1251);
+        echo.total = 7;
+        echo.read = 2;
+        fixture::WriteAreaList(Base(), {netmail, fixture::MakeArea("LOCALMAIL", "00000001"), echo});
+
+        struct Line
+        {
+            const char* from;
+            const char* to;
+            const char* subject;
+            std::uint32_t msgid, reply, status;
+            int minutes;
+        };
+        const Line lines[] = {
+            {"Иван Петров", "All", "Как настроить поинт?", 0x100, 0, core::kMailRead, 0},
+            {"Сергей Орлов", "Иван Петров", "Re: Как настроить поинт?", 0x101, 0x100, core::kMailRead, 30},
+            {"Иван Петров", "Сергей Орлов", "Re: Как настроить поинт?", 0x102, 0x101, 0, 60},
+            {"Мария Соколова", "Иван Петров", "Re: Как настроить поинт?", 0x103, 0x100, 0, 90},
+            {"Alex Smith", "All", "Hydra or ZModem?", 0x200, 0, 0, 120},
+            {"Пётр Сидоров", "Alex Smith", "Re: Hydra or ZModem?", 0x201, 0x200, core::kMailUserMark, 150},
+            {"Ольга Ким", "All", "Новый нодлист", 0x300, 0, 0, 180},
+        };
+        std::vector<fixture::Mail> mails;
+        std::vector<std::string> texts;
+        const std::int64_t start = 1'766'000'000;
+        for (const Line& l : lines) {
+            fixture::Mail m;
+            m.from = Oem(l.from);
+            m.to = Oem(l.to);
+            m.subject = Oem(l.subject);
+            m.msgid = l.msgid;
+            m.reply = l.reply;
+            m.status = l.status;
+            m.created = static_cast<std::int32_t>(start + l.minutes * 60);
+            m.received = m.created + 600;
+            m.date = fixture::FidoDate(m.created);
+            m.orig[0] = 2, m.orig[1] = 5020, m.orig[2] = 100 + static_cast<std::uint16_t>(l.minutes / 30);
+            mails.push_back(m);
+            texts.push_back(Oem("\x01MSGID: 2:5020/100 1a2b3c4d\rПривет, Иван!\r\r"
+                                "ИП> Подскажите, как настроить поинт?\r"
+                                "ИП>> Уже настроил, но тоссер молчит.\r\r"
+                                "Сначала *проверь* адрес босса и /пароль/ сессии,\r"
+                                "затем запусти _тоссер_ ещё раз.\r\r"
+                                "С уважением, Сергей.\r\r--- Vesk/Morvane\r"
+                                " * Origin: Тестовая станция (2:5020/100.5)\rSEEN-BY: 5020/1\r"));
+        }
+        fixture::WriteMails(Base(), echo, mails, texts);
+        ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    }
+    void TearDown() override
+    {
+        ui::testing::Reset();
+        platform::win::SetCodePages(platform::win::DefaultCodePages());
+        fixture::MsgBaseTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(MainWindowQt, ScreenshotOfAThreadedEchoAreaWithARussianMail)
+{
+    const std::string png = m_dir / "main_window.png";
+    CMainReaderDlg window({"nosplash"});
+    ui::testing::ExpectDialog(CMainReaderDlg::kDialogKey, [&](ui::Dialog& d) {
+        auto& w = static_cast<CMainReaderDlg&>(d);
+        w.SelectAreaByIndex(2);
+        EXPECT_EQ(w.SubjectLines().Count(), 7);
+        // The thread of the first question: its answers below it, one level deeper each.
+        EXPECT_EQ(w.SubjectLines().Line(2).substr(0, 3), "\t##");
+        EXPECT_EQ(ui::ListBox(w, ctl::kSubjectList).CurSel(), 2);   // the first unread mail
+        EXPECT_EQ(w.Text(ctl::kSubject), platform::win::FromUtf8("Re: Как настроить поинт?", platform::win::CodePage::Cp1251));
+        EXPECT_EQ(w.Text(ctl::kFromLabel), platform::win::FromUtf8("От:", platform::win::CodePage::Cp1251));
+        EXPECT_TRUE(w.SaveImage(png));
+        w.SendCommand(ctl::kExit);
+    });
+    EXPECT_EQ(window.DoModal(), ui::kIdCancel);
+    int width = 0, height = 0;
+    ASSERT_TRUE(testsupport::PngSize(png, width, height));
+    EXPECT_GT(width, 600);
+    EXPECT_GT(height, 400);
+    const auto shots = std::filesystem::path(testsupport::BinaryDir()) / "screenshots";
+    std::filesystem::create_directories(shots);
+    std::filesystem::copy_file(png, shots / "main_window.png", std::filesystem::copy_options::overwrite_existing);
+}

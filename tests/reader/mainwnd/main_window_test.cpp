@@ -1,0 +1,596 @@
+// The main window without a screen, on a small message base, with the services of mail processing and of the
+// mailer replaced by recorders: the order of its start-up and shut-down, the questions for running jobs,
+// reading mail, stepping through mails and areas by key, and the status commands of the jobs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/logs/status_channel.h"
+#include "core/mail/reader_state.h"
+#include "core/msgbase/area_database.h"
+#include "core/msgbase/mail_access.h"
+#include "core/settings/profile_settings.h"
+#include "core/settings/settings_loaders.h"
+#include "core/util/file_helpers.h"
+#include "mailer/lines/line_library_service.h"
+#include "mailer/listener/call_listener_service.h"
+#include "mailer/status/mailer_status_service.h"
+#include "mailproc/events/event_scheduler_service.h"
+#include "mailproc/jobs/job_status_window.h"
+#include "mailproc/jobs/job_threads_service.h"
+#include "mailproc/scripts/script_runner_service.h"
+#include "platform/ui/application.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/testing.h"
+#include "platform/win/code_page.h"
+#include "reader/mainwnd/main_reader_dlg.h"
+#include "reader/reader_globals.h"
+#include "tests/core/msgbase/base_fixture.h"
+
+namespace {
+
+namespace ui = platform::ui;
+using reader::CMainReaderDlg;
+namespace ctl = reader::ctl;
+
+struct Log
+{
+    std::vector<std::string> calls;
+    void Add(std::string call) { calls.push_back(std::move(call)); }
+    // The calls in order, without the periodic ones of the timer.
+    std::vector<std::string> Calls() const
+    {
+        std::vector<std::string> out;
+        for (const auto& c : calls)
+            if (c != "mailer.UpdateIndicators")
+                out.push_back(c);
+        return out;
+    }
+    bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+};
+
+class FakeMailer final : public mailer::MailerStatusService
+{
+public:
+    explicit FakeMailer(Log& log) : m_log(log) {}
+    bool busy = false;
+    void Create(ui::Dialog*) override { m_log.Add("mailer.Create"); }
+    ui::Dialog* Window() override { return nullptr; }
+    void RefreshStatus() override { m_log.Add("mailer.RefreshStatus"); }
+    void AddListLine(const std::string& text) override { m_log.Add("mailer.AddListLine " + text); }
+    void RescanQueue() override { m_log.Add("mailer.RescanQueue"); }
+    void RebuildQueue() override { m_log.Add("mailer.RebuildQueue"); }
+    void UpdateEventButtons() override { m_log.Add("mailer.UpdateEventButtons"); }
+    void SaveWindowPos() override { m_log.Add("mailer.SaveWindowPos"); }
+    void Localize() override { m_log.Add("mailer.Localize"); }
+    void UpdateIndicators(bool) override { m_log.Add("mailer.UpdateIndicators"); }
+    void ToggleWindow() override { m_log.Add("mailer.ToggleWindow"); }
+    void PressButton(int command) override { m_log.Add("mailer.PressButton " + std::to_string(command)); }
+    void SetQueueSelection(const std::vector<int>&) override {}
+    void StartMailer() override { m_log.Add("mailer.StartMailer"); }
+    bool MailerBusy() override { return busy; }
+
+private:
+    Log& m_log;
+};
+
+class FakeListener final : public mailer::CallListenerService
+{
+public:
+    explicit FakeListener(Log& log) : m_log(log) {}
+    bool answering = false;
+    void Start(ui::Dialog*) override { m_log.Add("listener.Start"); }
+    void RequestStop() override { m_log.Add("listener.RequestStop"); }
+    bool WaitForEnd(int ms) override
+    {
+        m_log.Add("listener.WaitForEnd " + std::to_string(ms));
+        return true;
+    }
+    bool AnsweredCallInProgress() override { return answering; }
+    void SetCapiCallAcception(int on) override { m_log.Add("listener.SetCapiCallAcception " + std::to_string(on)); }
+
+private:
+    Log& m_log;
+};
+
+class FakeLines final : public mailer::LineLibraryService
+{
+public:
+    explicit FakeLines(Log& log) : m_log(log) {}
+    mailer::IsdnStatusBlock* isdn = nullptr;
+    void SetOwnerWindow(ui::Dialog*) override { m_log.Add("lines.SetOwnerWindow"); }
+    void IsdnSetStatusBlock(mailer::IsdnStatusBlock* block) override
+    {
+        isdn = block;
+        m_log.Add("lines.IsdnSetStatusBlock");
+    }
+    void IsdnRelease() override { m_log.Add("lines.IsdnRelease"); }
+    void BindModemSettings(mailer::ModemSettingsBlock*, core::CConfigList*) override
+    {
+        m_log.Add("lines.BindModemSettings");
+    }
+
+private:
+    Log& m_log;
+};
+
+class FakeEvents final : public mailproc::EventSchedulerService
+{
+public:
+    explicit FakeEvents(Log& log) : m_log(log) {}
+    bool running = false;
+    void Start(ui::Dialog*) override { m_log.Add("events.Start"); }
+    void RequestStop() override { m_log.Add("events.RequestStop"); }
+    bool WaitForEnd(int ms) override
+    {
+        m_log.Add("events.WaitForEnd " + std::to_string(ms));
+        return true;
+    }
+    bool EventRunning() override { return running; }
+    core::CConfigList& EventList() override { return m_list; }
+
+private:
+    Log& m_log;
+    core::CConfigList m_list;
+};
+
+class FakeScripts final : public mailproc::ScriptRunnerService
+{
+public:
+    explicit FakeScripts(Log& log) : m_log(log) {}
+    bool Start(const std::string& path) override
+    {
+        m_log.Add("scripts.Start " + std::filesystem::path(path).filename().string());
+        return true;
+    }
+    bool Running() override { return false; }
+    void RequestBreak() override { m_log.Add("scripts.RequestBreak"); }
+
+private:
+    Log& m_log;
+};
+
+class FakeJobs final : public mailproc::JobThreadsService
+{
+public:
+    explicit FakeJobs(Log& log) : m_log(log) {}
+    bool tosser = false, purger = false, nodelist = false;
+    void BindJobMutex(platform::win::JobMutex*) override { m_log.Add("jobs.BindJobMutex"); }
+    void StartTosser() override { m_log.Add("jobs.StartTosser"); }
+    bool TosserRunning() override { return tosser; }
+    void StartPurger() override { m_log.Add("jobs.StartPurger"); }
+    bool PurgerRunning() override { return purger; }
+    bool NodelistCompilerRunning() override { return nodelist; }
+
+private:
+    Log& m_log;
+};
+
+class FakeStatusWindow final : public mailproc::JobStatusWindow
+{
+public:
+    FakeStatusWindow(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    void Create(ui::Dialog*) override { m_log.Add(m_name + ".Create"); }
+    ui::Dialog* Window() override { return nullptr; }
+    void RefreshStatus() override { m_log.Add(m_name + ".RefreshStatus"); }
+    void AddLine(const std::string& text) override { m_log.Add(m_name + ".AddLine " + text); }
+    void SetProgress(int position, int maximum) override
+    {
+        m_log.Add(m_name + ".SetProgress " + std::to_string(position) + " " + std::to_string(maximum));
+    }
+    void ToggleWindow() override { m_log.Add(m_name + ".ToggleWindow"); }
+    void SaveWindowPos() override { m_log.Add(m_name + ".SaveWindowPos"); }
+    void Localize() override { m_log.Add(m_name + ".Localize"); }
+
+private:
+    Log& m_log;
+    std::string m_name;
+};
+
+class MainWindowTest : public fixture::MsgBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        fixture::MsgBaseTest::SetUp();
+        ui::InitializeUi(ui::BackendKind::Headless);
+        ui::testing::Reset();
+        platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
+        std::filesystem::copy_file(testsupport::SourceDir() + "/data/VeskMsg.def", m_dir / "VeskMsg.def");
+        core::ProfileWriteString(core::ProfileSection::Common, "FirstName", "Sysop", false);
+        core::ProfileWriteString(core::ProfileSection::Common, "SecondName", "Name", false);
+        core::ProfileWriteInt(core::ProfileSection::Common, "NoInfoNewArea", 1, false);
+
+        fixture::Area netmail = fixture::MakeArea("NETMAIL", "00000000");
+        netmail.description = "Private Mails";
+        netmail.total = 3;
+        netmail.read = 1;
+        fixture::Area echo = fixture::MakeArea("RU.FIDO", "00000002");
+        echo.description = "Russian echo";
+        fixture::Area other = fixture::MakeArea("SU.GENERAL", "00000003");
+        fixture::WriteAreaList(Base(), {netmail, fixture::MakeArea("LOCALMAIL", "00000001"), echo, other});
+        std::vector<fixture::Mail> mails(3);
+        const std::uint32_t status[] = {core::kMailRead, 0, 0};
+        for (std::size_t i = 0; i < 3; ++i) {
+            mails[i].from = "Ivan Petrov";
+            mails[i].to = "Sysop Name";
+            mails[i].subject = "Mail " + std::to_string(i);
+            mails[i].date = "07 Dec 26  12:30:45";
+            mails[i].status = status[i];
+            mails[i].orig[0] = 2, mails[i].orig[1] = 5020, mails[i].orig[2] = 100;
+            mails[i].dest[0] = 2, mails[i].dest[1] = 5020, mails[i].dest[2] = 1, mails[i].dest[3] = 5;
+        }
+        fixture::WriteMails(Base(), netmail, mails, {"first\r", "second\rline two\r", "third\r"});
+        fixture::Mail e;
+        e.from = "Petr";
+        e.to = "All";
+        e.subject = "Echo";
+        fixture::WriteMails(Base(), echo, {e, e}, {"echo one\r", "echo two\r"});
+        ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+
+        m_services.mailer = &m_mailer;
+        m_services.listener = &m_listener;
+        m_services.lines = &m_lines;
+        m_services.events = &m_events;
+        m_services.scripts = &m_scripts;
+        m_services.jobs = &m_jobs;
+        m_services.tosser_window = &m_tosser;
+        m_services.purge_window = &m_purge;
+        m_services.nodelist_window = &m_nodelist;
+        m_services.start_remote_receiver = [this](core::RemoteCommandSink*) { m_log.Add("remote.Start"); };
+        m_services.stop_remote_receiver = [this] { m_log.Add("remote.Stop"); };
+        m_services.pause = [this](int ms) { m_log.Add("pause " + std::to_string(ms)); };
+        m_services.tick_count = [this] { return m_now; };
+        m_services.select_area = [this](int mode) {
+            m_log.Add("select_area " + std::to_string(mode));
+            if (m_choose_area < 0)
+                return false;
+            core::CurrentArea().area_index = m_choose_area;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(ui::testing::Failures().empty()) << ui::testing::Failures().front();
+        ui::testing::Reset();
+        core::EditorSettings editor;
+        core::SetEditorSettings(editor);
+        platform::win::SetCodePages(platform::win::DefaultCodePages());
+        fixture::MsgBaseTest::TearDown();
+    }
+
+    // Runs the main window modally; the script acts as the user and must leave through the exit path.
+    int Run(std::function<void(CMainReaderDlg&)> script, std::vector<std::string> args = {"nosplash"})
+    {
+        CMainReaderDlg window(std::move(args), m_services);
+        ui::testing::ExpectDialog(CMainReaderDlg::kDialogKey,
+                                  [&](ui::Dialog& d) { script(static_cast<CMainReaderDlg&>(d)); });
+        return window.DoModal();
+    }
+    static void Key(CMainReaderDlg& w, int key, unsigned mods = 0, int control = ctl::kSubjectList)
+    {
+        w.KeyDown({key, mods, control, true});
+    }
+    static int Row(CMainReaderDlg& w) { return ui::ListBox(w, ctl::kSubjectList).CurSel(); }
+    std::vector<std::string> BoxKeys() const
+    {
+        std::vector<std::string> out;
+        for (const auto& box : ui::testing::BoxLog())
+            out.push_back(box.text);
+        return out;
+    }
+
+    Log m_log;
+    FakeMailer m_mailer{m_log};
+    FakeListener m_listener{m_log};
+    FakeLines m_lines{m_log};
+    FakeEvents m_events{m_log};
+    FakeScripts m_scripts{m_log};
+    FakeJobs m_jobs{m_log};
+    FakeStatusWindow m_tosser{m_log, "tosser"};
+    FakeStatusWindow m_purge{m_log, "purge"};
+    FakeStatusWindow m_nodelist{m_log, "nodelist"};
+    reader::MainWindowServices m_services;
+    std::uint64_t m_now = 1000;
+    int m_choose_area = -1;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, StartUpAndShutDownCallTheServicesInTheirOrder)
+{
+    testsupport::WriteFileText(m_dir / "autoexec.vks", "; script\n");
+    std::vector<std::string> at_start;
+    const int result = Run([&](CMainReaderDlg& w) {
+        at_start = m_log.Calls();
+        EXPECT_EQ(reader::MainReaderWindow(), &w);
+        EXPECT_EQ(w.TimerInterval(CMainReaderDlg::kTimerId), 250);
+        EXPECT_EQ(core::GetStatusReceiver(), &w);
+        EXPECT_EQ(w.Text(ctl::kAreaCaption), "NETMAIL (Private Mails)");
+        EXPECT_EQ(w.Caption(), "Vesk/Morvane <build 01.12>");
+        EXPECT_FALSE(w.ToolbarShown());   // LeftToolbar 0
+        EXPECT_FALSE(w.IsVisible(ctl::kExit));
+        EXPECT_NE(m_lines.isdn, nullptr);
+        EXPECT_EQ(w.ToolTipText(ctl::kMailerJob), "L - Mailer status window (Ctrl-1)\r\nR - Start queue");
+        EXPECT_EQ(w.ToolTipText(ctl::kExit), "");
+        w.SendCommand(ctl::kExit);
+    });
+    EXPECT_EQ(result, ui::kIdCancel);
+    const std::vector<std::string> want_start = {
+        "lines.SetOwnerWindow", "lines.IsdnSetStatusBlock", "jobs.BindJobMutex", "lines.BindModemSettings",
+        "mailer.Create", "tosser.Create", "purge.Create", "nodelist.Create",
+        "mailer.Localize", "tosser.Localize", "purge.Localize", "nodelist.Localize",
+        "mailer.RescanQueue", "mailer.UpdateEventButtons", "scripts.Start autoexec.vks",
+        "events.Start", "listener.Start", "remote.Start",
+    };
+    EXPECT_EQ(at_start, want_start);
+    const std::vector<std::string> all = m_log.Calls();
+    ASSERT_GE(all.size(), want_start.size());
+    const std::vector<std::string> at_exit(all.begin() + static_cast<long>(want_start.size()), all.end());
+    const std::vector<std::string> want_exit = {
+        "nodelist.SaveWindowPos", "mailer.SaveWindowPos", "tosser.SaveWindowPos", "purge.SaveWindowPos",
+        "events.RequestStop", "listener.RequestStop", "events.WaitForEnd 7000", "listener.WaitForEnd 1000",
+        "listener.SetCapiCallAcception 0", "lines.IsdnRelease", "remote.Stop",
+    };
+    EXPECT_EQ(at_exit, want_exit);
+    EXPECT_TRUE(BoxKeys().empty());   // no job ran: closing asked nothing
+    EXPECT_EQ(reader::MainReaderWindow(), nullptr);
+    EXPECT_EQ(core::GetStatusReceiver(), nullptr);
+    // What the start-up and the exit leave in the files.
+    EXPECT_EQ(core::ProfileGetInt(core::ProfileSection::Common, "LeftToolbar", -1), 0);
+    EXPECT_EQ(core::ProfileGetInt(core::ProfileSection::Common, "Scale", -1), 40);
+    EXPECT_NE(core::ProfileGetString(core::ProfileSection::Dialogs, "IDD_MAIN_WINDOW", ""), "");
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "events.cfg"));
+    core::CConfigList result_display;
+    ASSERT_EQ(result_display.LoadList("resudisp.cfg", 0), 1);
+    EXPECT_EQ(result_display.Items(), (std::vector<std::string>{"ATSTI", "72,154"}));
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "subcol.cfg"));
+}
+
+TEST_F(MainWindowTest, ClosingAsksForEachRunningJobAndNoKeepsTheProgramRunning)
+{
+    m_jobs.nodelist = m_jobs.tosser = m_jobs.purger = true;
+    m_events.running = true;
+    m_mailer.busy = true;
+    const int result = Run([&](CMainReaderDlg& w) {
+        // Yes to everything: all five questions in their order.
+        ui::testing::SetBoxAnswerer([](const ui::testing::BoxCall&) { return std::optional<int>(ui::kIdYes); });
+        EXPECT_EQ(w.ConfirmJobsAbort(), 1);
+        EXPECT_EQ(ui::testing::BoxLog().size(), 5u);
+        ui::testing::ClearBoxLog();
+        // An answered call in progress: the mailer is not asked about.
+        m_listener.answering = true;
+        EXPECT_EQ(w.ConfirmJobsAbort(), 1);
+        EXPECT_EQ(ui::testing::BoxLog().size(), 4u);
+        ui::testing::ClearBoxLog();
+        ui::testing::SetBoxAnswerer(nullptr);
+
+        // The close box: Yes to the tosser, No to the event; the window stays, and Escape does not end it.
+        ui::testing::QueueBoxAnswer(ui::kIdYes);   // the nodelist compiler
+        ui::testing::QueueBoxAnswer(ui::kIdYes);   // the tosser
+        ui::testing::QueueBoxAnswer(ui::kIdYes);   // the purger
+        ui::testing::QueueBoxAnswer(ui::kIdNo);    // the event
+        w.OnClose();
+        EXPECT_FALSE(w.Closing());
+        EXPECT_EQ(ui::testing::BoxLog().size(), 4u);
+        Key(w, ui::key::Escape);
+        EXPECT_FALSE(w.Closing());
+        EXPECT_TRUE(w.TimerActive(CMainReaderDlg::kTimerId));
+        // The Exit command with the default answers (No): still running.
+        w.SendCommand(ctl::kExit);
+        EXPECT_FALSE(w.Closing());
+        // The jobs end; now Exit leaves without a question.
+        m_jobs.nodelist = m_jobs.tosser = m_jobs.purger = false;
+        m_events.running = false;
+        m_mailer.busy = false;
+        ui::testing::ClearBoxLog();
+        w.SendCommand(ctl::kExit);
+        EXPECT_TRUE(w.Closing());
+        EXPECT_TRUE(ui::testing::BoxLog().empty());
+    });
+    EXPECT_EQ(result, ui::kIdCancel);
+}
+
+TEST_F(MainWindowTest, TheScriptExitCountdownAsksAndANoKeepsTheTimer)
+{
+    m_jobs.tosser = true;
+    const int result = Run([&](CMainReaderDlg& w) {
+        w.RequestScriptExit();
+        for (int tick = 0; tick < 9; ++tick)
+            w.FireTimer(CMainReaderDlg::kTimerId);
+        EXPECT_EQ(ui::testing::BoxLog().size(), 1u);   // "DN_REALYABORTTOSS", answered No
+        EXPECT_FALSE(w.Closing());
+        EXPECT_TRUE(w.TimerActive(CMainReaderDlg::kTimerId));   // the timer goes on after the No
+        m_jobs.tosser = false;
+        w.RequestScriptExit();
+        for (int tick = 0; tick < 9 && w.TimerActive(CMainReaderDlg::kTimerId); ++tick)
+            w.FireTimer(CMainReaderDlg::kTimerId);
+        EXPECT_TRUE(w.Closing());
+    });
+    EXPECT_EQ(result, ui::kIdCancel);
+}
+
+TEST_F(MainWindowTest, OpeningSelectsTheFirstUnreadMailAndReadingMarksIt)
+{
+    Run([&](CMainReaderDlg& w) {
+        // NETMAIL: mail 0 read, 1 and 2 unread; the first unread one is selected and shown.
+        EXPECT_EQ(w.SubjectLines().Count(), 3);
+        EXPECT_EQ(Row(w), 1);
+        EXPECT_EQ(ui::ListBox(w, ctl::kSubjectList).TopIndex(), 0);
+        EXPECT_EQ(w.Text(ctl::kSender), "Ivan Petrov");
+        EXPECT_EQ(w.Text(ctl::kSubject), "Mail 1");
+        EXPECT_EQ(w.Text(ctl::kDestination), "2:5020/1.5");
+        EXPECT_EQ(w.Text(ctl::kOrigin), "2:5020/100");
+        EXPECT_EQ(w.TextLines().Items(), (std::vector<std::string>{"second", "line two"}));
+        core::MailHeader h;
+        ASSERT_EQ(core::DbGetHdrByIndex(0, 1, h), core::AREADB_OK);
+        EXPECT_TRUE(h.status & core::kMailRead);
+        core::AreaRecord area;
+        ASSERT_EQ(core::DbGetAreaByIndex(0, area), core::AREADB_OK);
+        EXPECT_EQ(area.read_mails, 2);
+        EXPECT_EQ(core::SubjectRows().Get(1) & 0x7F, 'x');
+        EXPECT_EQ(core::SubjectRows().Get(2) & 0x7F, ' ');
+        EXPECT_EQ(core::CurrentArea().header_number, 1);
+        EXPECT_TRUE(core::CurrentArea().mail_shown);
+        // The mail counter, on every second tick: line 2 of 3, one unread left.
+        w.FireTimer(CMainReaderDlg::kTimerId);
+        w.FireTimer(CMainReaderDlg::kTimerId);
+        EXPECT_EQ(w.Text(ctl::kMailCounter), "2/3(1)");
+        w.SendCommand(ctl::kExit);
+    });
+
+    // All read now but mail 2... read it too; with every mail read the last line is selected.
+    core::MailHeader h;
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    ASSERT_EQ(core::DbGetHdrByIndex(0, 2, h), core::AREADB_OK);
+    h.status |= core::kMailRead;
+    ASSERT_EQ(core::DbSetHdrByIndex(0, 2, h, true), core::AREADB_OK);
+    Run([&](CMainReaderDlg& w) {
+        EXPECT_EQ(Row(w), 2);
+        w.SendCommand(ctl::kExit);
+    });
+}
+
+TEST_F(MainWindowTest, KeysStepThroughMailsAndAreas)
+{
+    m_choose_area = 3;
+    Run([&](CMainReaderDlg& w) {
+        ASSERT_EQ(Row(w), 1);
+        // Golded keys (the default): Right and Left step through the mails, Up and Down scroll the text.
+        Key(w, ui::key::Right);
+        EXPECT_EQ(Row(w), 2);
+        EXPECT_EQ(w.Text(ctl::kSubject), "Mail 2");
+        Key(w, ui::key::Left);
+        EXPECT_EQ(Row(w), 1);
+        Key(w, ui::key::Down);
+        EXPECT_EQ(Row(w), 1);
+        EXPECT_EQ(ui::ListBox(w, ctl::kTextList).TopIndex(), 1);
+        // The toolbar arrows step the same way.
+        w.SendCommand(ctl::kNextMail);
+        EXPECT_EQ(Row(w), 2);
+        // With Ctrl held the mail is shown only once the steps pause.
+        Key(w, ui::key::Left, ui::mod::Ctrl);
+        EXPECT_EQ(Row(w), 1);
+        EXPECT_EQ(w.Text(ctl::kSubject), "Mail 2");
+        m_now += 60;
+        w.FireTimer(CMainReaderDlg::kTimerId);
+        EXPECT_EQ(w.Text(ctl::kSubject), "Mail 1");
+        // The next-mail key on the last line opens the area selection (LastAreaSelection); with Ctrl, nothing.
+        Key(w, ui::key::Right);
+        Key(w, ui::key::Right, ui::mod::Ctrl);
+        EXPECT_FALSE(m_log.Has("select_area 0"));
+        Key(w, ui::key::Right);
+        EXPECT_TRUE(m_log.Has("select_area 0"));
+        EXPECT_EQ(core::CurrentArea().area_index, 3);
+        EXPECT_EQ(w.Text(ctl::kAreaCaption), "SU.GENERAL ()");
+        EXPECT_EQ(w.SubjectLines().Count(), 0);
+        // Alt+Left and Alt+Right: the neighbour areas in index order, nothing past the ends.
+        Key(w, ui::key::Left, ui::mod::Alt);
+        EXPECT_EQ(core::CurrentArea().area_index, 2);
+        EXPECT_EQ(w.SubjectLines().Count(), 2);
+        Key(w, ui::key::Right, ui::mod::Alt);
+        Key(w, ui::key::Right, ui::mod::Alt);
+        EXPECT_EQ(core::CurrentArea().area_index, 3);
+        // The area shown is the one locked; the one left is free again.
+        EXPECT_EQ(core::DbLockArea(2, core::kLockAreaOperation), core::AREADB_OK);
+        EXPECT_EQ(core::DbLockArea(3, core::kLockAreaOperation), core::AREADB_LOCKED);
+        // An area held by a job: five tries, then "W_DBCURLOCKED", and the shown area stays.
+        Key(w, ui::key::Left, ui::mod::Alt);
+        EXPECT_EQ(std::count(m_log.calls.begin(), m_log.calls.end(), "pause 500"), 5);
+        ASSERT_EQ(ui::testing::BoxLog().size(), 1u);
+        EXPECT_EQ(core::CurrentArea().area_index, 3);
+        EXPECT_EQ(core::DbLockArea(3, core::kLockAreaOperation), core::AREADB_LOCKED);
+
+        // Normal keys: Up and Down step, Left and Right scroll the text, PgDn scrolls it a page.
+        core::EditorSettings editor = core::CurrentEditorSettings();
+        editor.golded_comp = 0;
+        core::SetEditorSettings(editor);
+        core::CurrentArea().area_index = 0;
+        w.SelectAreaByIndex(0);
+        ASSERT_EQ(Row(w), 2);   // every mail read by now: the last line
+        Key(w, ui::key::Up);
+        EXPECT_EQ(Row(w), 1);
+        Key(w, ui::key::Down);
+        EXPECT_EQ(Row(w), 2);
+        Key(w, ui::key::Up);
+        Key(w, ui::key::Up);
+        EXPECT_EQ(Row(w), 0);
+        Key(w, ui::key::Up);
+        EXPECT_EQ(Row(w), 0);
+        Key(w, ui::key::PageDown, ui::mod::Shift);   // Shift: the subject list pages
+        EXPECT_EQ(Row(w), 2);
+        Key(w, ui::key::Home, ui::mod::Ctrl);
+        EXPECT_EQ(Row(w), 0);
+        w.SendCommand(ctl::kExit);
+    });
+}
+
+TEST_F(MainWindowTest, StatusCommandsReachTheirWindows)
+{
+    Run([&](CMainReaderDlg& w) {
+        m_log.calls.clear();
+        core::PostStatusCommand("TOSSER_ADD_LISTBOX Tossing 1234abcd.pkt");
+        core::PostStatusCommand("TOSSER_PROZ 5 40");
+        core::PostStatusCommand("TOSSER_PROZ 6");
+        core::PostStatusCommand("UPDATE_TOSSER");
+        core::PostStatusCommand("MAILER_ADD_LISTBOX Calling 2:5020/1");
+        core::PostStatusCommand("UPDATE_MAILER");
+        core::PostStatusCommand("PAL Purged RU.FIDO");
+        core::PostStatusCommand("UPDATE_PURGE");
+        core::PostStatusCommand("NL_ADD_LISTBOX Compiling NODELIST.123");
+        EXPECT_EQ(w.OnStatusCommand("UNKNOWN"), 0);
+        const std::vector<std::string> want = {
+            "tosser.AddLine Tossing 1234abcd.pkt", "tosser.SetProgress 5 40", "tosser.SetProgress 6 0",
+            "tosser.RefreshStatus", "mailer.AddListLine Calling 2:5020/1", "mailer.RefreshStatus",
+            "purge.AddLine Purged RU.FIDO", "purge.RefreshStatus", "nodelist.AddLine Compiling NODELIST.123",
+        };
+        EXPECT_EQ(m_log.Calls(), want);
+        // The job buttons: the left button shows a status window, the right one starts the job.
+        m_log.calls.clear();
+        w.SendNotify(ctl::kTosserJob, ui::Notify::Clicked);
+        w.SendNotify(ctl::kTosserJob, ui::Notify::RightClicked);
+        w.SendNotify(ctl::kPurgerJob, ui::Notify::RightClicked);
+        EXPECT_EQ(m_log.Calls(), (std::vector<std::string>{"tosser.ToggleWindow", "jobs.StartTosser", "jobs.StartPurger"}));
+        w.SendCommand(ctl::kExit);
+    });
+}
+
+TEST_F(MainWindowTest, AReceiptRequestShownIsAnsweredOnce)
+{
+    core::MailHeader h;
+    ASSERT_EQ(core::DbGetHdrByIndex(0, 1, h), core::AREADB_OK);
+    h.attributes = 0x1000;
+    ASSERT_EQ(core::DbSetHdrByIndex(0, 1, h, true), core::AREADB_OK);
+    ui::testing::QueueBoxAnswer(ui::kIdYes);
+    Run([&](CMainReaderDlg& w) {
+        ASSERT_EQ(ui::testing::BoxLog().size(), 1u);   // "DY_GENRESP" as the mail was shown
+        int total = 0, read = 0;
+        ASSERT_EQ(core::DbCountMails(0, total, read), core::AREADB_OK);
+        EXPECT_EQ(total, 4);
+        core::MailHeader stored;
+        ASSERT_EQ(core::DbGetHdrByIndex(0, 1, stored), core::AREADB_OK);
+        EXPECT_EQ(stored.attributes & 0x1000, 0);
+        Key(w, ui::key::Left);
+        Key(w, ui::key::Right);   // shown again: no second question
+        EXPECT_EQ(ui::testing::BoxLog().size(), 1u);
+        w.SendCommand(ctl::kExit);
+    });
+}
+
+TEST_F(MainWindowTest, SwitchesOfTheCommandLineReachTheRun)
+{
+    Run(
+        [&](CMainReaderDlg& w) {
+            EXPECT_EQ(w.Switches().diagnostic_level, 3);
+            EXPECT_TRUE(w.Switches().recycle);
+            EXPECT_TRUE(core::RecycleOption());
+            w.FireTimer(CMainReaderDlg::kTimerId);
+            EXPECT_FALSE(m_log.Has("scripts.Start night.vks"));
+            w.FireTimer(CMainReaderDlg::kTimerId);   // the "-s" script starts at the second tick
+            EXPECT_TRUE(m_log.Has("scripts.Start night.vks"));
+            w.SendCommand(ctl::kExit);
+        },
+        {"nosplash", "-dl1", "-dl3", "-recycle", "-s", "night.vks"});
+}
