@@ -61,7 +61,8 @@ void PrepareMailText(std::string_view text, std::string& out, const DisplayOptio
     while (i < text.size() && out.size() < kDisplayTextLimit) {
         const char c = text[i];
         bool drop_line = false;
-        if (c == '\x01' && !o.show_kludges)
+        // Only a line that begins with 0x01 is a kludge; the byte elsewhere is text like any other.
+        if (line_start && c == '\x01' && !o.show_kludges)
             drop_line = !o.hidden_mode || IsHiddenKludge(text.substr(i + 1), o.hidden_kludges);
         else if (line_start && !o.show_seen_by && text.substr(i).starts_with("SEEN-BY:"))
             drop_line = true;

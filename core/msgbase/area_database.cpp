@@ -75,8 +75,7 @@ bool FindFreeBaseName(const State& s, std::string& out)
         std::snprintf(name, sizeof name, "%08d", n);
         if (used.count(name))
             continue;
-        if (platform::win::PathExists(areadb::AreaFilePath(s.folder, name, "hdr")) ||
-            platform::win::PathExists(areadb::AreaFilePath(s.folder, name, "mes")))
+        if (areadb::AreaFilesPresent(s.folder, name))
             continue;
         out = name;
         return true;
@@ -340,9 +339,7 @@ AreaRecord* FindByBaseName(State& s, std::string_view base_name)
 // A base name an area may be given: eight digits, used by no area, and no files of that name exist.
 bool IsFreeBaseName(State& s, const std::string& name)
 {
-    return IsEightDigitBaseName(name) && !FindByBaseName(s, name) &&
-           !platform::win::PathExists(areadb::AreaFilePath(s.folder, name, "hdr")) &&
-           !platform::win::PathExists(areadb::AreaFilePath(s.folder, name, "mes"));
+    return IsEightDigitBaseName(name) && !FindByBaseName(s, name) && !areadb::AreaFilesPresent(s.folder, name);
 }
 
 // One edit of an area in the list: the fields it sets, the list's own fields kept. A new base name is taken

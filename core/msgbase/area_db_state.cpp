@@ -1,7 +1,9 @@
 #include "core/msgbase/area_db_state.h"
 
+#include "core/msgbase/area_file_swap.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/code_page.h"
+#include "platform/win/file_system.h"
 
 namespace core::areadb {
 
@@ -51,23 +53,52 @@ AreaRecord WithHandles(State& s, const AreaRecord& record)
     return r;
 }
 
+namespace {
+
+void FillRef(State& s, const AreaRecord& r, AreaRef& out)
+{
+    out.files = &FilesOf(s, r);
+    out.tag = r.tag.Get();
+    out.base_name = r.base_name.Get();
+    out.folder = s.folder;
+}
+
+}  // namespace
+
 AreaDbResult Ref(int index, AreaRef& out)
 {
     State& s = Db();
     std::lock_guard lock(s.array_lock);
     if (index < 0 || static_cast<std::size_t>(index) >= s.areas.size())
         return AREADB_BAD_INDEX;
-    const AreaRecord& r = s.areas[static_cast<std::size_t>(index)];
-    out.files = &FilesOf(s, r);
-    out.tag = r.tag.Get();
-    out.base_name = r.base_name.Get();
-    out.folder = s.folder;
+    FillRef(s, s.areas[static_cast<std::size_t>(index)], out);
     return AREADB_OK;
+}
+
+AreaDbResult RefByBaseName(const std::string& base_name, AreaRef& out)
+{
+    State& s = Db();
+    std::lock_guard lock(s.array_lock);
+    for (const AreaRecord& r : s.areas) {
+        if (r.base_name.Get() == base_name) {
+            FillRef(s, r, out);
+            return AREADB_OK;
+        }
+    }
+    return AREADB_AREA_NOT_FOUND;
 }
 
 std::string AreaFilePath(const std::string& folder, const std::string& base_name, const char* extension)
 {
     return MakePath(folder, base_name + "." + extension);
+}
+
+bool AreaFilesPresent(const std::string& folder, const std::string& base_name)
+{
+    return platform::win::PathExists(AreaFilePath(folder, base_name, "hdr")) ||
+           platform::win::PathExists(AreaFilePath(folder, base_name, "mes")) ||
+           platform::win::PathExists(NewHeaderPath(folder, base_name)) ||
+           platform::win::PathExists(NewTextPath(folder, base_name));
 }
 
 std::int64_t ReadAt(platform::win::File& file, std::int64_t offset, std::span<std::uint8_t> out)
@@ -106,6 +137,8 @@ AreaDbResult OpenFiles(AreaFiles& f, const std::string& folder, const std::strin
         return AREADB_OK;
     // A base name that is not eight digits would name files outside the area's pair; such a record is refused.
     if (!IsEightDigitBaseName(base_name))
+        return AREADB_CANNOT_OPEN_FILES;
+    if (!f.hdr.IsOpen() && !f.mes.IsOpen() && !RecoverInterruptedSwap(folder, base_name))
         return AREADB_CANNOT_OPEN_FILES;
     platform::win::OpenMode mode;
     mode.access = platform::win::FileAccess::ReadWrite;

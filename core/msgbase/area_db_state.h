@@ -47,7 +47,7 @@ struct State
     std::unordered_map<std::string, int> tag_index;  // upper-cased tag -> first index with it
     std::map<std::string, std::unique_ptr<AreaFiles>> files;
     std::optional<std::vector<AreaRecord>> snapshot;
-    std::mutex purge_lock;  // one purge at a time: the temporary file names are shared
+    std::mutex purge_lock;  // one purge at a time
     std::atomic<int> mail_sort_key{0};
     std::atomic<bool> creating_search_area{false};
 };
@@ -70,11 +70,16 @@ struct AreaRef
     std::string folder;
 };
 AreaDbResult Ref(int index, AreaRef& out);
+// The area whose file base name is the given one, wherever the list holds it now: 1, or 16 when it is gone.
+AreaDbResult RefByBaseName(const std::string& base_name, AreaRef& out);
 
 // Opens both files of the area when closed; under the area's mail lock. A running station holds them shared
-// for reading only, which tells a second instance and the base tool that the base is in use.
+// for reading only, which tells a second instance and the base tool that the base is in use. A swap of the
+// files that a crash or a failure interrupted is completed or discarded first.
 AreaDbResult OpenFiles(AreaFiles& files, const std::string& folder, const std::string& base_name);
 std::string AreaFilePath(const std::string& folder, const std::string& base_name, const char* extension);
+// Any file of the base name: the header and text files or a new pair of a purge.
+bool AreaFilesPresent(const std::string& folder, const std::string& base_name);
 
 // Reads up to out.size() bytes at the offset (fewer at the end of the file): the number read, -1 on an error.
 std::int64_t ReadAt(platform::win::File& file, std::int64_t offset, std::span<std::uint8_t> out);

@@ -12,6 +12,7 @@
 #include "core/lang/fido_date.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/area_db_state.h"
+#include "core/msgbase/area_file_swap.h"
 #include "core/msgbase/mail_header.h"
 #include "core/msgbase/purge_rules.h"
 #include "core/settings/profile_settings.h"
@@ -250,7 +251,7 @@ CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const Pur
                 MailHeader h;
                 (void)h.Read(bytes.subspan(static_cast<std::size_t>(i) * MailHeader::kSize, MailHeader::kSize));
                 const std::int64_t written = ParseFtnDate(h.date.Get(), false);
-                if (!KeepMail(context, h, written)) {
+                if (!KeepMail(context, h, WrittenTimeForAge(h.date.Get(), written))) {
                     ++context.dropped;
                     ++totals.mails_dropped;
                     totals.bytes_dropped += std::max<std::int32_t>(h.text_length, 0) + kHeaderSize;
@@ -277,27 +278,28 @@ CopyResult CopyKeptMails(areadb::AreaFiles& f, const AreaRecord& area, const Pur
     return CopyResult::Ok;
 }
 
-// Puts the new files in place of the old ones and reopens them. Each rename replaces its target in one step, so
-// the old file is never deleted before its successor is there.
+// Puts the new files in place of the old ones and reopens them (see area_file_swap.h for why this survives a
+// crash at any point).
 AreaDbResult SwapFiles(areadb::AreaFiles& f, const std::string& folder, const std::string& base_name,
-                       const std::string& hdr_temp, const std::string& mes_temp, PurgeNotice& notice)
+                       PurgeNotice& notice)
 {
-    const std::string hdr_path = areadb::AreaFilePath(folder, base_name, "hdr");
-    const std::string mes_path = areadb::AreaFilePath(folder, base_name, "mes");
     f.Close();
-    namespace pw = platform::win;
-    if (pw::RenameFile(mes_temp, mes_path, pw::RenameMode::ReplaceExisting) != pw::FileError::None) {
-        notice.Set("E_CANREN", mes_temp, mes_path);
+    std::string from, to;
+    switch (areadb::CommitNewPair(folder, base_name, from, to)) {
+    case areadb::SwapStep::TextNotRenamed:
+        notice.Set("E_CANREN", from, to);
         (void)areadb::OpenFiles(f, folder, base_name);
         return AREADB_RENAME_MES_FAILED;
-    }
-    if (pw::RenameFile(hdr_temp, hdr_path, pw::RenameMode::ReplaceExisting) != pw::FileError::None) {
-        notice.Set("E_CANREN", hdr_temp, hdr_path);
+    case areadb::SwapStep::HeaderNotRenamed:
+        // The files stay closed; the next open puts the new header file in place before anything reads them.
+        notice.Set("E_CANREN", from, to);
         return AREADB_RENAME_HDR_FAILED;
+    case areadb::SwapStep::Done:
+        break;
     }
     const AreaDbResult reopened = areadb::OpenFiles(f, folder, base_name);
     if (reopened != AREADB_OK && !f.mes.IsOpen() && f.hdr.IsOpen())
-        notice.Set("E_ECOTF", mes_path);
+        notice.Set("E_ECOTF", areadb::AreaFilePath(folder, base_name, "mes"));
     return reopened;
 }
 
@@ -308,27 +310,23 @@ AreaDbResult PurgeLocked(areadb::AreaRef& ref, const AreaRecord& area, const Pur
     areadb::AreaFiles& f = *ref.files;
     if (const AreaDbResult r = areadb::OpenFiles(f, ref.folder, ref.base_name); r != AREADB_OK)
         return r;
-    const std::string hdr_temp = MakePath(ref.folder, kPurgeHeaderTemp);
-    const std::string mes_temp = MakePath(ref.folder, kPurgeTextTemp);
     platform::win::File hdr_out, mes_out;
-    if (hdr_out.Open(hdr_temp, areadb::TempFileMode()) != platform::win::FileError::None) {
-        notice.Set("E_CANCRPTMPF", hdr_temp);
-        return AREADB_PURGE_CREATE_FAILED;
-    }
-    if (mes_out.Open(mes_temp, areadb::TempFileMode()) != platform::win::FileError::None) {
-        notice.Set("E_CANCRPTMPF", mes_temp);
+    std::string failed_path;
+    if (!areadb::CreateNewPair(ref.folder, ref.base_name, hdr_out, mes_out, failed_path)) {
+        notice.Set("E_CANCRPTMPF", failed_path);
         return AREADB_PURGE_CREATE_FAILED;
     }
     PurgeOutput out(std::move(hdr_out), std::move(mes_out));
     const CopyResult copied = CopyKeptMails(f, area, settings, out);
     if (copied != CopyResult::Ok || !out.Finish()) {
         out.Abandon();
+        areadb::DiscardNewPair(ref.folder, ref.base_name);
         if (copied == CopyResult::OutOfMemory)
             return AREADB_OUT_OF_MEMORY;
         notice.Set("E_WRTPTMPF");
         return AREADB_PURGE_WRITE_FAILED;
     }
-    return SwapFiles(f, ref.folder, ref.base_name, hdr_temp, mes_temp, notice);
+    return SwapFiles(f, ref.folder, ref.base_name, notice);
 }
 
 }  // namespace
@@ -339,16 +337,21 @@ AreaDbResult DbPurgeArea(int index)
     settings.delete_seen_by = ProfileGetInt(ProfileSection::Purger, "DeleteSeenBy", 0) != 0;
     settings.purge_scanned = ProfileGetInt(ProfileSection::Common, "PurgeScanned", 0) != 0;
 
+    // The area's rules and its files are taken under one hold of the list, so that a sort or a restored snapshot
+    // in between cannot give one area's rules to another area's files.
+    areadb::State& s = areadb::Db();
     AreaRecord area;
-    if (const AreaDbResult r = DbGetAreaByIndex(index, area); r != AREADB_OK)
-        return r;
     areadb::AreaRef ref;
-    if (const AreaDbResult r = areadb::Ref(index, ref); r != AREADB_OK)
-        return r;
+    {
+        std::lock_guard lock(s.array_lock);
+        if (const AreaDbResult r = DbGetAreaByIndex(index, area); r != AREADB_OK)
+            return r;
+        if (const AreaDbResult r = areadb::Ref(index, ref); r != AREADB_OK)
+            return r;
+    }
     AreaDbResult result;
     PurgeNotice notice;
     {
-        areadb::State& s = areadb::Db();
         std::lock_guard purge(s.purge_lock);
         std::lock_guard lock(ref.files->lock);
         result = PurgeLocked(ref, area, settings, notice);
@@ -356,7 +359,6 @@ AreaDbResult DbPurgeArea(int index)
     notice.Show();
     if (result != AREADB_OK)
         return result;
-    areadb::State& s = areadb::Db();
     std::lock_guard lock(s.array_lock);
     for (auto& a : s.areas)
         if (a.base_name.Get() == ref.base_name)

@@ -45,9 +45,6 @@ private:
 };
 PendingPurgeList& PendingPurges();
 
-inline constexpr const char* kPurgeHeaderTemp = "~hdr.tmp";
-inline constexpr const char* kPurgeTextTemp = "~mes.tmp";
-
 AreaDbResult DbPurgeArea(int index);
 // Purges every pending area up to the end mark and stores its counts, then saves the list: 1, or 0 when all
 // 100 slots were taken (no end mark).

@@ -28,16 +28,27 @@ public:
     explicit AreaAccess(int index)
     {
         m_result = areadb::Ref(index, m_ref);
-        if (m_result != AREADB_OK)
-            return;
-        m_lock = std::unique_lock(m_ref.files->lock);
-        m_result = areadb::OpenFiles(*m_ref.files, m_ref.folder, m_ref.base_name);
+        Enter();
+    }
+    // The area by its file base name, wherever the list holds it now.
+    explicit AreaAccess(const std::string& base_name)
+    {
+        m_result = areadb::RefByBaseName(base_name, m_ref);
+        Enter();
     }
     AreaDbResult Result() const { return m_result; }
     AreaFiles& Files() { return *m_ref.files; }
     const std::string& Tag() const { return m_ref.tag; }
 
 private:
+    void Enter()
+    {
+        if (m_result != AREADB_OK)
+            return;
+        m_lock = std::unique_lock(m_ref.files->lock);
+        m_result = areadb::OpenFiles(*m_ref.files, m_ref.folder, m_ref.base_name);
+    }
+
     AreaRef m_ref;
     std::unique_lock<std::recursive_mutex> m_lock;
     AreaDbResult m_result = AREADB_BAD_INDEX;
@@ -327,10 +338,19 @@ void DbMarkAllMailsRead()
     int count = 0;
     if (DbGetAreaCount(count) != AREADB_OK)
         return;
-    for (int i = 0; i < count; ++i) {
+    // The areas are taken by their base names: the list may be sorted or restored while an area is marked, and
+    // its counts must go to its own record.
+    std::vector<std::string> names;
+    {
+        areadb::State& s = areadb::Db();
+        std::lock_guard lock(s.array_lock);
+        for (const auto& a : s.areas)
+            names.push_back(a.base_name.Get());
+    }
+    for (const std::string& name : names) {
         int total = -1;
         {
-            AreaAccess area(i);
+            AreaAccess area(name);
             if (area.Result() != AREADB_OK)
                 continue;
             std::vector<MailHeader> headers;
@@ -344,9 +364,12 @@ void DbMarkAllMailsRead()
         }
         areadb::State& s = areadb::Db();
         std::lock_guard lock(s.array_lock);
-        if (static_cast<std::size_t>(i) < s.areas.size()) {
-            s.areas[static_cast<std::size_t>(i)].total_mails = total;
-            s.areas[static_cast<std::size_t>(i)].read_mails = total;
+        for (auto& a : s.areas) {
+            if (a.base_name.Get() == name) {
+                a.total_mails = total;
+                a.read_mails = total;
+                break;
+            }
         }
     }
     (void)DbSaveAreas();

@@ -4,6 +4,7 @@
 // the mail limit, the age of creation and the age of reception; anything else stays.
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/msgbase/area_record.h"
 #include "core/msgbase/mail_header.h"
@@ -21,7 +22,11 @@ struct PurgeContext
 
 inline constexpr std::int64_t kSecondsPerDay = 86400;
 
-// written_time is the mail's date text parsed as a FidoNet date.
+// The time a date text names for the creation-age rule, given its reading by ParseFtnDate: that reading, or -1
+// when the text names no date (it comes from the sender: empty, another layout, a day that does not exist).
+std::int64_t WrittenTimeForAge(std::string_view date_text, std::int64_t parsed);
+
+// written_time is WrittenTimeForAge of the mail's date text; for -1 the reception time stands in.
 bool KeepMail(const PurgeContext& context, const MailHeader& header, std::int64_t written_time);
 
 }  // namespace core

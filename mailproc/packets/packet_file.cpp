@@ -9,6 +9,7 @@
 #include "core/lang/version_info.h"
 #include "core/settings/base_paths.h"
 #include "core/util/path_helpers.h"
+#include "platform/win/clock.h"
 #include "platform/win/file_system.h"
 
 namespace mailproc {
@@ -146,9 +147,14 @@ bool CreatePacket(const PacketRoute& route, PacketSlot& echo_slot, PacketSlot& n
                   bool echomail, bool& netmail_opened)
 {
     const std::string dir = PacketDirectory(route, use_alternate, echomail);
-    std::time_t now = std::time(nullptr);
+    const pw::LocalTime now = pw::GetLocalTime();
     std::tm local{};
-    localtime_r(&now, &local);
+    local.tm_year = now.year - 1900;
+    local.tm_mon = now.month - 1;
+    local.tm_mday = now.day;
+    local.tm_hour = now.hour;
+    local.tm_min = now.minute;
+    local.tm_sec = now.second;
     auto packet = std::make_unique<PacketFile>();
     if (!packet->Create(dir, BuildPacketHeader(route, local)))
         return false;

@@ -4,9 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/address/address_text.h"
+#include "core/lang/ui_language.h"
+
 namespace mailproc {
 
 namespace {
+
+constexpr std::string_view kAreaPrefix = "AREA:";
 
 char Upper(char c)
 {
@@ -152,15 +157,15 @@ void ApplyKludgeLine(std::string_view line, PacketMail& mail, bool origin_seen)
 
 }  // namespace
 
-const char* DamagedFieldName(PacketDamage damage, bool russian)
+std::string DamagedFieldName(PacketDamage damage)
 {
     switch (damage) {
     case PacketDamage::BadToName:
-        return russian ? "\xCA\xCE\xCC\xD3" : "TONAME";
+        return core::LangText2("TONAME", "КОМУ");
     case PacketDamage::BadFromName:
-        return russian ? "\xCE\xD2 \xCA\xCE\xC3\xCE" : "FROMNAME";
+        return core::LangText2("FROMNAME", "ОТ КОГО");
     case PacketDamage::BadSubject:
-        return russian ? "\xD2\xC5\xCC\xC0" : "SUBJECT";
+        return core::LangText2("SUBJECT", "ТЕМА");
     default:
         return "";
     }
@@ -208,9 +213,7 @@ bool PacketReader::ReadHeader()
 
 std::string PacketReader::OriginText() const
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "%u:%u/%u.0", m_origin_zone, m_header.orig_net, m_header.orig_node);
-    return text;
+    return core::FormatFtnAddress(m_origin_zone, m_header.orig_net, m_header.orig_node, 0);
 }
 
 PacketReader::Step PacketReader::Fail(PacketDamage damage)
@@ -240,6 +243,10 @@ void PacketReader::ReadText(PacketMail& mail)
 {
     std::string& text = mail.text;
     text.clear();
+    // The AREA line of an echomail is not part of the text, so the limit counts from behind its CR. Until that
+    // CR the line counts too, which bounds an AREA line that never ends.
+    std::size_t counted_from = 0;
+    bool first_line = true;
     for (;;) {
         const int c = m_in.Get();
         if (c < 0) {
@@ -250,8 +257,14 @@ void PacketReader::ReadText(PacketMail& mail)
             break;
         if (c == '\n')
             continue;
-        if (text.size() < kMaxKeptText) {
+        if (text.size() - counted_from < kMaxKeptText) {
             text.push_back(static_cast<char>(c));
+            if (first_line && (c == '\r' || text.size() == kAreaPrefix.size())) {
+                const bool area_line = StartsNoCase(text, kAreaPrefix);
+                if (c == '\r' && area_line)
+                    counted_from = text.size();
+                first_line = area_line && c != '\r';
+            }
             continue;
         }
         // One character too many: cut, mark, and pass over the rest up to the NUL.
@@ -334,7 +347,7 @@ PacketReader::Step PacketReader::Next(PacketMail& mail)
     ReadText(mail);
     // "AREA:" (any case) opens an echomail: the line up to CR is not part of the text and its first word is
     // the area tag. A text shorter than five bytes is a netmail text like any other.
-    if (StartsNoCase(mail.text, "AREA:")) {
+    if (StartsNoCase(mail.text, kAreaPrefix)) {
         const std::size_t cr = mail.text.find('\r');
         const std::string_view line = std::string_view(mail.text).substr(5, cr == std::string::npos ? std::string::npos : cr - 5);
         std::size_t p = 0;

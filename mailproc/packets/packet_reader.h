@@ -32,7 +32,7 @@ struct PacketMail
 {
     core::MailHeader header;  // addresses, attribute, date, names, subject, MSGID and reply serials
     std::string area_tag;     // empty for netmail
-    std::string text;         // LF bytes dropped; the AREA line of echomail is not part of it
+    std::string text;         // LF bytes dropped; the AREA line of echomail is not part of it (nor of its limit)
     bool latin1 = false;      // a ^ACHRS: LATIN-1 kludge
     bool bad_date = false;    // the date field ended before its 20th byte
     bool cut_text = false;    // the text was longer than kMaxKeptText and was cut
@@ -51,8 +51,8 @@ enum class PacketDamage {
 };
 
 // The field name the tosser window shows for a bad field ("TONAME", "FROMNAME", "SUBJECT"), in the UI
-// language pair (English or Russian); empty for other damage.
-const char* DamagedFieldName(PacketDamage damage, bool russian);
+// language (English or Russian); empty for other damage.
+std::string DamagedFieldName(PacketDamage damage);
 
 class PacketReader
 {
@@ -70,7 +70,7 @@ public:
     const PacketHeader& Header() const { return m_header; }
     PacketKind Kind() const { return m_kind; }
     std::uint16_t OriginZone() const { return m_origin_zone; }
-    // "%d:%d/%d.0" of the header's origin.
+    // The text form of the header's origin with point 0 ("2:999/1"), as boss lines and area uplinks hold it.
     std::string OriginText() const;
 
     Step Next(PacketMail& mail);

@@ -1,8 +1,6 @@
 #include "mailproc/tosser/bundle_unpack.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "core/packers/packer_table.h"
@@ -17,20 +15,19 @@
 #include "platform/win/file.h"
 #include "platform/win/file_system.h"
 #include "platform/win/find_file.h"
+#include "platform/win/folder_tree.h"
 
 namespace mailproc {
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace pw = platform::win;
 
 constexpr int kMaxStagingDepth = 8;
 
 void RemoveTree(const std::string& folder)
 {
-    std::error_code ec;
-    fs::remove_all(fs::path(folder), ec);
+    (void)pw::RemoveFolderTree(folder);
 }
 
 // A fresh, empty staging folder (what a crash left there is still in its bundle).
@@ -40,7 +37,7 @@ bool PrepareStaging(const std::string& staging)
     return pw::CreateDirectoryPath(staging) == pw::FileError::None;
 }
 
-void SyncPath(const std::string& path)
+void SyncFile(const std::string& path)
 {
     pw::File file;
     pw::OpenMode mode;
@@ -61,34 +58,18 @@ std::string FreeName(const std::string& inbound, const std::string& name)
     return candidate;
 }
 
-// The plain files the unpacker left in the staging folder, at any depth; links and anything else stay behind.
-void CollectFiles(const fs::path& folder, int depth, std::vector<fs::path>& out)
-{
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::file_status st = it->symlink_status(ec);
-        if (ec)
-            break;
-        if (fs::is_regular_file(st))
-            out.push_back(it->path());
-        else if (fs::is_directory(st) && depth < kMaxStagingDepth)
-            CollectFiles(it->path(), depth + 1, out);
-    }
-}
-
-// Moves the staged files into the inbound and makes them durable; false when one could not be moved.
+// Moves the plain files the unpacker left in the staging folder, at any depth, into the inbound and makes them
+// durable; links and anything else stay behind. false when one could not be moved.
 bool PublishStaged(const std::string& staging, const std::string& inbound)
 {
-    std::vector<fs::path> files;
-    CollectFiles(fs::path(staging), 0, files);
     bool ok = true;
-    for (const auto& file : files) {
-        SyncPath(file.string());
-        const std::string target = FreeName(inbound, file.filename().string());
-        if (pw::RenameFile(file.string(), target, pw::RenameMode::FailIfExists) != pw::FileError::None)
+    for (const std::string& file : pw::ListPlainFiles(staging, kMaxStagingDepth)) {
+        SyncFile(file);
+        const std::string target = FreeName(inbound, core::GetFileNamePart(file));
+        if (pw::RenameFile(file, target, pw::RenameMode::FailIfExists) != pw::FileError::None)
             ok = false;
     }
-    SyncPath(inbound);
+    (void)pw::SyncFolder(inbound);
     return ok;
 }
 
@@ -116,11 +97,15 @@ int UnpackBundle(const std::string& path)
         if (!PrepareStaging(staging))
             return 1;
         const ExportCall call = CallUnPack(path, staging, "*", "O");
+        if (call.found && call.result == 0) {
+            // Unpacked: some packets may be in the inbound already, so no other unpacker may bring them again.
+            // A bundle whose packets could not all be moved stays (set aside) with every packet in it.
+            if (!PublishStaged(staging, inbound))
+                return 1;
+            (void)pw::DeleteFile(path);
+            return 0;
+        }
         if (call.found) {
-            if (call.result == 0 && PublishStaged(staging, inbound)) {
-                (void)pw::DeleteFile(path);
-                return 0;
-            }
             (void)TosserMessage("E_DEPFAULED", "Trelbox Call", call.result);
         } else {
             char line[96];
@@ -165,7 +150,10 @@ void UnpackMailArchives()
                 continue;
             TosserWindowLine(Line("Error unpacking", found.name));
             const std::string bad = SetAside(path);
-            TosserWindowLine(Line("Archive renamed to", bad.empty() ? path : bad));
+            if (bad.empty())
+                TosserWindowLine("Cannot rename '" + path + "'");
+            else
+                TosserWindowLine(Line("Archive renamed to", bad));
         }
     }
 }

@@ -61,7 +61,10 @@ StoreOutcome StoreTossedMail(TossContext& context, PacketMail& mail, const std::
     bool area_found = !echomail;
     std::string area_tag = echomail ? mail.area_tag : "NETMAIL";
     if (echomail) {
-        if (core::DbGetAreaHandle(mail.area_tag, area, true, packet_origin.c_str()) == core::AREADB_OK) {
+        // A tag with a leading '#' names an area the user deleted (the next start drops it with its files), so
+        // such mail is never filed under it: it goes where mail goes that no area can take.
+        if (!mail.area_tag.starts_with('#') &&
+            core::DbGetAreaHandle(mail.area_tag, area, true, packet_origin.c_str()) == core::AREADB_OK) {
             area_found = true;
         } else {
             (void)TosserMessage("E_DBGETAHANDLE", mail.area_tag);

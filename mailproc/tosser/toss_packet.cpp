@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/lang/ui_language.h"
 #include "core/msgbase/area_database.h"
 #include "mailproc/tosser/tosser_services.h"
 #include "platform/win/clock.h"
@@ -40,7 +39,7 @@ std::string DamageText(const PacketReader& reader, PacketDamage damage, const st
     case PacketDamage::BadFromName:
     case PacketDamage::BadSubject:
         std::snprintf(line, sizeof line, "BAD Data in %s in file %s",
-                      DamagedFieldName(damage, core::UiLanguage() == 2), path.c_str());
+                      DamagedFieldName(damage).c_str(), path.c_str());
         break;
     case PacketDamage::ShortHeader:
         std::snprintf(line, sizeof line, "BAD packet header in file %s", path.c_str());

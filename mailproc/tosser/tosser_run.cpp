@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/mail/delayed_mail.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
+#include "core/setup/area_cfg_dlg.h"
 #include "core/util/path_helpers.h"
 #include "mailproc/tosser/bundle_unpack.h"
 #include "mailproc/tosser/toss_packet.h"
@@ -86,10 +88,10 @@ std::vector<PacketEntry> InboundPackets()
     return packets;
 }
 
-void StatisticsLine(const char* english, const char* russian, const char* gap, int value)
+void StatisticsLine(std::string_view english, std::string_view russian, const char* gap, int value)
 {
     char line[96];
-    std::snprintf(line, sizeof line, "%s%s: %d", core::UiLanguage() == 2 ? russian : english, gap, value);
+    std::snprintf(line, sizeof line, "%s%s: %d", core::LangText2(english, russian).c_str(), gap, value);
     Show(line);
     TosserLogLine(std::string("|  ") + line);
 }
@@ -151,12 +153,11 @@ void TossInbound()
     if (netmails + echomails > 0) {
         const char* separator = "+=+=+=+=+=+=+=+=+=+=+=+=+";
         TosserLogLine(separator);
-        StatisticsLine("Mails/sec", "\xCF\xE8\xF1\xE5\xEC/\xF1\xE5\xEA", "    ",
-                       static_cast<int>((netmails + echomails) / seconds));
-        StatisticsLine("Netmails", "\xCB\xE8\xF7\xED\xFB\xF5  ", "     ", netmails);
-        StatisticsLine("Echomails", "\xDD\xF5\xEE\xEF\xEE\xF7\xF2\xE0 ", "    ", echomails);
+        StatisticsLine("Mails/sec", "Писем/сек", "    ", static_cast<int>((netmails + echomails) / seconds));
+        StatisticsLine("Netmails", "Личных  ", "     ", netmails);
+        StatisticsLine("Echomails", "Эхопочта ", "    ", echomails);
         StatisticsLine("CarbonCopies", "CarbonCopies", " ", counters.carbon_copies.load());
-        StatisticsLine("TwitMails", "\xD3\xE4\xE0\xEB\xE5\xED\xEE  ", "    ", counters.twit_mails.load());
+        StatisticsLine("TwitMails", "Удалено  ", "    ", counters.twit_mails.load());
         TosserLogLine(separator);
     }
 
@@ -192,6 +193,8 @@ void RunTosser(pw::JobMutex& job_mutex)
 {
     if (!job_mutex.Lock())
         return;
+    // The user's area setup is applied first: the tosser creates and fills areas.
+    core::WaitWhileAreaDialogOpen([] { Show("Waiting for User to complete AREA-Setup"); });
     TosserMain();
     job_mutex.Unlock();
 }

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <random>
 #include <vector>
 
@@ -21,6 +22,20 @@ namespace platform::win {
 namespace {
 
 bool StatSystem(const std::string& system_path, struct stat& st) { return ::stat(system_path.c_str(), &st) == 0; }
+
+std::mutex g_rename_hook_mutex;
+std::function<int(const std::string&, const std::string&)> g_rename_hook;
+
+// The hook is called outside the lock, so that it may rename files itself.
+int CheckRenameHook(const std::string& from, const std::string& to)
+{
+    std::function<int(const std::string&, const std::string&)> hook;
+    {
+        std::lock_guard lock(g_rename_hook_mutex);
+        hook = g_rename_hook;
+    }
+    return hook ? hook(from, to) : 0;
+}
 
 // A new file in the target's folder with a name no other writer uses, created with the given mode (less the
 // umask); the caller renames or removes it.
@@ -131,10 +146,18 @@ FileError CopyFile(std::string_view from, std::string_view to, bool fail_if_exis
     return CopyInto(source, target, st.st_mode & 07777, times, fail_if_exists);
 }
 
+void SetFileRenameHook(std::function<int(const std::string& from, const std::string& to)> hook)
+{
+    std::lock_guard lock(g_rename_hook_mutex);
+    g_rename_hook = std::move(hook);
+}
+
 FileError RenameFile(std::string_view from, std::string_view to, RenameMode mode)
 {
     const std::string source = SystemPath(from);
     const std::string target = SystemPath(to);
+    if (const int injected = CheckRenameHook(source, target))
+        return FileErrorFromErrno(injected);
     struct stat st;
     if (!StatSystem(source, st))
         return FileErrorFromErrno(errno);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ enum class RenameMode { ReplaceExisting, FailIfExists };
 // Renames, replacing an existing target in one step unless told otherwise; across file systems the file is
 // copied and the original deleted.
 [[nodiscard]] FileError RenameFile(std::string_view from, std::string_view to, RenameMode mode);
+// Test hook: called before every rename with both system names; a non-zero errno it returns makes the rename
+// fail with that error. Empty function: renames go through.
+void SetFileRenameHook(std::function<int(const std::string& from, const std::string& to)> hook);
 
 [[nodiscard]] FileError DeleteFile(std::string_view path);  // files only; a folder gives IsDirectory
 [[nodiscard]] FileError CreateDirectory(std::string_view path);  // AlreadyExists when present

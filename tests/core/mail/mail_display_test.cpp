@@ -44,6 +44,10 @@ TEST(PrepareMailText, Table)
         {"SEEN-BY is case-sensitive", "a\rseen-by: 1\rSEEN-BY: 2\rb\r", Options(false, false, true, false),
          "a\r\nseen-by: 1\r\nb\r\n"},
         {"the text ends at its zero byte", std::string("ab\0cd", 5), Options(false, false, true, false), "ab"},
+        {"0x01 inside a line is text", "see \x01this\r\x01MSGID: 1\rend\r", Options(false, false, true, false),
+         "see \x01this\r\nend\r\n"},
+        {"0x01 inside a line in the hidden mode", "a \x01INTL b\r", Options(false, false, true, true),
+         "a \x01INTL b\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

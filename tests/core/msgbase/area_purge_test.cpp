@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/lang/fido_date.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/area_purge.h"
 #include "core/msgbase/mail_access.h"
@@ -12,6 +13,7 @@
 #include "core/settings/profile_settings.h"
 #include "platform/ui/application.h"
 #include "platform/ui/testing.h"
+#include "platform/win/file_system.h"
 #include "tests/core/msgbase/base_fixture.h"
 
 namespace {
@@ -34,7 +36,7 @@ TEST(KeepMail, RulesTable)
     {
         const char* name;
         std::uint32_t status;
-        std::int64_t written_days_ago, received_days_ago;
+        std::int64_t written_days_ago, received_days_ago;  // written -1: a date text that cannot be read
         std::int64_t count, dropped;
         bool purge_scanned;
         bool keep;
@@ -54,6 +56,8 @@ TEST(KeepMail, RulesTable)
         {"unread of 45 days", 0x00, 45, 1, 5, 0, false, false},
         {"received 61 days ago", 0x08, 1, 61, 5, 0, false, false},
         {"received 61 days ago, unread", 0x00, 1, 61, 5, 0, false, true},
+        {"unreadable date, received yesterday", 0x08, -1, 1, 5, 0, false, true},
+        {"unreadable date, received 50 days ago", 0x08, -1, 50, 5, 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,7 +70,8 @@ TEST(KeepMail, RulesTable)
         core::MailHeader h;
         h.status = c.status;
         h.reception_time = static_cast<std::int32_t>(now - c.received_days_ago * kDay - 10);
-        EXPECT_EQ(core::KeepMail(ctx, h, now - c.written_days_ago * kDay - 10), c.keep);
+        const std::int64_t written = c.written_days_ago < 0 ? -1 : now - c.written_days_ago * kDay - 10;
+        EXPECT_EQ(core::KeepMail(ctx, h, written), c.keep);
     }
     core::AreaRecord off;  // no rule on: everything but deleted mail stays
     core::PurgeContext ctx;
@@ -75,6 +80,38 @@ TEST(KeepMail, RulesTable)
     ctx.now = now;
     core::MailHeader old;
     EXPECT_TRUE(core::KeepMail(ctx, old, 0));
+}
+
+TEST(WrittenTimeForAge, OnlyDatesThatReadBack)
+{
+    const std::int64_t t = 1780000000;
+    const std::string date = fixture::FidoDate(t);
+    const std::string upper = date.substr(0, 3) + "DEC" + date.substr(6);
+    struct Case
+    {
+        std::string text;
+        bool readable;
+    };
+    const Case cases[] = {
+        {date, true},
+        {"", false},
+        {"no date at all", false},
+        {"Mon  7 Dec 26 12:30", false},  // the weekday layout of some old programs
+        {"31 Feb 26  10:00:00", false},  // no such day
+        {"07 Dec 26", true},
+        {upper, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::int64_t parsed = core::ParseFtnDate(c.text, false);
+        const std::int64_t got = core::WrittenTimeForAge(c.text, parsed);
+        EXPECT_EQ(got >= 0, c.readable);
+        if (c.readable) {
+            EXPECT_EQ(got, parsed);
+        }
+    }
+    EXPECT_EQ(core::WrittenTimeForAge(date, t), t);
+    EXPECT_EQ(core::WrittenTimeForAge(date, -1), -1);
 }
 
 class Purge : public fixture::MsgBaseTest
@@ -157,8 +194,8 @@ TEST_F(Purge, NewFilesAreRenumberedAndDeadSpaceIsGone)
     const auto mes = Bytes("00000002.mes");
     ASSERT_EQ(hdr.size(), 2u * 238u);
     EXPECT_EQ(mes.size(), 2u * 278u + 11u + 20u);
-    EXPECT_FALSE(Exists("~hdr.tmp"));
-    EXPECT_FALSE(Exists("~mes.tmp"));
+    EXPECT_FALSE(Exists("00000002.hd~"));
+    EXPECT_FALSE(Exists("00000002.me~"));
     for (int i = 0; i < 2; ++i) {
         const std::size_t at = static_cast<std::size_t>(i) * 238;
         EXPECT_EQ(fixture::I32At(hdr, at + 188), i);
@@ -284,6 +321,22 @@ TEST_F(Purge, DeleteSeenByCutsTheText)
     EXPECT_EQ(text, "no seen-by here\r");
 }
 
+TEST_F(Purge, UnreadableDateCountsFromTheReception)
+{
+    m_echo.creation_age_rule = 1;
+    m_echo.creation_age_limit = 30;
+    std::vector<fixture::Mail> mails = {Mail("fresh, no date", 0x08, 1), Mail("fresh, odd date", 0x08, 1),
+                                        Mail("old, no date", 0x08, 40), Mail("written long ago", 0x08, 40)};
+    mails[0].date = "";
+    mails[1].date = "Mon  7 Dec 26 12:30";
+    mails[2].date = "";
+    mails[3].received = static_cast<std::int32_t>(std::time(nullptr));
+    fixture::WriteMails(Base(), m_echo, mails, {"a", "b", "c", "d"});
+    Load();
+    ASSERT_EQ(core::DbPurgeArea(2), core::AREADB_OK);
+    EXPECT_EQ(Subjects(), (std::vector<std::string>{"fresh, no date", "fresh, odd date"}));
+}
+
 TEST_F(Purge, ScannedMailGoesOnlyWhenAsked)
 {
     fixture::WriteMails(Base(), m_echo, {Mail("exported", 0x68, 1), Mail("waiting", 0x20, 1)}, {"a", "b"});
@@ -306,18 +359,113 @@ TEST_F(Purge, TemporaryFileThatCannotBeMadeLeavesTheAreaAlone)
     testsupport::WriteFileText(m_dir / "VeskMsg.def", "SECTION USA\nE_CANCRPTMPF \"Cannot create %s\"\n");
     fixture::WriteMails(Base(), m_echo, {Mail("gone", 0x01, 1), Mail("kept", 0, 1)}, {"a", "b"});
     Load();
-    std::filesystem::create_directories(BasePath("~mes.tmp"));  // a folder where the copy should go
+    std::filesystem::create_directories(BasePath("00000002.me~"));  // a folder where the copy should go
     const auto hdr = Bytes("00000002.hdr");
     const auto mes = Bytes("00000002.mes");
     EXPECT_EQ(core::DbPurgeArea(2), core::AREADB_PURGE_CREATE_FAILED);
     EXPECT_EQ(Bytes("00000002.hdr"), hdr);
     EXPECT_EQ(Bytes("00000002.mes"), mes);
     ASSERT_EQ(platform::ui::testing::BoxLog().size(), 1u);
-    EXPECT_EQ(platform::ui::testing::BoxLog()[0].text, "Cannot create " + BasePath("~mes.tmp"));
+    EXPECT_EQ(platform::ui::testing::BoxLog()[0].text, "Cannot create " + BasePath("00000002.me~"));
     // The area still works.
     std::vector<core::MailHeader> all;
     ASSERT_TRUE(core::DbReadAllHeaders(2, all));
     EXPECT_EQ(all.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Headers and texts of an area as the message base gives them.
+std::vector<std::pair<std::string, std::string>> SubjectsAndTexts(int index)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    std::vector<core::MailHeader> all;
+    EXPECT_TRUE(core::DbReadAllHeaders(index, all));
+    for (const auto& h : all) {
+        std::string text;
+        EXPECT_EQ(core::DbGetMailText(index, h, text), core::AREADB_OK);
+        out.emplace_back(h.subject.Get(), text);
+    }
+    return out;
+}
+
+TEST_F(Purge, FailureBetweenTheRenamesKeepsHeadersWithTheirTexts)
+{
+    platform::ui::InitializeUi(platform::ui::BackendKind::Headless);
+    platform::ui::testing::Reset();
+    fixture::Area other = fixture::MakeArea("OTHER.ECHO", "00000003");
+    fixture::WriteMails(Base(), m_echo, {Mail("gone", 0x01, 1), Mail("a", 0, 1), Mail("b", 0, 1)},
+                        {"deleted text", "text of a", "text of b"});
+    fixture::WriteMails(Base(), other, {Mail("x", 0x01, 1), Mail("y", 0, 1)}, {"x", "text of y"});
+    fixture::WriteAreaList(Base(), fixture::WithFixedAreas({m_echo, other}));
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    const std::vector<std::pair<std::string, std::string>> kept = {{"a", "text of a"}, {"b", "text of b"}};
+
+    // The new header file of area 2 cannot be put in place, once: the new text file is already there.
+    int failures = 1;
+    platform::win::SetFileRenameHook([&](const std::string&, const std::string& to) {
+        return to.ends_with("00000002.hdr") && failures-- > 0 ? EIO : 0;
+    });
+    struct HookReset
+    {
+        ~HookReset() { platform::win::SetFileRenameHook({}); }
+    } reset;
+    EXPECT_EQ(core::DbPurgeArea(2), core::AREADB_RENAME_HDR_FAILED);
+    EXPECT_TRUE(Exists("00000002.hd~"));
+    EXPECT_FALSE(Exists("00000002.me~"));
+    ASSERT_EQ(platform::ui::testing::BoxLog().size(), 1u);
+
+    // The next purge, of another area, leaves what waits for area 2 alone.
+    ASSERT_EQ(core::DbPurgeArea(3), core::AREADB_OK);
+    EXPECT_TRUE(Exists("00000002.hd~"));
+    // As after a crash at that point: the next run opens the area and finds the new pair complete.
+    core::DbCloseAreas();
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    EXPECT_EQ(SubjectsAndTexts(2), kept);
+    EXPECT_FALSE(Exists("00000002.hd~"));
+    EXPECT_EQ(SubjectsAndTexts(3), (std::vector<std::pair<std::string, std::string>>{{"y", "text of y"}}));
+
+    // Failing again within the run: the area's next reader gets the completed pair too.
+    core::MailHeader h;
+    h.subject.Set("deleted later");
+    h.date.Set(fixture::FidoDate(std::time(nullptr)));
+    h.status = 0x01;
+    ASSERT_EQ(core::DbAddMail(2, h, "dropped by the next purge"), core::AREADB_OK);
+    failures = 1;
+    EXPECT_EQ(core::DbPurgeArea(2), core::AREADB_RENAME_HDR_FAILED);
+    EXPECT_EQ(SubjectsAndTexts(2), kept);
+}
+
+TEST_F(Purge, NewFilesOfAnUnfinishedPurgeAreDiscarded)
+{
+    struct Case
+    {
+        const char* name;
+        bool header, text;  // which of the new files a crash left behind
+    };
+    const Case cases[] = {{"both new files", true, true}, {"the new text file alone", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::DbCloseAreas();
+        std::filesystem::remove(BasePath("00000002.hdr"));
+        std::filesystem::remove(BasePath("00000002.mes"));
+        fixture::WriteMails(Base(), m_echo, {Mail("a", 0, 1), Mail("b", 0, 1)}, {"text of a", "text of b"});
+        if (c.header)
+            testsupport::WriteFileBytes(BasePath("00000002.hd~"), std::vector<std::uint8_t>(100, 0x55));
+        if (c.text)
+            testsupport::WriteFileBytes(BasePath("00000002.me~"), std::vector<std::uint8_t>(300, 0x66));
+        const auto hdr = Bytes("00000002.hdr");
+        const auto mes = Bytes("00000002.mes");
+        Load();
+        EXPECT_EQ(SubjectsAndTexts(2), (std::vector<std::pair<std::string, std::string>>{{"a", "text of a"},
+                                                                                          {"b", "text of b"}}));
+        EXPECT_EQ(Bytes("00000002.hdr"), hdr);
+        EXPECT_EQ(Bytes("00000002.mes"), mes);
+        EXPECT_FALSE(Exists("00000002.hd~"));
+        EXPECT_FALSE(Exists("00000002.me~"));
+    }
 }
 
 }  // namespace

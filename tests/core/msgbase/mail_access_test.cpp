@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "core/msgbase/area_database.h"
+#include "core/msgbase/area_db_state.h"
 #include "core/msgbase/mail_access.h"
 #include "core/msgbase/mail_sort.h"
+#include "platform/win/file.h"
 #include "tests/core/msgbase/base_fixture.h"
 
 namespace {
+
+using AllRead = fixture::MsgBaseTest;
 
 class Mails : public fixture::MsgBaseTest
 {
@@ -290,6 +294,52 @@ TEST_F(Mails, FlagsAndLocks)
     ASSERT_EQ(core::DbUpdateArea(r), core::AREADB_OK);
     EXPECT_EQ(core::DbSetAreaScanFlag(2, 1), core::AREADB_OK);
     EXPECT_EQ(core::DbGetAreaScanFlag(2), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AllRead, CountsGoToTheAreaMarked)
+{
+    fixture::Area a = fixture::MakeArea("AAA", "00000002");
+    fixture::Area b = fixture::MakeArea("BBB", "00000003");
+    fixture::Mail m;
+    m.date = "07 Dec 26  12:30:00";
+    fixture::WriteMails(Base(), a, {m, m, m}, {"1", "2", "3"});
+    fixture::WriteMails(Base(), b, {m}, {"only"});
+    fixture::WriteAreaList(Base(), fixture::WithFixedAreas({a, b}));
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+
+    // While AAA's headers are written, the list changes order (as a sort or a restored snapshot does).
+    bool moved = false;
+    platform::win::SetFileWriteHook([&](const std::string& path) {
+        if (!moved && path.ends_with("00000002.hdr")) {
+            moved = true;
+            core::areadb::State& s = core::areadb::Db();
+            std::lock_guard lock(s.array_lock);
+            std::swap(s.areas[2], s.areas[3]);
+            s.areas[2].index = 2;
+            s.areas[3].index = 3;
+            core::areadb::RebuildTagIndex(s);
+        }
+        return 0;
+    });
+    core::DbMarkAllMailsRead();
+    platform::win::SetFileWriteHook({});
+    ASSERT_TRUE(moved);
+
+    for (const auto& [tag, count] : {std::pair<std::string, int>{"AAA", 3}, {"BBB", 1}}) {
+        SCOPED_TRACE(tag);
+        core::AreaRecord r;
+        const int index = core::DbFindArea(tag, &r);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(r.total_mails, count);
+        EXPECT_EQ(r.read_mails, count);
+        int total = 0, read = 0;
+        ASSERT_EQ(core::DbCountMails(index, total, read), core::AREADB_OK);
+        EXPECT_EQ(read, count);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/lang/ui_language.h"
+#include "platform/win/code_page.h"
 #include "tests/mailproc/support/raw_packet.h"
 
 namespace {
@@ -121,6 +123,63 @@ TEST(PacketReader, LongTextIsCutWithTheTruncationLine)
     EXPECT_TRUE(r.mails[0].cut_text);
     EXPECT_EQ(r.mails[0].text, std::string(131052, 'x') + "\r=== truncated ===\r");
     EXPECT_EQ(r.mails[1].header.subject.Get(), "next");
+}
+
+TEST(PacketReader, EchomailLimitCountsTheTextBehindTheAreaLine)
+{
+    rawpkt::Header h;
+    rawpkt::Message m;
+    m.text = "AREA:BIG.ECHO\r" + std::string(300000, 'x');
+    const auto r = ReadAll(rawpkt::Packet(h, {m}));
+    ASSERT_EQ(r.mails.size(), 1u);
+    EXPECT_EQ(r.mails[0].area_tag, "BIG.ECHO");
+    EXPECT_TRUE(r.mails[0].cut_text);
+    EXPECT_EQ(r.mails[0].text, std::string(131052, 'x') + "\r=== truncated ===\r");
+    // An AREA line that never ends is bounded by the same limit.
+    m.text = "AREA:" + std::string(300000, 'A');
+    const auto endless = ReadAll(rawpkt::Packet(h, {m}));
+    ASSERT_EQ(endless.mails.size(), 1u);
+    EXPECT_TRUE(endless.mails[0].cut_text);
+    EXPECT_EQ(endless.mails[0].area_tag, std::string(100, 'A'));
+}
+
+TEST(PacketReader, OriginTextHasNoPointZero)
+{
+    struct Case
+    {
+        std::uint16_t zone, net, node;
+        const char* want;
+    };
+    const Case cases[] = {{2, 999, 1, "2:999/1"}, {2, 5020, 0, "2:5020"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        rawpkt::Header h;
+        h.orig_zone = c.zone;
+        h.orig_net = c.net;
+        h.orig_node = c.node;
+        const auto bytes = rawpkt::Packet(h, {});
+        ByteSource source(bytes);
+        PacketReader reader(source, {});
+        ASSERT_TRUE(reader.ReadHeader());
+        EXPECT_EQ(reader.OriginText(), c.want);
+    }
+}
+
+TEST(PacketReader, DamagedFieldNamesInTheAnsiPage)
+{
+    const auto saved = platform::win::CurrentCodePages();
+    for (const auto ansi : {platform::win::CodePage::Cp1251, platform::win::CodePage::Cp1252}) {
+        SCOPED_TRACE(platform::win::CodePageName(ansi));
+        platform::win::SetCodePages({platform::win::CodePage::Cp866, ansi});
+        core::SetUiLanguage(core::kLangRussian);
+        EXPECT_EQ(DamagedFieldName(PacketDamage::BadToName), platform::win::FromUtf8("КОМУ", ansi));
+        EXPECT_EQ(DamagedFieldName(PacketDamage::BadFromName), platform::win::FromUtf8("ОТ КОГО", ansi));
+        EXPECT_EQ(DamagedFieldName(PacketDamage::BadSubject), platform::win::FromUtf8("ТЕМА", ansi));
+        core::SetUiLanguage(core::kLangEnglish);
+        EXPECT_EQ(DamagedFieldName(PacketDamage::BadToName), "TONAME");
+    }
+    EXPECT_EQ(DamagedFieldName(PacketDamage::ShortMessage), "");
+    platform::win::SetCodePages(saved);
 }
 
 TEST(PacketReader, DamagedPackets)

@@ -8,9 +8,11 @@
 
 #include "core/packers/packer_table.h"
 #include "mailproc/bundles/archive_library.h"
+#include "mailproc/bundles/pack_mail.h"
 #include "mailproc/tosser/bundle_unpack.h"
 #include "tests/mailproc/support/raw_packet.h"
 #include "tests/mailproc/tosser/toss_fixture.h"
+#include "platform/win/file_system.h"
 #include "tests/support/peer.h"
 
 namespace {
@@ -33,14 +35,28 @@ protected:
         TossTest::SetUp();
         core::LoadPackerTable(true);
         std::filesystem::create_directories(m_dir / "src");
+        WriteSource();
+    }
+    void WriteSource()
+    {
         testsupport::WriteFileBytes(m_dir / "src/0000aa01.pkt", rawpkt::Packet(rawpkt::Header{}, {Echo("ZIP.ECHO", "one")}));
         testsupport::WriteFileBytes(m_dir / "src/0000aa02.pkt",
                                     rawpkt::Packet(rawpkt::Header{}, {Echo("ZIP.ECHO", "two"), Echo("ZIP.ECHO", "three")}));
     }
     void TearDown() override
     {
+        platform::win::SetFileRenameHook({});
         mailproc::FreeArchiveLibrary();
         TossTest::TearDown();
+    }
+
+    // The two packets packed into a bundle of the inbound by our own archive library.
+    void PackSourceInto(const std::string& bundle)
+    {
+        ASSERT_TRUE(mailproc::LoadArchiveLibrary(testsupport::BinaryDir() + "/bin/libtrelbox.so"));
+        WriteProfile("Tosser", "EnableBuiltinArc", "1");
+        ASSERT_EQ(mailproc::PackMail(InboundFile(bundle), m_dir / "src/*.pkt", "PKZIP"), 1);
+        ASSERT_FALSE(std::filesystem::exists(m_dir / "src/0000aa01.pkt"));
     }
 };
 
@@ -98,6 +114,62 @@ TEST_F(BundleTest, BuiltinUnpackOfOurArchiveLibrary)
     EXPECT_EQ(Mails("ZIP.ECHO").size(), 3u);
     EXPECT_TRUE(HasLine("Unpacking  6b30f923.fr0 (Trelbox)"));
     EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(BundleTest, BundleOfOurOwnPackIsUnpackedAndTossed)
+{
+    struct Case
+    {
+        const char* builtin;  // `EnableBuiltinArc` while tossing
+        const char* bundle;
+        const char* line;
+    };
+    const Case cases[] = {{"1", "6b30f923.tu0", "Unpacking  6b30f923.tu0 (Trelbox)"},
+                          {"0", "6b30f923.we0", "Unpacking  6b30f923.we0 (PKZIP)"}};
+    std::size_t tossed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bundle);
+        WriteSource();
+        PackSourceInto(c.bundle);
+        WriteProfile("Tosser", "EnableBuiltinArc", c.builtin);
+        if (c.builtin[0] == '0' && !testsupport::RequirePeer("unzip"))
+            return;
+        mailproc::TosserMain();
+        EXPECT_TRUE(InboundNames().empty());
+        tossed += 3;
+        EXPECT_EQ(Mails("ZIP.ECHO").size(), tossed);
+        EXPECT_TRUE(HasLine(c.line));
+    }
+}
+
+TEST_F(BundleTest, UnpackedBundleWhosePacketsCannotAllMoveIsSetAsideWithoutAnotherUnpacker)
+{
+    PackSourceInto("6b30f923.th0");
+    // One packet cannot leave the staging folder, once.
+    int failures = 1;
+    platform::win::SetFileRenameHook([&](const std::string& from, const std::string&) {
+        return from.find(mailproc::kStagingFolder) != std::string::npos && from.ends_with("0000aa02.pkt") &&
+                       failures-- > 0
+                   ? EIO
+                   : 0;
+    });
+    mailproc::UnpackMailArchives();
+    // The packet that came out stays once; the bundle keeps both for the user.
+    EXPECT_EQ(InboundNames(), (std::vector<std::string>{"0000aa01.pkt", "6b30f923.BAD"}));
+    EXPECT_FALSE(HasLine("(PKZIP)"));
+    EXPECT_TRUE(HasLine("Error unpacking 6b30f923.th0"));
+}
+
+TEST_F(BundleTest, BundleThatCannotBeSetAsideIsReportedSo)
+{
+    testsupport::WriteFileText(InboundFile("12345678.mo0"), "this is no archive at all");
+    platform::win::SetFileRenameHook([](const std::string&, const std::string& to) {
+        return to.ends_with(".BAD") ? EACCES : 0;
+    });
+    mailproc::UnpackMailArchives();
+    EXPECT_TRUE(HasLine("Cannot rename '" + InboundFile("12345678.mo0") + "'"));
+    EXPECT_FALSE(HasLine("Archive renamed to"));
+    EXPECT_EQ(InboundNames(), std::vector<std::string>{"12345678.mo0"});
 }
 
 }  // namespace

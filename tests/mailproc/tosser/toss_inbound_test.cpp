@@ -9,9 +9,13 @@
 #include <filesystem>
 
 #include "core/config/config_list.h"
+#include "core/lang/ui_language.h"
+#include "core/msgbase/area_database.h"
+#include "core/msgbase/boss_lookup.h"
 #include "core/packers/packer_table.h"
 #include "mailproc/tosser/bundle_unpack.h"
 #include "mailproc/tosser/tosser_counters.h"
+#include "platform/win/code_page.h"
 #include "tests/mailproc/support/raw_packet.h"
 #include "tests/mailproc/tosser/toss_fixture.h"
 
@@ -176,6 +180,60 @@ TEST_F(TossTest, BundlesOfUnknownKindAndHiddenBundles)
     WriteProfile("Tosser", "TossHidden", "1");
     mailproc::UnpackMailArchives();
     EXPECT_EQ(InboundNames(), (std::vector<std::string>{".hidden.BAD", "12345678.BAD"}));
+}
+
+TEST_F(TossTest, NewAreaTakesItsUplinkAndAkaFromTheBossThatSentIt)
+{
+    core::CConfigList bosses;
+    bosses.AddTail("First boss\t2:5020/1\t\t\t2:5020/1.7");
+    bosses.AddTail("Sender\t2:999/1\t\t\t2:999/1.5");
+    core::SetBossList(bosses);
+    WritePacket(InboundFile("0000000d.pkt"), {Echo("NEW.ECHO", "A", "B", "first in a new area")});
+    mailproc::TossInbound();
+    core::SetBossList(core::CConfigList{});
+    core::AreaRecord r;
+    ASSERT_GE(core::DbFindArea("NEW.ECHO", &r), 0);
+    EXPECT_EQ(r.uplink.Get(), "2:999/1");
+    EXPECT_EQ(r.aka.Get(), "2:999/1.5");
+    EXPECT_EQ(Mails("NEW.ECHO").size(), 1u);
+}
+
+TEST_F(TossTest, DeletedAreaTagGoesToNetmail)
+{
+    WritePacket(InboundFile("0000000e.pkt"), {Echo("#GONE.ECHO", "A", "B", "for a deleted area")});
+    mailproc::TossInbound();
+    EXPECT_LT(core::DbFindArea("#GONE.ECHO"), 0);
+    const auto netmail = Mails("NETMAIL");
+    ASSERT_EQ(netmail.size(), 1u);
+    EXPECT_EQ(netmail[0].header.subject.Get(), "for a deleted area");
+    EXPECT_NE(std::find(m_messages.begin(), m_messages.end(), "E_DBGETAHANDLE"), m_messages.end());
+    EXPECT_TRUE(InboundNames().empty());
+    // The next start keeps it.
+    core::DbCloseAreas();
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    EXPECT_EQ(Mails("NETMAIL").size(), 1u);
+}
+
+TEST_F(TossTest, RussianStatisticsInTheAnsiPage)
+{
+    const auto saved = platform::win::CurrentCodePages();
+    int n = 0;
+    for (const auto ansi : {platform::win::CodePage::Cp1251, platform::win::CodePage::Cp1252}) {
+        SCOPED_TRACE(platform::win::CodePageName(ansi));
+        platform::win::SetCodePages({platform::win::CodePage::Cp866, ansi});
+        core::SetUiLanguage(core::kLangRussian);
+        WritePacket(InboundFile("0000001" + std::to_string(n++) + ".pkt"), {Echo("RU.ECHO", "A", "B", "s")});
+        m_log.clear();
+        mailproc::TossInbound();
+        core::SetUiLanguage(core::kLangEnglish);
+        const auto has = [&](const std::string& line) {
+            return std::find(m_log.begin(), m_log.end(), line) != m_log.end();
+        };
+        EXPECT_TRUE(has("|  " + platform::win::FromUtf8("Эхопочта ", ansi) + "    : 1"));
+        EXPECT_TRUE(has("|  " + platform::win::FromUtf8("Личных  ", ansi) + "     : 0"));
+        EXPECT_TRUE(has("|  " + platform::win::FromUtf8("Удалено  ", ansi) + "    : 0"));
+    }
+    platform::win::SetCodePages(saved);
 }
 
 }  // namespace
