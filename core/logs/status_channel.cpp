@@ -1,5 +1,6 @@
 #include "core/logs/status_channel.h"
 
+#include <atomic>
 #include <shared_mutex>
 
 #include "core/logs/job_log.h"
@@ -12,7 +13,7 @@ namespace {
 // change of receiver takes it exclusively, so once SetStatusReceiver(nullptr) returns no call into the old
 // receiver runs any more and none starts.
 std::shared_mutex g_receiver_lock;
-StatusReceiver* g_receiver = nullptr;
+std::atomic<StatusReceiver*> g_receiver{nullptr};
 // A receiver that posts again from inside its handler already holds the lock on this thread.
 thread_local int t_posting = 0;
 
@@ -28,7 +29,7 @@ std::string Command(std::string_view name, std::string_view text, std::size_t ma
 
 int Deliver(std::string_view text)
 {
-    StatusReceiver* receiver = g_receiver;
+    StatusReceiver* receiver = g_receiver.load();
     if (!receiver)
         return 0;
     ++t_posting;
@@ -44,13 +45,12 @@ int Deliver(std::string_view text)
 void SetStatusReceiver(StatusReceiver* receiver)
 {
     std::unique_lock lock(g_receiver_lock);
-    g_receiver = receiver;
+    g_receiver.store(receiver);
 }
 
 StatusReceiver* GetStatusReceiver()
 {
-    std::shared_lock lock(g_receiver_lock);
-    return g_receiver;
+    return g_receiver.load();
 }
 
 int PostStatusCommand(std::string_view text)

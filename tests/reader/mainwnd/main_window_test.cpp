@@ -184,7 +184,8 @@ public:
     void AddLine(const std::string& text) override { m_log.Add(m_name + ".AddLine " + text); }
     void SetProgress(int position, std::optional<int> maximum) override
     {
-        m_log.Add(m_name + ".SetProgress " + std::to_string(position) + (maximum ? " " + std::to_string(*maximum) : ""));
+        const std::string range = maximum ? " " + std::to_string(*maximum) : "";
+        m_log.Add(m_name + ".SetProgress " + std::to_string(position) + range);
     }
     void ToggleWindow() override { m_log.Add(m_name + ".ToggleWindow"); }
     void SaveWindowPos() override { m_log.Add(m_name + ".SaveWindowPos"); }
@@ -566,7 +567,7 @@ TEST_F(MainWindowTest, TheTwoStateButtonsSwitchTheirSettings)
         w.Click(ctl::kHiddenLines);
         EXPECT_EQ(editor_key("HideSeenBy"), 1);
         EXPECT_EQ(w.TextLines().Items(), (std::vector<std::string>{"Hello"}));
-        // A released: no attributes; the mail is shown again even with Ctrl down.
+        // A released: no attributes; the mail is shown again.
         w.Click(ctl::kAttributes);
         EXPECT_EQ(editor_key("ShowAttributes"), 0);
         EXPECT_EQ(core::CurrentEditorSettings().show_attributes, 0);
