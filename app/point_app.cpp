@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/command_line.h"
-#include "app/main_window_entry.h"
 #include "core/catalog/shipped_files.h"
 #include "core/catalog/show_message.h"
 #include "core/msgbase/area_database.h"
@@ -15,6 +14,7 @@
 #include "core/util/path_helpers.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/file_system.h"
+#include "reader/mainwnd/run_main_window.h"
 
 namespace app {
 namespace {
@@ -153,10 +153,12 @@ bool CPointApp::OpenMessageBase()
 void CPointApp::HoldMessageBase()
 {
     // The first area's files are opened now (the main window shows that area first), which creates them in a
-    // new base; the marker file is then held whichever area it belongs to.
+    // new base; the marker file is then held whichever area it belongs to. It is created when no area has it
+    // (the first area was given another number): an empty header file that no new area is given, since a
+    // number whose files exist is never handed out, and that an area of that number reads as empty.
     (void)core::DbOpenAreaFiles(0);
     (void)m_in_use.Open(core::MakePath(core::MsgBasePath(), kInUseFile),
-                        ReadMode(platform::win::FileShare::ReadWrite, platform::win::FileDisposition::OpenExisting));
+                        ReadMode(platform::win::FileShare::ReadWrite, platform::win::FileDisposition::OpenAlways));
 }
 
 void CPointApp::RestoreDirectory()

@@ -1,11 +1,10 @@
 // Loading and saving a config list: the ".cfg" list files with their mirror, and the plain text lists.
 
-#include <ctime>
-
 #include "core/catalog/show_message.h"
 #include "core/config/config_list.h"
 #include "core/config/config_list_file.h"
 #include "core/config/defaults_file.h"
+#include "platform/win/clock.h"
 #include "platform/win/file_system.h"
 #include "platform/win/text_file.h"
 
@@ -15,7 +14,7 @@ namespace {
 
 using platform::win::FileError;
 
-std::uint32_t Now() { return static_cast<std::uint32_t>(std::time(nullptr)); }
+std::uint32_t Now() { return static_cast<std::uint32_t>(platform::win::NowSeconds()); }
 
 // Reads count LF-ended lines from offset on into items; false when the bytes end before the last one. A last
 // line without its LF keeps all its characters.

@@ -1,7 +1,8 @@
 #include "core/lines/call_clock.h"
 
 #include <atomic>
-#include <ctime>
+
+#include "platform/win/clock.h"
 
 namespace core {
 
@@ -9,7 +10,7 @@ namespace {
 
 std::int64_t SystemNow()
 {
-    return static_cast<std::int64_t>(std::time(nullptr));
+    return static_cast<std::int64_t>(platform::win::NowSeconds());
 }
 
 std::atomic<CallClock> g_clock{&SystemNow};

@@ -9,6 +9,7 @@
 #include "core/settings/profile_settings.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/clock.h"
+#include "platform/win/code_page.h"
 #include "platform/win/file.h"
 #include "platform/win/file_system.h"
 
@@ -68,6 +69,26 @@ void ResetLogSession()
     std::lock_guard guard(LogLock());
     for (bool& flag : g_first_write_done)
         flag = false;
+}
+
+std::string EscapeLogText(std::string_view text)
+{
+    const platform::win::CodePage ansi = platform::win::CurrentCodePages().ansi;
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        // Bytes a code page leaves undefined map to the C1 controls.
+        const char16_t code = platform::win::ByteToUnicode(byte, ansi);
+        if (code >= 0x20 && !(code >= 0x7F && code <= 0x9F)) {
+            out += c;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+        out += escaped;
+    }
+    return out;
 }
 
 std::string FormatLogLine(std::string_view time_text, std::string_view line)

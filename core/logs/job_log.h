@@ -49,6 +49,11 @@ void GetLogSettings(int kind, int& on, int& max_kb, int& keep_kb);
 // Returns 1 always.
 int TrimLogFile(const std::string& log_path, const std::string& temp_path, int max_kb, int keep_kb);
 
+// Text from outside (other programs, peers) as a log may hold it: each control character and each byte that the
+// ANSI code page has no printable character for becomes "\xNN" (upper-case hex), so it can neither break a
+// line nor reach a terminal or viewer as a command.
+std::string EscapeLogText(std::string_view text);
+
 // The texts the logs are made of; the date is "mm/dd/yy", the time "hh:mm:ss".
 std::string FormatLogLine(std::string_view time_text, std::string_view line);
 std::string FormatSessionHeader(std::string_view log_name, std::string_view date_text);

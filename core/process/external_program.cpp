@@ -33,7 +33,8 @@ std::string WithoutTrailingSeparators(std::string_view directory)
     return text;
 }
 
-// Appends a program's output to the tosser log, line by line, as one block under the log lock.
+// Appends a program's output to the tosser log, line by line, as one block under the log lock. The output can
+// carry names from peers (archive entries), so what does not print is escaped.
 void LogProgramOutput(std::string_view output)
 {
     std::lock_guard guard(LogLock());
@@ -46,7 +47,7 @@ void LogProgramOutput(std::string_view output)
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
             line.remove_suffix(1);
         if (!line.empty())
-            WriteLog(kTosserLog, line);
+            WriteLog(kTosserLog, EscapeLogText(line));
         start = end + 1;
     }
 }

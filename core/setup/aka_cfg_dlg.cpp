@@ -4,6 +4,7 @@
 
 #include "core/address/address_resolution.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/help_topic.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/profile_settings.h"
 #include "platform/ui/list_box.h"
@@ -22,6 +23,7 @@ CAkaCfgDlg::CAkaCfgDlg() : Dialog(Template())
 {
     On(kAdd, platform::ui::Notify::Clicked, [this] { OnAdd(); });
     On(kDelete, platform::ui::Notify::Clicked, [this] { OnDelete(); });
+    WireHelp(*this, kHelp, kHelpContext);
 }
 
 bool CAkaCfgDlg::OnInitDialog()

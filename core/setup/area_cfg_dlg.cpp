@@ -1,12 +1,15 @@
 #include "core/setup/area_cfg_dlg.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 
 #include "core/catalog/show_message.h"
 #include "core/dialogs/dialog_position.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/help_topic.h"
 #include "core/dialogs/notices.h"
 #include "core/lang/ui_language.h"
 #include "core/msgbase/area_database.h"
@@ -58,18 +61,34 @@ constexpr std::size_t kMaxNumber = 8;
 constexpr std::size_t kMaxUplink = 30;
 constexpr int kNoticeMs = 400;
 constexpr int kFixedAreas = 2;  // NETMAIL and LOCALMAIL stand first and stay
+constexpr auto kJobWaitRound = std::chrono::milliseconds(3000);
 
 struct OpenState
 {
     std::atomic<CAreaCfgDlg*> dialog{nullptr};
     std::mutex lock;
     std::function<bool()> jobs_running;
+    // Guards the changes of dialog for the jobs that wait for it to close.
+    std::mutex open_lock;
+    std::condition_variable closed;
 };
 
 OpenState& Open()
 {
     static OpenState state;
     return state;
+}
+
+// Publishes the dialog (or none) and wakes the jobs that wait for it to close.
+void PublishDialog(CAreaCfgDlg* expected, CAreaCfgDlg* dialog)
+{
+    {
+        std::lock_guard guard(Open().open_lock);
+        if (expected && Open().dialog != expected)
+            return;
+        Open().dialog = dialog;
+    }
+    Open().closed.notify_all();
 }
 
 bool JobsRunning()
@@ -102,6 +121,17 @@ bool AreaDialogOpen()
     return Open().dialog != nullptr;
 }
 
+void WaitWhileAreaDialogOpen(const std::function<void()>& each_round)
+{
+    std::unique_lock lock(Open().open_lock);
+    while (Open().dialog != nullptr) {
+        lock.unlock();
+        each_round();
+        lock.lock();
+        Open().closed.wait_for(lock, kJobWaitRound, [] { return Open().dialog == nullptr; });
+    }
+}
+
 void SetAreaJobsRunningTest(std::function<bool()> test)
 {
     std::lock_guard lock(Open().lock);
@@ -132,12 +162,12 @@ CAreaCfgDlg::CAreaCfgDlg() : Dialog(Template())
     On(kRenumber, Notify::Clicked, [this] { OnRenumber(); });
     On(kDefaults, Notify::Clicked, [this] { OnDefaults(); });
     On(kMultiple, Notify::Clicked, [this] { OnMultiple(); });
+    WireHelp(*this, kHelp, kHelpContext);
 }
 
 CAreaCfgDlg::~CAreaCfgDlg()
 {
-    CAreaCfgDlg* self = this;
-    Open().dialog.compare_exchange_strong(self, nullptr);
+    PublishDialog(this, nullptr);
 }
 
 bool CAreaCfgDlg::OnInitDialog()
@@ -148,7 +178,7 @@ bool CAreaCfgDlg::OnInitDialog()
     list.SetExtendedStyle(true, false);
     for (int c = 0; c < kAreaColumns; ++c)
         list.InsertColumn(c, LangText2(kColumns[c].english, kColumns[c].russian), kColumns[c].width);
-    Open().dialog = this;
+    PublishDialog(nullptr, this);
 
     platform::ui::Edit(*this, kAka).LimitText(kMaxAka);
     platform::ui::Edit(*this, kTag).LimitText(kMaxTag);
@@ -310,6 +340,7 @@ void CAreaCfgDlg::OnScan()
         return;
     }
     ShowNotice2("Not found", "Не найдено", kNoticeMs);
+    platform::ui::MessageBeep();
 }
 
 bool CAreaCfgDlg::BaseNameInUse(const std::string& name, int except_row) const
@@ -337,6 +368,12 @@ void CAreaCfgDlg::OnRenumber()
         return;
     AreaRow& row = m_rows[static_cast<std::size_t>(at)];
     const std::string name = FormatBaseNumber(Text(kNumber));
+    if (name.empty()) {
+        // Not a file number: the edit is undone for the user to try again.
+        SetText(kNumber, row.number);
+        SetFocus(kNumber);
+        return;
+    }
     if (platform::win::EqualsNoCaseAnsi(name, row.number)) {
         SetText(kNumber, row.number);
         return;
@@ -390,7 +427,7 @@ void CAreaCfgDlg::OnCancel()
 
 void CAreaCfgDlg::Close(int result)
 {
-    Open().dialog = nullptr;
+    PublishDialog(nullptr, nullptr);
     SaveDialogPos(Key(), this);
     EndDialog(result);
 }

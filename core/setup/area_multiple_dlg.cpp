@@ -1,6 +1,7 @@
 #include "core/setup/area_multiple_dlg.h"
 
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/help_topic.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/setup/area_cfg_dlg.h"
 #include "core/setup/area_rows.h"
@@ -27,6 +28,7 @@ CAreaMultipleDlg::CAreaMultipleDlg(CAreaCfgDlg& areas) : Dialog(Template(), &are
 {
     for (const Item& item : kItems)
         On(item.check, platform::ui::Notify::Clicked, [this, item] { Enable(item.value, GetCheck(item.check) != 0); });
+    WireHelp(*this, kHelp, kHelpContext);
 }
 
 bool CAreaMultipleDlg::OnInitDialog()

@@ -1,6 +1,8 @@
 #include "core/setup/area_rows.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/win/code_page.h"
 
@@ -105,10 +107,14 @@ int FindRowByTag(const std::vector<AreaRow>& rows, std::string_view tag)
 
 std::string FormatBaseNumber(std::string_view text)
 {
-    int number = 0;
-    (void)std::sscanf(std::string(text).c_str(), "%d", &number);
+    const std::string digits(text);
+    char* end = nullptr;
+    errno = 0;
+    const long long number = std::strtoll(digits.c_str(), &end, 10);
+    if (end == digits.c_str() || errno == ERANGE || number < 0 || number > kMaxBaseNumber)
+        return {};
     char name[16];
-    std::snprintf(name, sizeof name, "%08d", number);
+    std::snprintf(name, sizeof name, "%08lld", number);
     return name;
 }
 

@@ -43,7 +43,9 @@ void ApplyAreaRow(const AreaRow& row, AreaRecord& record);
 bool IsDeletedRow(const AreaRow& row);
 // Index of the first row whose tag is exactly the text, or -1.
 int FindRowByTag(const std::vector<AreaRow>& rows, std::string_view tag);
-// "%08d" of the number in the text (as "%d" reads it).
+// "%08d" of the number in the text (read as "%d" reads it); empty when the text holds no number or one outside
+// 0 to 99999999, which would name no eight-digit file pair.
+constexpr long long kMaxBaseNumber = 99999999;
 std::string FormatBaseNumber(std::string_view text);
 
 // The groups of the rows, each once (compared without regard to case), in order of first appearance, and

@@ -4,6 +4,7 @@
 
 #include "core/config/config_list.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/help_topic.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/packers/packer_table.h"
 #include "core/settings/profile_settings.h"
@@ -49,6 +50,7 @@ CBossCfgDlg::CBossCfgDlg() : Dialog(Template())
     });
     On(kNoHydra, Notify::Clicked, [this] { ExcludeProtocol(kNoHydra, kNoZModem); });
     On(kNoZModem, Notify::Clicked, [this] { ExcludeProtocol(kNoZModem, kNoHydra); });
+    WireHelp(*this, kHelp, kHelpContext);
 }
 
 bool CBossCfgDlg::OnInitDialog()
@@ -123,7 +125,8 @@ bool CBossCfgDlg::BuildFormLine(std::string& line)
             value = packers.Text(packers.CurSel());
             continue;
         }
-        // The profile separates the fields by ';': one inside a field would shift every field behind it.
+        // The line separates the fields by TAB, the profile by ';': either inside a field would shift every field
+        // behind it.
         if (!RequireField(*this, id, {}, true))
             return false;
         value = Text(id);

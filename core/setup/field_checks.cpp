@@ -12,8 +12,9 @@ FieldCheck CheckFieldText(std::string_view text, bool may_be_empty)
     TrimString(trimmed);
     if (trimmed.empty() && !may_be_empty)
         return FieldCheck::Empty;
-    if (trimmed.find(';') != std::string::npos)
-        return FieldCheck::Semicolon;
+    // Either would split the field in two and shift every field behind it.
+    if (text.find_first_of(";\t") != std::string_view::npos)
+        return FieldCheck::Separator;
     return FieldCheck::Ok;
 }
 
@@ -25,7 +26,7 @@ bool RequireField(platform::ui::Dialog& dialog, int control_id, std::string_view
     case FieldCheck::Empty:
         ShowPlainBox(FillFieldText(field_name));
         break;
-    case FieldCheck::Semicolon:
+    case FieldCheck::Separator:
         ShowPlainBox(NoSemicolonText());
         break;
     }

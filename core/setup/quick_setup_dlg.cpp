@@ -6,6 +6,7 @@
 #include "core/catalog/show_message.h"
 #include "core/config/config_list.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/help_topic.h"
 #include "core/dialogs/language_table.h"
 #include "core/lang/ui_language.h"
 #include "core/lines/modem_settings.h"
@@ -76,11 +77,6 @@ constexpr WorkFolder kWorkFolders[] = {
     {"Ticbasic", "TicbasicPath"},
 };
 
-std::string Trimmed(std::string text)
-{
-    return TrimString(text);
-}
-
 }  // namespace
 
 CQuickSetupDlg::CQuickSetupDlg(std::string data_directory)
@@ -96,6 +92,7 @@ CQuickSetupDlg::CQuickSetupDlg(std::string data_directory)
             (void)CheckAddressText(Text(kBossAddress));
     });
     On(kPoint, Notify::KillFocus, [this] { SetText(kPoint, CompletePointAddress(Text(kBossAddress), Text(kPoint))); });
+    WireHelp(*this, kHelp, kHelpContext);
 }
 
 bool CQuickSetupDlg::OnInitDialog()

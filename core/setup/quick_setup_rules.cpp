@@ -10,12 +10,6 @@ constexpr int kRussiaCountryCode = 7;
 constexpr int kGermanyCountryCode = 49;
 constexpr int kQuickSetupSpeed = 57600;
 
-std::string Trimmed(std::string_view text)
-{
-    std::string s(text);
-    return TrimString(s);
-}
-
 }  // namespace
 
 int LanguageForCountry(int country_code)

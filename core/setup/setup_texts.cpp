@@ -1,6 +1,7 @@
 #include "core/setup/setup_texts.h"
 
 #include "core/lang/ui_language.h"
+#include "core/setup/quick_setup_rules.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/clock.h"
 #include "platform/win/code_page.h"
@@ -8,16 +9,13 @@
 namespace core {
 namespace {
 
-constexpr int kRussiaCountryCode = 7;
-constexpr int kGermanyCountryCode = 49;
-
 // The start-up texts come from the table of the locale, not from the UI language, which is not read yet.
 std::string LocaleText(std::string_view english, std::string_view german, std::string_view russian)
 {
-    const int country = platform::win::CountryCode();
-    const std::string_view text = country == kRussiaCountryCode ? russian
-                                  : country == kGermanyCountryCode ? german
-                                                                   : english;
+    const int language = LanguageForCountry(platform::win::CountryCode());
+    const std::string_view text = language == kLangRussian  ? russian
+                                  : language == kLangGerman ? german
+                                                            : english;
     return AnsiText(text);
 }
 

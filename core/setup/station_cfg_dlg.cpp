@@ -2,6 +2,7 @@
 
 #include "core/config/config_list.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/help_topic.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
 #include "core/setup/station_identity.h"
@@ -62,6 +63,7 @@ CStationCfgDlg::CStationCfgDlg() : Dialog(Template())
     On(kBasePath, Notify::Changed, [this] { RootChanged(); });
     for (const Folder& folder : kFolders)
         On(folder.chooser, Notify::Clicked, [this, &folder] { ChooseFolderFor(folder); });
+    WireHelp(*this, kHelp, kHelpContext);
 }
 
 bool CStationCfgDlg::OnInitDialog()

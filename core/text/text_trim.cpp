@@ -35,6 +35,12 @@ std::string& ReplaceAll(std::string& text, std::string_view from, std::string_vi
 
 std::string& TrimString(std::string& text) { return Trim(text, " \t\r\n\f\v"); }
 
+std::string Trimmed(std::string_view text)
+{
+    std::string copy(text);
+    return TrimString(copy);
+}
+
 std::string& TrimBlanks(std::string& text) { return Trim(text, " "); }
 
 std::string& TrimTrailingWhite(std::string& text)

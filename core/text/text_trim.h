@@ -9,6 +9,8 @@ namespace core {
 
 // Leading, then trailing white space (blank, TAB, CR, LF, FF, VT); returns the text.
 std::string& TrimString(std::string& text);
+// A trimmed copy, as TrimString trims.
+std::string Trimmed(std::string_view text);
 // Leading and trailing blanks only.
 std::string& TrimBlanks(std::string& text);
 // Trailing blanks, TABs, CRs and LFs.

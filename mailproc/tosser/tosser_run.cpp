@@ -13,6 +13,7 @@
 #include "core/mail/delayed_mail.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
+#include "core/setup/area_cfg_dlg.h"
 #include "core/util/path_helpers.h"
 #include "mailproc/tosser/bundle_unpack.h"
 #include "mailproc/tosser/toss_packet.h"
@@ -192,6 +193,8 @@ void RunTosser(pw::JobMutex& job_mutex)
 {
     if (!job_mutex.Lock())
         return;
+    // The user's area setup is applied first: the tosser creates and fills areas.
+    core::WaitWhileAreaDialogOpen([] { Show("Waiting for User to complete AREA-Setup"); });
     TosserMain();
     job_mutex.Unlock();
 }

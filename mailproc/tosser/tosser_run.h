@@ -25,7 +25,7 @@ void SetImportTemplateDirectory(std::function<void(const std::string& folder)> i
 void TossInbound();
 // The whole run, in order: IMPORT folder, UnpackMailArchives, TossInbound, the template import, delayed mails.
 void TosserMain();
-// Waits for the job mutex (no time-out), runs TosserMain and lets the mutex go.
+// Waits for the job mutex (no time-out) and for the area dialog to close, runs TosserMain and lets the mutex go.
 void RunTosser(platform::win::JobMutex& job_mutex);
 
 // The end time of the last toss of this run of the program (0 before the first).

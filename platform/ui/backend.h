@@ -63,6 +63,8 @@ public:
     virtual std::string ClipboardText() = 0;
     virtual bool TimersRunThemselves() = 0;
     virtual Size MeasureText(const FontSpec& font, std::string_view text) = 0;
+    // The desktop's warning sound.
+    virtual void Beep() = 0;
 };
 
 Backend& CurrentBackend();

@@ -23,6 +23,7 @@ public:
     void SetClipboardText(std::string_view ansi) override { m_clipboard = std::string(ansi); }
     std::string ClipboardText() override { return m_clipboard; }
     bool TimersRunThemselves() override { return false; }
+    void Beep() override {}
     Size MeasureText(const FontSpec& font, std::string_view text) override
     {
         return {static_cast<int>(text.size()) * kHeadlessCharWidth, font.height < 0 ? -font.height : font.height};

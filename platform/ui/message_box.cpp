@@ -54,4 +54,12 @@ int ShowMessageBox(std::string_view text, std::string_view caption, unsigned sty
     });
 }
 
+void MessageBeep()
+{
+    RunOnUiThread([] {
+        scripts::LogBeep();
+        CurrentBackend().Beep();
+    });
+}
+
 }  // namespace platform::ui

@@ -44,4 +44,7 @@ int BoxDefaultAnswer(unsigned style);
 // Shows a box with ANSI texts (a CR LF or LF breaks a line) and returns the button pressed.
 int ShowMessageBox(std::string_view text, std::string_view caption, unsigned style);
 
+// The desktop's warning sound, from any thread (tests count them: testing::BeepCount).
+void MessageBeep();
+
 }  // namespace platform::ui

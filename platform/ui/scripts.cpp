@@ -21,6 +21,7 @@ struct State
     std::deque<int> boxes;
     std::function<std::optional<int>(const testing::BoxCall&)> answerer;
     std::vector<testing::BoxCall> box_log;
+    int beeps = 0;
     std::deque<std::optional<std::string>> files, folders;
     std::deque<std::optional<FontSpec>> fonts;
     std::deque<std::optional<Color>> colors;
@@ -87,6 +88,12 @@ void ClearBoxLog()
     S().box_log.clear();
 }
 
+int BeepCount()
+{
+    std::lock_guard lock(S().lock);
+    return S().beeps;
+}
+
 void QueueFileAnswer(std::optional<std::string> path)
 {
     std::lock_guard lock(S().lock);
@@ -134,6 +141,7 @@ void Reset()
     s.boxes.clear();
     s.answerer = nullptr;
     s.box_log.clear();
+    s.beeps = 0;
     s.files.clear();
     s.folders.clear();
     s.fonts.clear();
@@ -182,6 +190,12 @@ void LogBox(const testing::BoxCall& call)
 {
     std::lock_guard lock(S().lock);
     S().box_log.push_back(call);
+}
+
+void LogBeep()
+{
+    std::lock_guard lock(S().lock);
+    ++S().beeps;
 }
 
 bool TakeFileAnswer(std::optional<std::string>& out) { return TakeFront(S().files, out); }

@@ -38,6 +38,8 @@ void QueueBoxAnswer(int button_id);
 void SetBoxAnswerer(std::function<std::optional<int>(const BoxCall&)> answerer);
 std::vector<BoxCall> BoxLog();
 void ClearBoxLog();
+// The warning beeps sounded since the last Reset.
+int BeepCount();
 
 // Common dialogs and pop-up menus: the next one takes the queued answer; nullopt is Cancel. Unscripted they
 // are cancelled (headless).

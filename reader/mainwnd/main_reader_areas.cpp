@@ -4,7 +4,6 @@
 #include "reader/mainwnd/main_reader_dlg.h"
 
 #include <algorithm>
-#include <ctime>
 #include <unordered_map>
 
 #include "core/catalog/show_message.h"
@@ -17,6 +16,7 @@
 #include "core/sound/sound_events.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/text_metrics.h"
+#include "platform/win/clock.h"
 #include "reader/lists/subject_columns.h"
 #include "reader/reading/auto_save.h"
 #include "reader/reading/mail_view.h"
@@ -140,7 +140,7 @@ int CMainReaderDlg::OpenArea(int area_index)
     options.last_mails = m_filter.LastMailsLimit();
     options.filter = options.structured ? nullptr : &m_filter;
     options.filter_context.hide_deleted = editor.hide_deleted != 0;
-    options.filter_context.now = std::time(nullptr);
+    options.filter_context.now = platform::win::NowSeconds();
     options.filter_context.last_call = core::LastCallTime();
     const int mark_width = std::max(1, ui::MeasureText(m_subject_font, "#").width);
     options.max_depth_marks = std::max(0, CurrentSubjectColumns().recipient / mark_width);

@@ -18,6 +18,7 @@
 #include "core/msgbase/area_purge.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/msgbase/user_area_order.h"
+#include "core/setup/area_cfg_dlg.h"
 #include "core/packers/packer_table.h"
 #include "core/remote/remote_link.h"
 #include "core/settings/profile_settings.h"
@@ -64,8 +65,11 @@ void CMainReaderDlg::LoadConfiguration()
     m_scale = core::ProfileGetInt(ProfileSection::Common, "Scale", 40);
     // 6. The reader's and editor's switches.
     core::LoadEditorSettings();
-    // 7. The job mutex of the purger, the tosser and the outgoing mailer.
+    // 7. The job mutex of the purger, the tosser and the outgoing mailer; the area dialog asks the same jobs
+    // before it changes an area.
     m_services.jobs->BindJobMutex(&m_job_mutex);
+    core::SetAreaJobsRunningTest(
+        [jobs = m_services.jobs] { return jobs->PurgerRunning() || jobs->TosserRunning(); });
     // 8. Sounds and the mail templates.
     core::LoadSoundEvents(core::SoundEventTable(), false);
     core::LoadHeaderTemplates(lists.header_templates);

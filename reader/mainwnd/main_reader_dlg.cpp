@@ -9,6 +9,7 @@
 #include "core/logs/mailer_log.h"
 #include "core/settings/profile_settings.h"
 #include "core/settings/settings_loaders.h"
+#include "core/setup/area_cfg_dlg.h"
 #include "core/util/file_helpers.h"
 #include "mailer/listener/call_listener_service.h"
 #include "mailer/status/mailer_status_service.h"
@@ -140,6 +141,7 @@ CMainReaderDlg::~CMainReaderDlg()
         core::SetSubjectListPort(nullptr);
     if (MainReaderWindow() == this)
         SetMainReaderWindow(nullptr);
+    core::SetAreaJobsRunningTest({});
 }
 
 bool CMainReaderDlg::OnInitDialog()

@@ -218,4 +218,29 @@ TEST_F(StartupTest, SecondProcessOnTheSameBaseEndsWhileTheFirstRuns)
     EXPECT_EQ(later.output, "MAIN WINDOW\n");
 }
 
+// The first area renumbered and its old files gone: the marker is made anew, so the second start still sees
+// the first, and the new empty file is never given to an area.
+TEST_F(StartupTest, InUseMarkerOutlivesTheFirstAreasNumber)
+{
+    const std::string probe = BinDir() + "/vesk_startup_probe";
+    AnswerQuickSetup();
+    ASSERT_TRUE(Start({"-d", m_data}, [] {
+        const core::AreaEdit renumber{"00000000", [](core::AreaRecord& r) { r.base_name.Set("00000007"); }};
+        EXPECT_EQ(core::DbApplyAreaEdits({&renumber, 1}), core::AREADB_OK);
+    }));
+    fs::remove(m_data + "/Msgbase/00000000.hdr");
+    fs::remove(m_data + "/Msgbase/00000000.mes");
+    ASSERT_TRUE(Start({"-d", m_data}, [&] {
+        const auto second = testsupport::RunPeer({probe, "-d", m_data});
+        EXPECT_EQ(second.output, "BOX: Vesk already is running\n");
+        int index = -1;
+        ASSERT_EQ(core::DbGetAreaHandle("NEW.ECHO", index, true, nullptr), core::AREADB_OK);
+        core::AreaRecord added;
+        ASSERT_EQ(core::DbGetAreaByIndex(index, added), core::AREADB_OK);
+        EXPECT_EQ(added.base_name.Get(), "00000002");
+    }));
+    EXPECT_EQ(fs::file_size(m_data + "/Msgbase/00000000.hdr"), 0u);
+    EXPECT_FALSE(fs::exists(m_data + "/Msgbase/00000000.mes"));
+}
+
 }  // namespace

@@ -216,6 +216,8 @@ public:
 
     bool TimersRunThemselves() override { return true; }
 
+    void Beep() override { QApplication::beep(); }
+
     Size MeasureText(const FontSpec& font, std::string_view text) override
     {
         const QFontMetrics fm(qt::ToQFont(font));

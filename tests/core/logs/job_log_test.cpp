@@ -11,6 +11,7 @@
 #include "core/logs/status_channel.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
+#include "platform/win/code_page.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -180,6 +181,27 @@ TEST(GetLogSettings, DefaultsAndPartialValues)
         EXPECT_EQ(max, c.max);
         EXPECT_EQ(keep, c.keep);
     }
+}
+
+TEST(EscapeLogText, WhatDoesNotPrintBecomesHex)
+{
+    const platform::win::CodePagePair saved = platform::win::CurrentCodePages();
+    struct Case { platform::win::CodePage ansi; std::string text; std::string want; };
+    const Case cases[] = {
+        {platform::win::CodePage::Cp1251, "  inflating: mail\\0000aa01.pkt", "  inflating: mail\\0000aa01.pkt"},
+        {platform::win::CodePage::Cp1251, "a\x1b[2Jb\rc\td\x7f", "a\\x1B[2Jb\\x0Dc\\x09d\\x7F"},
+        {platform::win::CodePage::Cp1251, std::string("n\0m", 3), "n\\x00m"},
+        // CP1251 letters print; 0x98 is no character there.
+        {platform::win::CodePage::Cp1251, "\xcf\xf0\xe8\x98", "\xcf\xf0\xe8\\x98"},
+        // CP1252 leaves 0x81 and 0x9D undefined; 0x80 is the euro sign.
+        {platform::win::CodePage::Cp1252, "\x80\x81\x9d\xe9", "\x80\\x81\\x9D\xe9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.want);
+        platform::win::SetCodePages({saved.oem, c.ansi});
+        EXPECT_EQ(core::EscapeLogText(c.text), c.want);
+    }
+    platform::win::SetCodePages(saved);
 }
 
 }  // namespace

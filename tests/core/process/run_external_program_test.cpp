@@ -212,6 +212,20 @@ TEST_F(RunExternalProgramTest, ProgramOutputGoesToTheTosserLog)
     EXPECT_EQ(testsupport::ReadFileText(m_dir / "vesktoss.log"), log);
 }
 
+// An unpacker lists the names it finds in a peer's bundle: what does not print reaches the log escaped.
+TEST_F(RunExternalProgramTest, ProgramOutputIsEscapedInTheLog)
+{
+    const std::string script =
+        Script("lister", "printf '  inflating: a\\033]0;owned\\007b.pkt\\n  inflating: c\\rfake line\\n'\n");
+    std::uint32_t code = 1;
+    ASSERT_EQ(core::RunExternalProgram(script, "", m_dir.Str(), 0, 20000, code, false), 1);
+    const std::string log = testsupport::ReadFileText(m_dir / "vesktoss.log");
+    EXPECT_NE(log.find(" inflating: a\\x1B]0;owned\\x07b.pkt\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" inflating: c\\x0Dfake line\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\x1b'), std::string::npos);
+    EXPECT_EQ(log.find('\r'), std::string::npos);
+}
+
 // A tosser log that cannot be written loses the output, never the run.
 TEST_F(RunExternalProgramTest, UnwritableLogDoesNotStopTheProgram)
 {

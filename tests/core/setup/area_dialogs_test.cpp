@@ -12,11 +12,13 @@
 #include "core/dialogs/notices.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/boss_lookup.h"
+#include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing.h"
+#include "platform/win/code_page.h"
 #include "tests/core/setup/setup_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -315,6 +317,18 @@ TEST_F(AreaDialogsTest, RenumberRefusesNumbersInUse)
             EXPECT_EQ(d.Text(Areas::kNumber), "00000003");
             EXPECT_EQ(d.Focus(), Areas::kNumber);
         }
+        // What names no eight-digit file pair is undone, never shown as the area's number (the field holds at
+        // most eight characters, so a longer number cannot be typed).
+        ui::testing::ClearBoxLog();
+        for (const char* bad : {"-5", "-0000001", "none", ""}) {
+            SCOPED_TRACE(bad);
+            d.SetText(Areas::kNumber, bad);
+            d.Click(Areas::kRenumber);
+            EXPECT_EQ(d.Text(Areas::kNumber), "00000003");
+            EXPECT_EQ(ui::ListView(d, Areas::kList).ItemText(row, 13), "00000003");
+            EXPECT_EQ(d.Focus(), Areas::kNumber);
+        }
+        EXPECT_TRUE(BoxTexts().empty());
         d.SetText(Areas::kNumber, "12");
         d.Click(Areas::kRenumber);
         EXPECT_EQ(ui::ListView(d, Areas::kList).ItemText(row, 13), "00000012");
@@ -323,6 +337,53 @@ TEST_F(AreaDialogsTest, RenumberRefusesNumbersInUse)
     Areas dialog;
     ASSERT_EQ(dialog.DoModal(), ui::kIdOk);
     EXPECT_EQ(Find(Stored(), "SU.GENERAL")->base_name, "00000012");
+}
+
+TEST(FormatBaseNumber, Cases)
+{
+    struct Case { const char* text; const char* want; };
+    const Case cases[] = {
+        {"12", "00000012"}, {" 7", "00000007"}, {"0", "00000000"}, {"99999999", "99999999"},
+        {"42abc", "00000042"},                                     // read as "%d" reads it
+        {"-5", ""}, {"100000000", ""}, {"99999999999999999999", ""}, {"abc", ""}, {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(core::FormatBaseNumber(c.text), c.want);
+    }
+}
+
+TEST_F(AreaDialogsTest, ScanTakesTheEchoListDescriptionOrBeeps)
+{
+    core::CConfigList bosses;
+    bosses.AddTail("Boss\t2:5020/1\t123\tSysop\t2:5020/1.7\tpw\tPKZIP\techolist.txt");
+    core::SetBossList(bosses);
+    std::filesystem::create_directories(core::UtilPath());
+    const std::string oem_news = platform::win::FromUtf8("Новости", platform::win::CodePage::Cp866);
+    testsupport::WriteFileText(core::UtilPath() + "/echolist.txt",
+                               "SU.HOBBY  Hobbies of all kinds\r\nRU.NEWS,\"" + oem_news + "\"\r\n");
+    ui::testing::ExpectDialog("IDD_CFG_AREA", [&](ui::Dialog& d) {
+        ui::ListView list(d, Areas::kList);
+        d.SetText(Areas::kTag, "SU.HOBBY");
+        d.Click(Areas::kScan);
+        ASSERT_GE(RowOf(d, "SU.HOBBY"), 0);   // found: the description is set as with Set
+        EXPECT_EQ(list.ItemText(RowOf(d, "SU.HOBBY"), 1), "Hobbies of all kinds");
+        d.SetText(Areas::kTag, "RU.NEWS");
+        d.Click(Areas::kScan);
+        ASSERT_GE(RowOf(d, "RU.NEWS"), 0);
+        EXPECT_EQ(Utf8(list.ItemText(RowOf(d, "RU.NEWS"), 1)), "Новости");
+        EXPECT_TRUE(m_notices.notices.empty());
+        EXPECT_EQ(ui::testing::BeepCount(), 0);
+
+        d.SetText(Areas::kTag, "NO.SUCH.ECHO");
+        d.Click(Areas::kScan);
+        EXPECT_EQ(RowOf(d, "NO.SUCH.ECHO"), -1);
+        EXPECT_EQ(m_notices.notices, std::vector<std::string>{"Not found"});
+        EXPECT_EQ(ui::testing::BeepCount(), 1);
+        d.Click(ui::kIdCancel);
+    });
+    Areas dialog;
+    EXPECT_EQ(dialog.DoModal(), ui::kIdCancel);
 }
 
 TEST_F(AreaDialogsTest, MultipleChangeWorksPerGroupOnTheRows)

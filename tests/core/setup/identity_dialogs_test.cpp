@@ -133,21 +133,30 @@ TEST_F(IdentityDialogsTest, BossesAddedSetAndDeletedLeaveExactlyTheirKeys)
     EXPECT_EQ(core::GetBossLine(2, line), 0);
 }
 
-TEST_F(IdentityDialogsTest, SemicolonInAnyBossFieldIsRefused)
+TEST_F(IdentityDialogsTest, SeparatorInAnyBossFieldIsRefused)
 {
     const int fields[] = {Boss::kSystemName, Boss::kAddress,     Boss::kPassword,        Boss::kAreafixRobot,
                           Boss::kAreafixPassword, Boss::kRouting, Boss::kArcmailPassword, Boss::kNewFiles};
     ui::testing::ExpectDialog("IDD_CFG_BOSS", [&](ui::Dialog& d) {
-        for (const int id : fields) {
-            SCOPED_TRACE(id);
-            FillBoss(d, "First", "2:5020/1", "pw1");
-            d.SetText(id, "a;b");
-            ui::testing::ClearBoxLog();
-            d.Click(Boss::kAdd);
-            EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Do not use character ';' in this field"});
-            EXPECT_EQ(ui::ListBox(d, Boss::kList).Count(), 0);
-            EXPECT_EQ(d.Focus(), id);
+        for (const char* text : {"a;b", "a\tb"}) {
+            for (const int id : fields) {
+                SCOPED_TRACE(id);
+                FillBoss(d, "First", "2:5020/1", "pw1");
+                d.SetText(id, text);
+                ui::testing::ClearBoxLog();
+                d.Click(Boss::kAdd);
+                EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Do not use character ';' in this field"});
+                EXPECT_EQ(ui::ListBox(d, Boss::kList).Count(), 0);
+                EXPECT_EQ(d.Focus(), id);
+            }
         }
+        // Set refuses it the same way: the line stays as it was.
+        FillBoss(d, "First", "2:5020/1", "pw1");
+        d.Click(Boss::kAdd);
+        const std::string added = ui::ListBox(d, Boss::kList).Text(0);
+        d.SetText(Boss::kSystemName, "Fir\tst");
+        d.Click(Boss::kSet);
+        EXPECT_EQ(ui::ListBox(d, Boss::kList).Text(0), added);
         d.Click(Boss::kCancel);
     });
     Boss dialog;

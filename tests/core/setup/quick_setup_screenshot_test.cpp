@@ -3,19 +3,17 @@
 #include "core/setup/quick_setup_dlg.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
-#include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 #include "tests/support/png_size.h"
+#include "tests/support/qt_screen.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -24,24 +22,14 @@ namespace ui = platform::ui;
 namespace fs = std::filesystem;
 using Dlg = core::CQuickSetupDlg;
 
-class QuickSetupScreenshot : public ::testing::Test
+class QuickSetupScreenshot : public testsupport::QtScreenTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        s_started = ui::InitializeUi(ui::BackendKind::Qt);
-        platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
-    }
-    static void TearDownTestSuite() { ui::ShutdownUi(); }
-    static inline bool s_started = false;
-
     void SetUp() override
     {
-        if (!s_started)
-            FAIL() << "the Qt backend did not start";
-        ui::testing::Reset();
-        ui::testing::SetManualTimers(true);
+        QtScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (const char* name : {"VeskMsg.def", "lang.def"})
             fs::copy_file(testsupport::SourceDir() + "/data/" + name, m_dir / name);
         core::SetProfileFileName(m_dir / "vesk.ini");
@@ -51,8 +39,9 @@ protected:
     }
     void TearDown() override
     {
-        fs::current_path(m_old);
-        ui::testing::Reset();
+        if (!m_old.empty())
+            fs::current_path(m_old);
+        QtScreenTest::TearDown();
     }
 
     void Shoot(int language_item, const std::string& file, const char* first, const char* last, const char* system,

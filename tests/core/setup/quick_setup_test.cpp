@@ -234,12 +234,14 @@ void QuickSetupTest::CheckValidationOrder(int language_item, bool russian)
         // The point field left holds only digits: completed under the boss.
         d.SendNotify(Dlg::kPoint, ui::Notify::KillFocus);
         EXPECT_EQ(d.Text(Dlg::kPoint), "2:5020/1.42");
-        // The password may stay empty, but never holds a ';'.
-        d.SetText(Dlg::kPassword, "a;b");
-        ui::testing::ClearBoxLog();
-        d.Click(ui::kIdOk);
-        ASSERT_EQ(ui::testing::BoxLog().size(), 1u);
-        EXPECT_EQ(Utf8(ui::testing::BoxLog()[0].text), semicolon);
+        // The password may stay empty, but never holds a ';' or a TAB (the boss line's separators).
+        for (const char* separated : {"a;b", "a\tb"}) {
+            d.SetText(Dlg::kPassword, separated);
+            ui::testing::ClearBoxLog();
+            d.Click(ui::kIdOk);
+            ASSERT_EQ(ui::testing::BoxLog().size(), 1u);
+            EXPECT_EQ(Utf8(ui::testing::BoxLog()[0].text), semicolon);
+        }
         d.SetText(Dlg::kPassword, "");
         ui::testing::ClearBoxLog();
         d.Click(ui::kIdOk);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -14,6 +13,7 @@
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 #include "tests/support/png_size.h"
+#include "tests/support/qt_screen.h"
 #include "tests/support/temp_dir.h"
 
 namespace ui = platform::ui;
@@ -34,26 +34,7 @@ ui::DialogTemplate SampleTemplate()
     }};
 }
 
-
-class QtBackendTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);   // also when run by hand
-        s_started = ui::InitializeUi(ui::BackendKind::Qt);
-        platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
-    }
-    static void TearDownTestSuite() { ui::ShutdownUi(); }
-    static inline bool s_started = false;
-    void SetUp() override
-    {
-        if (!s_started)
-            FAIL() << "the Qt backend did not start";
-        ui::testing::Reset();
-        ui::testing::SetManualTimers(true);
-    }
-};
+using QtBackendTest = testsupport::QtScreenTest;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "core/msgbase/mail_access.h"
 #include "core/settings/profile_settings.h"
 #include "core/settings/settings_loaders.h"
+#include "core/setup/area_cfg_dlg.h"
 #include "core/util/file_helpers.h"
 #include "mailer/lines/line_library_service.h"
 #include "mailer/listener/call_listener_service.h"
@@ -391,6 +392,40 @@ TEST_F(MainWindowTest, ClosingAsksForEachRunningJobAndNoKeepsTheProgramRunning)
         EXPECT_TRUE(ui::testing::BoxLog().empty());
     });
     EXPECT_EQ(result, ui::kIdCancel);
+}
+
+// While the main window runs, the area dialog refuses Set as long as the purger or the tosser runs.
+TEST_F(MainWindowTest, AreaSetupWaitsForThePurgerAndTheTosser)
+{
+    const std::string refused = "Areas cannot be changed while the purger or the tosser runs.";
+    // The boxes that Set of a new tag shows in the area dialog.
+    const auto set_boxes = [] {
+        ui::testing::ClearBoxLog();
+        ui::testing::ExpectDialog("IDD_CFG_AREA", [](ui::Dialog& d) {
+            d.SetText(core::CAreaCfgDlg::kTag, "NEW.ECHO");
+            d.Click(core::CAreaCfgDlg::kSet);
+            d.Click(ui::kIdCancel);
+        });
+        core::CAreaCfgDlg areas;
+        EXPECT_EQ(areas.DoModal(), ui::kIdCancel);
+        std::vector<std::string> texts;
+        for (const auto& box : ui::testing::BoxLog())
+            texts.push_back(box.text);
+        return texts;
+    };
+    Run([&](CMainReaderDlg& w) {
+        m_jobs.tosser = true;
+        EXPECT_EQ(set_boxes(), std::vector<std::string>{refused});
+        m_jobs.tosser = false;
+        m_jobs.purger = true;
+        EXPECT_EQ(set_boxes(), std::vector<std::string>{refused});
+        m_jobs.purger = false;
+        EXPECT_TRUE(set_boxes().empty());
+        w.SendCommand(ctl::kExit);
+    });
+    // The window's jobs are asked only while it exists.
+    m_jobs.tosser = true;
+    EXPECT_TRUE(set_boxes().empty());
 }
 
 TEST_F(MainWindowTest, TheScriptExitCountdownAsksAndANoKeepsTheTimer)
