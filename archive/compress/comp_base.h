@@ -37,6 +37,8 @@ struct TCompEntry
     std::uint32_t written_length = 0;  // bytes of the entry in the new archive, local header to end of data
     std::string comment;
     std::string stored_name;           // an existing entry's name as the archive stores it
+    bool crc_known = false;            // the format keeps the entry's CRC-32 of its data, below
+    std::uint32_t crc32 = 0;
     bool gathered = false;             // a file found in this run is this entry
 };
 
@@ -86,6 +88,11 @@ public:
     bool StoreEmptySubDirs = false;
     TSwitch Switch = TSwitch::swAdd;
     bool VerifyBeforeDelete = true;
+    // An existing entry whose date, size and attributes match a found file counts as that file only when its
+    // CRC-32 matches the file's too; otherwise the file is a changed one. For callers that delete what the run
+    // reports as in the archive: a file rewritten within the 2 seconds of a DOS time at the same size would
+    // otherwise be taken for the old one and lost.
+    bool CompareCrcOfUnchanged = false;
 
     TOnClearDisk OnClearDisk;
     TOnNonWriteableArchive OnNonWriteableArchive;

@@ -49,6 +49,18 @@ bool SameFile(const std::string& a, const std::string& b)
     return !ra.empty() && ra == RealFolder(b);
 }
 
+// Whether a file's contents have the CRC-32 a ZIP entry keeps (the running value inverted); a file that
+// cannot be read has no match.
+bool FileHasCrc(const std::string& path, std::uint32_t crc)
+{
+    const ArcHandle handle = OpenInputFile(nullptr, path);
+    if (handle == kNoHandle)
+        return false;
+    const std::uint32_t running = FileCrc32(handle);
+    (void)CloseFile(handle);
+    return (running ^ 0xFFFFFFFFu) == crc;
+}
+
 }  // namespace
 
 // Completes one FileSpec entry to a full path and searches its folder for its file part. On this system
@@ -159,8 +171,10 @@ std::int32_t TCompBase::AddEntry(std::int32_t index, const std::string& path, bo
         TCompEntry& e = *item.entry;
         if (e.state == EntryState::New && adding)
             return match;  // found again by another FileSpec entry
-        const bool differs = e.date != date || e.unpacked_size != size ||
-                             (m_arc_type != TArcType::atTar && e.attributes != attributes);
+        bool differs =
+            e.date != date || e.unpacked_size != size || (m_arc_type != TArcType::atTar && e.attributes != attributes);
+        if (!differs && CompareCrcOfUnchanged && e.state == EntryState::Kept)
+            differs = !e.crc_known || !FileHasCrc(path, e.crc32);
         if (!differs) {
             // The archive holds this file as it is.
             if (adding && !e.gathered) {

@@ -118,6 +118,9 @@ std::int32_t PackCall::Pack(const char* archive_name, const char* password, cons
     m_zip.Password = password ? password : "";
     m_zip.StoredDirNames = TStoredDirNames::sdNone;
     m_zip.Switch = TSwitch::swAdd;
+    // The caller deletes every file the bundle is said to hold, so an entry of the same name, size and time
+    // stands for a file only when its contents match too.
+    m_zip.CompareCrcOfUnchanged = true;
     m_zip.FileSpecList().clear();
     if (list_file != nullptr && !ReadListFile(list_file))
         return 0;

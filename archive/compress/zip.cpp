@@ -173,6 +173,8 @@ void TZip::ScanExistingEntries(ArcHandle old_archive, bool in_run)
             e.local_offset = m_central.local_header_offset;
             e.comment = comment;
             e.stored_name = raw;
+            e.crc_known = true;
+            e.crc32 = m_central.crc32;
             m_entries.push_back(std::move(item));
         }
         more = ReadNextHeader(name, old_archive, true);

@@ -328,18 +328,10 @@ void CloseRenamedFiles(State& s, const AreaRecord& record, const std::string& ol
     }
 }
 
-AreaRecord* FindByBaseName(State& s, std::string_view base_name)
-{
-    for (auto& a : s.areas)
-        if (platform::win::EqualsNoCaseAnsi(a.base_name.Get(), base_name))
-            return &a;
-    return nullptr;
-}
-
 // A base name an area may be given: eight digits, used by no area, and no files of that name exist.
 bool IsFreeBaseName(State& s, const std::string& name)
 {
-    return IsEightDigitBaseName(name) && !FindByBaseName(s, name) && !areadb::AreaFilesPresent(s.folder, name);
+    return IsEightDigitBaseName(name) && !areadb::FindByBaseName(s, name) && !areadb::AreaFilesPresent(s.folder, name);
 }
 
 // One edit of an area in the list: the fields it sets, the list's own fields kept. A new base name is taken
@@ -423,7 +415,7 @@ AreaDbResult DbApplyAreaEdits(std::span<const AreaEdit> edits)
         try {
             for (const AreaEdit& edit : edits) {
                 if (!edit.base_name.empty()) {
-                    if (AreaRecord* target = FindByBaseName(s, edit.base_name))
+                    if (AreaRecord* target = areadb::FindByBaseName(s, edit.base_name))
                         ApplyEditLocked(s, *target, edit);
                     continue;
                 }

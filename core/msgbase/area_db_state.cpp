@@ -75,17 +75,46 @@ AreaDbResult Ref(int index, AreaRef& out)
     return AREADB_OK;
 }
 
+AreaRecord* FindByBaseName(State& s, std::string_view base_name)
+{
+    for (auto& a : s.areas)
+        if (platform::win::EqualsNoCaseAnsi(a.base_name.Get(), base_name))
+            return &a;
+    return nullptr;
+}
+
 AreaDbResult RefByBaseName(const std::string& base_name, AreaRef& out)
 {
     State& s = Db();
     std::lock_guard lock(s.array_lock);
-    for (const AreaRecord& r : s.areas) {
-        if (r.base_name.Get() == base_name) {
-            FillRef(s, r, out);
-            return AREADB_OK;
-        }
-    }
-    return AREADB_AREA_NOT_FOUND;
+    const AreaRecord* r = FindByBaseName(s, base_name);
+    if (r == nullptr)
+        return AREADB_AREA_NOT_FOUND;
+    FillRef(s, *r, out);
+    return AREADB_OK;
+}
+
+std::vector<std::string> AreaBaseNames()
+{
+    State& s = Db();
+    std::lock_guard lock(s.array_lock);
+    std::vector<std::string> names;
+    names.reserve(s.areas.size());
+    for (const auto& a : s.areas)
+        names.push_back(a.base_name.Get());
+    return names;
+}
+
+AreaDbResult StoreMailCounts(const std::string& base_name, int total, int read)
+{
+    State& s = Db();
+    std::lock_guard lock(s.array_lock);
+    AreaRecord* r = FindByBaseName(s, base_name);
+    if (r == nullptr)
+        return AREADB_AREA_NOT_FOUND;
+    r->total_mails = total;
+    r->read_mails = read;
+    return AREADB_OK;
 }
 
 std::string AreaFilePath(const std::string& folder, const std::string& base_name, const char* extension)

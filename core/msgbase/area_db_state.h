@@ -58,6 +58,8 @@ State& Db();
 std::string TagKey(std::string_view tag);
 void RebuildTagIndex(State& s);
 AreaFiles& FilesOf(State& s, const AreaRecord& record);
+// The record of the area with this file base name, wherever the list holds it now; null when it is gone.
+AreaRecord* FindByBaseName(State& s, std::string_view base_name);
 // A record as handed out: the running handles filled in.
 AreaRecord WithHandles(State& s, const AreaRecord& record);
 
@@ -72,6 +74,11 @@ struct AreaRef
 AreaDbResult Ref(int index, AreaRef& out);
 // The area whose file base name is the given one, wherever the list holds it now: 1, or 16 when it is gone.
 AreaDbResult RefByBaseName(const std::string& base_name, AreaRef& out);
+// The base names of the areas in list order. A walk over the areas that leaves the array lock between them
+// takes each by its base name, so that a sort or a restored snapshot meanwhile cannot mix them up.
+std::vector<std::string> AreaBaseNames();
+// Stores counted mails into the record of the area with this base name: 1, or 16 when it is gone.
+AreaDbResult StoreMailCounts(const std::string& base_name, int total, int read);
 
 // Opens both files of the area when closed; under the area's mail lock. A running station holds them shared
 // for reading only, which tells a second instance and the base tool that the base is in use. A swap of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/msgbase/area_database.h"
@@ -22,6 +23,34 @@ bool ValidIndex(const State& s, int index)
 AreaRecord& At(State& s, int index)
 {
     return s.areas[static_cast<std::size_t>(index)];
+}
+
+// Counts the headers of an area and those with the read flag.
+AreaDbResult CountMails(areadb::AreaRef& ref, int& total, int& read)
+{
+    total = read = 0;
+    std::lock_guard lock(ref.files->lock);
+    if (const AreaDbResult r = areadb::OpenFiles(*ref.files, ref.folder, ref.base_name); r != AREADB_OK)
+        return r;
+    const std::int64_t size = ref.files->hdr_size;
+    if (size < 0)
+        return AREADB_HEADER_READ_FAILED;
+    const std::int64_t count = size / static_cast<std::int64_t>(MailHeader::kSize);
+    // Only the status words are needed; they are read in blocks of whole headers.
+    constexpr std::int64_t kBlockHeaders = 1024;
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(kBlockHeaders) * MailHeader::kSize);
+    for (std::int64_t first = 0; first < count; first += kBlockHeaders) {
+        const std::int64_t n = std::min(kBlockHeaders, count - first);
+        const std::int64_t bytes = n * static_cast<std::int64_t>(MailHeader::kSize);
+        if (areadb::ReadAt(ref.files->hdr, first * static_cast<std::int64_t>(MailHeader::kSize),
+                           std::span<std::uint8_t>(block.data(), static_cast<std::size_t>(bytes))) != bytes)
+            return AREADB_HEADER_READ_FAILED;
+        for (std::int64_t i = 0; i < n; ++i)
+            if (le::GetU32(block, static_cast<std::size_t>(i) * MailHeader::kSize + MailHeader::kStatus) & kMailRead)
+                ++read;
+    }
+    total = static_cast<int>(count);
+    return AREADB_OK;
 }
 
 }  // namespace
@@ -74,62 +103,31 @@ AreaDbResult DbCountMails(int index, int& total, int& read)
     areadb::AreaRef ref;
     if (const AreaDbResult r = areadb::Ref(index, ref); r != AREADB_OK)
         return r;
-    std::lock_guard lock(ref.files->lock);
-    if (const AreaDbResult r = areadb::OpenFiles(*ref.files, ref.folder, ref.base_name); r != AREADB_OK)
-        return r;
-    const std::int64_t size = ref.files->hdr_size;
-    if (size < 0)
-        return AREADB_HEADER_READ_FAILED;
-    const std::int64_t count = size / static_cast<std::int64_t>(MailHeader::kSize);
-    // Only the status words are needed; they are read in blocks of whole headers.
-    constexpr std::int64_t kBlockHeaders = 1024;
-    std::vector<std::uint8_t> block(static_cast<std::size_t>(kBlockHeaders) * MailHeader::kSize);
-    for (std::int64_t first = 0; first < count; first += kBlockHeaders) {
-        const std::int64_t n = std::min(kBlockHeaders, count - first);
-        const std::int64_t bytes = n * static_cast<std::int64_t>(MailHeader::kSize);
-        if (areadb::ReadAt(ref.files->hdr, first * static_cast<std::int64_t>(MailHeader::kSize),
-                           std::span<std::uint8_t>(block.data(), static_cast<std::size_t>(bytes))) != bytes)
-            return AREADB_HEADER_READ_FAILED;
-        for (std::int64_t i = 0; i < n; ++i)
-            if (le::GetU32(block, static_cast<std::size_t>(i) * MailHeader::kSize + MailHeader::kStatus) & kMailRead)
-                ++read;
-    }
-    total = static_cast<int>(count);
-    return AREADB_OK;
+    return CountMails(ref, total, read);
 }
 
+// The counts go to the record of the area that was counted, wherever the list holds it by then.
 AreaDbResult DbUpdateReadInfo(int index)
 {
     int total = 0, read = 0;
-    if (const AreaDbResult r = DbCountMails(index, total, read); r != AREADB_OK)
+    areadb::AreaRef ref;
+    if (const AreaDbResult r = areadb::Ref(index, ref); r != AREADB_OK)
         return r;
-    State& s = Db();
-    std::lock_guard lock(s.array_lock);
-    if (!ValidIndex(s, index))
-        return AREADB_BAD_INDEX;
-    At(s, index).total_mails = total;
-    At(s, index).read_mails = read;
+    if (const AreaDbResult r = CountMails(ref, total, read); r != AREADB_OK)
+        return r;
+    if (const AreaDbResult r = areadb::StoreMailCounts(ref.base_name, total, read); r != AREADB_OK)
+        return r;
     return DbSaveAreas();
 }
 
 AreaDbResult DbUpdateAllReadInfo()
 {
-    int count = 0;
-    {
-        State& s = Db();
-        std::lock_guard lock(s.array_lock);
-        count = static_cast<int>(s.areas.size());
-    }
-    for (int i = 0; i < count; ++i) {
+    for (const std::string& name : areadb::AreaBaseNames()) {
         int total = 0, read = 0;
-        if (DbCountMails(i, total, read) != AREADB_OK)
+        areadb::AreaRef ref;
+        if (areadb::RefByBaseName(name, ref) != AREADB_OK || CountMails(ref, total, read) != AREADB_OK)
             continue;
-        State& s = Db();
-        std::lock_guard lock(s.array_lock);
-        if (ValidIndex(s, i)) {
-            At(s, i).total_mails = total;
-            At(s, i).read_mails = read;
-        }
+        (void)areadb::StoreMailCounts(name, total, read);
     }
     return DbSaveAreas();
 }

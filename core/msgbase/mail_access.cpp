@@ -340,14 +340,7 @@ void DbMarkAllMailsRead()
         return;
     // The areas are taken by their base names: the list may be sorted or restored while an area is marked, and
     // its counts must go to its own record.
-    std::vector<std::string> names;
-    {
-        areadb::State& s = areadb::Db();
-        std::lock_guard lock(s.array_lock);
-        for (const auto& a : s.areas)
-            names.push_back(a.base_name.Get());
-    }
-    for (const std::string& name : names) {
+    for (const std::string& name : areadb::AreaBaseNames()) {
         int total = -1;
         {
             AreaAccess area(name);
@@ -362,15 +355,7 @@ void DbMarkAllMailsRead()
                 continue;
             total = static_cast<int>(headers.size());
         }
-        areadb::State& s = areadb::Db();
-        std::lock_guard lock(s.array_lock);
-        for (auto& a : s.areas) {
-            if (a.base_name.Get() == name) {
-                a.total_mails = total;
-                a.read_mails = total;
-                break;
-            }
-        }
+        (void)areadb::StoreMailCounts(name, total, total);
     }
     (void)DbSaveAreas();
     DbFlushFiles();

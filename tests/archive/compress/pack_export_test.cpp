@@ -148,6 +148,46 @@ TEST(PackExport, APacketWhoseNameIsInTheBundleWithOtherContentsGoesInBesideIt)
     archive_test::ExpectPeersExtract(bundle, {{"0000ab01.pkt", new_packet}, {"0000ab01000.pkt", old_packet}});
 }
 
+TEST(PackExport, AnEntryOfTheSameNameSizeAndTimeStandsForAFileOnlyWithItsContents)
+{
+    // A DOS time counts in steps of 2 seconds: a packet written in the next second has its namesake's time.
+    constexpr std::time_t kEven = 1767268800;
+    const Bytes first = archive_test::MailText(5000, 61);
+    struct Case
+    {
+        const char* name;
+        Bytes second;
+        Files bundle_after;  // what the bundle holds after the second call
+    };
+    const Bytes other = archive_test::MailText(5000, 62);
+    ASSERT_EQ(other.size(), first.size());
+    ASSERT_NE(other, first);
+    const Case cases[] = {
+        // The old packet moves to a free name beside it, as any namesake with other contents does.
+        {"other bytes", other, {{"0000ab01.pkt", other}, {"0000ab01000.pkt", first}}},
+        {"the same bytes", first, {{"0000ab01.pkt", first}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const std::string packet = dir / "outbound/0000ab01.pkt";
+        const std::string bundle = dir / "bundle.zip";
+        archive_test::WriteFiles(dir / "outbound", {{"0000ab01.pkt", first}});
+        archive_test::SetModified(packet, kEven);
+        ASSERT_EQ(CallPack(bundle, dir / "outbound/*.pkt"), 1);
+        fs::remove(packet);  // the caller deletes what was packed
+        const Bytes before = testsupport::ReadFileBytes(bundle);
+
+        archive_test::WriteFiles(dir / "outbound", {{"0000ab01.pkt", c.second}});
+        archive_test::SetModified(packet, kEven + 1);
+        EXPECT_EQ(CallPack(bundle, dir / "outbound/*.pkt"), 1);  // counted: the caller may delete it
+        archive_test::ExpectPeersExtract(bundle, c.bundle_after);
+        if (c.second == first) {
+            EXPECT_TRUE(testsupport::ReadFileBytes(bundle) == before);  // not added a second time
+        }
+    }
+}
+
 TEST(PackExport, AFileThatCannotBePackedMakesTheCallFail)
 {
     testsupport::TempDir dir;

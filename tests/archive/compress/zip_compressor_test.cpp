@@ -248,6 +248,38 @@ TEST(ZipCompressor, WithoutAReplaceHandlerAChangedFileStaysOutAndIsCounted)
     archive_test::ExpectPeersExtract(zip, {{"a.pkt", archive_test::Text("first")}});
 }
 
+TEST(ZipCompressor, AnEntryOfTheSameNameSizeAndTimeIsTheFileUnlessContentsAreCompared)
+{
+    constexpr std::time_t kEven = 1767268800;  // this second and the next have one DOS time
+    for (const bool compare : {false, true}) {
+        SCOPED_TRACE(compare);
+        testsupport::TempDir dir;
+        const std::string zip = dir / "bundle.zip";
+        archive_test::WriteFiles(dir / "src", {{"a.pkt", archive_test::Text("first")}});
+        archive_test::SetModified(dir / "src/a.pkt", kEven);
+        {
+            Compressor comp(zip);
+            ASSERT_EQ(comp.Run({dir / "src/a.pkt"}), 1);
+        }
+        archive_test::WriteFiles(dir / "src", {{"a.pkt", archive_test::Text("other")}});
+        archive_test::SetModified(dir / "src/a.pkt", kEven + 1);
+        Compressor comp(zip);
+        comp.zip.CompareCrcOfUnchanged = compare;
+        int asked = 0;
+        comp.zip.OnReplaceFile = [&](archive::TZipCommon*, const std::string&, const std::string&, archive::TDateTime,
+                                     archive::TDateTime, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                                     bool& replace) {
+            ++asked;
+            replace = true;
+        };
+        // Without the comparison the old entry stands for the file, as an unchanged one does.
+        EXPECT_EQ(comp.Run({dir / "src/a.pkt"}), compare ? 1 : 0);
+        EXPECT_EQ(asked, compare ? 1 : 0);
+        EXPECT_EQ(comp.zip.FilesInArchive(), 1);
+        archive_test::ExpectPeersExtract(zip, {{"a.pkt", archive_test::Text(compare ? "other" : "first")}});
+    }
+}
+
 TEST(ZipCompressor, ASelfExtractorKeepsItsStubInFront)
 {
     ASSERT_TRUE(testsupport::RequirePeer("zip"));

@@ -1,6 +1,7 @@
 #include "zip_peers.h"
 
 #include <gtest/gtest.h>
+#include <utime.h>
 
 #include <filesystem>
 #include <random>
@@ -42,6 +43,12 @@ void WriteFiles(const std::string& dir, const Files& files)
         fs::create_directories(p.parent_path());
         testsupport::WriteFileBytes(p.string(), bytes);
     }
+}
+
+void SetModified(const std::string& path, std::time_t when)
+{
+    const utimbuf times{when, when};
+    EXPECT_EQ(::utime(path.c_str(), &times), 0) << path;
 }
 
 Files ReadTree(const std::string& dir)

@@ -3,6 +3,7 @@
 // must give the bytes back; python's zipfile reports their fields; our own extractor reads them back.
 
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ Bytes RandomBytes(std::size_t n, unsigned seed);
 Bytes Text(const std::string& s);
 
 void WriteFiles(const std::string& dir, const Files& files);
+// Sets a file's last-write time.
+void SetModified(const std::string& path, std::time_t when);
 // Every regular file below dir, by its path relative to dir.
 Files ReadTree(const std::string& dir);
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/area_db_state.h"
 #include "core/msgbase/mail_access.h"
 #include "core/msgbase/mail_sort.h"
 #include "platform/win/file.h"
+#include "platform/win/file_system.h"
 #include "tests/core/msgbase/base_fixture.h"
 
 namespace {
@@ -339,6 +342,69 @@ TEST_F(AllRead, CountsGoToTheAreaMarked)
         int total = 0, read = 0;
         ASSERT_EQ(core::DbCountMails(index, total, read), core::AREADB_OK);
         EXPECT_EQ(read, count);
+    }
+}
+
+TEST_F(AllRead, StoredCountsGoToTheAreaCounted)
+{
+    struct Case
+    {
+        const char* name;
+        bool all;  // DbUpdateAllReadInfo, else DbUpdateReadInfo of AAA
+    };
+    for (const Case c : {Case{"one area", false}, Case{"every area", true}}) {
+        SCOPED_TRACE(c.name);
+        core::DbCloseAreas();
+        for (const char* file : {"00000002.hdr", "00000002.mes", "00000003.hdr", "00000003.mes"})
+            std::filesystem::remove(BasePath(file));
+        fixture::Area a = fixture::MakeArea("AAA", "00000002");
+        fixture::Area b = fixture::MakeArea("BBB", "00000003");
+        a.total = a.read = b.total = b.read = 7;  // stale counts
+        fixture::Mail read, unread;
+        read.date = unread.date = "07 Dec 26  12:30:00";
+        read.status = core::kMailRead;
+        fixture::WriteMails(Base(), a, {read, unread, unread}, {"1", "2", "3"});
+        fixture::WriteMails(Base(), b, {unread}, {"only"});
+        fixture::WriteAreaList(Base(), fixture::WithFixedAreas({a, b}));
+        ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+        const int at_a = core::DbFindArea("AAA", nullptr);
+        const int at_b = core::DbFindArea("BBB", nullptr);
+        ASSERT_GE(at_a, 0);
+        ASSERT_GE(at_b, 0);
+
+        // AAA's header file of a committed swap waits to be put in place: when AAA is opened to be counted, the
+        // list changes order meanwhile (as a sort or a restored snapshot does).
+        testsupport::WriteFileBytes(BasePath("00000002.hd~"), Bytes("00000002.hdr"));
+        bool moved = false;
+        platform::win::SetFileRenameHook([&](const std::string&, const std::string& to) {
+            if (!moved && to.ends_with("00000002.hdr")) {
+                moved = true;
+                core::areadb::State& s = core::areadb::Db();
+                std::lock_guard lock(s.array_lock);
+                std::swap(s.areas[static_cast<std::size_t>(at_a)], s.areas[static_cast<std::size_t>(at_b)]);
+                s.areas[static_cast<std::size_t>(at_a)].index = at_a;
+                s.areas[static_cast<std::size_t>(at_b)].index = at_b;
+                core::areadb::RebuildTagIndex(s);
+            }
+            return 0;
+        });
+        const core::AreaDbResult result = c.all ? core::DbUpdateAllReadInfo() : core::DbUpdateReadInfo(at_a);
+        platform::win::SetFileRenameHook({});
+        EXPECT_EQ(result, core::AREADB_OK);
+        ASSERT_TRUE(moved);
+
+        const struct
+        {
+            const char* tag;
+            int total, read;
+        } want[] = {{"AAA", 3, 1}, {"BBB", c.all ? 1 : 7, c.all ? 0 : 7}};
+        for (const auto& w : want) {
+            SCOPED_TRACE(w.tag);
+            core::AreaRecord r;
+            ASSERT_GE(core::DbFindArea(w.tag, &r), 0);
+            EXPECT_EQ(r.total_mails, w.total);
+            EXPECT_EQ(r.read_mails, w.read);
+        }
     }
 }
 

@@ -4,10 +4,13 @@
 #include "mailproc/bundles/pack_mail.h"
 
 #include <gtest/gtest.h>
+#include <utime.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <set>
 
 #include "core/packers/packer_table.h"
 #include "core/settings/base_paths.h"
@@ -130,6 +133,46 @@ TEST_F(PackMailTest, ZipPackerTakesTheBuiltinWayWhileItIsOpen)
     EXPECT_EQ(std::count(again.output.begin(), again.output.end(), '\n'), 4) << again.output;
     const auto all = testsupport::RunPeer({"unzip", "-p", Bundle()});
     EXPECT_EQ(all.output.size(), 60u + 80u + 70u + 90u);
+}
+
+TEST_F(PackMailTest, PacketsOfOneNameAndSizeWrittenInOneSecondAreBothSent)
+{
+    ASSERT_TRUE(mailproc::LoadArchiveLibrary(testsupport::BinaryDir() + "/bin/libtrelbox.so"));
+    // The two scans write their packets in one second: both get the same DOS time (2-second steps).
+    constexpr std::time_t kEven = 1767268800;
+    const auto stamp = [&](std::time_t when) {
+        for (const char* name : {"/0000aa01.pkt", "/0000aa02.pkt"}) {
+            const utimbuf times{when, when};
+            ASSERT_EQ(::utime((Outbound() + name).c_str(), &times), 0);
+        }
+    };
+    stamp(kEven);
+    ASSERT_EQ(mailproc::PackMail(Bundle(), Mask(), "zip"), 1);
+    ASSERT_FALSE(PacketsThere());
+    WritePackets('b');  // the same names and sizes, other mail
+    stamp(kEven + 1);
+    EXPECT_EQ(mailproc::PackMail(Bundle(), Mask(), "zip"), 1);
+    EXPECT_FALSE(PacketsThere());
+
+    if (!testsupport::RequirePeer("unzip"))
+        return;
+    const auto listed = testsupport::RunPeer({"unzip", "-Z1", Bundle()});
+    ASSERT_EQ(listed.exit_code, 0) << listed.output;
+    std::multiset<std::string> contents;
+    std::string name;
+    for (const char c : listed.output) {
+        if (c != '\n') {
+            name += c;
+            continue;
+        }
+        const auto entry = testsupport::RunPeer({"unzip", "-p", Bundle(), name});
+        EXPECT_EQ(entry.exit_code, 0) << name;
+        contents.insert(entry.output);
+        name.clear();
+    }
+    const std::multiset<std::string> sent = {std::string(60, 'a'), std::string(80, 'a'), std::string(60, 'b'),
+                                             std::string(80, 'b')};
+    EXPECT_EQ(contents, sent) << listed.output;
 }
 
 TEST_F(PackMailTest, ExternalPackerWhileTheBuiltinWayIsClosed)
