@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/command_line.h"
+#include "core/address/node_lookup_service.h"
 #include "core/catalog/shipped_files.h"
 #include "core/catalog/show_message.h"
 #include "core/msgbase/area_database.h"
@@ -12,6 +13,7 @@
 #include "core/setup/setup_texts.h"
 #include "core/setup/station_identity.h"
 #include "core/util/path_helpers.h"
+#include "mailproc/nodelist/nodelist_lookup_service.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/file_system.h"
 #include "reader/mainwnd/run_main_window.h"
@@ -42,6 +44,8 @@ CPointApp::CPointApp(std::vector<std::string> arguments, std::string program_dir
 
 bool CPointApp::InitInstance()
 {
+    // The address code of core finds systems through the nodelist's look-up.
+    core::SetNodeLookupService(&mailproc::NodelistLookupService());
     m_data_directory =
         ChooseDataDirectory(m_arguments, m_program_directory, platform::win::GetCurrentDirectory());
     (void)platform::win::CreateDirectoryPath(m_data_directory);

@@ -1,14 +1,13 @@
 #include "core/address/address_resolution.h"
 
 #include "core/address/address_text.h"
+#include "core/address/node_lookup_service.h"
 #include "core/address/online_times.h"
 #include "core/catalog/show_message.h"
 #include "core/lang/ui_language.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/profile_settings.h"
 #include "core/text/text_trim.h"
-#include "mailproc/nodelist/address_book_nodes.h"
-#include "mailproc/nodelist/node_lookup.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/code_page.h"
 
@@ -58,7 +57,7 @@ std::string Format(const char* format, std::initializer_list<std::string_view> a
     return out;
 }
 
-std::string NodeAddress(const mailproc::NodeInfo& n)
+std::string NodeAddress(const NodeInfo& n)
 {
     return FormatFtnAddress(n.zone, n.net, n.node, n.point);
 }
@@ -108,7 +107,7 @@ namespace {
 int ResolveByName(std::string_view input, std::string& address, bool allow_choice, int* error,
                   bool offer_ext_search, bool name_only)
 {
-    std::vector<mailproc::NodeInfo> results;
+    std::vector<NodeInfo> results;
     try {
         results.reserve(kMaxNameResults + 1);
     } catch (const std::bad_alloc&) {
@@ -117,15 +116,15 @@ int ResolveByName(std::string_view input, std::string& address, bool allow_choic
     }
     int count = kMaxNameResults;
     if (name_only) {
-        if (!mailproc::FindNodesByWords(input, count, results))
+        if (!NodeLookup().FindNodesByWords(input, count, results))
             return 0;
         allow_choice = true;
-    } else if (!mailproc::FindNodesByName(input, count, results)) {
+    } else if (!NodeLookup().FindNodesByName(input, count, results)) {
         count = kMaxNameResults;
         const bool extended = offer_ext_search && !input.starts_with("::") &&
                               ProfileGetInt(ProfileSection::Common, "NoDetSearch", 0) == 0 &&
                               ShowMessage("DY_EXTSEARCH") == platform::ui::kIdYes &&
-                              mailproc::FindNodesBySubstring(input, count, results);
+                              NodeLookup().FindNodesBySubstring(input, count, results);
         if (!extended) {
             *error = kResolveNoNameMatch;
             return 0;
@@ -170,8 +169,8 @@ int Describe(const std::string& address, std::string& info, bool boss_info, bool
     }
     int zone = 0, net = 0, node = 0, point = 0;
     ParseAddress(address, zone, net, &node, &point);
-    mailproc::NodeInfo found;
-    if (!mailproc::FindNodeByAddress(zone, net, node, point, found)) {
+    NodeInfo found;
+    if (!NodeLookup().FindNodeByAddress(zone, net, node, point, found)) {
         *error = kResolveNotInNodelist;
         return 0;
     }
@@ -248,11 +247,11 @@ std::string ReplyKludgeAddress(std::string_view mail_text)
     return std::string(rest.substr(0, rest.find_first_of(" @\r")));
 }
 
-std::string NodeInfoText(const mailproc::NodeInfo& info)
+std::string NodeInfoText(const NodeInfo& info)
 {
     const std::string rest = CutAtLineFeed(info.rest);
     std::string out = Format(LangText2("Sysop: %s\r\n", "Сисоп: %s\r\n").c_str(), {info.sysop});
-    if (rest == mailproc::AddressBookMark(UiLanguage() == kLangRussian)) {
+    if (rest == AddressBookMark(UiLanguage() == kLangRussian)) {
         out += LangText2("     AddressBook\r\nWorktime not defined", "     Адресная книга\r\nВремя работы не определено");
         return out;
     }
@@ -276,8 +275,8 @@ void GetAddressInfoText(std::string_view address, std::string& out, std::string_
     out = LangText2("Address info is absent", "Информация об адресе отсутствует");
     int zone = 0, net = 0, node = 0, point = 0;
     ParseAddress(text, zone, net, &node, &point);
-    mailproc::NodeInfo info;
-    if (zone != 0 && net != 0 && node != 0 && mailproc::FindNodeByAddress(zone, net, node, point, info))
+    NodeInfo info;
+    if (zone != 0 && net != 0 && node != 0 && NodeLookup().FindNodeByAddress(zone, net, node, point, info))
         out = NodeInfoText(info);
 }
 

@@ -3,7 +3,7 @@
 // telephone number after '#') into an address and a short description, and the node information block shown
 // for an address.
 
-#include "mailproc/nodelist/node_info.h"
+#include "core/address/node_info.h"
 
 #include <functional>
 #include <string>
@@ -25,7 +25,7 @@ enum ResolveAddressError : int {
 };
 
 // The picker that lets the user choose among several found systems: the index chosen, or -1 for Cancel.
-using NodeChooser = std::function<int(const std::vector<mailproc::NodeInfo>&)>;
+using NodeChooser = std::function<int(const std::vector<NodeInfo>&)>;
 // The node picker registers itself here; without one, several matches cannot be offered for choice.
 void SetNodeChooser(NodeChooser chooser);
 
@@ -44,7 +44,7 @@ std::string ReplyKludgeAddress(std::string_view mail_text);
 
 // The node information block of a found system: sysop, then phone, location, flags and work time (or the
 // address-book note), in the UI language.
-std::string NodeInfoText(const mailproc::NodeInfo& info);
+std::string NodeInfoText(const NodeInfo& info);
 // The node information block for an address ("Address info is absent" when it is not found); an empty address is taken from the REPLY kludge of the mail
 // text given (the mail shown in the reader).
 void GetAddressInfoText(std::string_view address, std::string& out, std::string_view current_mail_text = {});

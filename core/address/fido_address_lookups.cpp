@@ -1,14 +1,13 @@
-// The questions CFidoAddress answers from the station's lists: the boss list, the nodelist (with the address
-// book standing in) and the profile.
+// The questions CFidoAddress answers from the station's lists: the boss list, the nodelist look-up (where the
+// address book stands in for missing systems) and the profile.
 
 #include "core/address/fido_address.h"
 
+#include "core/address/node_lookup_service.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
 #include "core/util/path_helpers.h"
-#include "mailproc/nodelist/address_book_nodes.h"
-#include "mailproc/nodelist/node_lookup.h"
 #include "platform/win/file_system.h"
 
 namespace core {
@@ -22,9 +21,9 @@ constexpr int kBossThirdDial = 4;
 constexpr int kBossFourthDial = 16;
 constexpr int kBossNotQueued = 21;
 
-bool FindNode(const CFidoAddress& a, mailproc::NodeInfo& info)
+bool FindNode(const CFidoAddress& a, NodeInfo& info)
 {
-    return mailproc::FindNodeByAddress(a.Zone(), a.Net(), a.Node(), a.Point(), info) != 0;
+    return NodeLookup().FindNodeByAddress(a.Zone(), a.Net(), a.Node(), a.Point(), info) != 0;
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ void CFidoAddress::GetSystemName(std::string* out) const
         *out = m_text;
         return;
     }
-    mailproc::NodeInfo info;
+    NodeInfo info;
     // An address-book entry has no system name: the address stands for it.
     *out = FindNode(*this, info) && !info.system.empty() ? info.system : TextForm();
 }
@@ -72,9 +71,9 @@ int CFidoAddress::GetDialData(std::string* phone, std::string* second, std::stri
             *fourth = BossLineField(line, kBossFourthDial);
         return 1;
     }
-    mailproc::NodeInfo info;
+    NodeInfo info;
     // An address-book entry has no number to dial, only the mark in its place.
-    if (!FindNode(*this, info) || info.phone == mailproc::kAddressBookPhone)
+    if (!FindNode(*this, info) || info.phone == kAddressBookPhone)
         return 0;
     if (second)
         second->clear();

@@ -116,26 +116,6 @@ std::uint32_t MailStatusLetter(std::uint32_t flags)
     return (flags & ~std::uint32_t{0xFF}) | static_cast<unsigned char>(letter);
 }
 
-void PatchForwardedMediaMarkers(std::string& text)
-{
-    for (std::size_t at = text.find("VkM"); at != std::string::npos; at = text.find("VkM", at + 3)) {
-        const std::size_t kind = at + 3, digit = at + 4;
-        if (digit >= text.size() || (text[kind] != 'W' && text[kind] != 'B'))
-            continue;
-        if (text[digit] != '1' && text[digit] != '2')
-            continue;
-        std::size_t p = digit + 1;
-        bool non_zero = false, any = false;
-        while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) {
-            any = true;
-            non_zero |= text[p] != '0';
-            ++p;
-        }
-        if (any && non_zero)
-            text[digit] = '4';
-    }
-}
-
 int ParseMsgIdKludge(std::string_view text, std::string& msgid, std::uint32_t& serial)
 {
     msgid.clear();

@@ -32,9 +32,6 @@ void PrepareMailText(std::string_view text, std::string& out);
 // 0x1000 'B', 0x200 '2', 0x40 'S', 0x20 'P', 0x08 'x' that is set, else a blank.
 std::uint32_t MailStatusLetter(std::uint32_t flags);
 
-// In a forwarded text, every "VkM" marker with W or B, the digit 1 or 2 and a non-zero number gets the digit '4'.
-void PatchForwardedMediaMarkers(std::string& text);
-
 // From the first "\x01MSGID: " kludge of the text: "address serial" (serial in hexadecimal) and the serial.
 // 1, or 0 when there is none.
 int ParseMsgIdKludge(std::string_view text, std::string& msgid, std::uint32_t& serial);

@@ -8,7 +8,7 @@
 #include "core/setup/station_identity.h"
 #include "core/text/text_splitters.h"
 #include "core/text/text_trim.h"
-#include "core/util/choose_folder.h"
+#include "core/ui_helpers/choose_folder.h"
 #include "core/util/path_helpers.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/file_system.h"

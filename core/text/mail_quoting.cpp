@@ -1,9 +1,9 @@
 #include "core/text/mail_quoting.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
-#include "core/mail/mail_display.h"
 #include "core/text/text_splitters.h"
 #include "platform/win/code_page.h"
 
@@ -156,6 +156,26 @@ int IsIndentedLine(std::string_view line)
         return 0;
     // Something besides the line end must follow the blanks.
     return rest.find_first_not_of("\r\n", blanks) != std::string_view::npos ? 1 : 0;
+}
+
+void PatchForwardedMediaMarkers(std::string& text)
+{
+    for (std::size_t at = text.find("VkM"); at != std::string::npos; at = text.find("VkM", at + 3)) {
+        const std::size_t kind = at + 3, digit = at + 4;
+        if (digit >= text.size() || (text[kind] != 'W' && text[kind] != 'B'))
+            continue;
+        if (text[digit] != '1' && text[digit] != '2')
+            continue;
+        std::size_t p = digit + 1;
+        bool non_zero = false, any = false;
+        while (p < text.size() && std::isdigit(static_cast<unsigned char>(text[p]))) {
+            any = true;
+            non_zero |= text[p] != '0';
+            ++p;
+        }
+        if (any && non_zero)
+            text[digit] = '4';
+    }
 }
 
 int QuoteText(std::string_view text, std::string& out, std::string_view author)

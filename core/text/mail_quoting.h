@@ -1,7 +1,7 @@
 #pragma once
 // Quoting a mail for a reply: the author's initials as quote prefix, quoted lines re-wrapped to 75 columns
-// with short tails joined to the next line of the same quote level. Texts are ANSI bytes; the author's
-// name arrives in OEM.
+// with short tails joined to the next line of the same quote level, and the media markers of the quoted mail
+// turned into those of a forwarded one. Texts are ANSI bytes; the author's name arrives in OEM.
 
 #include <string>
 #include <string_view>
@@ -22,5 +22,8 @@ int GetQuotePrefix(std::string_view line, std::string& prefix);
 int SameQuotePrefix(std::string_view a, std::string_view b);
 // 1 when the line, behind its quote prefix, starts with more than 4 blanks or TABs and holds more than them.
 int IsIndentedLine(std::string_view line);
+
+// In a forwarded text, every "VkM" marker with W or B, the digit 1 or 2 and a non-zero number gets the digit '4'.
+void PatchForwardedMediaMarkers(std::string& text);
 
 }  // namespace core

@@ -41,7 +41,8 @@ std::vector<std::string> Words(std::string_view text)
 }
 
 template <class Match>
-void Collect(const std::vector<std::string>& lines, std::size_t limit, std::vector<NodeInfo>& results, Match match)
+void Collect(const std::vector<std::string>& lines, std::size_t limit, std::vector<core::NodeInfo>& results,
+             Match match)
 {
     for (const std::string& line : lines) {
         if (results.size() >= limit)
@@ -52,26 +53,16 @@ void Collect(const std::vector<std::string>& lines, std::size_t limit, std::vect
 }
 
 // The text of a record as the look-ups compare it: its fields in record order.
-std::string RecordText(const NodeInfo& info)
+std::string RecordText(const core::NodeInfo& info)
 {
     return info.sysop + '\0' + info.system + '\0' + info.location + '\0' + info.phone + '\0' + info.rest;
 }
 
 }  // namespace
 
-const char kAddressBookPhone[] = "AdressBook";
-const char kAddressBookRest[] = "[Not available]";
-
-std::string AddressBookMark(bool russian)
+core::NodeInfo AddressBookNode(std::string_view line)
 {
-    if (!russian)
-        return kAddressBookPhone;
-    return platform::win::FromUtf8("Адресная книга", platform::win::CurrentCodePages().oem);
-}
-
-NodeInfo AddressBookNode(std::string_view line)
-{
-    NodeInfo info;
+    core::NodeInfo info;
     info.sysop = Field(line, 0).substr(0, kMaxBookName);
     int zone = 0, net = 0, node = 0, point = 0;
     core::ParseAddress(Field(line, 1), zone, net, &node, &point);
@@ -79,20 +70,20 @@ NodeInfo AddressBookNode(std::string_view line)
     info.net = static_cast<std::uint16_t>(net);
     info.node = static_cast<std::uint16_t>(node);
     info.point = static_cast<std::uint16_t>(point);
-    info.phone = kAddressBookPhone;
-    info.rest = kAddressBookRest;
+    info.phone = core::kAddressBookPhone;
+    info.rest = core::kAddressBookRest;
     return info;
 }
 
 bool FindAddressBookNode(const std::vector<std::string>& lines, int zone, int net, int node, int point,
-                         bool russian, NodeInfo& out)
+                         bool russian, core::NodeInfo& out)
 {
     for (const std::string& line : lines) {
         int z = 0, n = 0, f = 0, p = 0;
         core::ParseAddress(Field(line, 1), z, n, &f, &p);
         if (z == zone && n == net && f == node && p == point) {
             out = AddressBookNode(line);
-            out.rest = AddressBookMark(russian);
+            out.rest = core::AddressBookMark(russian);
             return true;
         }
     }
@@ -100,14 +91,14 @@ bool FindAddressBookNode(const std::vector<std::string>& lines, int zone, int ne
 }
 
 void AddressBookByPrefix(const std::vector<std::string>& lines, std::string_view prefix, std::size_t limit,
-                         std::vector<NodeInfo>& results)
+                         std::vector<core::NodeInfo>& results)
 {
     const std::string want = Upper(prefix);
     Collect(lines, limit, results, [&](std::string_view name) { return Upper(name).starts_with(want); });
 }
 
 void AddressBookBySubstring(const std::vector<std::string>& lines, std::string_view text, std::size_t limit,
-                            std::vector<NodeInfo>& results)
+                            std::vector<core::NodeInfo>& results)
 {
     const std::string want = Upper(text);
     Collect(lines, limit, results,
@@ -115,7 +106,7 @@ void AddressBookBySubstring(const std::vector<std::string>& lines, std::string_v
 }
 
 void AddressBookByWords(const std::vector<std::string>& lines, std::string_view query, std::size_t limit,
-                        std::vector<NodeInfo>& results)
+                        std::vector<core::NodeInfo>& results)
 {
     const std::vector<std::string> words = Words(Upper(query));
     Collect(lines, limit, results, [&](std::string_view name) {
@@ -125,10 +116,10 @@ void AddressBookByWords(const std::vector<std::string>& lines, std::string_view 
     });
 }
 
-void SortNodeRecords(std::vector<NodeInfo>& results)
+void SortNodeRecords(std::vector<core::NodeInfo>& results)
 {
     const platform::win::CodePage oem = platform::win::CurrentCodePages().oem;
-    std::stable_sort(results.begin(), results.end(), [oem](const NodeInfo& a, const NodeInfo& b) {
+    std::stable_sort(results.begin(), results.end(), [oem](const core::NodeInfo& a, const core::NodeInfo& b) {
         return platform::win::CompareNoCase(RecordText(a), RecordText(b), oem) < 0;
     });
 }

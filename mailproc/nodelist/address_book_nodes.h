@@ -2,7 +2,7 @@
 // The address book ("Adrbook.cfg": name, address, comment, nickname in TAB fields) as a stand-in nodelist:
 // its entries answer the look-ups like nodelist systems, with the address-book mark in place of a phone.
 
-#include "mailproc/nodelist/node_info.h"
+#include "core/address/node_info.h"
 
 #include <string>
 #include <string_view>
@@ -10,30 +10,24 @@
 
 namespace mailproc {
 
-// What an address-book entry has in place of a phone, and its mark in the rest field in the UI languages
-// (OEM text).
-extern const char kAddressBookPhone[];        // "AdressBook"
-extern const char kAddressBookRest[];         // "[Not available]"
-std::string AddressBookMark(bool russian);    // "AdressBook", or "Адресная книга" in the Russian UI
-
 // The record of an address-book line: sysop = field 0 (at most 39 characters), the address of field 1,
-// phone kAddressBookPhone, rest kAddressBookRest, no system name or location.
-NodeInfo AddressBookNode(std::string_view line);
+// phone core::kAddressBookPhone, rest core::kAddressBookRest, no system name or location.
+core::NodeInfo AddressBookNode(std::string_view line);
 
 // The first line whose address (field 1) equals all four numbers; the rest field carries the mark.
 bool FindAddressBookNode(const std::vector<std::string>& lines, int zone, int net, int node, int point,
-                         bool russian, NodeInfo& out);
+                         bool russian, core::NodeInfo& out);
 
 // Lines whose field 0 begins with the prefix, contains the text, or contains every blank-separated word of
 // the query (all without regard to case), appended to results until they hold limit records.
 void AddressBookByPrefix(const std::vector<std::string>& lines, std::string_view prefix, std::size_t limit,
-                         std::vector<NodeInfo>& results);
+                         std::vector<core::NodeInfo>& results);
 void AddressBookBySubstring(const std::vector<std::string>& lines, std::string_view text, std::size_t limit,
-                            std::vector<NodeInfo>& results);
+                            std::vector<core::NodeInfo>& results);
 void AddressBookByWords(const std::vector<std::string>& lines, std::string_view query, std::size_t limit,
-                        std::vector<NodeInfo>& results);
+                        std::vector<core::NodeInfo>& results);
 
 // Sorts records by their text without regard to case, which orders them by sysop name.
-void SortNodeRecords(std::vector<NodeInfo>& results);
+void SortNodeRecords(std::vector<core::NodeInfo>& results);
 
 }  // namespace mailproc

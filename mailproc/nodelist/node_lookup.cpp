@@ -25,7 +25,7 @@ std::size_t Capacity(int count)
     return count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 
-int Finish(int& count, const std::vector<NodeInfo>& results)
+int Finish(int& count, const std::vector<core::NodeInfo>& results)
 {
     count = static_cast<int>(results.size());
     return results.empty() ? 0 : 1;
@@ -33,13 +33,13 @@ int Finish(int& count, const std::vector<NodeInfo>& results)
 
 }  // namespace
 
-int FindNodeByAddress(int zone, int net, int node, int point, NodeInfo& out)
+int FindNodeByAddress(int zone, int net, int node, int point, core::NodeInfo& out)
 {
-    out = NodeInfo{};
+    out = core::NodeInfo{};
     return FindAddressBookNode(AddressBookLines(), zone, net, node, point, core::UiLanguage() == core::kLangRussian, out) ? 1 : 0;
 }
 
-int FindNodesByName(std::string_view prefix, int& count, std::vector<NodeInfo>& results)
+int FindNodesByName(std::string_view prefix, int& count, std::vector<core::NodeInfo>& results)
 {
     results.clear();
     AddressBookByPrefix(AddressBookLines(), prefix, Capacity(count), results);
@@ -47,7 +47,7 @@ int FindNodesByName(std::string_view prefix, int& count, std::vector<NodeInfo>& 
     return Finish(count, results);
 }
 
-int FindNodesBySubstring(std::string_view text, int& count, std::vector<NodeInfo>& results)
+int FindNodesBySubstring(std::string_view text, int& count, std::vector<core::NodeInfo>& results)
 {
     results.clear();
     AddressBookBySubstring(AddressBookLines(), text, Capacity(count), results);
@@ -55,7 +55,7 @@ int FindNodesBySubstring(std::string_view text, int& count, std::vector<NodeInfo
     return Finish(count, results);
 }
 
-int FindNodesByWords(std::string_view query, int& count, std::vector<NodeInfo>& results)
+int FindNodesByWords(std::string_view query, int& count, std::vector<core::NodeInfo>& results)
 {
     results.clear();
     AddressBookByWords(AddressBookLines(), query, std::min(Capacity(count), kMaxWordResults), results);

@@ -116,7 +116,7 @@ std::string SenderLocation(const core::MailHeader& header, std::string_view text
 {
     const LocationSources sources{CitiesList(), EmailsList(),
                                   [](const core::MailHeader::Address& a, std::string& out) {
-                                      mailproc::NodeInfo node;
+                                      core::NodeInfo node;
                                       if (mailproc::FindNodeByAddress(a.zone, a.net, a.node, a.point, node) != 1)
                                           return false;
                                       out = platform::win::OemToAnsi(node.location);

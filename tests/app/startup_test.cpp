@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "core/address/node_lookup_service.h"
 #include "core/msgbase/area_database.h"
 #include "core/settings/profile_settings.h"
 #include "core/setup/quick_setup_dlg.h"
 #include "mailproc/bundles/archive_library.h"
+#include "mailproc/nodelist/nodelist_lookup_service.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing.h"
@@ -54,6 +56,7 @@ protected:
     {
         EXPECT_EQ(platform::win::GetCurrentDirectory(), m_start_directory);
         platform::ui::testing::Reset();
+        core::SetNodeLookupService(nullptr);
     }
 
     static void AnswerQuickSetup()
@@ -108,7 +111,8 @@ protected:
 TEST_F(StartupTest, FirstStartInAnEmptyFolderSetsUpTheStation)
 {
     AnswerQuickSetup();
-    ASSERT_TRUE(Start({"-d", m_data}));
+    // The address code finds systems through the nodelist while the station runs.
+    ASSERT_TRUE(Start({"-d", m_data}, [] { EXPECT_EQ(&core::NodeLookup(), &mailproc::NodelistLookupService()); }));
     EXPECT_TRUE(ui::testing::Failures().empty());
     EXPECT_TRUE(BoxTexts().empty());
 

@@ -1,11 +1,13 @@
 #pragma once
-// A station for the address tests: a profile in a fresh folder, its work folders, boss lines and an address
-// book written as the address-book dialog writes it.
+// A station for the address tests: a profile in a fresh folder, its work folders, boss lines, an address
+// book written as the address-book dialog writes it, and the nodelist's look-up installed.
 
+#include "core/address/node_lookup_service.h"
 #include "core/config/config_list.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
+#include "mailproc/nodelist/nodelist_lookup_service.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +47,14 @@ protected:
         std::filesystem::create_directories(OutboundPath());
         SetBosses({});
         SetAddressBook({});
+        SetNodeLookupService(&mailproc::NodelistLookupService());
     }
 
-    void TearDown() override { SetBosses({}); }
+    void TearDown() override
+    {
+        SetNodeLookupService(nullptr);
+        SetBosses({});
+    }
 
     static void SetBosses(const std::vector<std::string>& lines)
     {

@@ -84,7 +84,7 @@ TEST_F(ResolveAddressTest, ChoosingAmongSeveralSystems)
     EXPECT_EQ(Resolve("ivan", true).error, kResolveSeveralMatches);  // no picker to offer the choice
 
     std::vector<std::string> offered;
-    SetNodeChooser([&](const std::vector<mailproc::NodeInfo>& nodes) {
+    SetNodeChooser([&](const std::vector<NodeInfo>& nodes) {
         for (const auto& n : nodes)
             offered.push_back(n.sysop);
         return 1;
@@ -94,7 +94,7 @@ TEST_F(ResolveAddressTest, ChoosingAmongSeveralSystems)
     EXPECT_EQ(r.address, "2:5030/7");
     EXPECT_EQ(offered, (std::vector<std::string>{"Ivan Petrov", "Ivan Sidorov"}));
 
-    SetNodeChooser([](const std::vector<mailproc::NodeInfo>&) { return -1; });
+    SetNodeChooser([](const std::vector<NodeInfo>&) { return -1; });
     r = Resolve("ivan", true);
     EXPECT_EQ(r.ok, 0);
     EXPECT_EQ(r.error, kResolveChoiceCancelled);
@@ -151,7 +151,7 @@ protected:
 
 TEST_F(AddressInfo, BlockOfAListedSystem)
 {
-    mailproc::NodeInfo n;
+    NodeInfo n;
     n.sysop = "Ivan Petrov";
     n.system = "Vanya BBS";
     n.phone = "7-095-1234567";

@@ -81,13 +81,6 @@ TEST(MailStatusLetter, FirstMatchingFlagWins)
     }
 }
 
-TEST(PatchForwardedMediaMarkers, OnlyLiveMarkers)
-{
-    std::string text = "VkMW1123 VkMB2005 VkMW10 VkMX1123 VkMW3123 VkMB2 VkMW1";
-    core::PatchForwardedMediaMarkers(text);
-    EXPECT_EQ(text, "VkMW4123 VkMB4005 VkMW10 VkMX1123 VkMW3123 VkMB2 VkMW1");
-}
-
 TEST(ParseMsgIdKludge, FindsAddressAndSerial)
 {
     std::string msgid;

@@ -122,4 +122,11 @@ TEST(QuoteHelpers, Cases)
     EXPECT_EQ(core::FirstWordChar("-\xB0\xE0"), '\xE0');  // 176 to 223 are box drawing in the DOS page
 }
 
+TEST(PatchForwardedMediaMarkers, OnlyLiveMarkers)
+{
+    std::string text = "VkMW1123 VkMB2005 VkMW10 VkMX1123 VkMW3123 VkMB2 VkMW1";
+    core::PatchForwardedMediaMarkers(text);
+    EXPECT_EQ(text, "VkMW4123 VkMB4005 VkMW10 VkMX1123 VkMW3123 VkMB2 VkMW1");
+}
+
 }  // namespace

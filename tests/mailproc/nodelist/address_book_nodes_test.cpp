@@ -14,7 +14,7 @@ const std::vector<std::string> kBook = {
     "Boris\tnot an address\t\t",
 };
 
-std::vector<std::string> Sysops(const std::vector<NodeInfo>& results)
+std::vector<std::string> Sysops(const std::vector<core::NodeInfo>& results)
 {
     std::vector<std::string> names;
     for (const auto& r : results)
@@ -24,7 +24,7 @@ std::vector<std::string> Sysops(const std::vector<NodeInfo>& results)
 
 TEST(AddressBookNodes, FindByAddressComparesAllFourNumbers)
 {
-    NodeInfo out;
+    core::NodeInfo out;
     ASSERT_TRUE(FindAddressBookNode(kBook, 2, 5020, 1234, 5, false, out));
     EXPECT_EQ(out.sysop, "Ivan Petrov");
     EXPECT_EQ(out.phone, "AdressBook");
@@ -48,7 +48,7 @@ TEST(AddressBookNodes, FindByAddressComparesAllFourNumbers)
 
 TEST(AddressBookNodes, NameSearches)
 {
-    std::vector<NodeInfo> results;
+    std::vector<core::NodeInfo> results;
     AddressBookByPrefix(kBook, "IVAN", 10, results);
     EXPECT_EQ(Sysops(results), (std::vector<std::string>{"Ivan Petrov", "ivan sidorov"}));
     EXPECT_EQ(results[0].rest, "[Not available]");
@@ -72,11 +72,11 @@ TEST(AddressBookNodes, NameSearches)
 
 TEST(AddressBookNodes, LongNamesAndSorting)
 {
-    const NodeInfo n = AddressBookNode(std::string(50, 'z') + "\t1:2/3");
+    const core::NodeInfo n = AddressBookNode(std::string(50, 'z') + "\t1:2/3");
     EXPECT_EQ(n.sysop.size(), 39u);
     EXPECT_EQ(n.net, 2);
 
-    std::vector<NodeInfo> results;
+    std::vector<core::NodeInfo> results;
     AddressBookBySubstring(kBook, "i", 10, results);
     SortNodeRecords(results);
     EXPECT_EQ(Sysops(results), (std::vector<std::string>{"Anna Smirnova", "Boris", "Ivan Petrov", "ivan sidorov"}));

@@ -1,8 +1,10 @@
-#include "mailproc/nodelist/node_info.h"
+#include "core/address/node_info.h"
 
 #include <algorithm>
 
-namespace mailproc {
+#include "platform/win/code_page.h"
+
+namespace core {
 
 namespace {
 
@@ -52,6 +54,16 @@ void WriteU16(NodeInfoBytes& out, std::size_t offset, std::uint16_t value)
 
 }  // namespace
 
+const char kAddressBookPhone[] = "AdressBook";
+const char kAddressBookRest[] = "[Not available]";
+
+std::string AddressBookMark(bool russian)
+{
+    if (!russian)
+        return kAddressBookPhone;
+    return platform::win::FromUtf8("Адресная книга", platform::win::CurrentCodePages().oem);
+}
+
 NodeInfoBytes EncodeNodeInfo(const NodeInfo& info)
 {
     NodeInfoBytes out{};
@@ -82,4 +94,4 @@ NodeInfo DecodeNodeInfo(std::span<const std::uint8_t> bytes)
     return info;
 }
 
-}  // namespace mailproc
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "core/lang/user_script_hint.h"
+#include "core/ui_helpers/user_script_hint.h"
 
 #include "core/lang/ui_language.h"
 #include "core/settings/profile_settings.h"

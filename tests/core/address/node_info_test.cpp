@@ -1,10 +1,10 @@
-#include "mailproc/nodelist/node_info.h"
+#include "core/address/node_info.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-namespace mailproc {
+namespace core {
 namespace {
 
 TEST(NodeInfo, RecordLayout)
@@ -56,4 +56,4 @@ TEST(NodeInfo, TextsAreCutToTheirFields)
 }
 
 }  // namespace
-}  // namespace mailproc
+}  // namespace core

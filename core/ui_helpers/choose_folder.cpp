@@ -1,4 +1,4 @@
-#include "core/util/choose_folder.h"
+#include "core/ui_helpers/choose_folder.h"
 
 #include "core/lang/ui_language.h"
 #include "platform/ui/common_dialogs.h"
