@@ -1,7 +1,7 @@
 #include "reader/reading/sender_location.h"
 
+#include "core/address/node_lookup_service.h"
 #include "core/lang/ui_language.h"
-#include "mailproc/nodelist/node_lookup.h"
 #include "platform/win/code_page.h"
 
 namespace reader {
@@ -117,7 +117,7 @@ std::string SenderLocation(const core::MailHeader& header, std::string_view text
     const LocationSources sources{CitiesList(), EmailsList(),
                                   [](const core::MailHeader::Address& a, std::string& out) {
                                       core::NodeInfo node;
-                                      if (mailproc::FindNodeByAddress(a.zone, a.net, a.node, a.point, node) != 1)
+                                      if (core::NodeLookup().FindNodeByAddress(a.zone, a.net, a.node, a.point, node) != 1)
                                           return false;
                                       out = platform::win::OemToAnsi(node.location);
                                       return true;
