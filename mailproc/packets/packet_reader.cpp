@@ -6,6 +6,7 @@
 
 #include "core/address/address_text.h"
 #include "core/lang/ui_language.h"
+#include "core/util/byte_fields.h"
 
 namespace mailproc {
 
@@ -288,7 +289,7 @@ PacketReader::Step PacketReader::Next(PacketMail& mail)
     mail = PacketMail{};
     std::array<std::uint8_t, kPackedFixedSize> fixed{};
     const std::size_t got = m_in.Read(fixed.data(), fixed.size());
-    const std::uint16_t type = static_cast<std::uint16_t>(fixed[0] | (fixed[1] << 8));
+    const std::uint16_t type = core::le::GetU16(fixed, 0);
     // The terminator ends the packet whatever follows it; so does the end of the file between messages.
     if (got == 0 || (got >= 2 && type == 0))
         return Step::End;
@@ -302,7 +303,7 @@ PacketReader::Step PacketReader::Next(PacketMail& mail)
         return Fail(PacketDamage::ShortMessage);
 
     core::MailHeader& h = mail.header;
-    auto u16 = [&](std::size_t at) { return static_cast<std::uint16_t>(fixed[at] | (fixed[at + 1] << 8)); };
+    auto u16 = [&](std::size_t at) { return core::le::GetU16(fixed, at); };
     h.origin.node = u16(2);
     h.destination.node = u16(4);
     h.origin.net = u16(6);
