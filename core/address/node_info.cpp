@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/byte_fields.h"
 #include "platform/win/code_page.h"
 
 namespace core {
@@ -19,39 +20,6 @@ constexpr std::size_t kNode = 244;
 constexpr std::size_t kPoint = 246;
 static_assert(kPoint + 2 == kNodeInfoSize);
 
-std::uint8_t ByteAt(std::span<const std::uint8_t> bytes, std::size_t offset)
-{
-    return offset < bytes.size() ? bytes[offset] : 0;
-}
-
-std::string ReadText(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t width)
-{
-    std::string text;
-    for (std::size_t i = 0; i < width; ++i) {
-        const std::uint8_t c = ByteAt(bytes, offset + i);
-        if (c == 0)
-            break;
-        text += static_cast<char>(c);
-    }
-    return text;
-}
-
-std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t offset)
-{
-    return static_cast<std::uint16_t>(ByteAt(bytes, offset) | ByteAt(bytes, offset + 1) << 8);
-}
-
-void WriteText(NodeInfoBytes& out, std::size_t offset, std::size_t width, const std::string& text)
-{
-    std::copy_n(text.begin(), std::min(text.size(), width - 1), out.begin() + static_cast<std::ptrdiff_t>(offset));
-}
-
-void WriteU16(NodeInfoBytes& out, std::size_t offset, std::uint16_t value)
-{
-    out[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    out[offset + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
 }  // namespace
 
 const char kAddressBookPhone[] = "AdressBook";
@@ -67,30 +35,33 @@ std::string AddressBookMark(bool russian)
 NodeInfoBytes EncodeNodeInfo(const NodeInfo& info)
 {
     NodeInfoBytes out{};
-    WriteText(out, kSysop, kNodeNameWidth, info.sysop);
-    WriteText(out, kSystem, kNodeNameWidth, info.system);
-    WriteText(out, kLocation, kNodeNameWidth, info.location);
-    WriteText(out, kPhone, kNodeNameWidth, info.phone);
-    WriteText(out, kRest, kNodeRestWidth, info.rest);
-    WriteU16(out, kZone, info.zone);
-    WriteU16(out, kNet, info.net);
-    WriteU16(out, kNode, info.node);
-    WriteU16(out, kPoint, info.point);
+    le::PutText(out, kSysop, kNodeNameWidth - 1, info.sysop);
+    le::PutText(out, kSystem, kNodeNameWidth - 1, info.system);
+    le::PutText(out, kLocation, kNodeNameWidth - 1, info.location);
+    le::PutText(out, kPhone, kNodeNameWidth - 1, info.phone);
+    le::PutText(out, kRest, kNodeRestWidth - 1, info.rest);
+    le::PutU16(out, kZone, info.zone);
+    le::PutU16(out, kNet, info.net);
+    le::PutU16(out, kNode, info.node);
+    le::PutU16(out, kPoint, info.point);
     return out;
 }
 
 NodeInfo DecodeNodeInfo(std::span<const std::uint8_t> bytes)
 {
+    // A short record reads as if zero-filled to its full size.
+    NodeInfoBytes record{};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
     NodeInfo info;
-    info.sysop = ReadText(bytes, kSysop, kNodeNameWidth);
-    info.system = ReadText(bytes, kSystem, kNodeNameWidth);
-    info.location = ReadText(bytes, kLocation, kNodeNameWidth);
-    info.phone = ReadText(bytes, kPhone, kNodeNameWidth);
-    info.rest = ReadText(bytes, kRest, kNodeRestWidth);
-    info.zone = ReadU16(bytes, kZone);
-    info.net = ReadU16(bytes, kNet);
-    info.node = ReadU16(bytes, kNode);
-    info.point = ReadU16(bytes, kPoint);
+    info.sysop = le::GetText(record, kSysop, kNodeNameWidth);
+    info.system = le::GetText(record, kSystem, kNodeNameWidth);
+    info.location = le::GetText(record, kLocation, kNodeNameWidth);
+    info.phone = le::GetText(record, kPhone, kNodeNameWidth);
+    info.rest = le::GetText(record, kRest, kNodeRestWidth);
+    info.zone = le::GetU16(record, kZone);
+    info.net = le::GetU16(record, kNet);
+    info.node = le::GetU16(record, kNode);
+    info.point = le::GetU16(record, kPoint);
     return info;
 }
 

@@ -2,17 +2,12 @@
 
 #include "core/config/config_list.h"
 #include "core/settings/base_paths.h"
+#include "core/util/byte_fields.h"
 #include "core/util/path_helpers.h"
 
 namespace core {
 
 namespace {
-
-void PutLe32(std::string& out, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
 
 bool IsRelative(std::string_view name)
 {
@@ -25,27 +20,19 @@ bool IsRelative(std::string_view name)
 
 }  // namespace
 
-std::uint32_t ReadLe32(std::string_view bytes, std::size_t offset)
-{
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<std::uint8_t>(bytes[offset + static_cast<std::size_t>(i)]);
-    return v;
-}
-
 std::string EncodeConfigListHeader(const ConfigListHeader& h)
 {
     std::string out;
     out.reserve(kConfigListHeaderSize);
-    PutLe32(out, kConfigListMagic);
-    PutLe32(out, h.count);
-    PutLe32(out, static_cast<std::uint32_t>(h.int1));
-    PutLe32(out, static_cast<std::uint32_t>(h.int2));
-    PutLe32(out, h.save_time);
-    PutLe32(out, h.stamp);
-    PutLe32(out, static_cast<std::uint32_t>(h.int3));
-    PutLe32(out, static_cast<std::uint32_t>(h.int4));
-    PutLe32(out, static_cast<std::uint32_t>(h.int5));
+    le::AppendU32(out, kConfigListMagic);
+    le::AppendU32(out, h.count);
+    le::AppendU32(out, static_cast<std::uint32_t>(h.int1));
+    le::AppendU32(out, static_cast<std::uint32_t>(h.int2));
+    le::AppendU32(out, h.save_time);
+    le::AppendU32(out, h.stamp);
+    le::AppendU32(out, static_cast<std::uint32_t>(h.int3));
+    le::AppendU32(out, static_cast<std::uint32_t>(h.int4));
+    le::AppendU32(out, static_cast<std::uint32_t>(h.int5));
     return out;
 }
 
@@ -53,14 +40,14 @@ bool DecodeConfigListHeader(std::string_view bytes, ConfigListHeader& out)
 {
     if (bytes.size() < kConfigListHeaderSize)
         return false;
-    out.count = ReadLe32(bytes, 4);
-    out.int1 = static_cast<std::int32_t>(ReadLe32(bytes, 8));
-    out.int2 = static_cast<std::int32_t>(ReadLe32(bytes, 12));
-    out.save_time = ReadLe32(bytes, 16);
-    out.stamp = ReadLe32(bytes, 20);
-    out.int3 = static_cast<std::int32_t>(ReadLe32(bytes, 24));
-    out.int4 = static_cast<std::int32_t>(ReadLe32(bytes, 28));
-    out.int5 = static_cast<std::int32_t>(ReadLe32(bytes, 32));
+    out.count = le::GetU32(bytes, 4);
+    out.int1 = static_cast<std::int32_t>(le::GetU32(bytes, 8));
+    out.int2 = static_cast<std::int32_t>(le::GetU32(bytes, 12));
+    out.save_time = le::GetU32(bytes, 16);
+    out.stamp = le::GetU32(bytes, 20);
+    out.int3 = static_cast<std::int32_t>(le::GetU32(bytes, 24));
+    out.int4 = static_cast<std::int32_t>(le::GetU32(bytes, 28));
+    out.int5 = static_cast<std::int32_t>(le::GetU32(bytes, 32));
     return true;
 }
 

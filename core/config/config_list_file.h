@@ -40,7 +40,6 @@ struct ConfigListHeader
 std::string EncodeConfigListHeader(const ConfigListHeader& header);
 // Reads the header behind a magic at the start of the bytes; false when fewer than 36 bytes are given.
 bool DecodeConfigListHeader(std::string_view bytes, ConfigListHeader& out);
-std::uint32_t ReadLe32(std::string_view bytes, std::size_t offset);
 
 // Where a list file name leads: a relative name that holds ".cfg" lies in BasePath, any other name is used
 // as it is (relative to the data directory, the current directory of the run).

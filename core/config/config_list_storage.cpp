@@ -4,6 +4,7 @@
 #include "core/config/config_list.h"
 #include "core/config/config_list_file.h"
 #include "core/config/defaults_file.h"
+#include "core/util/byte_fields.h"
 #include "platform/win/clock.h"
 #include "platform/win/file_system.h"
 #include "platform/win/text_file.h"
@@ -67,7 +68,7 @@ int CConfigList::LoadList(std::string_view name, int conversion)
     for (int attempt = 0;; ++attempt) {
         if (platform::win::ReadWholeFile(path, bytes) != FileError::None || bytes.size() < 4)
             return 0;
-        if (ReadLe32(bytes, 0) == kConfigListMagic)
+        if (le::GetU32(bytes, 0) == kConfigListMagic)
             break;
         // An old-form file: rewritten in the current form, then read again.
         if (attempt > 0 || !ConvertOldListFile(path)) {
@@ -110,13 +111,13 @@ int CConfigList::ConvertOldListFile(const std::string& path)
     std::string bytes;
     if (platform::win::ReadWholeFile(path, bytes) != FileError::None || bytes.size() < 4)
         return 0;
-    if (ReadLe32(bytes, 0) == kConfigListMagic)
+    if (le::GetU32(bytes, 0) == kConfigListMagic)
         return 1;
     if (bytes.size() < kOldConfigListHeaderSize)
         return 0;
-    const std::uint32_t count = ReadLe32(bytes, 0);
-    INT1 = static_cast<std::int32_t>(ReadLe32(bytes, 4));
-    INT2 = static_cast<std::int32_t>(ReadLe32(bytes, 8));
+    const std::uint32_t count = le::GetU32(bytes, 0);
+    INT1 = static_cast<std::int32_t>(le::GetU32(bytes, 4));
+    INT2 = static_cast<std::int32_t>(le::GetU32(bytes, 8));
     if (!ReadItemLines(bytes, kOldConfigListHeaderSize, count, 0, m_items))
         return 0;
     INT3 = INT4 = INT5 = 0;

@@ -2,6 +2,7 @@
 
 #include "core/config/config_list_file.h"
 #include "core/settings/base_paths.h"
+#include "core/util/byte_fields.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
@@ -23,7 +24,7 @@ bool FindDefaultRecord(std::string_view archive, std::string_view name, std::str
         const std::size_t nul = record.substr(0, kDefaultsNameSize).find('\0');
         if (nul == std::string_view::npos)
             continue;
-        const std::uint32_t length = ReadLe32(record, kDefaultsNameSize);
+        const std::uint32_t length = le::GetU32(record, kDefaultsNameSize);
         if (length > kDefaultsDataSize)
             continue;
         if (!platform::win::EqualsNoCaseAnsi(record.substr(0, nul), name))
@@ -41,8 +42,7 @@ std::string EncodeDefaultRecord(std::string_view name, std::string_view data)
     data = data.substr(0, kDefaultsDataSize);
     record.replace(0, name.size(), name);
     const auto length = static_cast<std::uint32_t>(data.size());
-    for (std::size_t i = 0; i < 4; ++i)
-        record[kDefaultsNameSize + i] = static_cast<char>((length >> (8 * i)) & 0xFF);
+    le::PutU32(record, kDefaultsNameSize, length);
     record.replace(kDefaultsNameSize + 4, data.size(), data);
     return record;
 }

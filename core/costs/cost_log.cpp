@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/settings/base_paths.h"
+#include "core/util/byte_fields.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/clock.h"
 #include "platform/win/file.h"
@@ -17,20 +18,6 @@ namespace {
 
 std::atomic<bool> g_cost_logging{false};
 std::atomic<std::int32_t> g_last_call{0};
-
-void PutLe32(std::uint8_t* at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-std::uint32_t GetLe32(const std::uint8_t* at)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | at[i];
-    return value;
-}
 
 }  // namespace
 
@@ -54,9 +41,9 @@ std::string CallCostRecord::SystemText() const
 std::array<std::uint8_t, kCallCostRecordSize> CallCostRecord::Encode() const
 {
     std::array<std::uint8_t, kCallCostRecordSize> bytes{};
-    PutLe32(bytes.data(), static_cast<std::uint32_t>(time));
-    PutLe32(bytes.data() + 4, std::bit_cast<std::uint32_t>(cost));
-    PutLe32(bytes.data() + 8, static_cast<std::uint32_t>(one));
+    le::PutU32(bytes, 0, static_cast<std::uint32_t>(time));
+    le::PutU32(bytes, 4, std::bit_cast<std::uint32_t>(cost));
+    le::PutU32(bytes, 8, static_cast<std::uint32_t>(one));
     std::memcpy(bytes.data() + 12, system.data(), system.size());
     return bytes;
 }
@@ -66,9 +53,9 @@ bool CallCostRecord::Decode(std::span<const std::uint8_t> bytes, CallCostRecord&
     if (bytes.size() != kCallCostRecordSize)
         return false;
     CallCostRecord r;
-    r.time = static_cast<std::int32_t>(GetLe32(bytes.data()));
-    r.cost = std::bit_cast<float>(GetLe32(bytes.data() + 4));
-    r.one = static_cast<std::int32_t>(GetLe32(bytes.data() + 8));
+    r.time = static_cast<std::int32_t>(le::GetU32(bytes, 0));
+    r.cost = std::bit_cast<float>(le::GetU32(bytes, 4));
+    r.one = static_cast<std::int32_t>(le::GetU32(bytes, 8));
     std::memcpy(r.system.data(), bytes.data() + 12, r.system.size());
     r.system.back() = '\0';
     out = r;
@@ -113,7 +100,7 @@ void LoadLastCallTime()
     std::string bytes;
     std::int32_t stamp = 0;
     if (pw::ReadWholeFile(kLastCallName, bytes, 4) == pw::FileError::None && bytes.size() == 4)
-        stamp = static_cast<std::int32_t>(GetLe32(reinterpret_cast<const std::uint8_t*>(bytes.data())));
+        stamp = static_cast<std::int32_t>(le::GetU32(bytes, 0));
     g_last_call.store(stamp);
 }
 
@@ -122,7 +109,7 @@ void WriteLastCallTime()
     namespace pw = platform::win;
     const auto now = static_cast<std::int32_t>(pw::NowSeconds());
     std::uint8_t bytes[4];
-    PutLe32(bytes, static_cast<std::uint32_t>(now));
+    le::PutU32(bytes, 0, static_cast<std::uint32_t>(now));
     pw::File file;
     pw::OpenMode mode;
     mode.access = pw::FileAccess::Write;

@@ -2,6 +2,7 @@
 
 #include "core/catalog/show_message.h"
 #include "core/settings/base_paths.h"
+#include "core/util/byte_fields.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/file.h"
 #include "platform/win/file_system.h"
@@ -35,43 +36,14 @@ constexpr std::size_t kCommand2 = 768;
 constexpr std::size_t kCommand3 = 868;
 static_assert(kCommand3 + kModemTextSize == kModemRecordSize);
 
-std::uint8_t ByteAt(std::span<const std::uint8_t> bytes, std::size_t offset)
+std::string ReadText(std::span<const std::uint8_t> record, std::size_t offset)
 {
-    return offset < bytes.size() ? bytes[offset] : 0;
-}
-
-std::string ReadText(std::span<const std::uint8_t> bytes, std::size_t offset)
-{
-    std::string text;
-    for (std::size_t i = 0; i + 1 < kModemTextSize; ++i) {
-        const std::uint8_t c = ByteAt(bytes, offset + i);
-        if (c == 0)
-            break;
-        text += static_cast<char>(c);
-    }
-    return text;
-}
-
-std::int32_t ReadInt(std::span<const std::uint8_t> bytes, std::size_t offset)
-{
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        v |= static_cast<std::uint32_t>(ByteAt(bytes, offset + i)) << (8 * i);
-    return static_cast<std::int32_t>(v);
+    return le::GetText(record, offset, kModemTextSize - 1);
 }
 
 void WriteText(ModemRecordBytes& out, std::size_t offset, const std::string& text)
 {
-    const std::size_t n = std::min(text.size(), kModemTextSize - 1);
-    for (std::size_t i = 0; i < n; ++i)
-        out[offset + i] = static_cast<std::uint8_t>(text[i]);
-}
-
-void WriteInt(ModemRecordBytes& out, std::size_t offset, std::int32_t value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i)
-        out[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    le::PutText(out, offset, kModemTextSize - 1, text);
 }
 
 std::mutex g_shared_lock;
@@ -81,27 +53,30 @@ ModemSettings g_shared;
 
 ModemSettings DecodeModemSettings(std::span<const std::uint8_t> bytes)
 {
+    // A short record reads as if zero-filled to its full size.
+    ModemRecordBytes record{};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
     ModemSettings s;
-    s.name = ReadText(bytes, kName);
-    s.answerCommand = ReadText(bytes, kAnswer);
-    s.dialCommand = ReadText(bytes, kDial);
-    s.init1 = ReadText(bytes, kInit1);
-    s.init2 = ReadText(bytes, kInit2);
-    s.init3 = ReadText(bytes, kInit3);
-    s.comPort = ReadInt(bytes, kComPort);
-    s.rtsCts = ReadInt(bytes, kRtsCts);
-    s.xonXoff = ReadInt(bytes, kXonXoff);
-    s.speed = ReadInt(bytes, kSpeed);
-    s.dataBits8 = ReadInt(bytes, kData8);
-    s.dataBits7 = ReadInt(bytes, kData7);
-    s.parityNone = ReadInt(bytes, kParityNone);
-    s.parityOdd = ReadInt(bytes, kParityOdd);
-    s.parityEven = ReadInt(bytes, kParityEven);
-    s.stopBits1 = ReadInt(bytes, kStop1);
-    s.stopBits2 = ReadInt(bytes, kStop2);
-    s.command1 = ReadText(bytes, kCommand1);
-    s.command2 = ReadText(bytes, kCommand2);
-    s.command3 = ReadText(bytes, kCommand3);
+    s.name = ReadText(record, kName);
+    s.answerCommand = ReadText(record, kAnswer);
+    s.dialCommand = ReadText(record, kDial);
+    s.init1 = ReadText(record, kInit1);
+    s.init2 = ReadText(record, kInit2);
+    s.init3 = ReadText(record, kInit3);
+    s.comPort = le::GetI32(record, kComPort);
+    s.rtsCts = le::GetI32(record, kRtsCts);
+    s.xonXoff = le::GetI32(record, kXonXoff);
+    s.speed = le::GetI32(record, kSpeed);
+    s.dataBits8 = le::GetI32(record, kData8);
+    s.dataBits7 = le::GetI32(record, kData7);
+    s.parityNone = le::GetI32(record, kParityNone);
+    s.parityOdd = le::GetI32(record, kParityOdd);
+    s.parityEven = le::GetI32(record, kParityEven);
+    s.stopBits1 = le::GetI32(record, kStop1);
+    s.stopBits2 = le::GetI32(record, kStop2);
+    s.command1 = ReadText(record, kCommand1);
+    s.command2 = ReadText(record, kCommand2);
+    s.command3 = ReadText(record, kCommand3);
     return s;
 }
 
@@ -114,17 +89,17 @@ ModemRecordBytes EncodeModemSettings(const ModemSettings& s)
     WriteText(out, kInit1, s.init1);
     WriteText(out, kInit2, s.init2);
     WriteText(out, kInit3, s.init3);
-    WriteInt(out, kComPort, s.comPort);
-    WriteInt(out, kRtsCts, s.rtsCts);
-    WriteInt(out, kXonXoff, s.xonXoff);
-    WriteInt(out, kSpeed, s.speed);
-    WriteInt(out, kData8, s.dataBits8);
-    WriteInt(out, kData7, s.dataBits7);
-    WriteInt(out, kParityNone, s.parityNone);
-    WriteInt(out, kParityOdd, s.parityOdd);
-    WriteInt(out, kParityEven, s.parityEven);
-    WriteInt(out, kStop1, s.stopBits1);
-    WriteInt(out, kStop2, s.stopBits2);
+    le::PutI32(out, kComPort, s.comPort);
+    le::PutI32(out, kRtsCts, s.rtsCts);
+    le::PutI32(out, kXonXoff, s.xonXoff);
+    le::PutI32(out, kSpeed, s.speed);
+    le::PutI32(out, kData8, s.dataBits8);
+    le::PutI32(out, kData7, s.dataBits7);
+    le::PutI32(out, kParityNone, s.parityNone);
+    le::PutI32(out, kParityOdd, s.parityOdd);
+    le::PutI32(out, kParityEven, s.parityEven);
+    le::PutI32(out, kStop1, s.stopBits1);
+    le::PutI32(out, kStop2, s.stopBits2);
     WriteText(out, kCommand1, s.command1);
     WriteText(out, kCommand2, s.command2);
     WriteText(out, kCommand3, s.command3);

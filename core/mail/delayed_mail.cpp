@@ -14,6 +14,7 @@
 #include "core/msgbase/mail_access.h"
 #include "core/logs/status_channel.h"
 #include "core/settings/base_paths.h"
+#include "core/util/hex_number.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/file_system.h"
 #include "platform/win/find_file.h"
@@ -38,14 +39,8 @@ bool ParseHexName(const std::string& name, std::uint32_t& time)
         return false;
     std::uint32_t v = 0;
     for (char c : name) {
-        int d;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else
+        const int d = HexDigitValue(c);
+        if (d < 0)
             return false;
         v = v * 16 + static_cast<std::uint32_t>(d);
     }

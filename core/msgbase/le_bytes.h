@@ -1,6 +1,5 @@
 #pragma once
-// Little-endian integers and fixed text fields at given offsets of a record buffer. The stored records of the
-// message base are read and written field by field through these, never as whole structs.
+// Fixed text fields of the message base records, beside the little-endian field readers they are used with.
 
 #include <algorithm>
 #include <array>
@@ -11,53 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace core::le {
-
-inline std::uint16_t GetU16(std::span<const std::uint8_t> b, std::size_t at)
-{
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
-inline std::uint32_t GetU32(std::span<const std::uint8_t> b, std::size_t at)
-{
-    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-           (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-
-inline std::int32_t GetI32(std::span<const std::uint8_t> b, std::size_t at)
-{
-    return static_cast<std::int32_t>(GetU32(b, at));
-}
-
-inline void PutU16(std::span<std::uint8_t> b, std::size_t at, std::uint16_t v)
-{
-    b[at] = static_cast<std::uint8_t>(v);
-    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-inline void PutU32(std::span<std::uint8_t> b, std::size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-inline void PutI32(std::span<std::uint8_t> b, std::size_t at, std::int32_t v)
-{
-    PutU32(b, at, static_cast<std::uint32_t>(v));
-}
-
-template <std::size_t N>
-void GetBytes(std::span<const std::uint8_t> b, std::size_t at, std::array<std::uint8_t, N>& out)
-{
-    std::memcpy(out.data(), b.data() + at, N);
-}
-
-template <std::size_t N> void PutBytes(std::span<std::uint8_t> b, std::size_t at, const std::array<std::uint8_t, N>& in)
-{
-    std::memcpy(b.data() + at, in.data(), N);
-}
-
-}  // namespace core::le
+#include "core/util/byte_fields.h"
 
 namespace core {
 

@@ -4,6 +4,7 @@
 #include "core/config/tab_fields.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/profile_settings.h"
+#include "core/util/hex_number.h"
 #include "platform/win/code_page.h"
 
 #include <algorithm>
@@ -40,30 +41,11 @@ std::string Field(std::string_view line, int n)
     return field;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The low byte of the hexadecimal number at the start of the field (as "%x" reads it); 0 when none.
 std::uint8_t HexByte(std::string_view field)
 {
-    std::size_t p = 0;
-    while (p < field.size() && (field[p] == ' ' || field[p] == '\t'))
-        ++p;
-    if (p + 1 < field.size() && field[p] == '0' && (field[p + 1] == 'x' || field[p + 1] == 'X') &&
-        p + 2 < field.size() && HexDigit(field[p + 2]) >= 0)
-        p += 2;
-    unsigned value = 0;
-    for (; p < field.size() && HexDigit(field[p]) >= 0; ++p)
-        value = (value << 4) | static_cast<unsigned>(HexDigit(field[p]));
-    return static_cast<std::uint8_t>(value & 0xFF);
+    std::uint32_t value = 0;
+    return ScanHex(field, value) ? static_cast<std::uint8_t>(value & 0xFF) : 0;
 }
 
 }  // namespace

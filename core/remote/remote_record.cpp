@@ -3,23 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/util/byte_fields.h"
+
 namespace core {
 
 namespace {
-
-void PutLe32(std::uint8_t* at, std::uint32_t value)
-{
-    at[0] = static_cast<std::uint8_t>(value);
-    at[1] = static_cast<std::uint8_t>(value >> 8);
-    at[2] = static_cast<std::uint8_t>(value >> 16);
-    at[3] = static_cast<std::uint8_t>(value >> 24);
-}
-
-std::uint32_t GetLe32(const std::uint8_t* at)
-{
-    return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
-           static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
-}
 
 void CopyText(std::array<std::uint8_t, kRemoteTextSize>& to, std::string_view text, std::size_t max)
 {
@@ -79,18 +67,18 @@ std::vector<std::int32_t> RemoteRecord::Indexes() const
         return indexes;
     const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(parameter), kRemoteMaxIndexes);
     for (std::size_t i = 0; i < count; ++i)
-        indexes.push_back(static_cast<std::int32_t>(GetLe32(text.data() + 4 * i)));
+        indexes.push_back(static_cast<std::int32_t>(le::GetU32(text, 4 * i)));
     return indexes;
 }
 
 std::array<std::uint8_t, kRemoteRecordSize> RemoteRecord::Encode() const
 {
     std::array<std::uint8_t, kRemoteRecordSize> bytes{};
-    PutLe32(bytes.data(), static_cast<std::uint32_t>(type));
-    PutLe32(bytes.data() + 4, static_cast<std::uint32_t>(parameter));
+    le::PutU32(bytes, 0, static_cast<std::uint32_t>(type));
+    le::PutU32(bytes, 4, static_cast<std::uint32_t>(parameter));
     std::memcpy(bytes.data() + kRemoteTextOffset, text.data(), text.size());
     if (tag != 0)
-        PutLe32(bytes.data() + kRemoteTagOffset, tag);
+        le::PutU32(bytes, kRemoteTagOffset, tag);
     return bytes;
 }
 
@@ -99,12 +87,12 @@ bool RemoteRecord::Decode(std::span<const std::uint8_t> bytes, RemoteRecord& out
     if (bytes.size() != kRemoteRecordSize)
         return false;
     RemoteRecord r;
-    r.type = static_cast<std::int32_t>(GetLe32(bytes.data()));
-    r.parameter = static_cast<std::int32_t>(GetLe32(bytes.data() + 4));
+    r.type = static_cast<std::int32_t>(le::GetU32(bytes, 0));
+    r.parameter = static_cast<std::int32_t>(le::GetU32(bytes, 4));
     std::memcpy(r.text.data(), bytes.data() + kRemoteTextOffset, r.text.size());
     if (r.type == static_cast<std::int32_t>(RemoteType::BoxAnswer) ||
         r.type == static_cast<std::int32_t>(RemoteType::MessageBox))
-        r.tag = GetLe32(bytes.data() + kRemoteTagOffset);
+        r.tag = le::GetU32(bytes, kRemoteTagOffset);
     if (!IsRawType(r.type))
         r.text[kRemoteTextSize - 1] = 0;
     out = r;

@@ -2,15 +2,11 @@
 
 #include <cstdio>
 
+#include "core/util/byte_fields.h"
+
 namespace mailproc {
 
 namespace {
-
-void PutU16(std::string& out, std::uint16_t v)
-{
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>(v >> 8));
-}
 
 // The text up to its first NUL (a NUL inside would end the field early for every reader), cut to max.
 void PutString(std::string& out, std::string_view text, std::size_t max)
@@ -53,13 +49,13 @@ std::string BuildPackedText(std::string_view stored_text, const PackedTextParts&
 
 void AppendPackedMessage(std::string& out, const PackedMessageFields& m)
 {
-    PutU16(out, kPackedMessageType);
-    PutU16(out, m.orig_node);
-    PutU16(out, m.dest_node);
-    PutU16(out, m.orig_net);
-    PutU16(out, m.dest_net);
-    PutU16(out, m.attribute);
-    PutU16(out, 0);
+    core::le::AppendU16(out, kPackedMessageType);
+    core::le::AppendU16(out, m.orig_node);
+    core::le::AppendU16(out, m.dest_node);
+    core::le::AppendU16(out, m.orig_net);
+    core::le::AppendU16(out, m.dest_net);
+    core::le::AppendU16(out, m.attribute);
+    core::le::AppendU16(out, 0);
     // Always exactly 20 bytes: the date text blank-padded to 19 characters and a NUL.
     std::string date = m.date.substr(0, m.date.find('\0')).substr(0, kPackedDateSize - 1);
     date.resize(kPackedDateSize - 1, ' ');

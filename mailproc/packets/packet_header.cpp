@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/msgbase/le_bytes.h"
+#include "core/util/byte_fields.h"
 
 namespace mailproc {
 

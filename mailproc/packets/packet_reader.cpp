@@ -6,6 +6,8 @@
 
 #include "core/address/address_text.h"
 #include "core/lang/ui_language.h"
+#include "core/util/byte_fields.h"
+#include "core/util/hex_number.h"
 
 namespace mailproc {
 
@@ -49,35 +51,6 @@ int ScanShorts(std::string_view text, std::string_view separators, std::uint16_t
         *outs[i] = static_cast<std::uint16_t>(v);
     }
     return count;
-}
-
-// "%x": hexadecimal digits after optional blanks (and "0x"); the low 32 bits. false when none.
-bool ScanHex(std::string_view text, std::uint32_t& out)
-{
-    std::size_t p = 0;
-    while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
-        ++p;
-    if (p + 1 < text.size() && text[p] == '0' && (text[p + 1] == 'x' || text[p + 1] == 'X'))
-        p += 2;
-    std::uint32_t v = 0;
-    bool any = false;
-    for (; p < text.size(); ++p) {
-        const char c = text[p];
-        int d = -1;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        if (d < 0)
-            break;
-        v = (v << 4) | static_cast<std::uint32_t>(d);
-        any = true;
-    }
-    if (any)
-        out = v;
-    return any;
 }
 
 // The first three blank-separated words of a line.
@@ -143,12 +116,12 @@ void ApplyKludgeLine(std::string_view line, PacketMail& mail, bool origin_seen)
     } else if (w[0] == "MSGID:") {
         if (origin_seen)
             return;
-        (void)ScanHex(w[2], h.msgid_serial);
+        (void)core::ScanHex(w[2], h.msgid_serial);
         std::string_view address = w[1].substr(0, w[1].find('@'));
         std::uint16_t* outs[] = {&h.origin.zone, &h.origin.net, &h.origin.node, &h.origin.point};
         (void)ScanShorts(address, ":/.", outs, 4);
     } else if (w[0] == "REPLY:") {
-        (void)ScanHex(w[2], h.reply_serial);
+        (void)core::ScanHex(w[2], h.reply_serial);
     } else if (w[0] == "CHRS:") {
         if (StartsNoCase(w[1], "LATIN-1") && w[1].size() == 7)
             mail.latin1 = true;
@@ -288,7 +261,7 @@ PacketReader::Step PacketReader::Next(PacketMail& mail)
     mail = PacketMail{};
     std::array<std::uint8_t, kPackedFixedSize> fixed{};
     const std::size_t got = m_in.Read(fixed.data(), fixed.size());
-    const std::uint16_t type = static_cast<std::uint16_t>(fixed[0] | (fixed[1] << 8));
+    const std::uint16_t type = core::le::GetU16(fixed, 0);
     // The terminator ends the packet whatever follows it; so does the end of the file between messages.
     if (got == 0 || (got >= 2 && type == 0))
         return Step::End;
@@ -302,7 +275,7 @@ PacketReader::Step PacketReader::Next(PacketMail& mail)
         return Fail(PacketDamage::ShortMessage);
 
     core::MailHeader& h = mail.header;
-    auto u16 = [&](std::size_t at) { return static_cast<std::uint16_t>(fixed[at] | (fixed[at + 1] << 8)); };
+    auto u16 = [&](std::size_t at) { return core::le::GetU16(fixed, at); };
     h.origin.node = u16(2);
     h.destination.node = u16(4);
     h.origin.net = u16(6);

@@ -4,14 +4,58 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
+#include <string_view>
 
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 // Written here by hand, apart from the reader: sections, comments, indentation, joins and breaks.
+// The printf conversions of a text, in order, each followed by a space: '%', flags, width, precision and the
+// conversion letter ("%%" counts too).
+std::string Placeholders(std::string_view text)
+{
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%')
+            continue;
+        std::size_t j = i + 1;
+        while (j < text.size() && std::string_view("-+ #0").find(text[j]) != std::string_view::npos)
+            ++j;
+        while (j < text.size() && digit(text[j]))
+            ++j;
+        if (j + 1 < text.size() && text[j] == '.' && digit(text[j + 1])) {
+            j += 2;
+            while (j < text.size() && digit(text[j]))
+                ++j;
+        }
+        if (j < text.size() && (letter(text[j]) || text[j] == '%')) {
+            out.append(text.substr(i, j + 1 - i)).push_back(' ');
+            i = j;
+        }
+    }
+    return out;
+}
+
+TEST(Placeholders, Cases)
+{
+    struct Case { const char* text; const char* want; };
+    const Case cases[] = {
+        {"no conversions", ""},
+        {"%s and %d", "%s %d "},
+        {"%-10s|%08lX|%5.2f|%+d", "%-10s %08l %5.2f %+d "},  // a length letter ends the conversion
+        {"100%% done", "%% "},
+        {"%.x %. %5", ""},  // a precision needs a digit; a width alone is no conversion
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Placeholders(c.text), c.want);
+    }
+}
+
 const char* const kCatalog =
     "; a comment line with E_SHORT \"not this\"\r\n"
     "SECTION GERMANY\r\n"
@@ -95,13 +139,6 @@ TEST(ShippedCatalog, EveryKeyFindsItsOwnLineWithTheSamePlaceholdersInEachLanguag
     EXPECT_EQ(keys["USA"], keys["GERMANY"]);
     EXPECT_EQ(keys["USA"], keys["RUSSIAN"]);
     EXPECT_GE(keys["USA"].size(), 240u);
-    const std::regex placeholder("%[-+ #0]*[0-9]*(\\.[0-9]+)?[a-zA-Z%]");
-    auto placeholders = [&](const std::string& text) {
-        std::string out;
-        for (std::sregex_iterator it(text.begin(), text.end(), placeholder), e; it != e; ++it)
-            out += it->str() + " ";
-        return out;
-    };
     for (const auto& key : keys["USA"]) {
         SCOPED_TRACE(key);
         std::string english;
@@ -111,9 +148,9 @@ TEST(ShippedCatalog, EveryKeyFindsItsOwnLineWithTheSamePlaceholdersInEachLanguag
             EXPECT_EQ(e.key, key) << s;
             EXPECT_FALSE(e.text.empty()) << s;
             if (std::string(s) == "USA")
-                english = placeholders(e.text);
+                english = Placeholders(e.text);
             else
-                EXPECT_EQ(placeholders(e.text), english) << s;
+                EXPECT_EQ(Placeholders(e.text), english) << s;
         }
     }
 }

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -46,9 +47,22 @@ std::string NumberedLines(int count, int n)
     return text;
 }
 
-const std::string kHeaderPattern = R"(\n         --=====\[ TOSSER: starting session on \d\d/\d\d/\d\d \]=====--\n)";
-const std::string kLinePattern = R"(\d\d:\d\d:\d\d new line\n)";
-const std::string kBannerPattern = R"(\n\*\* Logfile truncated at \d\d/\d\d/\d\d \d\d:\d\d:\d\d \*\*\n\n)";
+// Shapes of the lines a log gets: '#' stands for any digit, every other character for itself.
+const std::string kHeaderShape = "\n         --=====[ TOSSER: starting session on ##/##/## ]=====--\n";
+const std::string kLineShape = "##:##:## new line\n";
+const std::string kBannerShape = "\n** Logfile truncated at ##/##/## ##:##:## **\n\n";
+
+bool FitsShape(std::string_view text, std::string_view shape)
+{
+    if (text.size() != shape.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool fits = shape[i] == '#' ? (text[i] >= '0' && text[i] <= '9') : text[i] == shape[i];
+        if (!fits)
+            return false;
+    }
+    return true;
+}
 
 TEST_F(JobLogTest, TrimAtFirstWriteWithNothingKept)
 {
@@ -59,8 +73,7 @@ TEST_F(JobLogTest, TrimAtFirstWriteWithNothingKept)
 
     core::WriteLog(core::kTosserLog, "new line");
 
-    EXPECT_TRUE(std::regex_match(testsupport::ReadFileText(Log("vesktoss.log")),
-                                 std::regex(kBannerPattern + kHeaderPattern + kLinePattern)));
+    EXPECT_TRUE(FitsShape(testsupport::ReadFileText(Log("vesktoss.log")), kBannerShape + kHeaderShape + kLineShape));
     EXPECT_FALSE(std::filesystem::exists(Log("vesktmp.$$$")));
 }
 
@@ -74,7 +87,7 @@ TEST_F(JobLogTest, LogOfExactlyTheLimitIsNotTrimmed)
 
     const std::string text = testsupport::ReadFileText(Log("vesktoss.log"));
     ASSERT_EQ(text.substr(0, old.size()), old);
-    EXPECT_TRUE(std::regex_match(text.substr(old.size()), std::regex(kHeaderPattern + kLinePattern)));
+    EXPECT_TRUE(FitsShape(text.substr(old.size()), kHeaderShape + kLineShape));
 }
 
 TEST_F(JobLogTest, TrimKeepsWholeLinesOfTheTail)
@@ -85,11 +98,13 @@ TEST_F(JobLogTest, TrimKeepsWholeLinesOfTheTail)
     core::WriteLog(core::kTosserLog, "new line");
 
     const std::string text = testsupport::ReadFileText(Log("vesktoss.log"));
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(text, m, std::regex(kBannerPattern + "((?:line [^\\n]*\\n)*)" + kHeaderPattern +
-                                                     kLinePattern)));
+    const std::string tail_shape = kHeaderShape + kLineShape;
+    ASSERT_GE(text.size(), kBannerShape.size() + tail_shape.size());
+    EXPECT_TRUE(FitsShape(std::string_view(text).substr(0, kBannerShape.size()), kBannerShape));
+    EXPECT_TRUE(FitsShape(std::string_view(text).substr(text.size() - tail_shape.size()), tail_shape));
     // 1024 bytes may stay: 25 whole lines of 40 bytes, the last 25 of the hundred.
-    EXPECT_EQ(m[1].str(), NumberedLines(100, 40).substr(75 * 40));
+    const std::size_t kept = text.size() - kBannerShape.size() - tail_shape.size();
+    EXPECT_EQ(text.substr(kBannerShape.size(), kept), NumberedLines(100, 40).substr(75 * 40));
 }
 
 TEST_F(JobLogTest, HeaderAndTrimOnlyAtTheFirstWrite)
@@ -145,14 +160,23 @@ TEST_F(JobLogTest, ThreadsWriteWholeLines)
     b.join();
     c.join();
 
-    const std::regex line(R"(\d\d:\d\d:\d\d ([abc])(\d+)m{300})");
+    // "hh:mm:ss ", the writer's tag, its line number, then the whole text.
+    auto whole_line = [&](std::string_view l) {
+        if (l.size() < 10 || !FitsShape(l.substr(0, 9), "##:##:## ") ||
+            std::string_view("abc").find(l[9]) == std::string_view::npos)
+            return false;
+        std::size_t end = 10;
+        while (end < l.size() && l[end] >= '0' && l[end] <= '9')
+            ++end;
+        return end > 10 && l.substr(end) == long_text;
+    };
     auto check = [&](const char* name, int expected) {
         const std::string text = testsupport::ReadFileText(Log(name));
         std::istringstream in(text.substr(text.find("]=====--\n") + 9));
         std::string l;
         int count = 0;
         while (std::getline(in, l)) {
-            EXPECT_TRUE(std::regex_match(l, line)) << l.substr(0, 40);
+            EXPECT_TRUE(whole_line(l)) << l.substr(0, 40);
             ++count;
         }
         EXPECT_EQ(count, expected);

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <random>
 #include <string>
-#include <vector>
 
-#include "tests/support/peer.h"
+#include "tests/support/checksum_reference.h"
 
 namespace {
 
@@ -35,36 +32,20 @@ TEST(SerialChecksum, KnownValues)
     EXPECT_EQ(crc32 ^ 0xFFFFFFFFu, 0xCBF43926u);
 }
 
-// python3's binascii and zlib are independent implementations of the same two checksums.
-const char kReference[] = R"(
-import sys, zlib, binascii
-data = sys.stdin.buffer.read()
-print('%04x %08x' % (binascii.crc_hqx(data, 0), zlib.crc32(data, 0)))
-)";
-
 TEST(SerialChecksum, AgreesWithPython)
 {
-    if (!testsupport::RequirePeer("/usr/bin/python3"))
-        return;
-    std::mt19937 rng(77);
-    std::vector<std::string> buffers = {"a", std::string(1, '\0'), std::string(513, '\xA5')};
-    for (std::size_t size : {3u, 64u, 5000u}) {
-        std::string b(size, '\0');
-        for (auto& c : b)
-            c = static_cast<char>(rng());
-        buffers.push_back(b);
-    }
-    for (const auto& b : buffers) {
+    const auto buffers = testsupport::ChecksumSamples();
+    const auto reference = testsupport::ReferenceChecksumsOf(buffers);
+    ASSERT_EQ(reference.size(), buffers.size());
+    for (std::size_t i = 0; i < buffers.size(); ++i) {
+        const auto& b = buffers[i];
         SCOPED_TRACE(b.size());
-        const auto r = testsupport::RunPeer({"/usr/bin/python3", "-c", kReference}, {}, b);
-        ASSERT_EQ(r.exit_code, 0) << r.output;
-        std::uint16_t crc16 = 0;
+        std::uint16_t crc16 = 0xFFFF;  // the block CRC starts from 0 whatever it held
         ps::Crc16Block(b.data(), b.size(), crc16);
+        EXPECT_EQ(crc16, reference[i].crc16);
         std::uint32_t crc32 = 0xFFFFFFFFu;
         ps::Crc32Block(b.data(), b.size(), crc32);
-        char ours[32];
-        std::snprintf(ours, sizeof ours, "%04x %08x\n", crc16, crc32 ^ 0xFFFFFFFFu);
-        EXPECT_EQ(r.output, ours);
+        EXPECT_EQ(crc32 ^ 0xFFFFFFFFu, reference[i].crc32);
     }
 }
 
