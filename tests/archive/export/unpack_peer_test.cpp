@@ -172,13 +172,16 @@ TEST(UnPackPeers, UnsupportedMethodsGiveTheirCodes)
     testsupport::TempDir tmp;
     const std::string src = tmp / "src";
     MakeSourceTree(src);
-    struct Case { const char* label; std::vector<std::string> argv; const char* password; std::int32_t want; };
+    struct Case { const char* label; std::vector<std::string> argv; const char* password; std::int32_t want;
+                  std::int32_t also = 0; };
     const Case cases[] = {
         {"bzip2", {"zip", "-q", "-Z", "bzip2", "-X", "@", "text.txt"}, nullptr, 25326},
         {"deflate64", {"7z", "a", "-tzip", "-mm=Deflate64", "-bd", "-bso0", "@", "text.txt"}, nullptr, 25326},
         {"lzma", {"7z", "a", "-tzip", "-mm=LZMA", "-bd", "-bso0", "@", "text.txt"}, nullptr, 25326},
-        // AES entries carry the encrypted flag: the traditional password check refuses them first.
-        {"aes", {"7z", "a", "-tzip", "-psecret", "-mem=AES256", "-bd", "-bso0", "@", "text.txt"}, "secret", 26517},
+        // AES entries carry the encrypted flag: the traditional password check refuses them first. Its one
+        // check byte passes by chance once in 256 salts; then the method itself is refused.
+        {"aes", {"7z", "a", "-tzip", "-psecret", "-mem=AES256", "-bd", "-bso0", "@", "text.txt"}, "secret", 26517,
+         25326},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -191,7 +194,10 @@ TEST(UnPackPeers, UnsupportedMethodsGiveTheirCodes)
         }
         ASSERT_EQ(testsupport::RunPeer(argv, src).exit_code, 0);
         const std::string out = tmp / ("out" + std::to_string(n));
-        EXPECT_EQ(unpack(archive.c_str(), out.c_str(), c.password, nullptr, "*", "O"), c.want);
+        const std::int32_t got = unpack(archive.c_str(), out.c_str(), c.password, nullptr, "*", "O");
+        if (c.also == 0 || got != c.also) {
+            EXPECT_EQ(got, c.want);
+        }
     }
 }
 
