@@ -151,6 +151,8 @@ bool TZipCommon::GetZipDisk(ArcHandle& handle, std::int32_t disk)
         ReportError(ArchiveFile(), ArcMsg::ErrorReading);
         return false;
     }
+    // Reads on this disk are bounded by its own file.
+    m_archive_size = GetFileSizeOf(handle);
     return have;
 }
 

@@ -208,7 +208,9 @@ bool TUnZip::ReadLocalEntry(ArcHandle& archive, std::uint32_t offset, std::uint3
     }
     m_local.Read(lb);
     std::string raw;
-    const std::uint32_t packed = packed_size != 0 ? packed_size : m_local.packed_size;
+    // On a spanned set the data may go on on the next disks; only the header must lie whole on this one.
+    const std::uint32_t packed =
+        ArcType() == TArcType::atZipMV ? 0 : packed_size != 0 ? packed_size : m_local.packed_size;
     const std::uint64_t data_end =
         static_cast<std::uint64_t>(offset) + kZipLocalSize + m_local.name_length + m_local.extra_length + packed;
     if (m_local.name_length > kMaxNameLength || data_end > ArchiveSize() ||
@@ -304,7 +306,7 @@ bool TUnZip::ExtractEntry(ArcHandle& archive, TArcStream* stream, std::uint32_t 
             return false;
         }
         try {
-            (void)DecompressZipEntry(*this, archive, out, m_record, m_output_name);
+            (void)DecompressZipEntry(*this, archive, out, m_record, m_output_name, &archive);
         } catch (...) {
             FinishOutputFile(out, stream, attributes, m_local.dos_time, m_output_name);
             throw;
