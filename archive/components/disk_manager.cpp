@@ -42,6 +42,8 @@ bool TDiskManager::ReadFree()
     std::uint32_t block = 0;
     m_free_bytes = 0;
     m_total_bytes = 0;
+    if (m_query)
+        return m_query->FreeSpace(Root(), m_free_bytes, m_total_bytes);
     return GetDiskFreeSpace(Root(), m_free_bytes, m_total_bytes, block);
 }
 
@@ -50,7 +52,7 @@ bool TDiskManager::Refresh()
     m_ready = true;
     for (;;) {
         VolumeInfo info;
-        if (!GetVolumeInformation(Root(), info)) {
+        if (!(m_query ? m_query->VolumeInformation(Root(), info) : GetVolumeInformation(Root(), info))) {
             m_ready = AskRetryDrive ? AskRetryDrive(Root()) : false;
             if (m_ready)
                 continue;
@@ -64,7 +66,7 @@ bool TDiskManager::Refresh()
         m_serial = info.serial;
         m_max_name_length = info.max_name_length;
         m_file_system_name = info.file_system;
-        m_drive_type = GetDriveType(Root());
+        m_drive_type = m_query ? m_query->DriveType(Root()) : GetDriveType(Root());
         if (m_drive_type == 2) {
             m_media_type = GetMediaInfo(Root());
             bool ok = ReadFree();

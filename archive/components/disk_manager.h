@@ -8,11 +8,26 @@
 #include <functional>
 #include <string>
 
+#include "archive/core/arc_file.h"
+
 namespace archive {
+
+// What the system tells of the drive at a root folder. Here every volume is a fixed disk without a label; a
+// drive of removable disks (the disks of a spanned set) is put in its place by whoever stands for one.
+class DriveQuery
+{
+public:
+    virtual ~DriveQuery() = default;
+    virtual bool VolumeInformation(const std::string& root, VolumeInfo& info) = 0;
+    virtual std::uint8_t DriveType(const std::string& root) = 0;
+    virtual bool FreeSpace(const std::string& root, std::uint64_t& free_bytes, std::uint64_t& total_bytes) = 0;
+};
 
 class TDiskManager
 {
 public:
+    // nullptr asks the system again.
+    void SetDriveQuery(DriveQuery* query) { m_query = query; }
     void SetDrive(const std::string& path);
     bool Refresh();
     bool SetVolumeLabel(const std::string& label);
@@ -56,6 +71,7 @@ private:
     std::uint8_t m_media_type = 0;
     bool m_ready = false;
     std::int32_t m_spanned_disk = 0;
+    DriveQuery* m_query = nullptr;
 };
 
 }  // namespace archive

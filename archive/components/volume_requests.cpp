@@ -151,6 +151,8 @@ bool TZipCommon::GetZipDisk(ArcHandle& handle, std::int32_t disk)
         ReportError(ArchiveFile(), ArcMsg::ErrorReading);
         return false;
     }
+    // Reads on this disk are bounded by its own file.
+    m_archive_size = GetFileSizeOf(handle);
     return have;
 }
 
@@ -169,7 +171,8 @@ bool TZipCommon::GetZipLastDisk(ArcHandle& handle)
             break;
         SetArchiveFile(ArchiveFile());
     }
-    const bool known = IsKnownType(ArcType());
+    // A refused request leaves a disk without the end record in the drive: that is no last disk.
+    const bool known = IsKnownType(ArcType()) && (m_zip_flags & 1) != 0;
     handle = OpenInputFile(nullptr, ArchiveFile());
     if (handle == kNoHandle) {
         ReportError(ArchiveFile(), ArcMsg::ErrorReading);

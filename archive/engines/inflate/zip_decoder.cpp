@@ -13,9 +13,19 @@ constexpr std::size_t kWindowSize = 32768;
 }  // namespace
 
 bool DecompressZipEntry(TUnBase& extractor, ArcHandle input, ArcHandle output, const EntryDecodingRecord& record,
-                        const std::string& file_name)
+                        const std::string& file_name, ArcHandle* reopened)
 {
     ZipDecoder decoder(extractor, input, output, record, file_name);
+    struct Handback
+    {
+        const ZipDecoder& decoder;
+        ArcHandle* slot;
+        ~Handback()
+        {
+            if (slot)
+                *slot = decoder.Input();
+        }
+    } handback{decoder, reopened};
     return decoder.Run();
 }
 
@@ -45,18 +55,21 @@ bool ZipDecoder::Run()
                 m_ex.ReportError(m_file_name, ArcMsg::InconsistentLocalHeader);
                 break;
             }
-            // Stored data crosses into the next disks of a spanned set while bytes remain.
-            ArcHandle in = m_input;
-            std::int64_t left = m_ex.CopyStored(in, m_output, m_record, m_file_name, 32);
-            std::int32_t disk = m_ex.VolumeNumber();
+            // Stored data crosses into the next disks of a spanned set while bytes remain; a disk that gives
+            // nothing ends the copy.
+            std::int64_t left = m_ex.CopyStored(m_input, m_output, m_record, m_file_name, 32);
             while (left > 0 && m_ex.ArcType() == TArcType::atZipMV && !m_ex.GetCancel()) {
-                if (!m_ex.GetZipDisk(in, ++disk)) {
+                if (!m_ex.GetZipDisk(m_input, m_ex.DiskManager().SpannedDiskNumber() + 1)) {
+                    m_ex.SetCancel(true);
                     result = false;
                     break;
                 }
                 EntryDecodingRecord rest = m_record;
                 rest.unpacked_size = static_cast<std::uint32_t>(left);
-                left = m_ex.CopyStored(in, m_output, rest, m_file_name, 32);
+                const std::int64_t before = left;
+                left = m_ex.CopyStored(m_input, m_output, rest, m_file_name, 32);
+                if (left == before)
+                    break;
             }
             if (left > 0 && !m_ex.GetCancel())
                 MarkTruncated();
@@ -98,6 +111,7 @@ bool ZipDecoder::Refill()
         m_at_end = true;
         return false;
     }
+    bool next_disk = false;
     for (;;) {
         const std::int64_t left = m_ex.m_bytes_left_in_entry;
         if (left <= 0) {
@@ -112,14 +126,16 @@ bool ZipDecoder::Refill()
             m_ex.m_bytes_left_in_entry -= static_cast<std::int64_t>(got);
             return true;
         }
-        // A spanned set goes on on the next disk; anywhere else the data has ended.
+        // A spanned set goes on on the next disk (the one after the disk in the drive); anywhere else the data
+        // has ended. A disk that is refused, or gives nothing either, ends the run.
         if (m_ex.ArcType() == TArcType::atZipMV) {
-            if (!m_ex.GetZipDisk(m_input, m_ex.VolumeNumber() + 1)) {
+            if (next_disk || !m_ex.GetZipDisk(m_input, m_ex.DiskManager().SpannedDiskNumber() + 1)) {
                 m_ex.SetCancel(true);
                 m_cancelled = true;
                 m_at_end = true;
                 return false;
             }
+            next_disk = true;
             continue;
         }
         m_at_end = true;

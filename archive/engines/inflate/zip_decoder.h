@@ -14,9 +14,10 @@
 namespace archive {
 
 // Decodes one entry into the output. False only when the next volume of a stored entry of a spanned set could
-// not be had; the data itself is judged by the extractor's CRC check (and its truncation flag).
+// not be had; the data itself is judged by the extractor's CRC check (and its truncation flag). The disks of a
+// spanned set change the archive handle: when reopened is given, it receives the handle to read on with.
 bool DecompressZipEntry(TUnBase& extractor, ArcHandle input, ArcHandle output, const EntryDecodingRecord& record,
-                        const std::string& file_name);
+                        const std::string& file_name, ArcHandle* reopened = nullptr);
 
 class ZipDecoder
 {
@@ -28,6 +29,8 @@ public:
     ZipDecoder& operator=(const ZipDecoder&) = delete;
 
     bool Run();
+    // The archive handle after Run: another one when the entry went on on the next disks.
+    ArcHandle Input() const { return m_input; }
 
     // The gzip extractor gives the CRC recorded for the whole file; members are decoded one after another.
     void SetGzipFileCrc(std::uint32_t crc) { m_gzip_file_crc = crc; }

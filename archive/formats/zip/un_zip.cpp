@@ -67,15 +67,22 @@ void TUnZip::ExtractArchive(ArcHandle& archive, TArcStream* stream)
 std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
 {
     m_elapsed_timer.Pause();
+    // The end record is the one of the last disk, read once that disk has been brought.
+    const bool spanned = ArcType() == TArcType::atZipMV;
     ZipEndRecord end;
-    end.Read(EndRecord());
-    if (ArcType() == TArcType::atZipMV) {
-        if (((ZipFlags() & 1) == 0 && !GetZipLastDisk(archive)) || !GetZipDisk(archive, end.directory_disk + 1)) {
-            m_elapsed_timer.Resume();
-            return 0;
-        }
+    if (spanned && (ZipFlags() & 1) == 0 && !GetZipLastDisk(archive)) {
+        m_elapsed_timer.Resume();
+        return 0;
     }
-    const std::uint32_t limit = EndOfDirRecord() >= kZipEndSize ? EndOfDirRecord() - kZipEndSize : ArchiveSize();
+    end.Read(EndRecord());
+    if (spanned && !GetZipDisk(archive, end.directory_disk + 1)) {
+        m_elapsed_timer.Resume();
+        return 0;
+    }
+    // A directory on an earlier disk than the end record runs to the end of its own disk.
+    const std::uint32_t limit = (!spanned || end.directory_disk == end.this_disk) && EndOfDirRecord() >= kZipEndSize
+                                    ? EndOfDirRecord() - kZipEndSize
+                                    : ArchiveSize();
     std::uint32_t offset = end.directory_offset;
     std::uint8_t buf[kZipCentralSize];
     std::int32_t selected = 0;
@@ -126,9 +133,10 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
         }
         offset = static_cast<std::uint32_t>(next);
     }
-    // A directory that ends before its last entry is damaged (ZIP64 sets keep their count elsewhere).
-    if (!GetCancel() && ArcType() != TArcType::atZipMV && end.entries_this_disk != 0xFFFF &&
-        walked != end.entries_this_disk) {
+    // A directory that ends before its last entry is damaged (ZIP64 sets keep their count elsewhere); the
+    // directory of a spanned set is read from one disk, so records on a further disk count as missing too.
+    const std::uint16_t listed = spanned ? end.entries_total : end.entries_this_disk;
+    if (!GetCancel() && listed != 0xFFFF && walked != listed) {
         ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
         ++m_failed_entries;
     }
@@ -208,7 +216,9 @@ bool TUnZip::ReadLocalEntry(ArcHandle& archive, std::uint32_t offset, std::uint3
     }
     m_local.Read(lb);
     std::string raw;
-    const std::uint32_t packed = packed_size != 0 ? packed_size : m_local.packed_size;
+    // On a spanned set the data may go on on the next disks; only the header must lie whole on this one.
+    const std::uint32_t packed =
+        ArcType() == TArcType::atZipMV ? 0 : packed_size != 0 ? packed_size : m_local.packed_size;
     const std::uint64_t data_end =
         static_cast<std::uint64_t>(offset) + kZipLocalSize + m_local.name_length + m_local.extra_length + packed;
     if (m_local.name_length > kMaxNameLength || data_end > ArchiveSize() ||
@@ -304,7 +314,7 @@ bool TUnZip::ExtractEntry(ArcHandle& archive, TArcStream* stream, std::uint32_t 
             return false;
         }
         try {
-            (void)DecompressZipEntry(*this, archive, out, m_record, m_output_name);
+            (void)DecompressZipEntry(*this, archive, out, m_record, m_output_name, &archive);
         } catch (...) {
             FinishOutputFile(out, stream, attributes, m_local.dos_time, m_output_name);
             throw;

@@ -63,8 +63,6 @@ Files ReadTree(const std::string& dir)
     return files;
 }
 
-namespace {
-
 void ExpectSameFiles(const Files& got, const Files& want, const std::string& who)
 {
     EXPECT_EQ(got.size(), want.size()) << who;
@@ -77,8 +75,6 @@ void ExpectSameFiles(const Files& got, const Files& want, const std::string& who
         EXPECT_TRUE(it->second == bytes) << who << " extracted other bytes for " << name;
     }
 }
-
-}  // namespace
 
 void ExpectPeersExtract(const std::string& zip, const Files& files, const std::string& password)
 {

@@ -23,6 +23,8 @@ void SetModified(const std::string& path, std::time_t when);
 // Every regular file below dir, by its path relative to dir.
 Files ReadTree(const std::string& dir);
 
+// got holds exactly the files of want, byte for byte; who names the extractor in failures.
+void ExpectSameFiles(const Files& got, const Files& want, const std::string& who);
 // unzip -t and 7z t accept the archive, and unzip, 7z and bsdtar each extract exactly these files.
 void ExpectPeersExtract(const std::string& zip, const Files& files, const std::string& password = "");
 // The library's own extractor (the UnPack path) extracts exactly these files.
