@@ -152,7 +152,13 @@ TEST(UnPackPeers, WrongPasswordWritesNothingAndFails)
     const std::string src = tmp / "src";
     MakeSourceTree(src);
     const std::string archive = tmp / "c.zip";
-    ASSERT_EQ(testsupport::RunPeer({"zip", "-q", "-P", "secret", "-r", "-X", archive, "."}, src).exit_code, 0);
+    bool refused = false;
+    for (int attempt = 0; attempt < 16 && !refused; ++attempt) {
+        fs::remove(archive);
+        ASSERT_EQ(testsupport::RunPeer({"zip", "-q", "-P", "secret", "-r", "-X", archive, "."}, src).exit_code, 0);
+        refused = PeerRefusesPasswords(archive, {"wrong", ""});
+    }
+    ASSERT_TRUE(refused);
     for (const char* pw : {"wrong", "", static_cast<const char*>(nullptr)}) {
         SCOPED_TRACE(pw ? pw : "(null)");
         const std::string out = tmp / ("out" + std::string(pw ? pw : "null"));

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <random>
 
+#include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -68,6 +69,18 @@ void MakeSourceTree(const std::string& dir)
     WriteAll(dir + "/empty.txt", {});
     testsupport::WriteFileText(dir + "/sub/small.txt", "a small file\r\n");
     testsupport::WriteFileText(dir + "/sub/deeper/0000ABCD.PKT", MailLikeText(5000, 3));
+}
+
+bool PeerRefusesPasswords(const std::string& archive, const std::vector<std::string>& passwords)
+{
+    for (const auto& password : passwords) {
+        // An entry that got past the check is tested and fails its CRC or its data; one turned away is skipped.
+        const auto run = testsupport::RunPeer({"unzip", "-t", "-P", password, archive});
+        if (run.exit_code == -1 || run.output.find("bad CRC") != std::string::npos ||
+            run.output.find("error:") != std::string::npos)
+            return false;
+    }
+    return true;
 }
 
 std::vector<std::string> ListFiles(const std::string& dir)

@@ -24,6 +24,12 @@ std::string CompareTrees(const std::string& a, const std::string& b);
 // Every regular file below a folder, relative paths, sorted.
 std::vector<std::string> ListFiles(const std::string& dir);
 
+// Traditional encryption tells a wrong password by one byte of a random 12-byte header, so a wrong password
+// passes that check for about one entry in 256 and the entry then fails later, with another code. True when
+// unzip turns every password given away at that check for every encrypted entry; a test of the refusal makes
+// its archive again until this holds instead of leaving its result to that chance.
+bool PeerRefusesPasswords(const std::string& archive, const std::vector<std::string>& passwords);
+
 std::vector<std::uint8_t> ReadAll(const std::string& path);
 void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes);
 

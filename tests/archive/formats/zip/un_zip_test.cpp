@@ -75,8 +75,15 @@ TEST(UnZip, PasswordsListAndFailedPasswords)
     for (const char* n : {"E1.PKT", "E2.PKT", "PLAIN.PKT"})
         testsupport::WriteFileText(src + "/" + n, std::string("data of ") + n);
     const std::string path = tmp / "p.zip";
-    ASSERT_EQ(testsupport::RunPeer({"zip", "-q", "-P", "right", "-X", path, "E1.PKT", "E2.PKT"}, src).exit_code, 0);
-    ASSERT_EQ(testsupport::RunPeer({"zip", "-q", "-X", path, "PLAIN.PKT"}, src).exit_code, 0);
+    bool refused = false;
+    for (int attempt = 0; attempt < 16 && !refused; ++attempt) {
+        fs::remove(path);
+        ASSERT_EQ(testsupport::RunPeer({"zip", "-q", "-P", "right", "-X", path, "E1.PKT", "E2.PKT"}, src).exit_code,
+                  0);
+        ASSERT_EQ(testsupport::RunPeer({"zip", "-q", "-X", path, "PLAIN.PKT"}, src).exit_code, 0);
+        refused = PeerRefusesPasswords(path, {"wrong", "nope"});
+    }
+    ASSERT_TRUE(refused);
     {
         // A wrong and then the right password in the list: no question is asked.
         Extraction e(path, tmp / "list");
