@@ -1,6 +1,6 @@
 // The ZIP compressor: an archive too large for its removable disk is copied from the temporary file onto
-// a set of disks. Disk 1 starts with the spanning signature; a local header is never split, central
-// records may be; each disk is labelled "PKBACK# " and its number.
+// a set of disks. Disk 1 starts with the spanning signature; neither a local header (with its name and extra
+// field) nor a central record is split; each disk is labelled "PKBACK# " and its number.
 #include "archive/compress/zip.h"
 
 #include <cstdio>
@@ -194,10 +194,15 @@ bool TZip::WriteSpannedSet(ArcHandle temp)
         TCompEntry& e = *item.entry;
         if (e.state == EntryState::Skip)
             continue;
-        ok = SeekFile(temp, e.local_offset, SeekFrom::Begin);
-        // A local header stays whole on one disk.
-        if (ok && st.room < kZipLocalSize)
-            ok = NextDisk(st, kZipLocalSize);
+        // A local header stays whole on one disk with its name and extra field, which are read along with it.
+        std::uint8_t local[kZipLocalSize];
+        ok = ReadAt(temp, e.local_offset, local, sizeof local) && SeekFile(temp, e.local_offset, SeekFrom::Begin);
+        ZipLocalHeader header;
+        header.Read(local);
+        const std::uint64_t head = kZipLocalSize + header.name_length + header.extra_length;
+        const std::uint64_t whole = head < kDiskMinimum ? head : kDiskMinimum;
+        if (ok && st.room < whole)
+            ok = NextDisk(st, whole);
         if (!ok)
             break;
         e.local_offset = st.position;
@@ -209,7 +214,7 @@ bool TZip::WriteSpannedSet(ArcHandle temp)
         ok = CopyOntoDisks(st, temp, kZipLocalSize) && CopyOntoDisks(st, temp, e.written_length - kZipLocalSize);
     }
 
-    // The central directory follows, its records free to continue on the next disk.
+    // The central directory follows.
     std::uint16_t directory_disk = st.disk_index;
     std::uint32_t directory_offset = st.position;
     std::uint32_t directory_size = 0;
@@ -222,8 +227,11 @@ bool TZip::WriteSpannedSet(ArcHandle temp)
         ZipCentralHeader central;
         central.Read(item.entry->record.data());
         const std::string bytes = CentralRecordBytes(item, central.disk_number_start);
-        if (first && st.room == 0) {
-            ok = NextDisk(st, kZipCentralSize);
+        // A record stays whole on one disk, as the directory is read disk by disk; only one larger than a
+        // disk is sure to offer (a very long comment) goes on across the boundary.
+        const std::uint64_t whole = bytes.size() < kDiskMinimum ? bytes.size() : kDiskMinimum;
+        if (st.room < whole) {
+            ok = NextDisk(st, whole);
             if (!ok)
                 break;
         }

@@ -79,69 +79,85 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
         m_elapsed_timer.Resume();
         return 0;
     }
-    // A directory on an earlier disk than the end record runs to the end of its own disk.
-    const std::uint32_t limit = (!spanned || end.directory_disk == end.this_disk) && EndOfDirRecord() >= kZipEndSize
-                                    ? EndOfDirRecord() - kZipEndSize
-                                    : ArchiveSize();
+    // A single-file archive is one disk; a spanned set's directory runs from its start disk on to the disk
+    // of the end record, each further disk read from its start.
+    CentralWalk walk;
     std::uint32_t offset = end.directory_offset;
-    std::uint8_t buf[kZipCentralSize];
-    std::int32_t selected = 0;
-    std::uint32_t walked = 0;
-    while (!GetCancel()) {
-        if (offset + static_cast<std::uint64_t>(kZipCentralSize) > limit || !ReadAt(archive, offset, buf, kZipCentralSize))
+    for (std::uint32_t disk = end.directory_disk;;) {
+        const bool last = !spanned || disk >= end.this_disk;
+        std::uint32_t limit = ArchiveSize();
+        if (last && EndOfDirRecord() >= kZipEndSize && EndOfDirRecord() - kZipEndSize < limit)
+            limit = EndOfDirRecord() - kZipEndSize;
+        if (!WalkCentralRecords(archive, offset, limit, end, walk) || last || GetCancel())
             break;
+        ++disk;
+        if (!GetZipDisk(archive, static_cast<std::int32_t>(disk) + 1))
+            break;
+        offset = 0;
+    }
+    // A directory that ends before its last entry, or whose disk was refused, is incomplete (ZIP64 sets keep
+    // their count elsewhere).
+    const std::uint16_t listed = spanned ? end.entries_total : end.entries_this_disk;
+    if (!GetCancel() && !walk.damaged && listed != 0xFFFF && walk.walked != listed) {
+        ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
+        ++m_failed_entries;
+    }
+    m_elapsed_timer.Resume();
+    return walk.selected;
+}
+
+bool TUnZip::WalkCentralRecords(ArcHandle& archive, std::uint32_t offset, std::uint32_t limit,
+                                const ZipEndRecord& end, CentralWalk& walk)
+{
+    std::uint8_t buf[kZipCentralSize];
+    while (!GetCancel()) {
+        // The disk ends where no further whole header can be read.
+        if (offset + static_cast<std::uint64_t>(kZipCentralSize) > limit || !ReadAt(archive, offset, buf, kZipCentralSize))
+            return true;
         ZipCentralHeader c;
         c.Read(buf);
         if (c.signature != kZipCentralSig)
-            break;
+            return true;
         const std::uint64_t next = static_cast<std::uint64_t>(offset) + kZipCentralSize + c.name_length +
                                    c.extra_length + c.comment_length;
         if (next > limit) {
             ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
             ++m_failed_entries;
-            break;
+            walk.damaged = true;
+            return false;
         }
-        ++walked;
+        ++walk.walked;
+        offset = static_cast<std::uint32_t>(next);
         std::string raw;
         if (c.name_length > kMaxNameLength) {
             ReportError(ArchiveFile(), ArcMsg::InvalidFileName);
             ++m_failed_entries;
-            offset = static_cast<std::uint32_t>(next);
             continue;
         }
         if (!ReadEntryName(archive, c.name_length, raw))
-            break;
+            return false;
         m_entry_name = ConvertName(raw);
-        if (MatchesFileSpec(m_entry_name)) {
-            std::uint8_t sig[4];
-            const std::uint64_t data_end =
-                static_cast<std::uint64_t>(c.local_header_offset) + kZipLocalSize + c.packed_size;
-            if (ArcType() != TArcType::atZipMV && data_end > end.directory_offset) {
-                // The entry claims more data than lies in front of the directory.
-                ReportError(m_entry_name, ArcMsg::BadFileHeader);
-                ++m_failed_entries;
-            } else if (ArcType() != TArcType::atZipMV &&
-                       (!ReadAt(archive, c.local_header_offset, sig, 4) || GetU32(sig) != kZipLocalSig)) {
-                // Listed in the directory but not in the archive: it cannot be extracted.
-                ReportError(m_entry_name, ArcMsg::InconsistentLocalHeader);
-                ++m_failed_entries;
-            } else {
-                AddSelected(c.external_attributes, c.disk_number_start + 1u, c.local_header_offset, buf, c.dos_time,
-                            c.packed_size, c.unpacked_size, c.flags);
-                ++selected;
-            }
+        if (!MatchesFileSpec(m_entry_name))
+            continue;
+        std::uint8_t sig[4];
+        const std::uint64_t data_end =
+            static_cast<std::uint64_t>(c.local_header_offset) + kZipLocalSize + c.packed_size;
+        if (ArcType() != TArcType::atZipMV && data_end > end.directory_offset) {
+            // The entry claims more data than lies in front of the directory.
+            ReportError(m_entry_name, ArcMsg::BadFileHeader);
+            ++m_failed_entries;
+        } else if (ArcType() != TArcType::atZipMV &&
+                   (!ReadAt(archive, c.local_header_offset, sig, 4) || GetU32(sig) != kZipLocalSig)) {
+            // Listed in the directory but not in the archive: it cannot be extracted.
+            ReportError(m_entry_name, ArcMsg::InconsistentLocalHeader);
+            ++m_failed_entries;
+        } else {
+            AddSelected(c.external_attributes, c.disk_number_start + 1u, c.local_header_offset, buf, c.dos_time,
+                        c.packed_size, c.unpacked_size, c.flags);
+            ++walk.selected;
         }
-        offset = static_cast<std::uint32_t>(next);
     }
-    // A directory that ends before its last entry is damaged (ZIP64 sets keep their count elsewhere); the
-    // directory of a spanned set is read from one disk, so records on a further disk count as missing too.
-    const std::uint16_t listed = spanned ? end.entries_total : end.entries_this_disk;
-    if (!GetCancel() && listed != 0xFFFF && walked != listed) {
-        ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
-        ++m_failed_entries;
-    }
-    m_elapsed_timer.Resume();
-    return selected;
+    return false;
 }
 
 std::int32_t TUnZip::ScanLocalHeaders(ArcHandle& archive)

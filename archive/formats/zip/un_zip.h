@@ -26,6 +26,16 @@ public:
     std::int32_t FailedEntries() const { return m_failed_entries; }
 
 private:
+    struct CentralWalk
+    {
+        std::int32_t selected = 0;
+        std::uint32_t walked = 0;
+        bool damaged = false;  // a record ran past its disk, already reported
+    };
+    // Walks the central records of the disk in hand from offset up to limit; false when the walk must end
+    // there (cancelled, or a record that does not hold together), true when the disk simply ended.
+    bool WalkCentralRecords(ArcHandle& archive, std::uint32_t offset, std::uint32_t limit, const ZipEndRecord& end,
+                            CentralWalk& walk);
     bool AddSelected(std::uint32_t attributes, std::uint32_t disk, std::uint32_t offset, const std::uint8_t* central,
                      std::uint32_t dos_time, std::uint32_t packed, std::uint32_t unpacked, std::uint16_t flags);
     std::string ConvertName(const std::string& raw) const;

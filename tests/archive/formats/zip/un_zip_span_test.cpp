@@ -162,6 +162,61 @@ std::vector<std::string> EveryDiskInOrder(int count)
     return want;
 }
 
+// Many small entries with long names, so that their directory fills more than a disk of 60,000 bytes.
+Files DirectoryFiles()
+{
+    Files files;
+    for (unsigned i = 0; i < 900; ++i) {
+        char name[128];
+        std::snprintf(name, sizeof name, "%04u_%s.pkt", i,
+                      "mail_from_the_boss_of_this_point_to_its_point_station_packed_into_one_small_packet_of_text");
+        files[name] = archive_test::MailText(8 + i % 29, 200 + i);
+    }
+    return files;
+}
+
+// Where the last disk's end record (22 bytes at its end, no comment) says the directory starts.
+struct DirectoryPlace
+{
+    int start_disk = 0;  // 1-based
+    int end_disk = 0;
+    std::uint32_t offset = 0;
+};
+
+DirectoryPlace PlaceOfDirectory(const std::vector<Bytes>& disks)
+{
+    const Bytes& last = disks.back();
+    DirectoryPlace p;
+    if (last.size() < 22 || last[last.size() - 22] != 0x50 || last[last.size() - 21] != 0x4B ||
+        last[last.size() - 20] != 0x05 || last[last.size() - 19] != 0x06) {
+        ADD_FAILURE() << "no end record at the end of the last disk";
+        return p;
+    }
+    const std::uint8_t* r = &last[last.size() - 22];
+    p.end_disk = (r[4] | r[5] << 8) + 1;
+    p.start_disk = (r[6] | r[7] << 8) + 1;
+    p.offset = static_cast<std::uint32_t>(r[16] | r[17] << 8 | r[18] << 16 | static_cast<std::uint32_t>(r[19]) << 24);
+    return p;
+}
+
+std::string DiskRequest(int n)
+{
+    return n == 1 ? "first" : std::to_string(n);
+}
+
+// With the last disk in the drive: the directory's start disk and each one after it for the walk, then the
+// disks of the entries in order. The entries end on the directory's start disk, in front of the directory.
+std::vector<std::string> WalkThenEntries(const DirectoryPlace& p)
+{
+    std::vector<std::string> want;
+    if (p.start_disk != p.end_disk)
+        for (int n = p.start_disk; n <= p.end_disk; ++n)
+            want.push_back(DiskRequest(n));
+    const std::vector<std::string> entries = EveryDiskInOrder(p.start_disk);
+    want.insert(want.end(), entries.begin(), entries.end());
+    return want;
+}
+
 // zip's name of part n of a split archive: split.z01, split.z02, ...
 std::string SplitPart(const testsupport::TempDir& dir, int n)
 {
@@ -191,33 +246,129 @@ TEST(UnZipSpannedSet, OurSetComesOutWholeThroughTheDiskRequests)
     EXPECT_EQ(e.requests, EveryDiskInOrder(drive.Count()));
 }
 
-TEST(UnZipSpannedSet, ASplitSetOfZipIsReadAsDisks)
+TEST(UnZipSpannedSet, OurDirectoryAcrossSeveralDisksIsWalkedDiskByDisk)
 {
-    ASSERT_TRUE(testsupport::RequirePeer("zip"));
     testsupport::TempDir dir;
-    const Files files = CrossingFiles();
-    archive_test::WriteFiles(dir / "src", files);
-    // -n keeps the .arj entry stored, as ours does.
-    const auto made = testsupport::RunPeer(
-        {"zip", "-q", "-X", "-s", "64k", "-n", ".arj", dir / "split.zip", "0000ab01.pkt", "0000ab02.pkt",
-         "nodediff.arj", "small.pkt"},
-        dir / "src");
-    ASSERT_EQ(made.exit_code, 0) << made.output;
-    std::vector<Bytes> disks;
-    for (int n = 1; fs::exists(SplitPart(dir, n)); ++n)
-        disks.push_back(testsupport::ReadFileBytes(SplitPart(dir, n)));
-    disks.push_back(testsupport::ReadFileBytes(dir / "split.zip"));
-    ASSERT_GE(disks.size(), 3u);
+    const Files files = DirectoryFiles();
+    const std::vector<Bytes> disks = WriteOurSet(dir.Str(), files, 60000);
+    const DirectoryPlace place = PlaceOfDirectory(disks);
+    // The directory starts behind the last entry and crosses two disk boundaries: one disk holds records only.
+    ASSERT_GT(place.offset, 0u);
+    ASSERT_GE(place.end_disk - place.start_disk, 2);
+    ASSERT_EQ(place.end_disk, static_cast<int>(disks.size()));
 
     DiskDrive drive(dir / "drive", disks);
     drive.Insert(drive.Count());
     SpannedExtraction e(drive, dir / "out");
     ASSERT_EQ(e.zip.ArcType(), archive::TArcType::atZipMV);
-    EXPECT_EQ(e.zip.Extract(), 4);
+    EXPECT_EQ(e.zip.Extract(), static_cast<std::int32_t>(files.size()));
     EXPECT_TRUE(e.errors.empty()) << e.errors.front();
-    EXPECT_EQ(e.passed.size(), 4u);
+    EXPECT_TRUE(e.failed.empty());
     archive_test::ExpectSameFiles(archive_test::ReadTree(dir / "out"), files, "our extractor");
-    EXPECT_EQ(e.requests, EveryDiskInOrder(drive.Count()));
+    EXPECT_EQ(e.requests, WalkThenEntries(place));
+}
+
+// A disk the walk needs is refused: the walk ends there and the directory is reported incomplete. Refusing
+// everything after it extracts nothing; bringing disk 1 extracts the entries of the records walked so far.
+TEST(UnZipSpannedSet, ARefusedDiskOfTheDirectoryEndsTheWalk)
+{
+    testsupport::TempDir dir;
+    const Files files = DirectoryFiles();
+    const std::vector<Bytes> disks = WriteOurSet(dir.Str(), files, 60000);
+    const DirectoryPlace place = PlaceOfDirectory(disks);
+    ASSERT_GE(place.end_disk - place.start_disk, 2);
+    ASSERT_GT(place.start_disk, 1);
+    const int refused = place.start_disk + 1;
+    for (const bool first_disk_brought : {false, true}) {
+        SCOPED_TRACE(first_disk_brought ? "disk 1 brought afterwards" : "every later disk refused");
+        const std::string out = dir / (first_disk_brought ? "brought" : "refused");
+        DiskDrive drive(dir / "drive", disks);
+        drive.Insert(drive.Count());
+        SpannedExtraction e(drive, out);
+        e.answer = [&](int disk, bool& cancel) {
+            cancel = disk >= refused;
+            if (!cancel)
+                drive.Insert(disk);
+        };
+        if (!first_disk_brought) {
+            e.zip.OnGetZipFirstDisk = [&](TZipCommon*, bool& cancel) {
+                e.requests.push_back("first");
+                (void)cancel;  // left true
+            };
+        }
+        const std::int32_t extracted = e.zip.Extract();
+        EXPECT_EQ(e.errors, std::vector<std::int32_t>{25110});
+        const Files got = archive_test::ReadTree(out);
+        ASSERT_GE(e.requests.size(), 3u);
+        EXPECT_EQ(e.requests[0], DiskRequest(place.start_disk));
+        EXPECT_EQ(e.requests[1], std::to_string(refused));
+        // Then disk 1 and on in order, as far as the entries of the records walked reach.
+        const std::vector<std::string> entry_disks(e.requests.begin() + 2, e.requests.end());
+        if (first_disk_brought) {
+            EXPECT_EQ(entry_disks, EveryDiskInOrder(static_cast<int>(entry_disks.size())));
+            EXPECT_LE(entry_disks.size(), static_cast<std::size_t>(place.start_disk));
+            // The first entries of the set, whole, and nothing else.
+            EXPECT_GT(extracted, 0);
+            EXPECT_LT(extracted, static_cast<std::int32_t>(files.size()));
+            EXPECT_TRUE(e.failed.empty());
+            ASSERT_EQ(got.size(), static_cast<std::size_t>(extracted));
+            auto want = files.begin();
+            for (const auto& [name, bytes] : got) {
+                EXPECT_EQ(name, want->first);
+                EXPECT_EQ(bytes, want->second) << name;
+                ++want;
+            }
+        } else {
+            EXPECT_EQ(entry_disks, std::vector<std::string>{"first"});
+            EXPECT_EQ(extracted, 0);
+            EXPECT_TRUE(got.empty());
+        }
+    }
+}
+
+// zip keeps each central record whole in one part, so a directory across .z01 and .zip is walked as well.
+TEST(UnZipSpannedSet, ASplitSetOfZipIsReadAsDisks)
+{
+    ASSERT_TRUE(testsupport::RequirePeer("zip"));
+    struct Case
+    {
+        const char* what;
+        Files files;
+        bool directory_across;
+    };
+    const Case cases[] = {
+        {"entries across the parts", CrossingFiles(), false},
+        {"a directory across the parts", DirectoryFiles(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        archive_test::WriteFiles(dir / "src", c.files);
+        // -n keeps the .arj entry stored, as ours does.
+        std::vector<std::string> argv = {"zip", "-q", "-X", "-s", "64k", "-n", ".arj", dir / "split.zip"};
+        for (const auto& [name, bytes] : c.files)
+            argv.push_back(name);
+        const auto made = testsupport::RunPeer(argv, dir / "src");
+        ASSERT_EQ(made.exit_code, 0) << made.output;
+        std::vector<Bytes> disks;
+        for (int n = 1; fs::exists(SplitPart(dir, n)); ++n)
+            disks.push_back(testsupport::ReadFileBytes(SplitPart(dir, n)));
+        disks.push_back(testsupport::ReadFileBytes(dir / "split.zip"));
+        ASSERT_GE(disks.size(), c.directory_across ? 2u : 3u);
+        const DirectoryPlace place = PlaceOfDirectory(disks);
+        ASSERT_EQ(place.start_disk != place.end_disk, c.directory_across);
+        ASSERT_GT(place.offset, 0u);
+
+        DiskDrive drive(dir / "drive", disks);
+        drive.Insert(drive.Count());
+        SpannedExtraction e(drive, dir / "out");
+        ASSERT_EQ(e.zip.ArcType(), archive::TArcType::atZipMV);
+        EXPECT_EQ(e.zip.Extract(), static_cast<std::int32_t>(c.files.size()));
+        EXPECT_TRUE(e.errors.empty()) << e.errors.front();
+        EXPECT_EQ(e.passed.size(), c.files.size());
+        archive_test::ExpectSameFiles(archive_test::ReadTree(dir / "out"), c.files, "our extractor");
+        EXPECT_EQ(e.requests, WalkThenEntries(place));
+    }
 }
 
 // Disk 2 does not come: the entry that goes on there fails (OnEnd false, its bytes short), nothing after it is
