@@ -27,6 +27,23 @@ std::vector<std::string> MatchingFiles(const std::string& mask)
     return paths;
 }
 
+// No shell stands between us and the packer to expand a mask: the word that holds the mask becomes the files it
+// names, one argument each.
+std::vector<std::string> WithMaskExpanded(std::vector<std::string> argv, const std::string& mask,
+                                          const std::vector<std::string>& files)
+{
+    if (mask.find_first_of("*?") == std::string::npos)
+        return argv;
+    std::vector<std::string> out;
+    for (auto& word : argv) {
+        if (word == mask)
+            out.insert(out.end(), files.begin(), files.end());
+        else
+            out.push_back(std::move(word));
+    }
+    return out;
+}
+
 // The bundle's bytes on the disk before the packets in it are deleted.
 bool SyncFile(const std::string& path)
 {
@@ -75,8 +92,8 @@ int PackMail(const std::string& bundle_path, const std::string& file_mask, std::
             return 0;
     }
 
-    const std::vector<std::string> argv =
-        RunExternalPacker(rows[static_cast<std::size_t>(row)].packCommand, file_mask, bundle_path);
+    const std::vector<std::string> argv = WithMaskExpanded(
+        RunExternalPacker(rows[static_cast<std::size_t>(row)].packCommand, file_mask, bundle_path), file_mask, files);
     const PackerRun run = RunPackerProgram(argv, core::GetDirPart(bundle_path));
     return run.ran && run.exit_code == 0 ? 1 : 0;
 }

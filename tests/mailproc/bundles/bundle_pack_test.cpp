@@ -81,7 +81,6 @@ protected:
         // "ZIP" packs with a command that always fails, so only the built-in way can pack.
         WriteProfile("1");
         core::LoadBasePaths(m_dir.Str());
-        core::LoadPackerTable(false);
         WritePackets();
     }
     void TearDown() override
@@ -90,12 +89,14 @@ protected:
         unsetenv("VESK_FAKE_PACK_RESULT");
     }
 
-    void WriteProfile(const std::string& builtin)
+    void WriteProfile(const std::string& builtin, const std::string& pack_command = "false %f %p")
     {
         testsupport::WriteFileText(m_dir / "vesk.ini", "[Tosser]\r\nEnableBuiltinArc=" + builtin +
                                                            "\r\n[Common]\r\nHideCmdWin=1\r\n[Packers]\r\n"
-                                                           "ZIP=ZIP;false %f %p;unzip -o -j %f -d %p;50;4B;;;;;;;;\r\n");
+                                                           "ZIP=ZIP;" + pack_command +
+                                                           ";unzip -o -j %f -d %p;50;4B;;;;;;;;\r\n");
         core::SetProfileFileName(m_dir / "vesk.ini");
+        core::LoadPackerTable(false);
     }
     void WritePackets(char fill = 'a', std::size_t size = 60)
     {
@@ -184,6 +185,22 @@ TEST_F(PackMailTest, ExternalPackerWhileTheBuiltinWayIsClosed)
     EXPECT_FALSE(fs::exists(Bundle()));
     EXPECT_EQ(mailproc::PackMail(Bundle(), Mask(), "NOSUCH"), 0);
     EXPECT_EQ(mailproc::PackMail(Bundle(), Outbound() + "/*.xyz", "ZIP"), 1);  // nothing to pack
+}
+
+TEST_F(PackMailTest, ExternalZipGetsEveryPacketTheMaskNames)
+{
+    for (const char* p : {"zip", "unzip"})
+        ASSERT_TRUE(testsupport::RequirePeer(p));
+    // The packer row as the station ships it for PKZIP; nothing expands "*.pkt" for it but the station.
+    WriteProfile("0", "zip -j -m %f %p");
+    testsupport::WriteFileText(Outbound() + "/0000aa03.tic", "not a packet");
+    EXPECT_EQ(mailproc::PackMail(Bundle(), Mask(), "ZIP"), 1);
+    EXPECT_FALSE(fs::exists(Outbound() + "/0000aa01.pkt"));
+    EXPECT_FALSE(fs::exists(Outbound() + "/0000aa02.pkt"));
+    EXPECT_TRUE(fs::exists(Outbound() + "/0000aa03.tic"));
+    const auto listed = testsupport::RunPeer({"unzip", "-Z1", Bundle()});
+    ASSERT_EQ(listed.exit_code, 0) << listed.output;
+    EXPECT_EQ(listed.output, "0000aa01.pkt\n0000aa02.pkt\n");
 }
 
 TEST_F(PackMailTest, PackThatDidNotTakeEveryPacketKeepsThem)
