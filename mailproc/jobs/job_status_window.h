@@ -2,6 +2,7 @@
 // What the main window asks of the status window of a job (tosser, purger, nodelist compiler): a modeless
 // window created once at start-up for the whole run, shown and hidden, with a log list and a status part.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,7 @@ public:
     // Adds "%s  %s" (the time and the text) to the log list.
     virtual void AddLine(const std::string& text) = 0;
     // The progress bar: the range 1 to maximum when one is given, then the position.
-    virtual void SetProgress(int position, std::optional<int> maximum) = 0;
+    virtual void SetProgress(std::int64_t position, std::optional<std::int64_t> maximum) = 0;
     // Shown when hidden, hidden when shown.
     virtual void ToggleWindow() = 0;
     // Its place under its dialog key.

@@ -18,7 +18,7 @@ public:
     platform::ui::Dialog* Window() override { return nullptr; }
     void RefreshStatus() override { Note(); }
     void AddLine(const std::string&) override { Note(); }
-    void SetProgress(int, std::optional<int>) override { Note(); }
+    void SetProgress(std::int64_t, std::optional<std::int64_t>) override { Note(); }
     void ToggleWindow() override { Note(); }
     void SaveWindowPos() override {}
     void Localize() override {}

@@ -107,7 +107,7 @@ public:
     void RefreshPurge() override { m_owner.m_services.purge_window->RefreshStatus(); }
     void RefreshMailer() override { m_owner.m_services.mailer->RefreshStatus(); }
     void RefreshTosser() override { m_owner.m_services.tosser_window->RefreshStatus(); }
-    void TosserProgress(int position, std::optional<int> maximum) override
+    void TosserProgress(std::int64_t position, std::optional<std::int64_t> maximum) override
     {
         m_owner.m_services.tosser_window->SetProgress(position, maximum);
     }

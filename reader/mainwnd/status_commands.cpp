@@ -47,7 +47,7 @@ void Apply(const StatusCommand& c, StatusWindows& w)
     case StatusCommandKind::UpdateTosser: w.RefreshTosser(); break;
     case StatusCommandKind::TosserProgress:
         if (c.numbers > 0)
-            w.TosserProgress(c.position, c.numbers == 2 ? std::optional<int>(c.maximum) : std::nullopt);
+            w.TosserProgress(c.position, c.numbers == 2 ? std::optional<std::int64_t>(c.maximum) : std::nullopt);
         break;
     case StatusCommandKind::MailerLine: w.MailerLine(c.argument); break;
     case StatusCommandKind::TosserLine: w.TosserLine(c.argument); break;
@@ -69,10 +69,11 @@ StatusCommand ParseStatusCommand(std::string_view text)
         }
     }
     if (c.kind == StatusCommandKind::TosserProgress) {
-        // "%*s %d %d": the command word, then the position and the maximum.
+        // The command word, then the position and the maximum: byte counts of the run, which pass the range
+        // of an int on a large inbound.
         const std::string s(text);
-        int position = 0, maximum = 0;
-        c.numbers = std::sscanf(s.c_str(), "%*s %d %d", &position, &maximum);
+        long long position = 0, maximum = 0;
+        c.numbers = std::sscanf(s.c_str(), "%*s %lld %lld", &position, &maximum);
         if (c.numbers < 0)
             c.numbers = 0;
         c.position = position;
@@ -92,8 +93,8 @@ struct StatusCommandQueue::Shared
     bool refresh_purge = false;
     bool refresh_mailer = false;
     bool refresh_tosser = false;
-    int progress_position = 0;
-    int progress_maximum = 0;   // the last maximum given in the batch, when one was
+    std::int64_t progress_position = 0;
+    std::int64_t progress_maximum = 0;   // the last maximum given in the batch, when one was
     bool progress_range = false;
     bool progress = false;
     bool flush_posted = false;

@@ -7,6 +7,7 @@
 // are made once and the progress bar takes its last value.
 
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,8 @@ struct StatusCommand
     StatusCommandKind kind = StatusCommandKind::None;
     std::string argument;   // the text behind the first blank (the line commands)
     int numbers = 0;        // TOSSER_PROZ: how many numbers were read (0 to 2)
-    int position = 0;
-    int maximum = 0;
+    std::int64_t position = 0;
+    std::int64_t maximum = 0;
 };
 
 StatusCommand ParseStatusCommand(std::string_view text);
@@ -46,7 +47,7 @@ public:
     virtual void RefreshMailer() = 0;
     virtual void RefreshTosser() = 0;
     // Without a maximum the position only; else the range 1 to maximum, then the position.
-    virtual void TosserProgress(int position, std::optional<int> maximum) = 0;
+    virtual void TosserProgress(std::int64_t position, std::optional<std::int64_t> maximum) = 0;
     virtual void MailerLine(const std::string& text) = 0;
     virtual void TosserLine(const std::string& text) = 0;
     virtual void PurgeLine(const std::string& text) = 0;

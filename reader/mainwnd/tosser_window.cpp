@@ -34,7 +34,7 @@ void TosserWindow::AddLine(const std::string& text)
         m_window->AddLine(text);
 }
 
-void TosserWindow::SetProgress(int position, std::optional<int> maximum)
+void TosserWindow::SetProgress(std::int64_t position, std::optional<std::int64_t> maximum)
 {
     if (!m_window)
         return;

@@ -22,7 +22,7 @@ public:
     platform::ui::Dialog* Window() override;
     void RefreshStatus() override;
     void AddLine(const std::string& text) override;
-    void SetProgress(int position, std::optional<int> maximum) override;
+    void SetProgress(std::int64_t position, std::optional<std::int64_t> maximum) override;
     void ToggleWindow() override;
     void SaveWindowPos() override;
     void Localize() override;

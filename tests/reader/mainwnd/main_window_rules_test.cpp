@@ -22,7 +22,7 @@ public:
     void RefreshPurge() override { calls.push_back("refresh purge"); }
     void RefreshMailer() override { calls.push_back("refresh mailer"); }
     void RefreshTosser() override { calls.push_back("refresh tosser"); }
-    void TosserProgress(int position, std::optional<int> maximum) override
+    void TosserProgress(std::int64_t position, std::optional<std::int64_t> maximum) override
     {
         calls.push_back("progress " + std::to_string(position) + (maximum ? " " + std::to_string(*maximum) : ""));
     }
@@ -74,8 +74,8 @@ TEST(StatusCommands, Parsing)
         StatusCommandKind kind;
         const char* argument;
         int numbers;
-        int position;
-        int maximum;
+        std::int64_t position;
+        std::int64_t maximum;
     };
     const Case cases[] = {
         {"UPDATE_PURGE", StatusCommandKind::UpdatePurge, "", 0, 0, 0},
@@ -84,6 +84,7 @@ TEST(StatusCommands, Parsing)
         {"UPDATE_TOSSER", StatusCommandKind::UpdateTosser, "", 0, 0, 0},
         {"TOSSER_PROZ 5 40", StatusCommandKind::TosserProgress, "", 2, 5, 40},
         {"TOSSER_PROZ 7", StatusCommandKind::TosserProgress, "", 1, 7, 0},
+        {"TOSSER_PROZ 3000000000 6000000000", StatusCommandKind::TosserProgress, "", 2, 3000000000, 6000000000},
         {"TOSSER_PROZ", StatusCommandKind::TosserProgress, "", 0, 0, 0},
         {"MAILER_ADD_LISTBOX Calling 2:5020/1", StatusCommandKind::MailerLine, "Calling 2:5020/1", 0, 0, 0},
         {"TOSSER_ADD_LISTBOX Tossing a.pkt", StatusCommandKind::TosserLine, "Tossing a.pkt", 0, 0, 0},

@@ -182,7 +182,7 @@ public:
     ui::Dialog* Window() override { return nullptr; }
     void RefreshStatus() override { m_log.Add(m_name + ".RefreshStatus"); }
     void AddLine(const std::string& text) override { m_log.Add(m_name + ".AddLine " + text); }
-    void SetProgress(int position, std::optional<int> maximum) override
+    void SetProgress(std::int64_t position, std::optional<std::int64_t> maximum) override
     {
         const std::string range = maximum ? " " + std::to_string(*maximum) : "";
         m_log.Add(m_name + ".SetProgress " + std::to_string(position) + range);
