@@ -16,6 +16,7 @@ enum BossField : int {
     kBossAddress = 1,
     kBossOwnAddress = 4,
     kBossEchoList = 7,
+    kBossPacketPassword = 18,
     kBossNoPollPacket = 20,
     kBossNoHydra = 22,
     kBossNoZModem = 23,

@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "core/msgbase/area_database.h"
+#include "core/msgbase/boss_lookup.h"
 #include "mailproc/tosser/tosser_services.h"
 #include "platform/win/clock.h"
+#include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 
 namespace mailproc {
@@ -59,6 +61,17 @@ std::string DamageText(const PacketReader& reader, PacketDamage damage, const st
     return line;
 }
 
+// A packet that names a boss as its sender must carry the packet password set for that boss; the first 8
+// characters count, as the header holds no more. A boss without a packet password accepts any.
+bool PasswordRefused(const PacketReader& reader, const std::string& origin)
+{
+    std::string line;
+    if (!core::FindBossLineByAddress(origin, line))
+        return false;
+    const std::string wanted = core::BossLineField(line, core::kBossPacketPassword).substr(0, PacketHeader::kPasswordSize);
+    return !wanted.empty() && !pw::EqualsNoCaseAnsi(reader.Header().PasswordText(), wanted);
+}
+
 void ReportAside(const std::string& path)
 {
     const std::string bad = SetAside(path);
@@ -110,8 +123,15 @@ int TossPacket(const std::string& path, TossContext& context, std::int64_t bytes
         ReportAside(path);
         return kTossAborted;
     }
-    TosserLogLine("Tossing " + path + " (" + PacketKindName(reader.Kind()) + ")");
     const std::string origin = reader.OriginText();
+    if (PasswordRefused(reader, origin)) {
+        account();
+        source.Close();
+        TosserWindowLine("Wrong packet password from " + origin + " in file " + path);
+        ReportAside(path);
+        return kTossAborted;
+    }
+    TosserLogLine("Tossing " + path + " (" + PacketKindName(reader.Kind()) + ")");
 
     std::uint32_t last_progress = pw::TickCount();
     PacketMail mail;

@@ -198,6 +198,53 @@ TEST_F(TossTest, NewAreaTakesItsUplinkAndAkaFromTheBossThatSentIt)
     EXPECT_EQ(Mails("NEW.ECHO").size(), 1u);
 }
 
+TEST_F(TossTest, PacketOfABossMustCarryItsPacketPassword)
+{
+    struct Case
+    {
+        const char* packet_password;
+        const char* boss_password;   // field 18 of the boss line of the packet's origin
+        std::uint16_t origin_net;    // 999 is the boss; 888 is no boss
+        bool tossed;
+    };
+    const Case cases[] = {
+        {"SECRET", "secret", 999, true},          // any case
+        {"wrong", "secret", 999, false},
+        {"", "secret", 999, false},
+        {"LONGPASS", "longpassword", 999, true},  // the header holds 8 characters
+        {"anything", "", 999, true},              // no password set for the boss
+        {"", "secret", 888, true},                // not from a boss
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.packet_password) + " / " + c.boss_password);
+        std::string line = "Sender\t2:999/1";
+        for (int field = 2; field <= 18; ++field)
+            line += field == 18 ? "\t" + std::string(c.boss_password) : "\t";
+        core::CConfigList bosses;
+        bosses.AddTail(line);
+        core::SetBossList(bosses);
+        rawpkt::Header header;
+        header.password = c.packet_password;
+        header.orig_net = c.origin_net;
+        char name[16];
+        std::snprintf(name, sizeof name, "%08x.pkt", 0x100 + n++);
+        const std::string subject = "mail " + std::to_string(n);
+        testsupport::WriteFileBytes(InboundFile(name),
+                                    rawpkt::Packet(header, {Echo("SECURE.ECHO", "A", "B", subject)}));
+        const std::size_t before = Mails("SECURE.ECHO").size();
+        mailproc::TossInbound();
+        core::SetBossList(core::CConfigList{});
+        EXPECT_EQ(Mails("SECURE.ECHO").size(), before + (c.tossed ? 1 : 0));
+        const std::string bad = std::string(name).substr(0, 8) + ".BAD";
+        EXPECT_EQ(InboundNames(), c.tossed ? std::vector<std::string>{} : std::vector<std::string>{bad});
+        EXPECT_EQ(HasLine("Wrong packet password from 2:999/1 in file "), !c.tossed);
+        if (!c.tossed)
+            std::filesystem::remove(InboundFile(bad));
+        m_window.clear();
+    }
+}
+
 TEST_F(TossTest, DeletedAreaTagGoesToNetmail)
 {
     WritePacket(InboundFile("0000000e.pkt"), {Echo("#GONE.ECHO", "A", "B", "for a deleted area")});
