@@ -20,11 +20,27 @@ namespace {
 std::atomic<bool> g_recycle{false};
 
 // The longest map line read back; longer lines come in pieces, as from a fixed buffer.
-constexpr std::size_t kMaxMapLine = 498;
+// A map line holds a folder path, a long name, a TAB and a short path.
+constexpr std::size_t kMaxMapLine = 8192;
 // Short names are numbered from 0; a folder never holds this many files to send.
 constexpr int kMaxShortNumber = 99999999;
 
 std::string TabField0(const std::string& line) { return line.substr(0, line.find('\t')); }
+
+std::string_view WithoutEndSeparators(std::string_view path)
+{
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
+        path.remove_suffix(1);
+    return path;
+}
+
+// A name of the folder itself: no renaming ever moves a file into another folder.
+bool DirectlyIn(const std::string& path, std::string_view folder)
+{
+    const std::string name = GetFileNamePart(path);
+    return name != "" && name != "." && name != ".." &&
+           WithoutEndSeparators(GetDirPart(path)) == WithoutEndSeparators(folder);
+}
 
 std::string ShortName(std::string_view folder, int number)
 {
@@ -107,6 +123,8 @@ int ShortenFileNames(std::string_view folder, const std::vector<std::string>& na
     int number = 0;
     for (const auto& line : names) {
         const std::string long_path = MakePath(folder, TabField0(line));
+        if (!DirectlyIn(long_path, folder))
+            continue;
         // An existing file of the folder that happens to bear a short name is skipped over, never replaced.
         std::string short_path = ShortName(folder, number);
         while (number < kMaxShortNumber && pw::PathExists(short_path))
@@ -142,7 +160,8 @@ int RestoreLongFileNames(std::string_view folder)
         while (reader.ReadLine(line, kMaxMapLine)) {
             std::string long_path;
             std::string short_path;
-            if (SplitMapLine(line, long_path, short_path))
+            if (SplitMapLine(line, long_path, short_path) && DirectlyIn(long_path, folder) &&
+                DirectlyIn(short_path, folder))
                 (void)pw::RenameFile(short_path, long_path, pw::RenameMode::FailIfExists);
         }
     }

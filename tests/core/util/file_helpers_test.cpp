@@ -70,6 +70,39 @@ TEST(RestoreLongFileNames, OldMapsOfBlankSeparatedWordsStillWork)
     EXPECT_TRUE(fs::exists(dir.Path() / "LONGNAME.HTML"));
 }
 
+TEST(RestoreLongFileNames, NoRenamingLeavesTheFolder)
+{
+    testsupport::TempDir dir;
+    // Lines of a folder with a long name and a long file name run past 500 bytes.
+    const std::string in = dir / std::string(200, 'f');
+    fs::create_directories(in);
+    testsupport::WriteFileText(in + "/00000000.lst", "a");
+    testsupport::WriteFileText(in + "/00000001.lst", "b");
+    testsupport::WriteFileText(in + "/00000002.lst", "c");
+    const std::string long_name(250, 'n');
+    testsupport::WriteFileText(in + "/long2shr.inf",
+                               in + "/../escaped.pkt\t" + in + "/00000000.lst\n" +   // out of the folder
+                               in + "/kept.pkt\t" + dir / "elsewhere.lst" + "\n" +     // a short file elsewhere
+                               in + "/" + long_name + "\t" + in + "/00000001.lst\n" +  // a long line whole
+                               in + "/back.pkt\t" + in + "/00000002.lst\n");
+    testsupport::WriteFileText(dir / "elsewhere.lst", "d");
+    EXPECT_EQ(core::RestoreLongFileNames(in), 1);
+    EXPECT_FALSE(fs::exists(dir.Path() / "escaped.pkt"));
+    EXPECT_TRUE(fs::exists(in + "/00000000.lst"));
+    EXPECT_TRUE(fs::exists(dir.Path() / "elsewhere.lst"));
+    EXPECT_FALSE(fs::exists(in + "/kept.pkt"));
+    EXPECT_EQ(testsupport::ReadFileText(in + "/" + long_name), "b");
+    EXPECT_EQ(testsupport::ReadFileText(in + "/back.pkt"), "c");
+
+    // Names with a folder part are not shortened.
+    testsupport::WriteFileText(dir / "outside.pkt", "e");
+    std::vector<std::string> map;
+    ASSERT_EQ(core::ShortenFileNames(in, {"../outside.pkt"}, map), 1);
+    EXPECT_TRUE(map.empty());
+    EXPECT_TRUE(fs::exists(dir.Path() / "outside.pkt"));
+    EXPECT_EQ(core::RestoreLongFileNames(in), 1);
+}
+
 TEST(RemoveFiles, MasksFilesAndFolders)
 {
     testsupport::TempDir dir;
