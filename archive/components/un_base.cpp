@@ -317,15 +317,15 @@ bool TUnBase::MatchesFileSpec(const std::string& name)
     if (MatchFilePart(name).empty())
         return false;
     const std::string entry_dir = MatchFolderPart(name);
-    for (const auto& spec : m_file_spec) {
-        std::string mask = spec;
+    for (const auto& wanted : m_file_spec) {
+        std::string mask = wanted;
         if (RecurseDirs) {
-            const std::string spec_dir = MatchFolderPart(spec);
-            if (!entry_dir.empty() && !spec_dir.empty() && spec_dir.size() <= entry_dir.size() &&
-                platform::win::EqualsNoCaseAnsi(entry_dir.substr(0, spec_dir.size()), spec_dir))
-                mask = entry_dir + MatchFilePart(spec);
+            const std::string wanted_dir = MatchFolderPart(wanted);
+            if (!entry_dir.empty() && !wanted_dir.empty() && wanted_dir.size() <= entry_dir.size() &&
+                platform::win::EqualsNoCaseAnsi(entry_dir.substr(0, wanted_dir.size()), wanted_dir))
+                mask = entry_dir + MatchFilePart(wanted);
         }
-        if (spec == "*.*" || MatchFileMask(name, mask)) {
+        if (wanted == "*.*" || MatchFileMask(name, mask)) {
             for (const auto& ex : m_exclude_spec) {
                 if (ex == "*.*" || MatchFileMask(name, ex))
                     return false;

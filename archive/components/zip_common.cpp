@@ -127,8 +127,8 @@ bool TZipCommon::MatchesFileSpec(const std::string& name)
     if (name.empty())
         return false;
     bool matched = false;
-    for (const auto& spec : m_file_spec) {
-        if (spec == "*.*" || MatchFileMask(name, spec)) {
+    for (const auto& wanted : m_file_spec) {
+        if (wanted == "*.*" || MatchFileMask(name, wanted)) {
             matched = true;
             break;
         }

@@ -67,18 +67,18 @@ bool FileHasCrc(const std::string& path, std::uint32_t crc)
 // a path that starts with "\" (or "/") is absolute; there are no drives, so no drive is put in front.
 void TCompBase::GatherFileSpec(std::size_t index)
 {
-    std::string spec = SlashToBackslash(TrimControls(m_file_spec[index]));
-    if (spec.empty())
+    std::string path = SlashToBackslash(TrimControls(m_file_spec[index]));
+    if (path.empty())
         return;
-    if (spec[0] != '\\') {
-        if (ExtractFilePath(spec).empty())
-            spec = ArcAddBackslash(DefaultDir()) + spec;
+    if (path[0] != '\\') {
+        if (ExtractFilePath(path).empty())
+            path = ArcAddBackslash(DefaultDir()) + path;
         else
-            spec = FullFolder(ExtractFilePath(spec)) + ExtractFileName(spec);
+            path = FullFolder(ExtractFilePath(path)) + ExtractFileName(path);
     }
-    m_file_spec[index] = spec;
-    m_base_folder = ExtractFilePath(spec);
-    GatherFiles(static_cast<std::int32_t>(index), ExtractFileName(spec), m_base_folder);
+    m_file_spec[index] = path;
+    m_base_folder = ExtractFilePath(path);
+    GatherFiles(static_cast<std::int32_t>(index), ExtractFileName(path), m_base_folder);
 }
 
 void TCompBase::GatherFiles(std::int32_t index, const std::string& mask, const std::string& folder)

@@ -27,19 +27,12 @@ constexpr int kMaxShortNumber = 99999999;
 
 std::string TabField0(const std::string& line) { return line.substr(0, line.find('\t')); }
 
-std::string_view WithoutEndSeparators(std::string_view path)
-{
-    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
-        path.remove_suffix(1);
-    return path;
-}
-
 // A name of the folder itself: no renaming ever moves a file into another folder.
 bool DirectlyIn(const std::string& path, std::string_view folder)
 {
     const std::string name = GetFileNamePart(path);
     return name != "" && name != "." && name != ".." &&
-           WithoutEndSeparators(GetDirPart(path)) == WithoutEndSeparators(folder);
+           MakePath(GetDirPart(path)) == MakePath(folder);
 }
 
 std::string ShortName(std::string_view folder, int number)
