@@ -9,14 +9,10 @@ const char* ArchiveLibraryFileName(ArchiveLibrary which)
     // The outside libraries carry the station's prefix, so that a system library of the same format, with
     // another interface, is never taken for them.
     switch (which) {
-    case ArchiveLibrary::Trelbox:
-        return mailproc::kArchiveLibraryName;
-    case ArchiveLibrary::UnRar:
-        return "libvesk-unrar.so";
-    case ArchiveLibrary::Cabinet:
-        return "libvesk-cabinet.so";
-    case ArchiveLibrary::UnAce:
-        return "libvesk-unace.so";
+    case ArchiveLibrary::Trelbox: return mailproc::kArchiveLibraryName;
+    case ArchiveLibrary::UnRar: return "libvesk-unrar.so";
+    case ArchiveLibrary::Cabinet: return "libvesk-cabinet.so";
+    case ArchiveLibrary::UnAce: return "libvesk-unace.so";
     }
     return "";
 }

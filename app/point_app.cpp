@@ -46,8 +46,7 @@ bool CPointApp::InitInstance()
 {
     // The address code of core finds systems through the nodelist's look-up.
     core::SetNodeLookupService(&mailproc::NodelistLookupService());
-    m_data_directory =
-        ChooseDataDirectory(m_arguments, m_program_directory, platform::win::GetCurrentDirectory());
+    m_data_directory = ChooseDataDirectory(m_arguments, m_program_directory, platform::win::GetCurrentDirectory());
     (void)platform::win::CreateDirectoryPath(m_data_directory);
     if (!SettleProfile())
         return false;
@@ -90,7 +89,8 @@ bool CPointApp::SettleProfile()
     const std::string profile = core::MakePath(m_data_directory, kProfileName);
     {
         // Created empty when missing, readable by the user only: it will hold the boss passwords.
-        platform::win::OpenMode mode = ReadMode(platform::win::FileShare::None, platform::win::FileDisposition::OpenAlways);
+        platform::win::OpenMode mode =
+            ReadMode(platform::win::FileShare::None, platform::win::FileDisposition::OpenAlways);
         mode.owner_only = true;
         platform::win::File file;
         (void)file.Open(profile, mode);
@@ -112,9 +112,9 @@ bool CPointApp::MessageBaseInUse() const
     if (folder.empty())
         return false;
     platform::win::File probe;
-    const platform::win::FileError error = probe.Open(
-        core::MakePath(folder, kInUseFile),
-        ReadMode(platform::win::FileShare::None, platform::win::FileDisposition::OpenExisting));
+    const platform::win::FileError error =
+        probe.Open(core::MakePath(folder, kInUseFile),
+                   ReadMode(platform::win::FileShare::None, platform::win::FileDisposition::OpenExisting));
     return error == platform::win::FileError::SharingViolation;
 }
 

@@ -19,8 +19,7 @@ class CPointApp
 {
 public:
     // arguments: the words behind the program name; program_directory: the folder of the program file.
-    CPointApp(std::vector<std::string> arguments, std::string program_directory,
-              MainWindowRunner main_window = {});
+    CPointApp(std::vector<std::string> arguments, std::string program_directory, MainWindowRunner main_window = {});
 
     // Runs the whole start-up and, when it succeeds, the main window; false always (the process ends after it).
     bool InitInstance();

@@ -394,8 +394,7 @@ void TArchiveRoot::DetectArchiveType()
                 ++zeros;
             const std::uint32_t sig = zeros + 4 <= got ? GetU32(&head[zeros]) : 0;
             m_arc_type = ClassifyArchiveMagic(h, 1, sig);
-            if (m_arc_type == TArcType::atJar || m_arc_type == TArcType::atZip ||
-                m_arc_type == TArcType::atZipExe) {
+            if (m_arc_type == TArcType::atJar || m_arc_type == TArcType::atZip || m_arc_type == TArcType::atZipExe) {
                 const std::uint8_t keep = m_zip_flags & 16;
                 m_archive_start = FindZipEndOfCentralDir(h);
                 if (keep && (m_zip_flags & 1) == 0)
@@ -428,8 +427,7 @@ void TArchiveRoot::DetectArchiveType()
         }
     }
     if (IsKnownType(m_arc_type)) {
-        if (m_arc_type == TArcType::atZip &&
-            platform::win::UpperAnsi(ExtractFileExt(m_archive_file)) == ".JAR")
+        if (m_arc_type == TArcType::atZip && platform::win::UpperAnsi(ExtractFileExt(m_archive_file)) == ".JAR")
             m_arc_type = TArcType::atJar;
         std::uint32_t dos = 0;
         m_archive_date = GetFileDosTime(h, 0, dos) ? dos : 29221;
@@ -444,10 +442,19 @@ void TArchiveRoot::GetVolumeNumber()
     m_volume_number = 0;
     const char* fallback = nullptr;
     switch (m_arc_type) {
-    case TArcType::atAce: m_volume_letter = 'C'; fallback = "Ace"; break;
-    case TArcType::atArj: m_volume_letter = 'a'; fallback = "Arj"; break;
+    case TArcType::atAce:
+        m_volume_letter = 'C';
+        fallback = "Ace";
+        break;
+    case TArcType::atArj:
+        m_volume_letter = 'a';
+        fallback = "Arj";
+        break;
     case TArcType::atRar:
-    case TArcType::atRarExe: m_volume_letter = 'q'; fallback = "Rar"; break;
+    case TArcType::atRarExe:
+        m_volume_letter = 'q';
+        fallback = "Rar";
+        break;
     default: return;
     }
     std::string ext = ExtractFileExt(m_archive_file);

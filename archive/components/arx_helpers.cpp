@@ -89,9 +89,7 @@ void TarxFileAttr::SetFlag(Flag flag, bool value)
     case Flag::Directory: m_directory = value; break;
     case Flag::ZeroAttr: m_zero_attr = value; break;
     case Flag::Compressed:
-    case Flag::Temporary:
-        Recompute();
-        return;
+    case Flag::Temporary: Recompute(); return;
     }
     const bool all_set = m_archive && m_hidden && m_read_only && m_sys_file && m_directory && m_zero_attr;
     const bool all_clear =

@@ -87,7 +87,7 @@ private:
     TStringList* m_list = nullptr;
     bool m_zip_central = false;
     bool m_first_entry = true;
-    std::string m_folder_prefix;      // ARC folder entries name the folder of the entries that follow
+    std::string m_folder_prefix;  // ARC folder entries name the folder of the entries that follow
     std::uint32_t m_cab_files_left = 0;
     std::uint32_t m_ha_files_left = 0;  // from the archive header
     bool m_rar5 = false;                // the RAR layout of version 5

@@ -146,8 +146,7 @@ TArxel::Step TArxel::Rar5Step(ArcHandle h)
         std::uint32_t mtime = 0, crc = 0;
         if (!r.Vint(file_flags) || !r.Vint(unpacked) || !r.Vint(attributes) ||
             ((file_flags & kRar5FileHasTime) && !r.U32(mtime)) || ((file_flags & kRar5FileHasCrc) && !r.U32(crc)) ||
-            !r.Vint(compression) || !r.Vint(host) || !r.Vint(name_length) || name_length == 0 ||
-            name_length > r.Left())
+            !r.Vint(compression) || !r.Vint(host) || !r.Vint(name_length) || name_length == 0 || name_length > r.Left())
             return BadHeader();
         const bool folder = (file_flags & kRar5FileIsFolder) != 0;
         // Names are UTF-8 with "/" between folders.
@@ -216,8 +215,8 @@ TArxel::Step TArxel::AceStep(ArcHandle h)
         if (name_length == 0 || kAceFileFields + name_length > body.size())
             return BadHeader();
         m_entry = TArxelEntry{};
-        m_entry.name = OemToAnsiIf(std::string(reinterpret_cast<const char*>(f + kAceFileFields), name_length),
-                                   TranslateOemChar);
+        m_entry.name =
+            OemToAnsiIf(std::string(reinterpret_cast<const char*>(f + kAceFileFields), name_length), TranslateOemChar);
         m_entry.packed_size = data;
         m_entry.unpacked_size = GetU32(f + 4);
         m_entry.date = DosToDateTime(GetU32(f + 8));

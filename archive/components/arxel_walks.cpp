@@ -169,8 +169,8 @@ TArxel::Step TArxel::LhaStep(ArcHandle h)
     const bool folder = hd[3] == 'l' && hd[4] == 'h' && hd[5] == 'd';
     std::string name;
     std::string dir;
-    std::int64_t header_end = 0;     // where the data begins
-    std::int64_t ext_at = 0;         // the first extended header's size field
+    std::int64_t header_end = 0;  // where the data begins
+    std::int64_t ext_at = 0;      // the first extended header's size field
     unsigned size_width = 2;
     std::int64_t packed = m_entry.packed_size;
     if (level == 0 || level == 1) {

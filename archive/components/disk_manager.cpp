@@ -9,8 +9,8 @@ namespace archive {
 
 namespace {
 
-const char* const kDriveTypeNames[] = {"Unknown", "None", "Floppy", "Fixed", "Network", "CD-ROM",
-                                       "RAM", "3\xBD Floppy", "5\xBC Floppy"};
+const char* const kDriveTypeNames[] = {"Unknown", "None", "Floppy",       "Fixed",       "Network",
+                                       "CD-ROM",  "RAM",  "3\xBD Floppy", "5\xBC Floppy"};
 
 const char* TypeName(unsigned index)
 {

@@ -35,8 +35,7 @@ public:
             return false;
         const std::uint64_t pe = GetU32(b);
         std::uint8_t head[26];
-        if (!Read(pe, head, sizeof head) ||
-            GetU32(head) != 0x00004550)
+        if (!Read(pe, head, sizeof head) || GetU32(head) != 0x00004550)
             return false;
         m_sections = GetU16(head + 6);
         const std::uint16_t optional_size = GetU16(head + 20);

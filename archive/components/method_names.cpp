@@ -18,10 +18,13 @@ std::string TZipCommon::MethodName(std::uint32_t method, std::uint16_t flags, st
     case TArcType::atArc:
     case TArcType::atArcExe:
         switch (method) {
-        case 1: case 2: return "Stored";
+        case 1:
+        case 2: return "Stored";
         case 3: return "Packed";
         case 4: return "Squeezed";
-        case 5: case 6: case 7: return "crunched";
+        case 5:
+        case 6:
+        case 7: return "crunched";
         case 8: return "Crunched";
         case 9: return "Squashed";
         case 10: return "Pack10";
@@ -101,11 +104,15 @@ std::string TZipCommon::MethodName(std::uint32_t method, std::uint16_t flags, st
     case TArcType::atPak:
     case TArcType::atPakExe:
         switch (method) {
-        case 1: case 2: return "Stored";
+        case 1:
+        case 2: return "Stored";
         case 3: return "RLE";
         case 4: return "Squeezed";
-        case 5: case 6: case 7: return "FIXEDLEN";
-        case 8: case 9: return "VARIBLE";
+        case 5:
+        case 6:
+        case 7: return "FIXEDLEN";
+        case 8:
+        case 9: return "VARIBLE";
         case 10: return "Crushed";
         case 11: return "Distill";
         default: return kUnsupported;
@@ -125,8 +132,7 @@ std::string TZipCommon::MethodName(std::uint32_t method, std::uint16_t flags, st
         static const char* const n[] = {"Stored", "Fastest", "Greatest"};
         return method < 3 ? n[method] : kUnsupported;
     }
-    default:
-        return kUnsupported;
+    default: return kUnsupported;
     }
 }
 

@@ -225,16 +225,11 @@ bool TUnBase::OpenOutput(ArcHandle& handle, TArcStream*& stream, const std::stri
         }
         return handle != kNoHandle;
     }
-    case 1:
-        return m_first_stream != nullptr;
-    case 2:
-        return stream != nullptr;
-    case 3:
-        return m_second_stream != nullptr;
-    case 4:
-        return false;
-    default:
-        return true;
+    case 1: return m_first_stream != nullptr;
+    case 2: return stream != nullptr;
+    case 3: return m_second_stream != nullptr;
+    case 4: return false;
+    default: return true;
     }
 }
 
@@ -263,8 +258,8 @@ std::int64_t TUnBase::CopyStored(ArcHandle archive, ArcHandle output, const Entr
     return remaining;
 }
 
-void TUnBase::FinishOutputFile(ArcHandle handle, TArcStream* stream, std::uint32_t attributes,
-                               std::uint32_t dos_time, const std::string& output_name)
+void TUnBase::FinishOutputFile(ArcHandle handle, TArcStream* stream, std::uint32_t attributes, std::uint32_t dos_time,
+                               const std::string& output_name)
 {
     if (!IsFileOutput()) {
         m_output_name = m_entry_name;

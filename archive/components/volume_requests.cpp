@@ -37,8 +37,7 @@ std::string TZipCommon::GetVolumeName(const std::string& name, std::int32_t volu
         number %= 100;
     }
     const std::string file = ExtractFileName(name);
-    return ExtractFilePath(name) + file.substr(0, BaseNameLength(file)) +
-           BuildVolumeExtension(number, m_volume_letter);
+    return ExtractFilePath(name) + file.substr(0, BaseNameLength(file)) + BuildVolumeExtension(number, m_volume_letter);
 }
 
 bool TZipCommon::GetNextVolume(std::string& volume_name, std::int32_t volume)

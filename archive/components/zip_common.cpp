@@ -163,29 +163,20 @@ std::size_t TZipCommon::DecryptWrite(ArcHandle target, TArcStream* stream, int c
     return WriteBlock(target, stream, crc_mode, count, crc_width, buffer);
 }
 
-std::size_t TZipCommon::ReadBlock(ArcHandle source, TArcStream* stream, std::size_t count, int crc_width,
-                                  bool decrypt, std::uint8_t* buffer)
+std::size_t TZipCommon::ReadBlock(ArcHandle source, TArcStream* stream, std::size_t count, int crc_width, bool decrypt,
+                                  std::uint8_t* buffer)
 {
     if (count == 0)
         return 0;
     std::size_t got = 0;
     switch (m_source_kind) {
-    case 0:
-        got = ReadFile(source, buffer, count);
-        break;
-    case 1:
-        got = m_first_stream ? m_first_stream->Read(buffer, count) : 0;
-        break;
-    case 2:
-        got = stream ? stream->Read(buffer, count) : 0;
-        break;
-    case 3:
-        got = m_second_stream ? m_second_stream->Read(buffer, count) : 0;
-        break;
+    case 0: got = ReadFile(source, buffer, count); break;
+    case 1: got = m_first_stream ? m_first_stream->Read(buffer, count) : 0; break;
+    case 2: got = stream ? stream->Read(buffer, count) : 0; break;
+    case 3: got = m_second_stream ? m_second_stream->Read(buffer, count) : 0; break;
     case 4: {
-        const std::size_t left = m_memory_pos && m_memory_end > m_memory_pos
-                                     ? static_cast<std::size_t>(m_memory_end - m_memory_pos)
-                                     : 0;
+        const std::size_t left =
+            m_memory_pos && m_memory_end > m_memory_pos ? static_cast<std::size_t>(m_memory_end - m_memory_pos) : 0;
         got = count < left ? count : left;
         for (std::size_t i = 0; i < got; ++i)
             buffer[i] = m_memory_pos[i];
@@ -193,8 +184,7 @@ std::size_t TZipCommon::ReadBlock(ArcHandle source, TArcStream* stream, std::siz
             m_memory_pos += got;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     DecryptBuffer(decrypt, buffer, got);
     UpdateCrc(crc_width, buffer, got);
@@ -226,8 +216,8 @@ void TZipCommon::DecryptBuffer(bool decrypt, std::uint8_t* buffer, std::size_t c
     }
 }
 
-void TZipCommon::RaiseError(const std::string& FileName, const std::string& ExtendedMsg,
-                            const std::string& VolumeID, std::int32_t ECode)
+void TZipCommon::RaiseError(const std::string& FileName, const std::string& ExtendedMsg, const std::string& VolumeID,
+                            std::int32_t ECode)
 {
     m_elapsed_timer.Pause();
     const bool cancelled = GetCancel();
@@ -239,8 +229,8 @@ void TZipCommon::RaiseError(const std::string& FileName, const std::string& Exte
         throw E_RAISE(code);
 }
 
-void TZipCommon::ReportError(const std::string& FileName, const std::string& ExtendedMsg,
-                             const std::string& VolumeID, std::int32_t ECode)
+void TZipCommon::ReportError(const std::string& FileName, const std::string& ExtendedMsg, const std::string& VolumeID,
+                             std::int32_t ECode)
 {
     m_elapsed_timer.Pause();
     const std::int32_t code = GetCancel() ? Code(ArcMsg::UserCanceled) : ECode;
@@ -254,8 +244,8 @@ void TZipCommon::ReportMissingEvent(const char* event_name)
     ReportError(ArchiveFile(), event_name, "0", Code(ArcMsg::RequiredEvent));
 }
 
-std::size_t TZipCommon::WriteBlock(ArcHandle target, TArcStream* stream, int crc_mode, std::size_t count,
-                                   int crc_width, const std::uint8_t* buffer)
+std::size_t TZipCommon::WriteBlock(ArcHandle target, TArcStream* stream, int crc_mode, std::size_t count, int crc_width,
+                                   const std::uint8_t* buffer)
 {
     auto put = [&](const std::uint8_t* p, std::size_t n) -> std::size_t {
         if (n == 0)

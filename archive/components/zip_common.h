@@ -35,18 +35,17 @@ class TZipCommon : public TArchiveRoot
 public:
     // Events, with the argument names the components publish; a reference marks what a handler may change.
     using TNotifyEvent = std::function<void(TZipCommon* Sender)>;
-    using TOnError = std::function<void(TZipCommon* Sender, const std::string& FileName,
-                                        const std::string& ExtendedMsg, const std::string& VolumeID,
-                                        std::int32_t ECode)>;
-    using TOnBegin = std::function<void(TZipCommon* Sender, const std::string& fName, std::int32_t Count,
-                                        bool& Extract)>;
+    using TOnError = std::function<void(TZipCommon* Sender, const std::string& FileName, const std::string& ExtendedMsg,
+                                        const std::string& VolumeID, std::int32_t ECode)>;
+    using TOnBegin =
+        std::function<void(TZipCommon* Sender, const std::string& fName, std::int32_t Count, bool& Extract)>;
     using TOnEnd = std::function<void(TZipCommon* Sender, const std::string& FN, bool CRC_PASS)>;
     using TOnRead = std::function<void(TZipCommon* Sender, std::int32_t Offset, std::int32_t Filenum)>;
     using TOnElapsedTime = std::function<void(TZipCommon* Sender, float ElapsedTime)>;
-    using TOnProgress = std::function<void(TZipCommon* Sender, std::uint8_t ProgressByFile,
-                                           std::uint8_t ProgressByArchive)>;
-    using TOnGetPassword = std::function<void(TZipCommon* Sender, const std::string& FN, std::string& Password,
-                                              bool& TryAgain)>;
+    using TOnProgress =
+        std::function<void(TZipCommon* Sender, std::uint8_t ProgressByFile, std::uint8_t ProgressByArchive)>;
+    using TOnGetPassword =
+        std::function<void(TZipCommon* Sender, const std::string& FN, std::string& Password, bool& TryAgain)>;
     using TUnBase_OnFileExists = std::function<void(TZipCommon* Sender, const std::string& FileName,
                                                     std::string& NewFilename, TOverwriteMode& OverwriteMode)>;
     using TOnFileExists = std::function<void(TZipCommon* Sender, const std::string& FileName, TDateTime FileDate,
@@ -54,18 +53,17 @@ public:
     using TOnCorruptZipHeader = std::function<void(TZipCommon* Sender, std::uint8_t HeadFlag, bool& Cancel)>;
     using TOnGetZipDisk = std::function<void(TZipCommon* Sender, bool& Cancel)>;
     using TOnGetZipNextDisk = std::function<void(TZipCommon* Sender, const std::string& VolumeName, bool& Cancel)>;
-    using TOnNextVolume = std::function<void(TZipCommon* Sender, std::string& VolumeName,
-                                             const std::string& VolumeID, bool fExists, bool& Cancel)>;
-    using TOnDeleteFile = std::function<void(TZipCommon* Sender, const std::string& FileName, std::int32_t Index,
-                                             std::int32_t Count)>;
+    using TOnNextVolume = std::function<void(TZipCommon* Sender, std::string& VolumeName, const std::string& VolumeID,
+                                             bool fExists, bool& Cancel)>;
+    using TOnDeleteFile =
+        std::function<void(TZipCommon* Sender, const std::string& FileName, std::int32_t Index, std::int32_t Count)>;
     using TOnReadFile = std::function<void(TZipCommon* Sender, const std::string& Filename)>;
 
     // The four routines the engines call; a run may put others in their place.
     using TBlockReader = std::function<std::size_t(ArcHandle source, TArcStream* stream, std::size_t count,
                                                    int crc_width, bool decrypt, std::uint8_t* buffer)>;
     using TBlockWriter = std::function<std::size_t(ArcHandle target, TArcStream* stream, int crc_mode,
-                                                   std::size_t count, int crc_width, bool flag,
-                                                   std::uint8_t* buffer)>;
+                                                   std::size_t count, int crc_width, bool flag, std::uint8_t* buffer)>;
     using TProgressStep = std::function<void(std::uint8_t by_file, std::uint8_t by_archive)>;
 
     TZipCommon();
@@ -125,15 +123,15 @@ public:
     virtual std::size_t DecryptWrite(ArcHandle target, TArcStream* stream, int crc_mode, std::size_t count,
                                      int crc_width, bool decrypt, std::uint8_t* buffer);
     virtual std::string GetVolumeName(const std::string& name, std::int32_t volume);
-    virtual std::size_t ReadBlock(ArcHandle source, TArcStream* stream, std::size_t count, int crc_width,
-                                  bool decrypt, std::uint8_t* buffer);
+    virtual std::size_t ReadBlock(ArcHandle source, TArcStream* stream, std::size_t count, int crc_width, bool decrypt,
+                                  std::uint8_t* buffer);
     virtual void ClearNameList();
     virtual void DecryptBuffer(bool decrypt, std::uint8_t* buffer, std::size_t count);
     // Fires OnError, then throws E_RAISE unless the run is cancelled (every code is then 25449).
-    virtual void RaiseError(const std::string& FileName, const std::string& ExtendedMsg,
-                            const std::string& VolumeID, std::int32_t ECode);
-    virtual void ReportError(const std::string& FileName, const std::string& ExtendedMsg,
-                             const std::string& VolumeID, std::int32_t ECode) override;
+    virtual void RaiseError(const std::string& FileName, const std::string& ExtendedMsg, const std::string& VolumeID,
+                            std::int32_t ECode);
+    virtual void ReportError(const std::string& FileName, const std::string& ExtendedMsg, const std::string& VolumeID,
+                             std::int32_t ECode) override;
     void RaiseError(const std::string& FileName, ArcMsg code) { RaiseError(FileName, "", "0", Code(code)); }
     void ReportError(const std::string& FileName, ArcMsg code) { ReportError(FileName, "", "0", Code(code)); }
 

@@ -341,8 +341,7 @@ void TCompBase::ProcessEntries(ArcHandle old_archive, ArcHandle new_archive)
             item.name = AnsiToOemIf(item.name, TranslateOemChar);
             CopyEntry(old_archive, new_archive, true, i);
             break;
-        case EntryState::Skip:
-            break;
+        case EntryState::Skip: break;
         }
     }
     m_current = -1;
@@ -575,8 +574,8 @@ bool TCompBase::BeginEntry(std::string& name, std::int32_t count)
         OnBegin(this, name, count, extract);
     BuildOutputName(name);
     name = m_output_name;
-    const bool renamed = m_current >= 0 && m_entries[static_cast<std::size_t>(m_current)].entry->state ==
-                                               EntryState::Renamed;
+    const bool renamed =
+        m_current >= 0 && m_entries[static_cast<std::size_t>(m_current)].entry->state == EntryState::Renamed;
     if (extract && !renamed)
         RenameByEvent(name);
     return extract;

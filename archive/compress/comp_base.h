@@ -30,37 +30,36 @@ struct TCompEntry
     std::vector<std::uint8_t> record;  // the format's directory record (a ZIP central record: 46 bytes)
     std::uint32_t packed_size = 0;
     std::uint32_t unpacked_size = 0;
-    std::uint32_t date = 0;            // DOS date and time
+    std::uint32_t date = 0;  // DOS date and time
     std::uint32_t attributes = 0;
     EntryState state = EntryState::New;
     std::uint32_t local_offset = 0;    // where the entry's local header is: old archive, then new
     std::uint32_t written_length = 0;  // bytes of the entry in the new archive, local header to end of data
     std::string comment;
-    std::string stored_name;           // an existing entry's name as the archive stores it
-    bool crc_known = false;            // the format keeps the entry's CRC-32 of its data, below
+    std::string stored_name;  // an existing entry's name as the archive stores it
+    bool crc_known = false;   // the format keeps the entry's CRC-32 of its data, below
     std::uint32_t crc32 = 0;
-    bool gathered = false;             // a file found in this run is this entry
+    bool gathered = false;  // a file found in this run is this entry
 };
 
 struct TCompListItem
 {
-    std::string name;                  // full source path, or the stored name
+    std::string name;  // full source path, or the stored name
     std::unique_ptr<TCompEntry> entry;
-    std::int32_t spec_index = 0;       // FileSpec entry that found it, plus 1 (0 for existing entries)
+    std::int32_t spec_index = 0;  // FileSpec entry that found it, plus 1 (0 for existing entries)
 };
 
 class TCompBase : public TZipCommon
 {
 public:
-    using TOnNonWriteableArchive = std::function<void(TZipCommon* Sender, const std::string& FileName,
-                                                      bool& WriteToFile)>;
+    using TOnNonWriteableArchive =
+        std::function<void(TZipCommon* Sender, const std::string& FileName, bool& WriteToFile)>;
     using TOnRecurseDir = std::function<void(TZipCommon* Sender, const std::string& Dir)>;
-    using TOnRenameFile = std::function<void(TZipCommon* Sender, const std::string& OldFilename,
-                                             std::string& NewFilename)>;
-    using TOnReplaceFile = std::function<void(TZipCommon* Sender, const std::string& OldFN, const std::string& FN,
-                                              TDateTime OldDate, TDateTime NewDate, std::uint32_t OldSize,
-                                              std::uint32_t NewSize, std::uint32_t OldAttr, std::uint32_t NewAttr,
-                                              bool& Replace)>;
+    using TOnRenameFile =
+        std::function<void(TZipCommon* Sender, const std::string& OldFilename, std::string& NewFilename)>;
+    using TOnReplaceFile = std::function<void(
+        TZipCommon* Sender, const std::string& OldFN, const std::string& FN, TDateTime OldDate, TDateTime NewDate,
+        std::uint32_t OldSize, std::uint32_t NewSize, std::uint32_t OldAttr, std::uint32_t NewAttr, bool& Replace)>;
     using TOnClearDisk = std::function<void(TZipCommon* Sender, const std::string& Drive, std::int64_t RequiredSpace,
                                             std::int64_t FreeSpace, std::int64_t TotalSpace, bool& Cancel)>;
     using TAddFileHook = std::function<void(std::int32_t index, const std::string& folder, const ArcSearchRec& rec)>;
@@ -100,8 +99,8 @@ public:
     TOnRenameFile OnRenameFile;
     TOnRenameFile OnRenameDupFile;
     TOnReplaceFile OnReplaceFile;
-    TOnReadFile OnReadFile;        // the read-file hook: found files whose extension is in NameList
-    TAddFileHook AddFileHook;      // every gathered file; AddFoundFile unless replaced
+    TOnReadFile OnReadFile;    // the read-file hook: found files whose extension is in NameList
+    TAddFileHook AddFileHook;  // every gathered file; AddFoundFile unless replaced
 
     // What the last run did with the files it gathered: how many it found (after the attribute filter
     // and ExcludeSpec), and how many of them the archive holds now (added, replaced, or already there
@@ -171,15 +170,15 @@ protected:
     bool m_new_archive = false;
     std::uint16_t m_allowed_methods = 0;
     std::string m_format_ext;
-    std::string m_temp_name;           // the archive being built
-    std::int32_t m_current = -1;       // the entry being handled
+    std::string m_temp_name;      // the archive being built
+    std::int32_t m_current = -1;  // the entry being handled
     std::uint32_t m_next_pos = 0;
     std::uint32_t m_cur_pos = 0;
 
     // Run state.
     bool m_archive_written = false;
     bool m_archive_unchanged = false;
-    bool m_run_failed = false;         // the format gave up on the whole run (a disk set that failed)
+    bool m_run_failed = false;  // the format gave up on the whole run (a disk set that failed)
     std::int64_t m_run_total = 0;
     std::int32_t m_files_added = 0;
     std::int32_t m_files_deleted = 0;

@@ -18,8 +18,8 @@ ArcHandle CreateTempArchive(const std::string& folder, const std::string& prefix
 // One entry of a directory search, as the compressor's file gathering takes it.
 struct ArcSearchRec
 {
-    std::string name;              // the name alone
-    std::uint32_t time = 0;        // last write, local DOS date and time
+    std::string name;        // the name alone
+    std::uint32_t time = 0;  // last write, local DOS date and time
     std::uint64_t size = 0;
     std::uint32_t attributes = 0;  // kAttr* bits: directory, archive (every file), read-only
 };

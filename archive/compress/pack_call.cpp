@@ -71,8 +71,7 @@ void PackCall::AddFileList(const std::string& text)
 
 void PackCall::HookEvents()
 {
-    m_zip.OnError = [this](TZipCommon*, const std::string&, const std::string&, const std::string&,
-                           std::int32_t code) {
+    m_zip.OnError = [this](TZipCommon*, const std::string&, const std::string&, const std::string&, std::int32_t code) {
         if (m_last_result == 0)
             m_last_result = ExportCode(code);
     };
@@ -89,12 +88,9 @@ void PackCall::HookEvents()
     m_zip.OnProgress = nullptr;
     // A packet whose name the bundle holds already with other contents: the packet in the bundle moves to
     // a free numbered name, so that both go out.
-    m_zip.OnReplaceFile = [](TZipCommon*, const std::string&, const std::string&, TDateTime, TDateTime,
-                             std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, bool& replace) {
-        replace = false;
-    };
-    m_zip.OnRenameDupFile = [counter = 0](TZipCommon*, const std::string& old_name,
-                                          std::string& new_name) mutable {
+    m_zip.OnReplaceFile = [](TZipCommon*, const std::string&, const std::string&, TDateTime, TDateTime, std::uint32_t,
+                             std::uint32_t, std::uint32_t, std::uint32_t, bool& replace) { replace = false; };
+    m_zip.OnRenameDupFile = [counter = 0](TZipCommon*, const std::string& old_name, std::string& new_name) mutable {
         const std::string file = ExtractFileName(old_name);
         const std::string ext = ExtractFileExt(file);
         const std::string stem = file.substr(0, file.size() - ext.size());
@@ -104,8 +100,8 @@ void PackCall::HookEvents()
     };
 }
 
-std::int32_t PackCall::Pack(const char* archive_name, const char* password, const char* reserved,
-                            const char* list_file, const char* file_list)
+std::int32_t PackCall::Pack(const char* archive_name, const char* password, const char* reserved, const char* list_file,
+                            const char* file_list)
 {
     (void)reserved;  // the archive is always a ZIP
     m_last_result = 0;

@@ -39,10 +39,8 @@ std::string MakeStoredName(const std::string& path, const std::string& base_fold
                            TStoredDirNames mode)
 {
     switch (mode) {
-    case TStoredDirNames::sdNone:
-        return ExtractFileName(path);
-    case TStoredDirNames::sdAbsolute:
-        return path;
+    case TStoredDirNames::sdNone: return ExtractFileName(path);
+    case TStoredDirNames::sdAbsolute: return path;
     case TStoredDirNames::sdAbsoluteNoDrv: {
         const auto colon = path.find(':');
         if (colon != std::string::npos)

@@ -64,8 +64,8 @@ bool TZip::FindEndRecord(ArcHandle archive)
             continue;
         m_end.Read(&buf[pos]);
         m_end_offset = size - tail + pos;
-        const bool one_disk = m_end.this_disk == 0 && m_end.directory_disk == 0 &&
-                              m_end.entries_this_disk == m_end.entries_total;
+        const bool one_disk =
+            m_end.this_disk == 0 && m_end.directory_disk == 0 && m_end.entries_this_disk == m_end.entries_total;
         const bool inside = static_cast<std::uint64_t>(m_end.directory_offset) + m_end.directory_size <= m_end_offset;
         if (!one_disk || !inside) {
             m_unreadable = true;
@@ -126,8 +126,8 @@ bool TZip::ReadHeader(ArcHandle archive, std::string& name, bool central)
         if (!ReadAt(archive, m_cur_pos + kZipCentralSize, raw.data(), raw.size()))
             return false;
         name = OemToAnsiIf(raw, TranslateOemChar);
-        m_next_pos = m_cur_pos + kZipCentralSize + m_central.name_length + m_central.extra_length +
-                     m_central.comment_length;
+        m_next_pos =
+            m_cur_pos + kZipCentralSize + m_central.name_length + m_central.extra_length + m_central.comment_length;
         return m_next_pos <= size;
     }
     std::uint8_t record[kZipLocalSize];
@@ -215,8 +215,8 @@ void TZip::CopyEntry(ArcHandle old_archive, ArcHandle new_archive, bool renamed,
     local.Write(record);
     (void)WriteBlock(new_archive, nullptr, 0, sizeof record, 0, record);
     if (!item.name.empty())
-        (void)WriteBlock(new_archive, nullptr, 0, item.name.size(),
-                         0, reinterpret_cast<const std::uint8_t*>(item.name.data()));
+        (void)WriteBlock(new_archive, nullptr, 0, item.name.size(), 0,
+                         reinterpret_cast<const std::uint8_t*>(item.name.data()));
     if (!SeekFile(old_archive, data_at, SeekFrom::Begin) || CopyBytes(old_archive, rest, new_archive) != rest) {
         RaiseWriteError();
         return;

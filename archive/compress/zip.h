@@ -94,12 +94,12 @@ private:
     ZipLocalHeader m_local;
     ZipCentralHeader m_central;
     ZipEndRecord m_end;
-    std::uint32_t m_end_offset = 0;     // where the end record of the existing archive is
+    std::uint32_t m_end_offset = 0;  // where the end record of the existing archive is
     std::string m_archive_comment;
     bool m_comments_changed = false;
     bool m_unreadable = false;
     std::uint32_t m_compressed_size = 0;
-    std::int64_t m_file_left = 0;       // bytes of the current file the engine did not read
+    std::int64_t m_file_left = 0;  // bytes of the current file the engine did not read
     DiskManagerMedia m_disk_media;
     SpanMedia* m_media;
 };

@@ -73,8 +73,8 @@ DeflateOutcome TZip::DeflateFile(ArcHandle source, ArcHandle archive, bool encry
 // is compressed all the same.
 bool TZip::StoresUncompressed(const std::string& name) const
 {
-    static const char* const kStored[] = {".UUE", ".XXE", ".ENC", ".TAR", ".Z",   ".GZ",  ".ZIP",
-                                          ".ZOO", ".LHA", ".LZH", ".ARC", ".ARJ", ".BH",  ".PAK",
+    static const char* const kStored[] = {".UUE", ".XXE", ".ENC", ".TAR", ".Z",   ".GZ", ".ZIP",
+                                          ".ZOO", ".LHA", ".LZH", ".ARC", ".ARJ", ".BH", ".PAK",
                                           ".CAB", ".RAR", ".JAR", ".ACE", ".TGZ"};
     if (!StoreAlreadyCompressedFiles)
         return false;

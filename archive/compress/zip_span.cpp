@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint64_t kDiskMinimum = 50000;  // free bytes a disk must offer to start or go on with
 constexpr std::size_t kCopyBlock = 32768;
-constexpr int kMaxDiskRequests = 100;          // a handler that never brings a usable disk ends the set
+constexpr int kMaxDiskRequests = 100;  // a handler that never brings a usable disk ends the set
 
 }  // namespace
 
@@ -56,11 +56,11 @@ std::string DiskManagerMedia::Drive() const
 
 struct TZip::SpanState
 {
-    std::int32_t disk_number = 1;   // 1-based, as the disks are asked for and labelled
-    std::uint16_t disk_index = 0;   // 0-based, as the records count disks
+    std::int32_t disk_number = 1;  // 1-based, as the disks are asked for and labelled
+    std::uint16_t disk_index = 0;  // 0-based, as the records count disks
     ArcHandle out = kNoHandle;
-    std::uint64_t room = 0;         // bytes left on the current disk
-    std::uint32_t position = 0;     // bytes written to the current disk
+    std::uint64_t room = 0;      // bytes left on the current disk
+    std::uint32_t position = 0;  // bytes written to the current disk
     std::int64_t copied = 0;
     std::int64_t total = 0;
 };

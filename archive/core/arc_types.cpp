@@ -11,15 +11,30 @@ bool IsKnownType(TArcType type)
 bool IsExtractableType(TArcType type)
 {
     switch (type) {
-    case TArcType::atAce: case TArcType::atAceExe: case TArcType::atArc: case TArcType::atArcExe:
-    case TArcType::atArj: case TArcType::atArjExe: case TArcType::atBh: case TArcType::atBhExe:
-    case TArcType::atCab: case TArcType::atGZip: case TArcType::atJar: case TArcType::atLha:
-    case TArcType::atLhaExe: case TArcType::atLzh: case TArcType::atLzhExe: case TArcType::atRar:
-    case TArcType::atRarExe: case TArcType::atTar: case TArcType::atUue: case TArcType::atZip:
-    case TArcType::atZipExe: case TArcType::atZipMV: case TArcType::atZoo:
-        return true;
-    default:
-        return false;
+    case TArcType::atAce:
+    case TArcType::atAceExe:
+    case TArcType::atArc:
+    case TArcType::atArcExe:
+    case TArcType::atArj:
+    case TArcType::atArjExe:
+    case TArcType::atBh:
+    case TArcType::atBhExe:
+    case TArcType::atCab:
+    case TArcType::atGZip:
+    case TArcType::atJar:
+    case TArcType::atLha:
+    case TArcType::atLhaExe:
+    case TArcType::atLzh:
+    case TArcType::atLzhExe:
+    case TArcType::atRar:
+    case TArcType::atRarExe:
+    case TArcType::atTar:
+    case TArcType::atUue:
+    case TArcType::atZip:
+    case TArcType::atZipExe:
+    case TArcType::atZipMV:
+    case TArcType::atZoo: return true;
+    default: return false;
     }
 }
 
@@ -42,10 +57,10 @@ bool IsArjType(TArcType type)
 const char* ArcTypeName(TArcType type)
 {
     static const char* const kNames[] = {
-        "atNA", "atUnsupported", "atFileOpenErr", "atUnknown", "atAce", "atAceExe", "atArc", "atArcExe",
-        "atArj", "atArjExe", "atBh", "atBhExe", "atCab", "atGZip", "atHA", "atJar", "atJarExe", "atLha",
-        "atLhaExe", "atLzh", "atLzhExe", "atMSGZ", "atPak", "atPakExe", "atRar", "atRarExe", "atTar",
-        "atUue", "atZip", "atZipExe", "atZipMV", "atZoo",
+        "atNA",     "atUnsupported", "atFileOpenErr", "atUnknown", "atAce",    "atAceExe", "atArc",   "atArcExe",
+        "atArj",    "atArjExe",      "atBh",          "atBhExe",   "atCab",    "atGZip",   "atHA",    "atJar",
+        "atJarExe", "atLha",         "atLhaExe",      "atLzh",     "atLzhExe", "atMSGZ",   "atPak",   "atPakExe",
+        "atRar",    "atRarExe",      "atTar",         "atUue",     "atZip",    "atZipExe", "atZipMV", "atZoo",
     };
     const auto i = static_cast<unsigned>(type);
     return i < sizeof kNames / sizeof kNames[0] ? kNames[i] : "?";

@@ -6,9 +6,38 @@
 namespace archive {
 
 enum class TArcType : std::uint8_t {
-    atNA, atUnsupported, atFileOpenErr, atUnknown, atAce, atAceExe, atArc, atArcExe, atArj, atArjExe,
-    atBh, atBhExe, atCab, atGZip, atHA, atJar, atJarExe, atLha, atLhaExe, atLzh, atLzhExe, atMSGZ,
-    atPak, atPakExe, atRar, atRarExe, atTar, atUue, atZip, atZipExe, atZipMV, atZoo,
+    atNA,
+    atUnsupported,
+    atFileOpenErr,
+    atUnknown,
+    atAce,
+    atAceExe,
+    atArc,
+    atArcExe,
+    atArj,
+    atArjExe,
+    atBh,
+    atBhExe,
+    atCab,
+    atGZip,
+    atHA,
+    atJar,
+    atJarExe,
+    atLha,
+    atLhaExe,
+    atLzh,
+    atLzhExe,
+    atMSGZ,
+    atPak,
+    atPakExe,
+    atRar,
+    atRarExe,
+    atTar,
+    atUue,
+    atZip,
+    atZipExe,
+    atZipMV,
+    atZoo,
 };
 
 enum class TOverwriteMode : std::uint8_t { omOverwrite, omSkip };
@@ -16,12 +45,27 @@ enum class TDateAttribute : std::uint8_t { daFileDate, daSysDate, daMaxFileDate 
 enum class TDeleteOptions : std::uint8_t { doFinal, doAllowUndo };
 enum class TCpuType : std::uint8_t { cptAuto, cpt80286, cpt80386, cpt80486 };
 enum class TStoredDirNames : std::uint8_t {
-    sdNone, sdAbsolute, sdAbsoluteNoDrv, sdRelative, sdRelativeStoreStart, sdExplorer,
+    sdNone,
+    sdAbsolute,
+    sdAbsoluteNoDrv,
+    sdRelative,
+    sdRelativeStoreStart,
+    sdExplorer,
 };
 enum class TSwitch : std::uint8_t { swAdd, swMove, swDelete, swRead };
 enum class TCompressMethod : std::uint8_t {
-    cmStore, cmDeflate, cmFuse, cmFrozen5, cmFrozen6, cmMsZip, cmLzx, cmQuantum, cmUUEncode, cmXXEncode,
-    cmTarred, cmGzipTar,
+    cmStore,
+    cmDeflate,
+    cmFuse,
+    cmFrozen5,
+    cmFrozen6,
+    cmMsZip,
+    cmLzx,
+    cmQuantum,
+    cmUUEncode,
+    cmXXEncode,
+    cmTarred,
+    cmGzipTar,
 };
 enum class TDeflateType : std::uint8_t { dtDeflateS, dtDeflateF, dtDeflateN, dtDeflateX };
 

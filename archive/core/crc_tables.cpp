@@ -50,22 +50,20 @@ constexpr auto kCrc16 = MakeCrc16();
 }  // namespace
 
 const std::uint32_t kCrc32Table[256] = {
-#define ROW(i) kCrc32[i], kCrc32[i + 1], kCrc32[i + 2], kCrc32[i + 3], kCrc32[i + 4], kCrc32[i + 5], \
-               kCrc32[i + 6], kCrc32[i + 7]
-    ROW(0), ROW(8), ROW(16), ROW(24), ROW(32), ROW(40), ROW(48), ROW(56), ROW(64), ROW(72), ROW(80),
-    ROW(88), ROW(96), ROW(104), ROW(112), ROW(120), ROW(128), ROW(136), ROW(144), ROW(152), ROW(160),
-    ROW(168), ROW(176), ROW(184), ROW(192), ROW(200), ROW(208), ROW(216), ROW(224), ROW(232), ROW(240),
-    ROW(248),
+#define ROW(i)                                                                                                         \
+    kCrc32[i], kCrc32[i + 1], kCrc32[i + 2], kCrc32[i + 3], kCrc32[i + 4], kCrc32[i + 5], kCrc32[i + 6], kCrc32[i + 7]
+    ROW(0),   ROW(8),   ROW(16),  ROW(24),  ROW(32),  ROW(40),  ROW(48),  ROW(56),  ROW(64),  ROW(72),  ROW(80),
+    ROW(88),  ROW(96),  ROW(104), ROW(112), ROW(120), ROW(128), ROW(136), ROW(144), ROW(152), ROW(160), ROW(168),
+    ROW(176), ROW(184), ROW(192), ROW(200), ROW(208), ROW(216), ROW(224), ROW(232), ROW(240), ROW(248),
 #undef ROW
 };
 
 const std::uint16_t kCrc16Table[256] = {
-#define ROW(i) kCrc16[i], kCrc16[i + 1], kCrc16[i + 2], kCrc16[i + 3], kCrc16[i + 4], kCrc16[i + 5], \
-               kCrc16[i + 6], kCrc16[i + 7]
-    ROW(0), ROW(8), ROW(16), ROW(24), ROW(32), ROW(40), ROW(48), ROW(56), ROW(64), ROW(72), ROW(80),
-    ROW(88), ROW(96), ROW(104), ROW(112), ROW(120), ROW(128), ROW(136), ROW(144), ROW(152), ROW(160),
-    ROW(168), ROW(176), ROW(184), ROW(192), ROW(200), ROW(208), ROW(216), ROW(224), ROW(232), ROW(240),
-    ROW(248),
+#define ROW(i)                                                                                                         \
+    kCrc16[i], kCrc16[i + 1], kCrc16[i + 2], kCrc16[i + 3], kCrc16[i + 4], kCrc16[i + 5], kCrc16[i + 6], kCrc16[i + 7]
+    ROW(0),   ROW(8),   ROW(16),  ROW(24),  ROW(32),  ROW(40),  ROW(48),  ROW(56),  ROW(64),  ROW(72),  ROW(80),
+    ROW(88),  ROW(96),  ROW(104), ROW(112), ROW(120), ROW(128), ROW(136), ROW(144), ROW(152), ROW(160), ROW(168),
+    ROW(176), ROW(184), ROW(192), ROW(200), ROW(208), ROW(216), ROW(224), ROW(232), ROW(240), ROW(248),
 #undef ROW
 };
 
@@ -74,9 +72,9 @@ void Crc32Update(const std::uint8_t* buffer, std::size_t length, std::uint32_t& 
     std::uint32_t c = crc;
     std::size_t i = 0;
     for (; i + 8 <= length; i += 8) {
-        const std::uint32_t lo = c ^ (static_cast<std::uint32_t>(buffer[i]) | (static_cast<std::uint32_t>(buffer[i + 1]) << 8) |
-                                      (static_cast<std::uint32_t>(buffer[i + 2]) << 16) |
-                                      (static_cast<std::uint32_t>(buffer[i + 3]) << 24));
+        const std::uint32_t lo =
+            c ^ (static_cast<std::uint32_t>(buffer[i]) | (static_cast<std::uint32_t>(buffer[i + 1]) << 8) |
+                 (static_cast<std::uint32_t>(buffer[i + 2]) << 16) | (static_cast<std::uint32_t>(buffer[i + 3]) << 24));
         c = kSlices[7][lo & 0xFF] ^ kSlices[6][(lo >> 8) & 0xFF] ^ kSlices[5][(lo >> 16) & 0xFF] ^
             kSlices[4][lo >> 24] ^ kSlices[3][buffer[i + 4]] ^ kSlices[2][buffer[i + 5]] ^ kSlices[1][buffer[i + 6]] ^
             kSlices[0][buffer[i + 7]];

@@ -17,8 +17,7 @@ std::mutex& ExportCallLock();
 // A fault of the library itself (an exception of an unexpected kind); kept for a debugger and the tests.
 void LogInternalFault();
 
-template <class Body>
-std::int32_t Guarded(Body&& body) noexcept
+template <class Body> std::int32_t Guarded(Body&& body) noexcept
 {
     try {
         std::lock_guard<std::mutex> lock(ExportCallLock());

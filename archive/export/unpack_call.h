@@ -18,8 +18,8 @@ public:
     // Created on first use, kept until the process ends.
     static ExportState& Instance();
 
-    std::int32_t UnPack(const char* archive_name, const char* dest_dir, const char* password,
-                        const char* list_file, const char* file_mask, const char* exists_mode);
+    std::int32_t UnPack(const char* archive_name, const char* dest_dir, const char* password, const char* list_file,
+                        const char* file_mask, const char* exists_mode);
 
     TArxel& Viewer() { return m_viewer; }
     std::int32_t& LastResult() { return m_last_result; }

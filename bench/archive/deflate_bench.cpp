@@ -163,8 +163,8 @@ void Row(const char* who, int level, const Measure& m, std::size_t input)
 void Corpus(const char* name, const Bytes& data, const std::string& dir)
 {
     const std::string input = dir + "/" + name;
-    std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
-                                                  static_cast<std::streamsize>(data.size()));
+    std::ofstream(input, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     std::printf("%s: %zu bytes\n", name, data.size());
     for (int level : {1, 6, 9}) {
         const Measure ours = Ours(data, level);
@@ -191,7 +191,8 @@ int main(int argc, char** argv)
     }
     const std::string dir = pattern;
     std::printf("Deflate encoder against zip and gzip (best of %d runs; their times include process start "
-                "and file I/O)\n\n", kRuns);
+                "and file I/O)\n\n",
+                kRuns);
     Corpus("mail.txt", bench::MailCorpus(mb << 20, 1), dir);
     Corpus("random.bin", bench::RandomCorpus(mb << 20, 2), dir);
     std::filesystem::remove_all(dir);

@@ -9,31 +9,36 @@ namespace bench {
 namespace {
 
 const char* const kWords[] = {
-    "the", "of", "and", "to", "a", "in", "is", "it", "you", "that", "he", "was", "for", "on", "are", "with",
-    "as", "I", "his", "they", "be", "at", "one", "have", "this", "from", "or", "had", "by", "not", "but",
-    "what", "some", "we", "can", "out", "other", "were", "all", "there", "when", "up", "use", "your", "how",
-    "said", "an", "each", "she", "which", "do", "their", "time", "if", "will", "way", "about", "many",
-    "then", "them", "would", "write", "like", "so", "these", "her", "long", "make", "thing", "see", "him",
-    "two", "has", "look", "more", "day", "could", "go", "come", "did", "number", "sound", "no", "most",
-    "people", "my", "over", "know", "water", "than", "call", "first", "who", "may", "down", "side", "been",
-    "now", "find", "any", "new", "work", "part", "take", "get", "place", "made", "live", "where", "after",
-    "back", "little", "only", "round", "man", "year", "came", "show", "every", "good", "me", "give", "our",
-    "under", "name", "very", "through", "just", "form", "much", "great", "think", "say", "help", "low",
-    "line", "before", "turn", "cause", "same", "mean", "differ", "move", "right", "boy", "old", "too",
-    "does", "tell", "sentence", "set", "three", "want", "air", "well", "also", "play", "small", "end",
-    "put", "home", "read", "hand", "port", "large", "spell", "add", "even", "land", "here", "must", "big",
-    "high", "such", "follow", "act", "why", "ask", "men", "change", "went", "light", "kind", "off", "need",
-    "house", "picture", "try", "us", "again", "animal", "point", "mother", "world", "near", "build",
-    "self", "earth", "father", "modem", "node", "boss", "echo", "netmail", "packet", "bundle", "nodelist",
-    "tosser", "mailer", "session", "uplink", "area", "moderator", "sysop", "BBS", "ZModem", "Hydra",
-    "EMSI", "baud", "line", "call", "poll", "freq", "diff", "outbound", "inbound", "areafix", "robot",
-    "config", "Windows", "Linux", "DOS", "OS/2", "version", "beta", "release", "bug", "fix", "crash",
-    "disk", "file", "archive", "ZIP", "ARJ", "RAR", "LHA", "password", "address", "zone", "net",
+    "the",    "of",      "and",       "to",      "a",        "in",      "is",       "it",      "you",    "that",
+    "he",     "was",     "for",       "on",      "are",      "with",    "as",       "I",       "his",    "they",
+    "be",     "at",      "one",       "have",    "this",     "from",    "or",       "had",     "by",     "not",
+    "but",    "what",    "some",      "we",      "can",      "out",     "other",    "were",    "all",    "there",
+    "when",   "up",      "use",       "your",    "how",      "said",    "an",       "each",    "she",    "which",
+    "do",     "their",   "time",      "if",      "will",     "way",     "about",    "many",    "then",   "them",
+    "would",  "write",   "like",      "so",      "these",    "her",     "long",     "make",    "thing",  "see",
+    "him",    "two",     "has",       "look",    "more",     "day",     "could",    "go",      "come",   "did",
+    "number", "sound",   "no",        "most",    "people",   "my",      "over",     "know",    "water",  "than",
+    "call",   "first",   "who",       "may",     "down",     "side",    "been",     "now",     "find",   "any",
+    "new",    "work",    "part",      "take",    "get",      "place",   "made",     "live",    "where",  "after",
+    "back",   "little",  "only",      "round",   "man",      "year",    "came",     "show",    "every",  "good",
+    "me",     "give",    "our",       "under",   "name",     "very",    "through",  "just",    "form",   "much",
+    "great",  "think",   "say",       "help",    "low",      "line",    "before",   "turn",    "cause",  "same",
+    "mean",   "differ",  "move",      "right",   "boy",      "old",     "too",      "does",    "tell",   "sentence",
+    "set",    "three",   "want",      "air",     "well",     "also",    "play",     "small",   "end",    "put",
+    "home",   "read",    "hand",      "port",    "large",    "spell",   "add",      "even",    "land",   "here",
+    "must",   "big",     "high",      "such",    "follow",   "act",     "why",      "ask",     "men",    "change",
+    "went",   "light",   "kind",      "off",     "need",     "house",   "picture",  "try",     "us",     "again",
+    "animal", "point",   "mother",    "world",   "near",     "build",   "self",     "earth",   "father", "modem",
+    "node",   "boss",    "echo",      "netmail", "packet",   "bundle",  "nodelist", "tosser",  "mailer", "session",
+    "uplink", "area",    "moderator", "sysop",   "BBS",      "ZModem",  "Hydra",    "EMSI",    "baud",   "line",
+    "call",   "poll",    "freq",      "diff",    "outbound", "inbound", "areafix",  "robot",   "config", "Windows",
+    "Linux",  "DOS",     "OS/2",      "version", "beta",     "release", "bug",      "fix",     "crash",  "disk",
+    "file",   "archive", "ZIP",       "ARJ",     "RAR",      "LHA",     "password", "address", "zone",   "net",
 };
 constexpr std::size_t kWordCount = sizeof kWords / sizeof kWords[0];
 
 const char* const kNames[] = {"Alexey Petrov", "Boris Ivanov", "Dmitry Sokolov", "Elena Smirnova", "Igor Kuznetsov",
-                              "John Smith", "Mark Miller", "Olga Popova", "Sergey Volkov", "Tom Baker"};
+                              "John Smith",    "Mark Miller",  "Olga Popova",    "Sergey Volkov",  "Tom Baker"};
 const char* const kAreas[] = {"RU.FIDONET.TODAY", "SU.GENERAL", "RU.LINUX", "FIDOTEST", "N5020.SYSOP"};
 
 class Writer

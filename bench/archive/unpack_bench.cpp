@@ -28,10 +28,29 @@ constexpr int kPackets = 40;
 
 std::string MailText(std::size_t size, unsigned seed)
 {
-    static const char* const kWords[] = {"Hello", "All", "the", "nodelist", "of", "zone", "arrived", "today",
-                                         "echomail", "point", "boss", "areafix", "tosser", "packet", "bundle",
-                                         "netmail", "Regards,", "Sysop", "modem", " * Origin: Somewhere (2:5020/1)",
-                                         "SEEN-BY: 5020/1 2 3", "\x01PATH: 5020/1", "--- Vesk"};
+    static const char* const kWords[] = {"Hello",
+                                         "All",
+                                         "the",
+                                         "nodelist",
+                                         "of",
+                                         "zone",
+                                         "arrived",
+                                         "today",
+                                         "echomail",
+                                         "point",
+                                         "boss",
+                                         "areafix",
+                                         "tosser",
+                                         "packet",
+                                         "bundle",
+                                         "netmail",
+                                         "Regards,",
+                                         "Sysop",
+                                         "modem",
+                                         " * Origin: Somewhere (2:5020/1)",
+                                         "SEEN-BY: 5020/1 2 3",
+                                         "\x01PATH: 5020/1",
+                                         "--- Vesk"};
     std::mt19937 rng(seed);
     std::string out;
     out.reserve(size + 64);
@@ -59,8 +78,7 @@ int Run(const std::vector<std::string>& argv)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-template <class F>
-double BestMs(F&& f)
+template <class F> double BestMs(F&& f)
 {
     double best = 1e100;
     for (int i = 0; i < kRuns; ++i) {
@@ -119,10 +137,10 @@ int main()
         fs::remove_all(unzip_out);
         unzip_rc |= Run({"unzip", "-q", "-o", bundle.string(), "-d", unzip_out.string()});
     });
-    std::printf("UnPack of a %.1f MB bundle (%d packets, %.1f MB zipped), best of %d:\n", kTotal / 1048576.0,
-                kPackets, fs::file_size(bundle) / 1048576.0, kRuns);
-    std::printf("  ours  %8.1f ms (result %d)\n  unzip %8.1f ms (exit %d)\n  ratio ours/unzip %.2f\n", ours_ms,
-                ours_rc, unzip_ms, unzip_rc, ours_ms / unzip_ms);
+    std::printf("UnPack of a %.1f MB bundle (%d packets, %.1f MB zipped), best of %d:\n", kTotal / 1048576.0, kPackets,
+                fs::file_size(bundle) / 1048576.0, kRuns);
+    std::printf("  ours  %8.1f ms (result %d)\n  unzip %8.1f ms (exit %d)\n  ratio ours/unzip %.2f\n", ours_ms, ours_rc,
+                unzip_ms, unzip_rc, ours_ms / unzip_ms);
 
     // Raw deflate of the same text by python3's zlib; python times its own decompression.
     const fs::path plain = dir / "all.txt";

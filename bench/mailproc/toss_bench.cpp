@@ -91,7 +91,8 @@ int main(int argc, char** argv)
     fs::create_directories(inbound);
     fs::create_directories(root / "MsgBase");
     setenv("VESK_MSGBASE", (root / "MsgBase").c_str(), 1);
-    std::ofstream(root / "vesk.ini") << "[Common]\nBasePath=" << root.string() << "\nMsgBasePath=" << (root / "MsgBase").string()
+    std::ofstream(root / "vesk.ini") << "[Common]\nBasePath=" << root.string()
+                                     << "\nMsgBasePath=" << (root / "MsgBase").string()
                                      << "\nInboundPath=" << inbound.string() << "\nNoInfoNewArea=1\n";
     core::SetProfileFileName((root / "vesk.ini").string());
     core::LoadBasePaths(root.string());
@@ -123,8 +124,8 @@ int main(int argc, char** argv)
           << "\"\nOUTBOUND \"" << (cm / "outb").string() << "\"\nTEMPDIR \"" << (cm / "tmp").string()
           << "\"\nCREATEPKTDIR \"" << (cm / "pktdir").string() << "\"\nPACKETDIR \"" << (cm / "outb").string()
           << "\"\nSTATSFILE \"" << (cm / "stats").string() << "\"\nAKA 2:999/1.1\nDOMAIN \"fidonet\"\n"
-          << "NETMAIL \"NETMAIL\" 2:999/1.1 MSG \"" << (cm / "msg/netmail").string() << "\"\nAREA \"BAD\" 2:999/1.1 MSG \""
-          << (cm / "msg/bad").string() << "\"\n";
+          << "NETMAIL \"NETMAIL\" 2:999/1.1 MSG \"" << (cm / "msg/netmail").string()
+          << "\"\nAREA \"BAD\" 2:999/1.1 MSG \"" << (cm / "msg/bad").string() << "\"\n";
     for (int i = 0; i < 4; ++i)
         prefs << "AREA \"BENCH.ECHO" << i << "\" 2:999/1.1 JAM \"" << (cm / "jam").string() << "/echo" << i << "\"\n";
     prefs.close();

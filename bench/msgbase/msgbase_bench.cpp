@@ -35,7 +35,8 @@ double Seconds(Clock::time_point since)
 std::string MailText(std::mt19937& random, int n)
 {
     std::string text = "\x01MSGID: 2:5020/" + std::to_string(n % 9000) + " " + std::to_string(0x10000000 + n) + "\r";
-    text += "\x01" "CHRS: CP866 2\r\x01TZUTC: 0300\r";
+    text += "\x01"
+            "CHRS: CP866 2\r\x01TZUTC: 0300\r";
     const int lines = 10 + static_cast<int>(random() % 30);
     for (int i = 0; i < lines; ++i)
         text += "The quick brown fox jumps over the lazy dog, line " + std::to_string(i) + " of mail " +
@@ -79,18 +80,17 @@ double DdRead(const std::string& from)
 
 void Line(const char* what, double ours, double theirs, double units, const char* unit, double bytes)
 {
-    std::printf("%-34s %9.3f s %12.0f %s/s %8.1f MB/s | dd %8.3f s %8.1f MB/s | ratio %.2f\n", what, ours,
-                units / ours, unit, bytes / ours / 1e6, theirs, bytes / theirs / 1e6, ours / theirs);
+    std::printf("%-34s %9.3f s %12.0f %s/s %8.1f MB/s | dd %8.3f s %8.1f MB/s | ratio %.2f\n", what, ours, units / ours,
+                unit, bytes / ours / 1e6, theirs, bytes / theirs / 1e6, ours / theirs);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string root = argc > 1 ? argv[1]
-                                      : (std::filesystem::temp_directory_path() /
-                                         ("msgbase_bench." + std::to_string(::getpid())))
-                                            .string();
+    const std::string root =
+        argc > 1 ? argv[1]
+                 : (std::filesystem::temp_directory_path() / ("msgbase_bench." + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(root + "/MsgBase");
     platform::win::SetCodePages(platform::win::DefaultCodePages());  // as the station does at start-up
     core::SetProfileFileName(root + "/vesk.ini");
@@ -146,7 +146,8 @@ int main(int argc, char** argv)
         core::AreaRecord r;
         (void)core::DbGetAreaByIndex(a, r);
         const std::string base = root + "/MsgBase/" + r.base_name.Get();
-        const std::uint64_t size = std::filesystem::file_size(base + ".hdr") + std::filesystem::file_size(base + ".mes");
+        const std::uint64_t size =
+            std::filesystem::file_size(base + ".hdr") + std::filesystem::file_size(base + ".mes");
         total_bytes += size;
         if (size > largest_bytes) {
             largest_bytes = size;

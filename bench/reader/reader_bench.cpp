@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int kMails = 100000;
-constexpr int kThreadSize = 12;   // mails per thread: a question and its answers
+constexpr int kThreadSize = 12;  // mails per thread: a question and its answers
 constexpr int kRuns = 3;
 
 using Clock = std::chrono::steady_clock;
@@ -85,10 +85,9 @@ bool FillArea(int area)
 
 int main(int argc, char** argv)
 {
-    const std::string root = argc > 1 ? argv[1]
-                                      : (std::filesystem::temp_directory_path() /
-                                         ("reader_bench." + std::to_string(::getpid())))
-                                            .string();
+    const std::string root =
+        argc > 1 ? argv[1]
+                 : (std::filesystem::temp_directory_path() / ("reader_bench." + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(root + "/MsgBase");
     std::filesystem::current_path(root);
     platform::win::SetCodePages(platform::win::DefaultCodePages());

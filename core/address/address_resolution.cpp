@@ -104,8 +104,8 @@ void SetNodeChooser(NodeChooser chooser)
 namespace {
 
 // Step 3: the address of a system found by name; 0 with the error set when none is taken.
-int ResolveByName(std::string_view input, std::string& address, bool allow_choice, int* error,
-                  bool offer_ext_search, bool name_only)
+int ResolveByName(std::string_view input, std::string& address, bool allow_choice, int* error, bool offer_ext_search,
+                  bool name_only)
 {
     std::vector<NodeInfo> results;
     try {
@@ -180,8 +180,8 @@ int Describe(const std::string& address, std::string& info, bool boss_info, bool
 
 }  // namespace
 
-int ResolveAddress(std::string_view input, std::string& address, std::string& info, bool allow_choice,
-                   bool boss_info, bool node_info, int* error, bool offer_ext_search, bool name_only)
+int ResolveAddress(std::string_view input, std::string& address, std::string& info, bool allow_choice, bool boss_info,
+                   bool node_info, int* error, bool offer_ext_search, bool name_only)
 {
     int ignored = 0;
     if (!error)
@@ -231,7 +231,8 @@ int CheckAddressText(std::string_view text)
     int zone = 0, net = 0, node = 0, point = 0;
     if (ParseAddress(text, zone, net, &node, &point) > 2)
         return 1;
-    const std::string format = LangText2("<%s> is not a correct FIDO address.", "<%s> не является правильным адресом FIDO.");
+    const std::string format =
+        LangText2("<%s> is not a correct FIDO address.", "<%s> не является правильным адресом FIDO.");
     (void)platform::ui::ShowMessageBox(Format(format.c_str(), {text}), kPlainBoxCaption, platform::ui::kMbOk);
     return 0;
 }
@@ -252,7 +253,8 @@ std::string NodeInfoText(const NodeInfo& info)
     const std::string rest = CutAtLineFeed(info.rest);
     std::string out = Format(LangText2("Sysop: %s\r\n", "Сисоп: %s\r\n").c_str(), {info.sysop});
     if (rest == AddressBookMark(UiLanguage() == kLangRussian)) {
-        out += LangText2("     AddressBook\r\nWorktime not defined", "     Адресная книга\r\nВремя работы не определено");
+        out +=
+            LangText2("     AddressBook\r\nWorktime not defined", "     Адресная книга\r\nВремя работы не определено");
         return out;
     }
     out += Format(LangText2("BBS (phone): %s (%s)\r\nLocation: %s\r\nFlags: %s\r\n",

@@ -147,8 +147,7 @@ bool IsAddressChars(std::string_view text)
 
 bool IsAddressText(std::string_view text)
 {
-    return text.find(':') != std::string_view::npos && text.find('/') != std::string_view::npos &&
-           IsAddressChars(text);
+    return text.find(':') != std::string_view::npos && text.find('/') != std::string_view::npos && IsAddressChars(text);
 }
 
 }  // namespace core

@@ -47,8 +47,7 @@ void CFidoAddress::GetSystemName(std::string* out) const
     *out = FindNode(*this, info) && !info.system.empty() ? info.system : TextForm();
 }
 
-int CFidoAddress::GetDialData(std::string* phone, std::string* second, std::string* third,
-                              std::string* fourth) const
+int CFidoAddress::GetDialData(std::string* phone, std::string* second, std::string* third, std::string* fourth) const
 {
     if (IsName()) {
         if (phone)

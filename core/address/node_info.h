@@ -32,9 +32,9 @@ struct NodeInfo
 
 // What an address-book entry has in place of a phone, and its mark in the rest field in the UI languages
 // (OEM text).
-extern const char kAddressBookPhone[];        // "AdressBook"
-extern const char kAddressBookRest[];         // "[Not available]"
-std::string AddressBookMark(bool russian);    // "AdressBook", or "Адресная книга" in the Russian UI
+extern const char kAddressBookPhone[];      // "AdressBook"
+extern const char kAddressBookRest[];       // "[Not available]"
+std::string AddressBookMark(bool russian);  // "AdressBook", or "Адресная книга" in the Russian UI
 
 using NodeInfoBytes = std::array<std::uint8_t, kNodeInfoSize>;
 

@@ -43,20 +43,20 @@ unsigned BoxStyleOfKey(std::string_view key)
 {
     auto starts = [&](std::string_view prefix) { return key.substr(0, prefix.size()) == prefix; };
     if (starts("E_"))
-        return ui::kMbOk | ui::kMbIconStop;                                          // 0x10
+        return ui::kMbOk | ui::kMbIconStop;  // 0x10
     if (starts("FA_"))
-        return ui::kMbAbortRetryIgnore | ui::kMbIconQuestion;                        // 0x22
+        return ui::kMbAbortRetryIgnore | ui::kMbIconQuestion;  // 0x22
     if (starts("FR_"))
-        return ui::kMbAbortRetryIgnore | ui::kMbIconQuestion | ui::kMbDefButton2;    // 0x122
+        return ui::kMbAbortRetryIgnore | ui::kMbIconQuestion | ui::kMbDefButton2;  // 0x122
     if (starts("FI_"))
-        return ui::kMbAbortRetryIgnore | ui::kMbIconQuestion | ui::kMbDefButton3;    // 0x222
+        return ui::kMbAbortRetryIgnore | ui::kMbIconQuestion | ui::kMbDefButton3;  // 0x222
     if (starts("W_"))
-        return ui::kMbOk | ui::kMbIconExclamation;                                   // 0x30
+        return ui::kMbOk | ui::kMbIconExclamation;  // 0x30
     if (starts("DY_"))
-        return ui::kMbYesNo | ui::kMbIconQuestion;                                   // 0x24
+        return ui::kMbYesNo | ui::kMbIconQuestion;  // 0x24
     if (starts("DN_"))
-        return ui::kMbYesNo | ui::kMbIconQuestion | ui::kMbDefButton2;               // 0x124
-    return ui::kMbOk;                                                                // 0
+        return ui::kMbYesNo | ui::kMbIconQuestion | ui::kMbDefButton2;  // 0x124
+    return ui::kMbOk;                                                   // 0
 }
 
 std::string BoxCaptionOfKey(std::string_view key, int ui_language, std::string_view product)

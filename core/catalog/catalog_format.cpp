@@ -6,9 +6,12 @@ namespace core {
 
 namespace {
 
-constexpr int kMaxWidth = 299;   // no field is wider than a whole message
+constexpr int kMaxWidth = 299;  // no field is wider than a whole message
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -51,7 +54,7 @@ std::optional<std::string> FormatCatalogText(std::string_view format, std::span<
             spec += "." + std::to_string(precision);
         }
         while (p < format.size() && std::string_view("hlLqjzt").find(format[p]) != std::string_view::npos)
-            ++p;   // sizes are the formatter's business, not the text's
+            ++p;  // sizes are the formatter's business, not the text's
         if (p >= format.size() || next_arg >= args.size())
             return std::nullopt;
         const char conv = format[p];
@@ -74,7 +77,8 @@ std::optional<std::string> FormatCatalogText(std::string_view format, std::span<
             else
                 return std::nullopt;
             if (conv == 'c') {
-                n = std::snprintf(buf, sizeof buf, (spec + "c").c_str(), static_cast<int>(static_cast<unsigned char>(v)));
+                n = std::snprintf(buf, sizeof buf, (spec + "c").c_str(),
+                                  static_cast<int>(static_cast<unsigned char>(v)));
             } else if (conv == 'd' || conv == 'i') {
                 n = std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), v);
             } else {
@@ -107,8 +111,7 @@ std::optional<std::string> FormatCatalogText(std::string_view format, std::span<
             n = std::snprintf(buf, sizeof buf, (spec + conv).c_str(), v);
             break;
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
         }
         if (n < 0)
             return std::nullopt;

@@ -21,7 +21,8 @@ public:
     CatalogArg(T v) : m_value(static_cast<long long>(v))
     {
     }
-    template <class T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    template <class T,
+              std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>, int> = 0>
     CatalogArg(T v) : m_value(static_cast<unsigned long long>(v))
     {
     }

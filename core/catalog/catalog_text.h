@@ -17,8 +17,8 @@ enum class CatalogStatus { Found, KeyNotFound, BadLine };
 struct CatalogEntry
 {
     CatalogStatus status = CatalogStatus::KeyNotFound;
-    std::string key;    // the first word of the line found: the full key
-    std::string text;   // joined, with line breaks, at most 299 characters
+    std::string key;   // the first word of the line found: the full key
+    std::string text;  // joined, with line breaks, at most 299 characters
 };
 
 // The section names of the UI languages: "USA", "GERMANY", "RUSSIAN".

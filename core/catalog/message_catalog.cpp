@@ -35,7 +35,10 @@ std::string Fill(std::string format, std::initializer_list<std::string_view> val
 
 }  // namespace
 
-std::string CatalogFilePath() { return MakePath(BasePath(), kCatalogFileName); }
+std::string CatalogFilePath()
+{
+    return MakePath(BasePath(), kCatalogFileName);
+}
 
 bool FindCatalogTextQuietly(std::string_view key, std::string_view section, std::string& text)
 {
@@ -53,9 +56,9 @@ int LoadCatalogText(std::string& key, std::string& text, std::string_view sectio
 {
     std::string bytes;
     if (platform::win::ReadWholeFile(CatalogFilePath(), bytes, kMaxCatalogBytes) != platform::win::FileError::None) {
-        ShowCatalogError(Fill(LangText3("Errorfile <%s> nicht gefunden", "Errorfile <%s> not found",
-                                        "Не найден файл сообщений <%s>"),
-                              {kCatalogFileName}));
+        ShowCatalogError(Fill(
+            LangText3("Errorfile <%s> nicht gefunden", "Errorfile <%s> not found", "Не найден файл сообщений <%s>"),
+            {kCatalogFileName}));
         return 0;
     }
     const CatalogEntry entry = FindCatalogEntry(bytes, section, key);
@@ -65,13 +68,12 @@ int LoadCatalogText(std::string& key, std::string& text, std::string_view sectio
         text = entry.text;
         return 1;
     case CatalogStatus::BadLine:
-        ShowCatalogError(Fill(LangText3("Error Line fehlerhaft fuer Identifier <%s>!",
-                                        "Error Line wrong for Identifier <%s>!",
-                                        "Неправильный номер строки для кода <%s>!"),
-                              {key}));
+        ShowCatalogError(
+            Fill(LangText3("Error Line fehlerhaft fuer Identifier <%s>!", "Error Line wrong for Identifier <%s>!",
+                           "Неправильный номер строки для кода <%s>!"),
+                 {key}));
         return 0;
-    case CatalogStatus::KeyNotFound:
-        break;
+    case CatalogStatus::KeyNotFound: break;
     }
     if (UiLanguage() == kLangGerman || UiLanguage() == kLangRussian)
         ShowCatalogError(Fill(LangText3("'%s' Eintrag fuer Identifier <%s> nicht gefunden!", "",

@@ -17,8 +17,9 @@ namespace core {
 namespace {
 
 std::atomic<RemoteBoxLink*> g_link{nullptr};
-std::atomic<long long> g_timeout_ms{std::chrono::duration_cast<std::chrono::milliseconds>(kRemoteAnswerTimeout).count()};
-std::timed_mutex g_one_box;   // one remote box at a time
+std::atomic<long long> g_timeout_ms{
+    std::chrono::duration_cast<std::chrono::milliseconds>(kRemoteAnswerTimeout).count()};
+std::timed_mutex g_one_box;                  // one remote box at a time
 std::atomic<std::thread::id> g_box_owner{};  // the thread whose box is out
 std::atomic<std::uint32_t> g_request{0};
 
@@ -58,7 +59,10 @@ std::optional<int> WaitOnce(RemoteBoxLink& link, std::uint32_t request, std::chr
 class CaptionBlink
 {
 public:
-    explicit CaptionBlink(std::string waiting) : m_state(std::make_shared<State>()) { m_state->waiting = std::move(waiting); }
+    explicit CaptionBlink(std::string waiting) : m_state(std::make_shared<State>())
+    {
+        m_state->waiting = std::move(waiting);
+    }
 
     void Show(bool waiting)
     {
@@ -87,10 +91,19 @@ private:
 
 }  // namespace
 
-void SetRemoteBoxLink(RemoteBoxLink* link) { g_link = link; }
-RemoteBoxLink* CurrentRemoteBoxLink() { return g_link; }
+void SetRemoteBoxLink(RemoteBoxLink* link)
+{
+    g_link = link;
+}
+RemoteBoxLink* CurrentRemoteBoxLink()
+{
+    return g_link;
+}
 
-void SetRemoteAnswerTimeout(std::chrono::milliseconds timeout) { g_timeout_ms = timeout.count(); }
+void SetRemoteAnswerTimeout(std::chrono::milliseconds timeout)
+{
+    g_timeout_ms = timeout.count();
+}
 
 std::optional<int> AskRemoteMonitor(unsigned style, std::string_view caption, std::string_view text, std::int64_t now)
 {
@@ -119,7 +132,8 @@ std::optional<int> AskRemoteMonitor(unsigned style, std::string_view caption, st
         record.resize(kRemoteTextLength);
     if (!link->SendBox(request, style & ~platform::ui::kMbTaskModal, record))
         return std::nullopt;
-    CaptionBlink blink(LangText3("Warte auf Fernantwort", "Waiting for remote answer", "Ожидание ответа удаленной системы"));
+    CaptionBlink blink(
+        LangText3("Warte auf Fernantwort", "Waiting for remote answer", "Ожидание ответа удаленной системы"));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_timeout_ms.load());
     bool waiting_shown = false;
     std::optional<int> answer;

@@ -35,7 +35,10 @@ bool WrongNodelistAllowed()
 
 }  // namespace
 
-void ResetWrongNodelistNotice() { g_wrong_nodelist_shown = false; }
+void ResetWrongNodelistNotice()
+{
+    g_wrong_nodelist_shown = false;
+}
 
 bool BuildMessageText(std::string_view key, std::span<const CatalogArg> args, std::string& full_key, std::string& text)
 {

@@ -15,8 +15,7 @@ namespace core {
 // catalog has shown its own error) or the message was suppressed.
 int ShowMessageArgs(std::string_view key, std::span<const CatalogArg> args);
 
-template <class... Args>
-int ShowMessage(std::string_view key, const Args&... args)
+template <class... Args> int ShowMessage(std::string_view key, const Args&... args)
 {
     const std::array<CatalogArg, sizeof...(Args)> list{CatalogArg(args)...};
     return ShowMessageArgs(key, list);

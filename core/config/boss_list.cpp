@@ -15,6 +15,9 @@ void LoadBossList(CConfigList& list)
     list.Assign(std::move(lines));
 }
 
-void SaveBossList(const CConfigList& list) { SaveBossList(list.Items()); }
+void SaveBossList(const CConfigList& list)
+{
+    SaveBossList(list.Items());
+}
 
 }  // namespace core

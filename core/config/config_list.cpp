@@ -12,7 +12,10 @@ namespace core {
 
 namespace {
 
-bool InRange(int n, std::size_t size) { return n >= 0 && static_cast<std::size_t>(n) < size; }
+bool InRange(int n, std::size_t size)
+{
+    return n >= 0 && static_cast<std::size_t>(n) < size;
+}
 
 long DecimalValue(const std::string& field)
 {
@@ -38,7 +41,10 @@ void ConvertByFlag(std::string& text, int conversion)
         platform::win::AnsiToOemInPlace(text.data(), text.size());
 }
 
-std::uint32_t CConfigList::StampOf(std::uint32_t save_time) { return ~save_time / 148052u + 16995u; }
+std::uint32_t CConfigList::StampOf(std::uint32_t save_time)
+{
+    return ~save_time / 148052u + 16995u;
+}
 
 void CConfigList::SetSaveTime(std::uint32_t save_time)
 {
@@ -46,7 +52,10 @@ void CConfigList::SetSaveTime(std::uint32_t save_time)
     m_stamp = StampOf(save_time);
 }
 
-void CConfigList::AddHead(std::string_view text) { m_items.emplace(m_items.begin(), text); }
+void CConfigList::AddHead(std::string_view text)
+{
+    m_items.emplace(m_items.begin(), text);
+}
 
 std::string CConfigList::RemoveHead()
 {
@@ -254,8 +263,8 @@ void CConfigList::SortByColumn(int n, bool numeric)
         m_items.push_back(std::move(e.item));
 }
 
-void CConfigList::AddMenuRow(std::string_view english, std::string_view german, std::string_view russian,
-                             unsigned id, unsigned flags)
+void CConfigList::AddMenuRow(std::string_view english, std::string_view german, std::string_view russian, unsigned id,
+                             unsigned flags)
 {
     std::string row;
     row.append(english).append("\t").append(german).append("\t").append(russian);

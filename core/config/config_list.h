@@ -11,8 +11,7 @@
 namespace core {
 
 // The root of a registry look-up.
-enum class RegistryRoot
-{
+enum class RegistryRoot {
     LocalMachine,
 };
 

@@ -79,8 +79,14 @@ int CConfigList::AppendFileInfo(std::string_view directory)
     return 1;
 }
 
-int CConfigList::ListRegistrySubkeys(RegistryRoot, std::string_view) { return 0; }
+int CConfigList::ListRegistrySubkeys(RegistryRoot, std::string_view)
+{
+    return 0;
+}
 
-int CConfigList::ListRegistryValues(RegistryRoot, std::string_view) { return 0; }
+int CConfigList::ListRegistryValues(RegistryRoot, std::string_view)
+{
+    return 0;
+}
 
 }  // namespace core

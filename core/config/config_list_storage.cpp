@@ -15,7 +15,10 @@ namespace {
 
 using platform::win::FileError;
 
-std::uint32_t Now() { return static_cast<std::uint32_t>(platform::win::NowSeconds()); }
+std::uint32_t Now()
+{
+    return static_cast<std::uint32_t>(platform::win::NowSeconds());
+}
 
 // Reads count LF-ended lines from offset on into items; false when the bytes end before the last one. A last
 // line without its LF keeps all its characters.
@@ -95,8 +98,8 @@ int CConfigList::SaveList(std::string_view name, int conversion)
 {
     const std::string path = ResolveListPath(name);
     SetSaveTime(Now());
-    const ConfigListHeader header{static_cast<std::uint32_t>(m_items.size()), INT1, INT2, m_save_time, m_stamp,
-                                  INT3, INT4, INT5};
+    const ConfigListHeader header{
+        static_cast<std::uint32_t>(m_items.size()), INT1, INT2, m_save_time, m_stamp, INT3, INT4, INT5};
     // Written beside the old file and renamed over it: a failure leaves the old list whole. Some lists hold
     // passwords, so a new file is kept to its owner.
     if (platform::win::WriteFileAtomically(path, EncodeList(header, m_items, conversion), true) != FileError::None)
@@ -123,8 +126,7 @@ int CConfigList::ConvertOldListFile(const std::string& path)
     INT3 = INT4 = INT5 = 0;
     SetSaveTime(Now());
     const ConfigListHeader header{count, INT1, INT2, m_save_time, m_stamp, 0, 0, 0};
-    return platform::win::WriteFileAtomically(path, EncodeList(header, m_items, 0), true) == FileError::None ? 1
-                                                                                                           : 0;
+    return platform::win::WriteFileAtomically(path, EncodeList(header, m_items, 0), true) == FileError::None ? 1 : 0;
 }
 
 int CConfigList::LoadTextList(std::string_view name, int conversion, char separator)

@@ -8,7 +8,7 @@ namespace core {
 
 // List files that rooms of several subsystems load, under the one name that files are created with.
 inline constexpr const char* kCharConversionFile = "Converts.def";
-inline constexpr const char* kCarbonCopyFile = "Carbons.cfg";   // the tosser's and the reader's copy rules
+inline constexpr const char* kCarbonCopyFile = "Carbons.cfg";  // the tosser's and the reader's copy rules
 
 CConfigList& CharConversionList();     // "Converts.def": a character, TAB, its replacement
 CConfigList& PhoneTranslationList();   // "teltrans.cfg": a number prefix, TAB, its replacement

@@ -12,14 +12,14 @@
 namespace platform::ui {
 class Dialog;
 class Painter;
-}
+}  // namespace platform::ui
 
 namespace core {
 
 struct ControlLayout
 {
-    int id = 0;                         // 0 in entry 0
-    platform::ui::Rect first;           // client coordinates; entry 0: the first client rectangle
+    int id = 0;                // 0 in entry 0
+    platform::ui::Rect first;  // client coordinates; entry 0: the first client rectangle
     platform::ui::Rect now;
     int top_edge = 0;
     int left_edge = 0;
@@ -28,7 +28,7 @@ struct ControlLayout
     int moved = 0;
 };
 
-constexpr std::size_t kControlLayoutBytes = 56;   // the size of one entry as the tables are counted
+constexpr std::size_t kControlLayoutBytes = 56;  // the size of one entry as the tables are counted
 
 constexpr int kFollowWidth = 1;
 constexpr int kFollowHeight = 2;

@@ -24,8 +24,8 @@ void SaveDialogPos(std::string_view dialog_key, const platform::ui::Dialog* wind
 {
     if (!window)
         return;
-    ProfileWriteString(ProfileSection::Dialogs, dialog_key, FormatDialogPos(window->WindowRect(), window->IsWindowVisible()),
-                       false);
+    ProfileWriteString(ProfileSection::Dialogs, dialog_key,
+                       FormatDialogPos(window->WindowRect(), window->IsWindowVisible()), false);
 }
 
 void RestoreDialogLayout(std::string_view dialog_key, platform::ui::Dialog& window, std::span<ControlLayout> table)

@@ -11,12 +11,12 @@
 namespace core {
 
 constexpr const char* kLanguageFileName = "lang.def";
-constexpr std::size_t kLanguageLineLength = 398;   // characters a line is read in, its line end included
+constexpr std::size_t kLanguageLineLength = 398;  // characters a line is read in, its line end included
 
 struct LanguageSection
 {
     std::vector<std::string> entries;
-    std::vector<int> unclosed_lines;   // line numbers (from 1) of quoted entries without a closing quote
+    std::vector<int> unclosed_lines;  // line numbers (from 1) of quoted entries without a closing quote
 };
 
 // The entries of the language's section (1 German, 2 Russian) of a file's bytes.

@@ -14,8 +14,8 @@ namespace core {
 namespace {
 
 // The controls whose texts the language table holds, in its order.
-constexpr int kTranslated[] = {1220, 1221, 1222, 1223, 1224, CLogOptionsDlg::kSave, CLogOptionsDlg::kCancel,
-                               CLogOptionsDlg::kHelp};
+constexpr int kTranslated[] = {
+    1220, 1221, 1222, 1223, 1224, CLogOptionsDlg::kSave, CLogOptionsDlg::kCancel, CLogOptionsDlg::kHelp};
 
 }  // namespace
 

@@ -20,9 +20,9 @@ public:
 
     struct Row
     {
-        int kind;     // the log kind
-        int check;    // its switch
-        int max_kb;   // its limit fields
+        int kind;    // the log kind
+        int check;   // its switch
+        int max_kb;  // its limit fields
         int keep_kb;
     };
     static constexpr std::array<Row, 5> kRows{{

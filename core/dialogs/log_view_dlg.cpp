@@ -35,8 +35,8 @@ constexpr LogButton kButtons[] = {
 };
 
 // The controls whose texts the language table holds, in its order.
-constexpr int kTranslated[] = {CLogViewDlg::kHeading,   CLogViewDlg::kMailerLog,  CLogViewDlg::kTosserLog,
-                               CLogViewDlg::kPurgerLog, CLogViewDlg::kEventsLog,  CLogViewDlg::kNodelistLog,
+constexpr int kTranslated[] = {CLogViewDlg::kHeading,   CLogViewDlg::kMailerLog, CLogViewDlg::kTosserLog,
+                               CLogViewDlg::kPurgerLog, CLogViewDlg::kEventsLog, CLogViewDlg::kNodelistLog,
                                CLogViewDlg::kHelp,      CLogViewDlg::kExit};
 
 }  // namespace

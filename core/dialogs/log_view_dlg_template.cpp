@@ -8,18 +8,26 @@ namespace core {
 const platform::ui::DialogTemplate& CLogViewDlg::Template()
 {
     using namespace platform::ui;
-    static const DialogTemplate t{191, "Display Logfiles", "IDD_LOGFILE_DISPLAY", {0, 0, 420, 260}, {
-        {Kind::Static, kHeading,     {6, 6, 408, 10}, "Please select:"},
-        {Kind::Edit,   kText,        {6, 20, 408, 212}, "", style::MultiLine | style::ReadOnly | style::VScroll |
-                                                            style::HScroll},
-        {Kind::Button, kMailerLog,   {6, 238, 52, 14}, "Mailer"},
-        {Kind::Button, kTosserLog,   {62, 238, 52, 14}, "Tosser"},
-        {Kind::Button, kPurgerLog,   {118, 238, 52, 14}, "Purger"},
-        {Kind::Button, kEventsLog,   {174, 238, 52, 14}, "Events"},
-        {Kind::Button, kNodelistLog, {230, 238, 52, 14}, "Nodelist"},
-        {Kind::Button, kHelp,        {306, 238, 50, 14}, "Help"},
-        {Kind::Button, kExit,        {362, 238, 52, 14}, "Exit", style::Default},
-    }, dialog_style::Resizable};
+    static const DialogTemplate t{191,
+                                  "Display Logfiles",
+                                  "IDD_LOGFILE_DISPLAY",
+                                  {0, 0, 420, 260},
+                                  {
+                                      {Kind::Static, kHeading, {6, 6, 408, 10}, "Please select:"},
+                                      {Kind::Edit,
+                                       kText,
+                                       {6, 20, 408, 212},
+                                       "",
+                                       style::MultiLine | style::ReadOnly | style::VScroll | style::HScroll},
+                                      {Kind::Button, kMailerLog, {6, 238, 52, 14}, "Mailer"},
+                                      {Kind::Button, kTosserLog, {62, 238, 52, 14}, "Tosser"},
+                                      {Kind::Button, kPurgerLog, {118, 238, 52, 14}, "Purger"},
+                                      {Kind::Button, kEventsLog, {174, 238, 52, 14}, "Events"},
+                                      {Kind::Button, kNodelistLog, {230, 238, 52, 14}, "Nodelist"},
+                                      {Kind::Button, kHelp, {306, 238, 50, 14}, "Help"},
+                                      {Kind::Button, kExit, {362, 238, 52, 14}, "Exit", style::Default},
+                                  },
+                                  dialog_style::Resizable};
     return t;
 }
 

@@ -10,7 +10,10 @@ namespace {
 std::atomic<NoticeWindows*> g_windows{nullptr};
 }
 
-void SetNoticeWindows(NoticeWindows* windows) { g_windows = windows; }
+void SetNoticeWindows(NoticeWindows* windows)
+{
+    g_windows = windows;
+}
 
 void ShowNotice(std::string_view text, int milliseconds)
 {

@@ -77,7 +77,8 @@ int MonthOf(const std::string& word, bool russian)
 {
     for (int m = 0; m < 12; ++m) {
         const std::string name = russian ? RussianMonthName(m) : std::string(kLongMonths[m]);
-        if (word.size() <= name.size() && platform::win::EqualsNoCaseAnsi(std::string_view(name).substr(0, word.size()), word))
+        if (word.size() <= name.size() &&
+            platform::win::EqualsNoCaseAnsi(std::string_view(name).substr(0, word.size()), word))
             return m;
     }
     return 0;
@@ -85,9 +86,15 @@ int MonthOf(const std::string& word, bool russian)
 
 }  // namespace
 
-std::string_view EnglishMonthName(int month) { return month >= 0 && month < 12 ? kLongMonths[month] : ""; }
+std::string_view EnglishMonthName(int month)
+{
+    return month >= 0 && month < 12 ? kLongMonths[month] : "";
+}
 
-std::string RussianMonthName(int month) { return month >= 0 && month < 12 ? AnsiText(kRussianMonths[month]) : ""; }
+std::string RussianMonthName(int month)
+{
+    return month >= 0 && month < 12 ? AnsiText(kRussianMonths[month]) : "";
+}
 
 std::string FormatFidoDate(std::time_t time)
 {
@@ -161,8 +168,8 @@ std::string FormatDeliveryTime(std::string_view written, std::string_view receiv
     if (d == 0 && h == 0 && m == 0)
         return LangText3("Laufzeit = 0", "Delivery time = 0", "Время доставки = 0");
     char buf[120];
-    const std::string format =
-        LangText3("Laufzeit: %d t. %d s. %d m.", "Delivery time: %d d. %d h. %d m.", "Время доставки: %d д. %d ч. %d м.");
+    const std::string format = LangText3("Laufzeit: %d t. %d s. %d m.", "Delivery time: %d d. %d h. %d m.",
+                                         "Время доставки: %d д. %d ч. %d м.");
     std::snprintf(buf, sizeof buf, format.c_str(), d, h, m);
     return buf;
 }

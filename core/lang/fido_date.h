@@ -24,7 +24,7 @@ std::string LocalizeFtnDate(std::string_view fido_date);
 std::string FormatDeliveryTime(std::string_view written, std::string_view received);
 
 // The month tables: English lower-case full names, and the Russian genitive names (ANSI).
-std::string_view EnglishMonthName(int month);   // 0 .. 11
+std::string_view EnglishMonthName(int month);  // 0 .. 11
 std::string RussianMonthName(int month);
 
 }  // namespace core

@@ -37,6 +37,9 @@ void LoadMailerQuips()
         quips.emplace_back(row);
 }
 
-const std::vector<std::string>& MailerQuips() { return Quips(); }
+const std::vector<std::string>& MailerQuips()
+{
+    return Quips();
+}
 
 }  // namespace core

@@ -10,8 +10,14 @@ namespace {
 std::atomic<int> g_language{kLangEnglish};
 }
 
-int UiLanguage() { return g_language; }
-void SetUiLanguage(int language) { g_language = language; }
+int UiLanguage()
+{
+    return g_language;
+}
+void SetUiLanguage(int language)
+{
+    g_language = language;
+}
 
 std::string AnsiText(std::string_view utf8)
 {
@@ -26,12 +32,9 @@ std::string LangText2(std::string_view english, std::string_view russian)
 std::string LangText3(std::string_view german, std::string_view english, std::string_view russian)
 {
     switch (UiLanguage()) {
-    case kLangGerman:
-        return AnsiText(german);
-    case kLangRussian:
-        return AnsiText(russian);
-    default:
-        return AnsiText(english);
+    case kLangGerman: return AnsiText(german);
+    case kLangRussian: return AnsiText(russian);
+    default: return AnsiText(english);
     }
 }
 

@@ -36,8 +36,8 @@ private:
 
 // The process-wide break of the mailer, on the call clock and "dialbrk.cfg" (its first header integer
 // switches the check on).
-int RecordDialAttempt();     // 1, or "E_MEM_OUT" and 0
-int DialBreakAllows();       // 0 when dialling must stop, else 1
-int ResetDialBreak();        // frees the table, clears the count and the latch; 1
+int RecordDialAttempt();  // 1, or "E_MEM_OUT" and 0
+int DialBreakAllows();    // 0 when dialling must stop, else 1
+int ResetDialBreak();     // frees the table, clears the count and the latch; 1
 
 }  // namespace core

@@ -39,11 +39,29 @@ void LoadLineLists()
     SetIncomingTimesList(Loaded(kIncomingTimesFile));
 }
 
-CConfigList IsdnAcceptListCopy() { return Copy(g_isdn_accept); }
-void SetIsdnAcceptList(const CConfigList& list) { Replace(g_isdn_accept, list); }
-CConfigList IncomingTimesListCopy() { return Copy(g_incoming_times); }
-void SetIncomingTimesList(const CConfigList& list) { Replace(g_incoming_times, list); }
-CConfigList DialBreakListCopy() { return Copy(g_dial_break); }
-void SetDialBreakList(const CConfigList& list) { Replace(g_dial_break, list); }
+CConfigList IsdnAcceptListCopy()
+{
+    return Copy(g_isdn_accept);
+}
+void SetIsdnAcceptList(const CConfigList& list)
+{
+    Replace(g_isdn_accept, list);
+}
+CConfigList IncomingTimesListCopy()
+{
+    return Copy(g_incoming_times);
+}
+void SetIncomingTimesList(const CConfigList& list)
+{
+    Replace(g_incoming_times, list);
+}
+CConfigList DialBreakListCopy()
+{
+    return Copy(g_dial_break);
+}
+void SetDialBreakList(const CConfigList& list)
+{
+    Replace(g_dial_break, list);
+}
 
 }  // namespace core

@@ -155,8 +155,7 @@ int LoadModemConfig(int second, ModemSettings* out)
     std::size_t total = 0;
     while (total < bytes.size()) {
         std::size_t done = 0;
-        if (file.Read(bytes.data() + total, bytes.size() - total, done) != platform::win::FileError::None ||
-            done == 0)
+        if (file.Read(bytes.data() + total, bytes.size() - total, done) != platform::win::FileError::None || done == 0)
             break;
         total += done;
     }
@@ -174,16 +173,13 @@ ModemSaveResult SaveModemConfig(int second, const ModemSettings& settings)
     const platform::win::FileError error = platform::win::WriteFileAtomically(
         ModemConfigPath(second), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), false);
     switch (error) {
-    case platform::win::FileError::None:
-        return ModemSaveResult::Saved;
+    case platform::win::FileError::None: return ModemSaveResult::Saved;
     case platform::win::FileError::NotFound:
     case platform::win::FileError::PathNotFound:
     case platform::win::FileError::AccessDenied:
     case platform::win::FileError::IsDirectory:
-    case platform::win::FileError::NotDirectory:
-        return ModemSaveResult::CannotCreate;
-    default:
-        return ModemSaveResult::WriteFailed;
+    case platform::win::FileError::NotDirectory: return ModemSaveResult::CannotCreate;
+    default: return ModemSaveResult::WriteFailed;
     }
 }
 

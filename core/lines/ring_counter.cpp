@@ -49,8 +49,7 @@ int CheckRingCount(int line)
     static const char* const kKeys[kRingLines] = {"Modem1", "Modem2", "ISDN"};
     if (line < 0 || line >= kRingLines)
         return 0;
-    const RingSetting setting =
-        ParseRingSetting(ProfileGetString(ProfileSection::Incoming, kKeys[line], "3,10"));
+    const RingSetting setting = ParseRingSetting(ProfileGetString(ProfileSection::Incoming, kKeys[line], "3,10"));
     const std::lock_guard lock(g_rings_lock);
     return g_rings.Ring(line, setting, CallClockNow()) ? 1 : 0;
 }

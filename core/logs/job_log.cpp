@@ -18,10 +18,8 @@ namespace core {
 namespace {
 
 constexpr LogKindInfo kKinds[kLogKindCount] = {
-    {"veskmail.log", "MAILER", "MailerLog", "MailerLim"},
-    {"vesktoss.log", "TOSSER", "TosserLog", "TosserLim"},
-    {"veskpurg.log", "PURGER", "PurgerLog", "PurgerLim"},
-    {"veskevnt.log", "EVENTLOG", "EventsLog", "EventsLim"},
+    {"veskmail.log", "MAILER", "MailerLog", "MailerLim"},      {"vesktoss.log", "TOSSER", "TosserLog", "TosserLim"},
+    {"veskpurg.log", "PURGER", "PurgerLog", "PurgerLim"},      {"veskevnt.log", "EVENTLOG", "EventsLog", "EventsLim"},
     {"vesknodl.log", "NL-COMPILER", "NLCompLog", "NLCompLim"},
 };
 

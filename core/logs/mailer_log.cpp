@@ -86,8 +86,7 @@ void WriteMailerDiagnostics(std::string_view text)
 void MailerLogLine(std::string_view line)
 {
     const char marker = line.empty() ? 0 : line.front();
-    const std::string_view rest =
-        marker == kMailerLogOnly || marker == kMailerWindowOnly ? line.substr(1) : line;
+    const std::string_view rest = marker == kMailerLogOnly || marker == kMailerWindowOnly ? line.substr(1) : line;
     if (marker != kMailerWindowOnly)
         WriteLog(kMailerLog, rest);
     if (DiagnosticLevel() > 0) {

@@ -9,10 +9,10 @@
 
 #include "core/catalog/show_message.h"
 #include "core/lang/ui_language.h"
+#include "core/logs/status_channel.h"
 #include "core/mail/reader_state.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
-#include "core/logs/status_channel.h"
 #include "core/settings/base_paths.h"
 #include "core/util/hex_number.h"
 #include "core/util/path_helpers.h"

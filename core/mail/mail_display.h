@@ -17,8 +17,8 @@ struct DisplayOptions
 {
     bool show_kludges = false;  // not `HideTags`
     bool show_seen_by = false;  // not `HideSeenBy`
-    bool hide_leading = true;  // `HideLeading`
-    bool hidden_mode = false;  // `HiddenMode`: hide only the kludges of the hidden list
+    bool hide_leading = true;   // `HideLeading`
+    bool hidden_mode = false;   // `HiddenMode`: hide only the kludges of the hidden list
     std::vector<std::string> hidden_kludges;
 };
 

@@ -16,8 +16,8 @@ namespace {
 struct TemplateKind
 {
     const char* text_file;  // the current form
-    const char* old_file;  // the older binary list
-    const char* backup;    // what the older list is renamed to after the conversion
+    const char* old_file;   // the older binary list
+    const char* backup;     // what the older list is renamed to after the conversion
     const char* quote_key;
     const char* new_key;
     int default_index;

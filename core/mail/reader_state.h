@@ -15,10 +15,10 @@ namespace core {
 
 struct CurrentAreaState
 {
-    int area_index = 0;     // 0 is NETMAIL
-    int area_handle = 0;    // as the area database gave it
-    AreaRecord area;        // copy of the area's record
-    MailHeader header;      // copy of the shown mail's header
+    int area_index = 0;      // 0 is NETMAIL
+    int area_handle = 0;     // as the area database gave it
+    AreaRecord area;         // copy of the area's record
+    MailHeader header;       // copy of the shown mail's header
     int header_number = -1;  // its position in the ".hdr" file
     bool mail_shown = false;
 };
@@ -59,8 +59,8 @@ class SubjectListPort
 public:
     virtual ~SubjectListPort() = default;
     virtual std::vector<int> SelectedRows() const = 0;  // in list order
-    virtual int CurrentRow() const = 0;                // -1 when there is none
-    virtual int HeaderNumberOfRow(int row) const = 0;  // TAB field 5 of the row's line; -1 when none
+    virtual int CurrentRow() const = 0;                 // -1 when there is none
+    virtual int HeaderNumberOfRow(int row) const = 0;   // TAB field 5 of the row's line; -1 when none
     virtual void RefreshSelection() = 0;
     virtual void SelectRowAndShowMail(int row) = 0;
     virtual void RedrawSideList() = 0;

@@ -29,8 +29,7 @@ std::unique_ptr<UuLineDecoder> MakeDecoder()
 // Feeds lines until the decoder has an answer other than "go on"; kUuGoOn when the lines ran out first. A
 // decoder that is finished or cancelled answers 2 to every later line, so feeding stops at the first answer:
 // going on would turn a cancel or an error into "Done".
-template <class NextLine>
-int Feed(UuLineDecoder& decoder, NextLine&& next_line)
+template <class NextLine> int Feed(UuLineDecoder& decoder, NextLine&& next_line)
 {
     std::string line;
     while (next_line(line)) {
@@ -43,17 +42,10 @@ int Feed(UuLineDecoder& decoder, NextLine&& next_line)
 void ShowEnd(int answer)
 {
     switch (answer) {
-    case kUuFinished:
-        ShowNotice2("Done", "Выполнено", kDoneNoticeMs);
-        break;
-    case kUuFailed:
-        (void)ShowMessage("E_INCDECD");
-        break;
-    case kUuCancelled:
-        break;
-    default:
-        (void)ShowMessage("E_UUEINCOMPLETE");
-        break;
+    case kUuFinished: ShowNotice2("Done", "Выполнено", kDoneNoticeMs); break;
+    case kUuFailed: (void)ShowMessage("E_INCDECD"); break;
+    case kUuCancelled: break;
+    default: (void)ShowMessage("E_UUEINCOMPLETE"); break;
     }
 }
 

@@ -364,7 +364,7 @@ bool AddEditedAreaLocked(State& s, AreaRecord fresh)
     if (fresh.description.Empty()) {
         std::string description;
         fresh.description.Set(FindEchoDescription(fresh.tag.Get(), description) ? platform::win::OemToAnsi(description)
-                                                                                 : DefaultDescription(fresh.tag.Get()));
+                                                                                : DefaultDescription(fresh.tag.Get()));
     }
     if (fresh.uplink.Empty() || fresh.aka.Empty()) {
         AreaRecord boss;

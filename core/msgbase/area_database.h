@@ -81,7 +81,7 @@ void DbFlushFiles();
 void DbCloseAreas();
 
 // A copy of the list for the area dialog to undo its changes.
-bool DbSaveAreaSnapshot();    // false after "E_MEM_OUT"
+bool DbSaveAreaSnapshot();     // false after "E_MEM_OUT"
 bool DbRestoreAreaSnapshot();  // copies the snapshot back, saves the list and frees the snapshot
 bool DbFreeAreaSnapshot();
 
@@ -103,7 +103,7 @@ AreaDbResult DbCountMails(int index, int& total, int& read);
 AreaDbResult DbUpdateReadInfo(int index);
 AreaDbResult DbUpdateAllReadInfo();
 AreaDbResult DbAddReadCount(int index, int delta);
-AreaDbResult DbSetAllRead(int index);   // read count = total count
+AreaDbResult DbSetAllRead(int index);    // read count = total count
 AreaDbResult DbSetAreaLocal(int index);  // carbon-copy field = 1
 
 }  // namespace core

@@ -19,7 +19,7 @@ struct AreaDefaults
     FixedText<30> group;
     std::int32_t mail_limit = 0;
     std::int32_t reception_age_limit = 0;  // days
-    std::int32_t creation_age_limit = 0;  // days
+    std::int32_t creation_age_limit = 0;   // days
     std::int32_t creation_age_rule = 0;
     std::int32_t reception_age_rule = 0;
     std::int32_t mail_limit_rule = 0;

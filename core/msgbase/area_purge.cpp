@@ -77,7 +77,7 @@ namespace {
 
 constexpr std::int64_t kHeaderSize = static_cast<std::int64_t>(MailHeader::kSize);
 constexpr std::int64_t kPrefixSize = static_cast<std::int64_t>(MailTextPrefix::kSize);
-constexpr std::size_t kBlockHeaders = 4096;      // headers read and written per block
+constexpr std::size_t kBlockHeaders = 4096;       // headers read and written per block
 constexpr std::size_t kTextFlushBytes = 1 << 20;  // text output is written in pieces of about this size
 constexpr std::string_view kSeenBy = "\rSEEN-BY: ";
 
@@ -294,8 +294,7 @@ AreaDbResult SwapFiles(areadb::AreaFiles& f, const std::string& folder, const st
         // The files stay closed; the next open puts the new header file in place before anything reads them.
         notice.Set("E_CANREN", from, to);
         return AREADB_RENAME_HDR_FAILED;
-    case areadb::SwapStep::Done:
-        break;
+    case areadb::SwapStep::Done: break;
     }
     const AreaDbResult reopened = areadb::OpenFiles(f, folder, base_name);
     if (reopened != AREADB_OK && !f.mes.IsOpen() && f.hdr.IsOpen())

@@ -21,9 +21,9 @@ inline constexpr std::array<std::uint8_t, 16> kMsgBaseMarker = {0xFE, 0xAF, 0xFE
 // Area flags at offset 8.
 enum AreaFlag : std::uint32_t {
     kAreaPurgePending = 0x02,  // cleared by a successful purge
-    kAreaLocked = 0x04,       // advisory lock, never survives a load
-    kAreaToScan = 0x10,       // holds mail waiting for the outbound scan
-    kAreaAdded = 0x2000,      // set on every record when it is added to the list
+    kAreaLocked = 0x04,        // advisory lock, never survives a load
+    kAreaToScan = 0x10,        // holds mail waiting for the outbound scan
+    kAreaAdded = 0x2000,       // set on every record when it is added to the list
 };
 
 inline constexpr std::string_view kAutoSavePrefix = "ASAVED:  ";  // six letters, colon, two blanks
@@ -62,18 +62,18 @@ struct AreaRecord
         kMarker = 546,
     };
 
-    std::int32_t index = 0;           // position in the list, rewritten at every load and sort
+    std::int32_t index = 0;            // position in the list, rewritten at every load and sort
     std::int32_t record_size = kSize;  // always 562
-    std::uint32_t flags = 0;          // AreaFlag bits; other bits are kept as they are
-    FixedText<129> description;       // ANSI
-    FixedText<101> tag;               // compared without regard to case; '#' first: deleted by the user
-    FixedText<132> base_name;         // "%08d": names the ".hdr" and ".mes" files
-    std::int32_t hdr_handle = -1;     // while running: -1 closed, else open (meaningless on disk)
+    std::uint32_t flags = 0;           // AreaFlag bits; other bits are kept as they are
+    FixedText<129> description;        // ANSI
+    FixedText<101> tag;                // compared without regard to case; '#' first: deleted by the user
+    FixedText<132> base_name;          // "%08d": names the ".hdr" and ".mes" files
+    std::int32_t hdr_handle = -1;      // while running: -1 closed, else open (meaningless on disk)
     std::int32_t mes_handle = -1;
-    FixedText<21> aka;    // own address used in this area
+    FixedText<21> aka;     // own address used in this area
     FixedText<31> uplink;  // address of the boss that feeds the area
     FixedText<16> group;
-    std::int32_t creation_age_limit = 0;  // days
+    std::int32_t creation_age_limit = 0;   // days
     std::int32_t reception_age_limit = 0;  // days
     std::int32_t mail_limit = 0;
     std::int32_t creation_age_rule = 0;  // booleans: any non-zero value is on (the base tool writes others)
@@ -83,10 +83,10 @@ struct AreaRecord
     std::int32_t read_mails = 0;
     std::int32_t carbon_copy = 0;  // a local area whose mail is never exported
     std::int32_t extra_days_unread = 0;
-    std::int32_t creation_time = 0;          // seconds since 1970
-    std::int32_t sort_stamp = 0;             // -1 after every sort
+    std::int32_t creation_time = 0;           // seconds since 1970
+    std::int32_t sort_stamp = 0;              // -1 after every sort
     std::array<std::uint8_t, 48> reserved{};  // kept as stored
-    std::array<std::uint8_t, 16> marker{};   // rewritten at every save
+    std::array<std::uint8_t, 16> marker{};    // rewritten at every save
 
     bool CreationAgeRuleOn() const { return creation_age_rule != 0; }
     bool ReceptionAgeRuleOn() const { return reception_age_rule != 0; }

@@ -21,8 +21,8 @@ enum MailStatus : std::uint32_t {
     kMailExported = 0x40,
     kMailKeep = 0x80,
     kMailDirectRoute = 0x100,  // goes to the destination point's boss node held in the route fields
-    kMailDupe = 0x200,        // status letter '2'
-    kMailFrozen = 0x400,      // not exported by the scan
+    kMailDupe = 0x200,         // status letter '2'
+    kMailFrozen = 0x400,       // not exported by the scan
     kMailUserMark = 0x800,
     kMailAnswered = 0x1000,
 };
@@ -64,25 +64,25 @@ struct MailHeader
     };
 
     FixedText<72> subject;  // byte 71 is forced to 0 when a mail is stored
-    FixedText<20> date;    // FidoNet date text "%02d %s %02d  %02d:%02d:%02d"
+    FixedText<20> date;     // FidoNet date text "%02d %s %02d  %02d:%02d:%02d"
     FixedText<36> to;
     FixedText<36> from;
     std::int32_t record_size = kSize;  // always 238
-    std::uint32_t status = 0;         // MailStatus bits
+    std::uint32_t status = 0;          // MailStatus bits
     std::uint32_t msgid_serial = 0;
     std::int32_t reception_time = 0;  // seconds since 1970
-    std::int32_t text_offset = 0;    // start of the text record (its prefix) in the ".mes" file
-    std::int32_t text_length = 0;    // bytes of text including the terminating zero
-    std::int32_t index = 0;          // position in the ".hdr" file
+    std::int32_t text_offset = 0;     // start of the text record (its prefix) in the ".mes" file
+    std::int32_t text_length = 0;     // bytes of text including the terminating zero
+    std::int32_t index = 0;           // position in the ".hdr" file
     std::uint16_t reserved192 = 0;
     std::uint16_t attributes = 0;  // the FidoNet message attribute word
     std::uint16_t reserved196 = 0;
     Address origin;
     Address destination;
     std::uint32_t reply_serial = 0;
-    std::int32_t thread_work = 0;   // the reader's work field; writers store 0
+    std::int32_t thread_work = 0;    // the reader's work field; writers store 0
     std::int32_t creation_time = 0;  // the date text as seconds since 1970
-    std::uint16_t route_net = 0;    // with kMailDirectRoute: the destination point's boss node
+    std::uint16_t route_net = 0;     // with kMailDirectRoute: the destination point's boss node
     std::uint16_t route_zone = 0;
     std::int32_t route_node = 0;
     std::uint32_t text_pointer = 0;  // meaningless on disk; stored as 0

@@ -35,25 +35,17 @@ int CompareBy(int column, const MailHeader& a, const MailHeader& b)
 {
     int c = 0;
     switch (column) {
-    case 2:
-        c = CompareText(a.from.Get(), b.from.Get());
-        break;
-    case 4:
-        c = CompareText(a.to.Get(), b.to.Get());
-        break;
+    case 2: c = CompareText(a.from.Get(), b.from.Get()); break;
+    case 4: c = CompareText(a.to.Get(), b.to.Get()); break;
     case 8: {
         const std::string sa = a.subject.Get(), sb = b.subject.Get();
         c = CompareText(std::string(SubjectKey(sa)), std::string(SubjectKey(sb)));
         break;
     }
-    case 16:
-        return CompareInt(a.creation_time, b.creation_time);
-    case 32:
-        return CompareInt(a.reception_time, b.reception_time);
-    case 64:
-        return CompareInt(a.status, b.status);
-    default:
-        return 0;
+    case 16: return CompareInt(a.creation_time, b.creation_time);
+    case 32: return CompareInt(a.reception_time, b.reception_time);
+    case 64: return CompareInt(a.status, b.status);
+    default: return 0;
     }
     return c != 0 ? c : CompareInt(a.creation_time, b.creation_time);
 }
@@ -74,10 +66,8 @@ bool IsKnownMailSortKey(int key)
     case 32:
     case 33:
     case 64:
-    case 65:
-        return true;
-    default:
-        return false;
+    case 65: return true;
+    default: return false;
     }
 }
 

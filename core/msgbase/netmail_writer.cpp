@@ -27,8 +27,7 @@ MailHeader::Address ParseShortAddress(std::string_view text)
 }
 
 // One kludge line: the byte 0x01, the formatted text and a CR.
-template <class... Args>
-std::string Kludge(const char* format, Args... args)
+template <class... Args> std::string Kludge(const char* format, Args... args)
 {
     char line[128];
     std::snprintf(line, sizeof line, format, args...);

@@ -13,15 +13,15 @@ namespace core {
 
 struct NetmailFields
 {
-    std::string from_name;    // ANSI
+    std::string from_name;     // ANSI
     std::string from_address;  // "zone:net/node.point"
-    std::string to_name;      // ANSI
+    std::string to_name;       // ANSI
     std::string to_address;
-    std::string subject;      // ANSI
-    std::string text;         // ANSI; lines end in CR
-    bool crash = false;       // FidoNet attribute 0x0002
+    std::string subject;       // ANSI
+    std::string text;          // ANSI; lines end in CR
+    bool crash = false;        // FidoNet attribute 0x0002
     bool second_flag = false;  // FidoNet attribute 0x2000
-    bool exported = false;    // stored as already sent: never exported, the scan flag stays
+    bool exported = false;     // stored as already sent: never exported, the scan flag stays
 };
 
 // A MSGID serial for a mail written now: the current time, or one more than the last serial of this run when

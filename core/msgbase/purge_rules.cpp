@@ -29,7 +29,8 @@ std::int64_t WrittenTimeForAge(std::string_view date_text, std::int64_t t)
     constexpr std::size_t kDayMonthYear = 9;  // "07 Dec 26"
     const std::string back = FormatFidoDate(static_cast<std::time_t>(t));
     if (date_text.size() < kDayMonthYear ||
-        !platform::win::EqualsNoCaseAnsi(date_text.substr(0, kDayMonthYear), std::string_view(back).substr(0, kDayMonthYear)))
+        !platform::win::EqualsNoCaseAnsi(date_text.substr(0, kDayMonthYear),
+                                         std::string_view(back).substr(0, kDayMonthYear)))
         return -1;
     return t;
 }

@@ -15,9 +15,9 @@ struct PurgeContext
 {
     const AreaRecord* area = nullptr;
     std::int64_t header_count = 0;  // headers in the area before the purge
-    std::int64_t dropped = 0;      // mails dropped so far in this purge
-    bool purge_scanned = false;    // `PurgeScanned`: exported mail goes too
-    std::int64_t now = 0;          // seconds since 1970
+    std::int64_t dropped = 0;       // mails dropped so far in this purge
+    bool purge_scanned = false;     // `PurgeScanned`: exported mail goes too
+    std::int64_t now = 0;           // seconds since 1970
 };
 
 inline constexpr std::int64_t kSecondsPerDay = 86400;

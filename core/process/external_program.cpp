@@ -96,9 +96,7 @@ int RunArgumentVector(std::vector<std::string> argv, const std::string& shown, s
     case pw::ProcessOutcome::Signalled:
         exit_code = kOwnFailureCodes + static_cast<std::uint32_t>(result.signal_number);
         break;
-    case pw::ProcessOutcome::Exited:
-        exit_code = static_cast<std::uint32_t>(result.exit_code);
-        break;
+    case pw::ProcessOutcome::Exited: exit_code = static_cast<std::uint32_t>(result.exit_code); break;
     }
     if (exit_code == 0)
         return 1;
@@ -116,9 +114,8 @@ std::string ExternalExitCodeText(std::uint32_t code)
     return text + std::to_string(code);
 }
 
-int RunExternalProgram(std::string_view command_line, std::string_view window_title,
-                       std::string_view working_directory, int show_mode, std::uint32_t timeout_ms,
-                       std::uint32_t& exit_code, bool quiet)
+int RunExternalProgram(std::string_view command_line, std::string_view window_title, std::string_view working_directory,
+                       int show_mode, std::uint32_t timeout_ms, std::uint32_t& exit_code, bool quiet)
 {
     (void)window_title;
     (void)show_mode;

@@ -24,9 +24,8 @@ constexpr std::uint32_t kOwnFailureCodes = 1000000;
 // each box unless quiet — or a non-zero exit code, which goes to the tosser window in quiet mode too.
 // exit_code is written once the program ended. The window title and show mode belong to consoles, which
 // programs here do not get. This form is for plain configured commands, in which nothing is substituted.
-int RunExternalProgram(std::string_view command_line, std::string_view window_title,
-                       std::string_view working_directory, int show_mode, std::uint32_t timeout_ms,
-                       std::uint32_t& exit_code, bool quiet);
+int RunExternalProgram(std::string_view command_line, std::string_view window_title, std::string_view working_directory,
+                       int show_mode, std::uint32_t timeout_ms, std::uint32_t& exit_code, bool quiet);
 // The same for a command template with placeholders ("%f", "%p", ...): the template is split into words once
 // and each value replaces its placeholder inside its word, so a substituted file name is always part of one
 // whole argument, whatever blanks, quotes or shell signs it holds. Messages show the expanded command.

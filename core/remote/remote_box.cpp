@@ -14,8 +14,7 @@ bool ButtonFitsBoxStyle(unsigned style, int button)
         return button >= 3 && button <= 5;
     case 0x04:  // Yes, No
         return button == 6 || button == 7;
-    default:
-        return button >= 1 && button <= 7;
+    default: return button >= 1 && button <= 7;
     }
 }
 

@@ -209,7 +209,8 @@ void LoadRemoteLinkSettings()
     CConfigList list;
     (void)list.LoadList("remote.cfg", 0);
     RemoteLinkOptions options;
-    options.monitors = SplitMonitorList(ProfileGetString(ProfileSection::Common, kRemoteMonitorsKey, kRemoteMonitorsDefault));
+    options.monitors =
+        SplitMonitorList(ProfileGetString(ProfileSection::Common, kRemoteMonitorsKey, kRemoteMonitorsDefault));
     TheRemoteLink().SetOptions(std::move(options));
     TheRemoteLink().SetEnabled(list.INT1 != 0);
 }

@@ -33,9 +33,7 @@ void HandleRemoteRecord(const RemoteRecord& record, RemoteCommandSink* sink, Rem
         if (sink)
             sink->PostMailerCommand(kMailerStartCommand);
         break;
-    case RemoteType::BoxAnswer:
-        (void)boxes.Deliver(record.tag, record.parameter);
-        break;
+    case RemoteType::BoxAnswer: (void)boxes.Deliver(record.tag, record.parameter); break;
     case RemoteType::Exit:
         if (sink)
             sink->PostMainCommand(kMainExitCommand);
@@ -50,8 +48,7 @@ void HandleRemoteRecord(const RemoteRecord& record, RemoteCommandSink* sink, Rem
             sink->SetQueueSelection(indexes);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

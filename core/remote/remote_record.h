@@ -26,20 +26,20 @@ constexpr std::size_t kRemoteMaxTaggedText = 95;
 constexpr std::size_t kRemoteMaxIndexes = kRemoteTextSize / 4;
 
 enum class RemoteType : std::int32_t {
-    MailerLine = 1,      // a line of the mailer window's log list
-    SessionFields = 2,   // the mailer window's session fields
-    RemoteInfo = 3,      // a further text of the mailer window
-    QueueFollows = 4,    // the outbound queue list follows
-    QueueLine = 5,       // one queue line
-    QueueSelected = 6,   // the parameter is the index of a selected queue line
-    Rescan = 10,         // received: the mailer window's Rescan button
-    Abort = 11,          // received: its Abort button
-    Start = 12,          // received: its Start button
-    MessageBox = 13,     // a message box to be answered remotely; the parameter is its style
-    BoxAnswer = 14,      // received: the parameter is the button that answers the pending box
-    Exit = 15,           // received: the main window's exit command
-    QueueSelection = 16, // received: the queue lines to select
-    Lamps = 17,          // the six mailer lamp states, one byte each from offset 8
+    MailerLine = 1,       // a line of the mailer window's log list
+    SessionFields = 2,    // the mailer window's session fields
+    RemoteInfo = 3,       // a further text of the mailer window
+    QueueFollows = 4,     // the outbound queue list follows
+    QueueLine = 5,        // one queue line
+    QueueSelected = 6,    // the parameter is the index of a selected queue line
+    Rescan = 10,          // received: the mailer window's Rescan button
+    Abort = 11,           // received: its Abort button
+    Start = 12,           // received: its Start button
+    MessageBox = 13,      // a message box to be answered remotely; the parameter is its style
+    BoxAnswer = 14,       // received: the parameter is the button that answers the pending box
+    Exit = 15,            // received: the main window's exit command
+    QueueSelection = 16,  // received: the queue lines to select
+    Lamps = 17,           // the six mailer lamp states, one byte each from offset 8
 };
 
 struct RemoteRecord
@@ -47,7 +47,7 @@ struct RemoteRecord
     std::int32_t type = 0;
     std::int32_t parameter = 0;
     std::array<std::uint8_t, kRemoteTextSize> text{};  // unused bytes are 0
-    std::uint32_t tag = 0;  // request tag of the types 13 and 14 (0: none), at offset 104
+    std::uint32_t tag = 0;                             // request tag of the types 13 and 14 (0: none), at offset 104
 
     // A record whose text is the given text cut to 99 characters.
     static RemoteRecord WithText(RemoteType type, std::int32_t parameter, std::string_view text);

@@ -42,12 +42,33 @@ BasePaths CurrentBasePaths()
     return g_paths;
 }
 
-std::string BasePath() { return CurrentBasePaths().base; }
-std::string MsgBasePath() { return CurrentBasePaths().msg_base; }
-std::string OutboundPath() { return CurrentBasePaths().outbound; }
-std::string InboundPath() { return CurrentBasePaths().inbound; }
-std::string MultimedPath() { return CurrentBasePaths().multimed; }
-std::string NodelistPath() { return CurrentBasePaths().nodelist; }
-std::string UtilPath() { return CurrentBasePaths().util; }
+std::string BasePath()
+{
+    return CurrentBasePaths().base;
+}
+std::string MsgBasePath()
+{
+    return CurrentBasePaths().msg_base;
+}
+std::string OutboundPath()
+{
+    return CurrentBasePaths().outbound;
+}
+std::string InboundPath()
+{
+    return CurrentBasePaths().inbound;
+}
+std::string MultimedPath()
+{
+    return CurrentBasePaths().multimed;
+}
+std::string NodelistPath()
+{
+    return CurrentBasePaths().nodelist;
+}
+std::string UtilPath()
+{
+    return CurrentBasePaths().util;
+}
 
 }  // namespace core

@@ -13,13 +13,13 @@ constexpr std::size_t kMaxFolderLength = 259;
 
 struct BasePaths
 {
-    std::string base;       // BasePath: lists, logs and the catalog
-    std::string msg_base;   // MsgBasePath
-    std::string outbound;   // OutboundPath
-    std::string inbound;    // InboundPath
-    std::string multimed;   // MultimedPath
-    std::string nodelist;   // NodelistPath
-    std::string util;       // UtilPath
+    std::string base;      // BasePath: lists, logs and the catalog
+    std::string msg_base;  // MsgBasePath
+    std::string outbound;  // OutboundPath
+    std::string inbound;   // InboundPath
+    std::string multimed;  // MultimedPath
+    std::string nodelist;  // NodelistPath
+    std::string util;      // UtilPath
 };
 
 // Reads the seven keys; BasePath defaults to the data directory, the others to "MsgBase", "Outbound",

@@ -13,14 +13,20 @@ std::mutex g_lock;
 EditorSettings g_editor;
 ColorSettings g_colors;
 
-int Editor(std::string_view key, int default_value) { return ProfileGetInt(ProfileSection::Editor, key, default_value); }
+int Editor(std::string_view key, int default_value)
+{
+    return ProfileGetInt(ProfileSection::Editor, key, default_value);
+}
 
 std::uint32_t Color(std::string_view key, std::uint32_t default_value)
 {
     return static_cast<std::uint32_t>(ProfileGetInt(ProfileSection::Colors, key, static_cast<int>(default_value)));
 }
 
-int InRangeOr(int value, int low, int high, int fallback) { return value < low || value > high ? fallback : value; }
+int InRangeOr(int value, int low, int high, int fallback)
+{
+    return value < low || value > high ? fallback : value;
+}
 
 }  // namespace
 

@@ -13,9 +13,8 @@
 namespace core {
 namespace {
 
-constexpr int kTranslated[] = {CAkaCfgDlg::kListLabel, CAkaCfgDlg::kAddressLabel, CAkaCfgDlg::kAdd,
-                               CAkaCfgDlg::kDelete,    CAkaCfgDlg::kSave,         CAkaCfgDlg::kCancel,
-                               CAkaCfgDlg::kHelp};
+constexpr int kTranslated[] = {CAkaCfgDlg::kListLabel, CAkaCfgDlg::kAddressLabel, CAkaCfgDlg::kAdd, CAkaCfgDlg::kDelete,
+                               CAkaCfgDlg::kSave,      CAkaCfgDlg::kCancel,       CAkaCfgDlg::kHelp};
 
 }  // namespace
 

@@ -32,10 +32,16 @@ namespace {
 using Dlg = CAreaCfgDlg;
 
 constexpr int kTranslated[] = {
-    Dlg::kTagLabel,      Dlg::kDescriptionLabel, Dlg::kAkaLabel,       Dlg::kUplinkLabel,   Dlg::kGroupLabel,
-    Dlg::kNumberLabel,   Dlg::kCreationRule,     Dlg::kReceptionRule,  Dlg::kMailLimitRule, Dlg::kCarbonCopy,
-    Dlg::kExtraDaysLabel, Dlg::kSet,             Dlg::kDelete,         Dlg::kScan,          Dlg::kRenumber,
-    Dlg::kDefaults,      Dlg::kMultiple,         Dlg::kSave,           Dlg::kCancel,        Dlg::kHelp,
+    Dlg::kTagLabel,       Dlg::kDescriptionLabel,
+    Dlg::kAkaLabel,       Dlg::kUplinkLabel,
+    Dlg::kGroupLabel,     Dlg::kNumberLabel,
+    Dlg::kCreationRule,   Dlg::kReceptionRule,
+    Dlg::kMailLimitRule,  Dlg::kCarbonCopy,
+    Dlg::kExtraDaysLabel, Dlg::kSet,
+    Dlg::kDelete,         Dlg::kScan,
+    Dlg::kRenumber,       Dlg::kDefaults,
+    Dlg::kMultiple,       Dlg::kSave,
+    Dlg::kCancel,         Dlg::kHelp,
 };
 
 struct ColumnSpec
@@ -45,11 +51,13 @@ struct ColumnSpec
     int width;
 };
 constexpr ColumnSpec kColumns[kAreaColumns] = {
-    {"Area", "Область", 200},   {"Description", "Описание", 200}, {"AKA", "AKA", 100},
-    {"Uplink", "Аплинк", 80},   {"Group", "Группа", 80},          {">C", ">C", 50},
-    {">R", ">R", 50},           {"Max", "Макс", 50},              {"C", "C", 25},
-    {"R", "R", 25},             {"M", "M", 25},                   {"CC", "CC", 25},
-    {"+D", "+D", 40},           {"Number", "Номер", 70},
+    {"Area", "Область", 200}, {"Description", "Описание", 200},
+    {"AKA", "AKA", 100},      {"Uplink", "Аплинк", 80},
+    {"Group", "Группа", 80},  {">C", ">C", 50},
+    {">R", ">R", 50},         {"Max", "Макс", 50},
+    {"C", "C", 25},           {"R", "R", 25},
+    {"M", "M", 25},           {"CC", "CC", 25},
+    {"+D", "+D", 40},         {"Number", "Номер", 70},
 };
 
 constexpr std::size_t kMaxAka = 20;

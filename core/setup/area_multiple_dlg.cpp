@@ -15,9 +15,17 @@ namespace {
 using Dlg = CAreaMultipleDlg;
 
 constexpr int kTranslated[] = {
-    Dlg::kGroupLabel,          Dlg::kChangeUplink,        Dlg::kChangeAka,          Dlg::kChangeMailLimitRule,
-    Dlg::kChangeMailLimit,     Dlg::kChangeCreationRule,  Dlg::kChangeCreationDays, Dlg::kChangeReceptionRule,
-    Dlg::kChangeReceptionDays, Dlg::kChangeExtraDays,     Dlg::kOk,
+    Dlg::kGroupLabel,
+    Dlg::kChangeUplink,
+    Dlg::kChangeAka,
+    Dlg::kChangeMailLimitRule,
+    Dlg::kChangeMailLimit,
+    Dlg::kChangeCreationRule,
+    Dlg::kChangeCreationDays,
+    Dlg::kChangeReceptionRule,
+    Dlg::kChangeReceptionDays,
+    Dlg::kChangeExtraDays,
+    Dlg::kOk,
 };
 
 constexpr int kMaxAka = 20;

@@ -23,12 +23,12 @@ struct AreaRow
     int creation_age_days = 0;
     int reception_age_days = 0;
     int mail_limit = 0;
-    int creation_rule = 0;   // the four switches are 0 or 1
+    int creation_rule = 0;  // the four switches are 0 or 1
     int reception_rule = 0;
     int mail_limit_rule = 0;
     int carbon_copy = 0;
     int extra_days_unread = 0;
-    std::string number;      // the file base name "%08d"; empty for an area not in the list yet
+    std::string number;  // the file base name "%08d"; empty for an area not in the list yet
 };
 
 // A row of a stored record. Switches read any non-zero value as on (the base tool stores other values).

@@ -23,15 +23,40 @@ namespace {
 using Dlg = CBossCfgDlg;
 
 constexpr int kTranslated[] = {
-    Dlg::kListLabel,       Dlg::kSystemNameLabel,   Dlg::kAddressLabel,      Dlg::kPhoneLabel,
-    Dlg::kSysopLabel,      Dlg::kOwnAddressLabel,   Dlg::kPasswordLabel,     Dlg::kPackerLabel,
-    Dlg::kRoutingLabel,    Dlg::kFilesFrame,        Dlg::kPackedLabel,       Dlg::kUnpackedLabel,
-    Dlg::kEchoListLabel,   Dlg::kFileListLabel,     Dlg::kNewFilesLabel,     Dlg::kRobotsFrame,
-    Dlg::kRobotNameLabel,  Dlg::kRobotPasswordLabel, Dlg::kAreafixLabel,     Dlg::kFilefixLabel,
-    Dlg::kAreafixPlus,     Dlg::kFilefixPlus,       Dlg::kArcmailPasswordLabel, Dlg::kMailerFrame,
-    Dlg::kNoPollPacket,    Dlg::kNotInQueue,        Dlg::kNoHydra,           Dlg::kNoZModem,
-    Dlg::kAdd,             Dlg::kSet,               Dlg::kDelete,            Dlg::kSave,
-    Dlg::kCancel,          Dlg::kHelp,
+    Dlg::kListLabel,
+    Dlg::kSystemNameLabel,
+    Dlg::kAddressLabel,
+    Dlg::kPhoneLabel,
+    Dlg::kSysopLabel,
+    Dlg::kOwnAddressLabel,
+    Dlg::kPasswordLabel,
+    Dlg::kPackerLabel,
+    Dlg::kRoutingLabel,
+    Dlg::kFilesFrame,
+    Dlg::kPackedLabel,
+    Dlg::kUnpackedLabel,
+    Dlg::kEchoListLabel,
+    Dlg::kFileListLabel,
+    Dlg::kNewFilesLabel,
+    Dlg::kRobotsFrame,
+    Dlg::kRobotNameLabel,
+    Dlg::kRobotPasswordLabel,
+    Dlg::kAreafixLabel,
+    Dlg::kFilefixLabel,
+    Dlg::kAreafixPlus,
+    Dlg::kFilefixPlus,
+    Dlg::kArcmailPasswordLabel,
+    Dlg::kMailerFrame,
+    Dlg::kNoPollPacket,
+    Dlg::kNotInQueue,
+    Dlg::kNoHydra,
+    Dlg::kNoZModem,
+    Dlg::kAdd,
+    Dlg::kSet,
+    Dlg::kDelete,
+    Dlg::kSave,
+    Dlg::kCancel,
+    Dlg::kHelp,
 };
 
 constexpr int kListTabStops[] = {100, 140, 180, 400, 1900};
@@ -45,9 +70,8 @@ CBossCfgDlg::CBossCfgDlg() : Dialog(Template())
     On(kAdd, Notify::Clicked, [this] { OnAdd(); });
     On(kSet, Notify::Clicked, [this] { OnSet(); });
     On(kDelete, Notify::Clicked, [this] { OnDelete(); });
-    On(kOwnAddress, Notify::KillFocus, [this] {
-        SetText(kOwnAddress, CompletePointAddress(Text(kAddress), Text(kOwnAddress), std::string::npos));
-    });
+    On(kOwnAddress, Notify::KillFocus,
+       [this] { SetText(kOwnAddress, CompletePointAddress(Text(kAddress), Text(kOwnAddress), std::string::npos)); });
     On(kNoHydra, Notify::Clicked, [this] { ExcludeProtocol(kNoHydra, kNoZModem); });
     On(kNoZModem, Notify::Clicked, [this] { ExcludeProtocol(kNoZModem, kNoHydra); });
     WireHelp(*this, kHelp, kHelpContext);

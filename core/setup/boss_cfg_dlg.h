@@ -73,10 +73,10 @@ public:
 
     // The control of each boss record field, in field order.
     static constexpr int kFieldControls[kBossRecordFields] = {
-        kSystemName,    kAddress,      kPhone,         kSysop,           kOwnAddress,     kPassword,
-        kPacker,        kEchoList,     kFileListPacked, kFileList,       kNewFilesPacked, kNewFiles,
-        kAreafixRobot,  kAreafixPassword, kAreafixPlus, kFilefixRobot,   kFilefixPassword, kFilefixPlus,
-        kArcmailPassword, kRouting,    kNoPollPacket,  kNotInQueue,      kNoHydra,        kNoZModem,
+        kSystemName,      kAddress,         kPhone,          kSysop,        kOwnAddress,      kPassword,
+        kPacker,          kEchoList,        kFileListPacked, kFileList,     kNewFilesPacked,  kNewFiles,
+        kAreafixRobot,    kAreafixPassword, kAreafixPlus,    kFilefixRobot, kFilefixPassword, kFilefixPlus,
+        kArcmailPassword, kRouting,         kNoPollPacket,   kNotInQueue,   kNoHydra,         kNoZModem,
     };
 
     CBossCfgDlg();

@@ -22,10 +22,8 @@ bool IsBossFlagField(int field)
     case kBossFieldNoPollPacket:
     case kBossFieldNotInQueue:
     case kBossFieldNoHydra:
-    case kBossFieldNoZModem:
-        return true;
-    default:
-        return false;
+    case kBossFieldNoZModem: return true;
+    default: return false;
     }
 }
 

@@ -14,7 +14,7 @@ constexpr int kBossRecordFields = 24;
 enum BossRecordField : int {
     kBossFieldSystemName = 0,
     kBossFieldAddress = 1,
-    kBossFieldPhone = 2,           // a leading '$' dials through ISDN
+    kBossFieldPhone = 2,  // a leading '$' dials through ISDN
     kBossFieldSysop = 3,
     kBossFieldOwnAddress = 4,
     kBossFieldPassword = 5,
@@ -26,16 +26,16 @@ enum BossRecordField : int {
     kBossFieldNewFiles = 11,
     kBossFieldAreafixRobot = 12,
     kBossFieldAreafixPassword = 13,
-    kBossFieldAreafixPlus = 14,    // flag
+    kBossFieldAreafixPlus = 14,  // flag
     kBossFieldFilefixRobot = 15,
     kBossFieldFilefixPassword = 16,
-    kBossFieldFilefixPlus = 17,    // flag
+    kBossFieldFilefixPlus = 17,  // flag
     kBossFieldArcmailPassword = 18,
     kBossFieldRouting = 19,
-    kBossFieldNoPollPacket = 20,   // flag
-    kBossFieldNotInQueue = 21,     // flag
-    kBossFieldNoHydra = 22,        // flag
-    kBossFieldNoZModem = 23,       // flag
+    kBossFieldNoPollPacket = 20,  // flag
+    kBossFieldNotInQueue = 21,    // flag
+    kBossFieldNoHydra = 22,       // flag
+    kBossFieldNoZModem = 23,      // flag
 };
 
 struct BossRecord

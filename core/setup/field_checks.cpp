@@ -21,14 +21,9 @@ FieldCheck CheckFieldText(std::string_view text, bool may_be_empty)
 bool RequireField(platform::ui::Dialog& dialog, int control_id, std::string_view field_name, bool may_be_empty)
 {
     switch (CheckFieldText(dialog.Text(control_id), may_be_empty)) {
-    case FieldCheck::Ok:
-        return true;
-    case FieldCheck::Empty:
-        ShowPlainBox(FillFieldText(field_name));
-        break;
-    case FieldCheck::Separator:
-        ShowPlainBox(NoSemicolonText());
-        break;
+    case FieldCheck::Ok: return true;
+    case FieldCheck::Empty: ShowPlainBox(FillFieldText(field_name)); break;
+    case FieldCheck::Separator: ShowPlainBox(NoSemicolonText()); break;
     }
     dialog.SetFocus(control_id);
     return false;

@@ -32,12 +32,28 @@ using Dlg = CQuickSetupDlg;
 
 // The controls whose texts the language table holds, in its order.
 constexpr int kTranslated[] = {
-    Dlg::kLanguageLabel,    Dlg::kPersonalFrame,  Dlg::kFirstNameLabel,      Dlg::kSecondNameLabel,
-    Dlg::kSystemNameLabel,  Dlg::kLocationLabel,  Dlg::kTelephoneLabel,      Dlg::kModemFrame,
-    Dlg::kInitLabel,        Dlg::kDialLabel,      Dlg::kComPortLabel,        Dlg::kBossFrame,
-    Dlg::kBossSystemNameLabel, Dlg::kBossSysopLabel, Dlg::kBossAddressLabel, Dlg::kBossPhoneLabel,
-    Dlg::kPointLabel,       Dlg::kPasswordLabel,  Dlg::kPackerLabel,         Dlg::kOk,
-    Dlg::kCancel,           Dlg::kHelp,
+    Dlg::kLanguageLabel,
+    Dlg::kPersonalFrame,
+    Dlg::kFirstNameLabel,
+    Dlg::kSecondNameLabel,
+    Dlg::kSystemNameLabel,
+    Dlg::kLocationLabel,
+    Dlg::kTelephoneLabel,
+    Dlg::kModemFrame,
+    Dlg::kInitLabel,
+    Dlg::kDialLabel,
+    Dlg::kComPortLabel,
+    Dlg::kBossFrame,
+    Dlg::kBossSystemNameLabel,
+    Dlg::kBossSysopLabel,
+    Dlg::kBossAddressLabel,
+    Dlg::kBossPhoneLabel,
+    Dlg::kPointLabel,
+    Dlg::kPasswordLabel,
+    Dlg::kPackerLabel,
+    Dlg::kOk,
+    Dlg::kCancel,
+    Dlg::kHelp,
 };
 
 constexpr const char* kPackerItems[] = {"PKZIP", "RAR", "ARJ", "LHARC"};
@@ -72,9 +88,8 @@ struct WorkFolder
     const char* key;
 };
 constexpr WorkFolder kWorkFolders[] = {
-    {"Util", "UtilPath"},         {"Outbound", "OutboundPath"}, {"Nodelist", "NodelistPath"},
-    {"Msgbase", "MsgBasePath"},   {"Inbound", "InboundPath"},   {"Multimed", "MultimedPath"},
-    {"Ticbasic", "TicbasicPath"},
+    {"Util", "UtilPath"},       {"Outbound", "OutboundPath"}, {"Nodelist", "NodelistPath"}, {"Msgbase", "MsgBasePath"},
+    {"Inbound", "InboundPath"}, {"Multimed", "MultimedPath"}, {"Ticbasic", "TicbasicPath"},
 };
 
 }  // namespace
@@ -83,9 +98,8 @@ CQuickSetupDlg::CQuickSetupDlg(std::string data_directory)
     : Dialog(Template()), m_data_directory(std::move(data_directory))
 {
     using platform::ui::Notify;
-    On(kLanguage, Notify::SelChange, [this] {
-        SelectLanguage(LanguageOfComboItem(platform::ui::ComboBox(*this, kLanguage).CurSel()));
-    });
+    On(kLanguage, Notify::SelChange,
+       [this] { SelectLanguage(LanguageOfComboItem(platform::ui::ComboBox(*this, kLanguage).CurSel())); });
     On(kBossAddress, Notify::KillFocus, [this] {
         // A word about a bad address, but the user may go on typing elsewhere; an empty field waits for OK.
         if (!Trimmed(Text(kBossAddress)).empty())

@@ -24,24 +24,18 @@ int LanguageForCountry(int country_code)
 int LanguageComboItem(int ui_language)
 {
     switch (ui_language) {
-    case kLangRussian:
-        return 0;
-    case kLangGerman:
-        return 2;
-    default:
-        return 1;
+    case kLangRussian: return 0;
+    case kLangGerman: return 2;
+    default: return 1;
     }
 }
 
 int LanguageOfComboItem(int item)
 {
     switch (item) {
-    case 0:
-        return kLangRussian;
-    case 2:
-        return kLangGerman;
-    default:
-        return kLangEnglish;
+    case 0: return kLangRussian;
+    case 2: return kLangGerman;
+    default: return kLangEnglish;
     }
 }
 
@@ -59,9 +53,8 @@ std::string FirstBossValue(const FirstBoss& b)
 {
     const std::string& pw = b.password;
     return b.system_name + ";" + Trimmed(b.address) + ";" + b.phone + ";" + b.sysop + ";" + Trimmed(b.point_address) +
-           ";" + pw + ";" + b.packer +
-           ";echolist.txt;allfiles.zip;allfiles.fls;newfiles.zip;newfiles.fls;AreaFix;" + pw + ";0;FileFix;" + pw +
-           ";0;" + pw + ";*;0;0;0;0";
+           ";" + pw + ";" + b.packer + ";echolist.txt;allfiles.zip;allfiles.fls;newfiles.zip;newfiles.fls;AreaFix;" +
+           pw + ";0;FileFix;" + pw + ";0;" + pw + ";*;0;0;0;0";
 }
 
 ModemSettings QuickSetupModem(int com_item, std::string_view init_string, std::string_view dial_command)

@@ -13,9 +13,7 @@ namespace {
 std::string LocaleText(std::string_view english, std::string_view german, std::string_view russian)
 {
     const int language = LanguageForCountry(platform::win::CountryCode());
-    const std::string_view text = language == kLangRussian  ? russian
-                                  : language == kLangGerman ? german
-                                                            : english;
+    const std::string_view text = language == kLangRussian ? russian : language == kLangGerman ? german : english;
     return AnsiText(text);
 }
 

@@ -20,11 +20,25 @@ namespace {
 using Dlg = CStationCfgDlg;
 
 constexpr int kTranslated[] = {
-    Dlg::kFirstNameLabel,   Dlg::kSecondNameLabel,   Dlg::kSystemNameLabel,   Dlg::kLocationLabel,
-    Dlg::kTelephoneLabel,   Dlg::kAliasesLabel,      Dlg::kFoldersFrame,      Dlg::kBasePathLabel,
-    Dlg::kFollowRoot,       Dlg::kMsgBasePathLabel,  Dlg::kUtilPathLabel,     Dlg::kNodelistPathLabel,
-    Dlg::kInboundPathLabel, Dlg::kOutboundPathLabel, Dlg::kMultimedPathLabel, Dlg::kTicbasicPathLabel,
-    Dlg::kSave,             Dlg::kCancel,            Dlg::kHelp,
+    Dlg::kFirstNameLabel,
+    Dlg::kSecondNameLabel,
+    Dlg::kSystemNameLabel,
+    Dlg::kLocationLabel,
+    Dlg::kTelephoneLabel,
+    Dlg::kAliasesLabel,
+    Dlg::kFoldersFrame,
+    Dlg::kBasePathLabel,
+    Dlg::kFollowRoot,
+    Dlg::kMsgBasePathLabel,
+    Dlg::kUtilPathLabel,
+    Dlg::kNodelistPathLabel,
+    Dlg::kInboundPathLabel,
+    Dlg::kOutboundPathLabel,
+    Dlg::kMultimedPathLabel,
+    Dlg::kTicbasicPathLabel,
+    Dlg::kSave,
+    Dlg::kCancel,
+    Dlg::kHelp,
 };
 
 struct PersonalKey

@@ -37,7 +37,7 @@ public:
         kLocation = 1617,
         kFirstName = 1618,
         kSecondName = 1619,
-        kChooseBase = 1690,   // "..." buttons 1690 to 1697, in the order of the folders above
+        kChooseBase = 1690,  // "..." buttons 1690 to 1697, in the order of the folders above
         kFollowRoot = 1702,
         kFirstNameLabel = 2501,
         kSecondNameLabel,

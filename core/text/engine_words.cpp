@@ -70,8 +70,7 @@ std::size_t FindDelimiterRun(int n, std::string_view text, std::string_view deli
     return text.size();
 }
 
-const char* GetWord(int n, std::string_view text, std::string_view delimiters, char* buffer,
-                    std::size_t buffer_size)
+const char* GetWord(int n, std::string_view text, std::string_view delimiters, char* buffer, std::size_t buffer_size)
 {
     std::size_t start = 0;
     std::size_t length = 0;

@@ -20,8 +20,7 @@ int WordCount(std::string_view text, std::string_view delimiters);
 std::size_t FindDelimiterRun(int n, std::string_view text, std::string_view delimiters);
 // Word n (from 1): a pointer to it inside the text, or null when the text has fewer words. The word is
 // copied into the buffer, cut to buffer_size - 1 characters and NUL-terminated (nothing for a size of 0).
-const char* GetWord(int n, std::string_view text, std::string_view delimiters, char* buffer,
-                    std::size_t buffer_size);
+const char* GetWord(int n, std::string_view text, std::string_view delimiters, char* buffer, std::size_t buffer_size);
 // Word n (from 1) as a string; "" when the text has fewer words.
 std::string GetWord(int n, std::string_view text, std::string_view delimiters);
 

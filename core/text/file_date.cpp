@@ -21,8 +21,8 @@ int YearsSince1900(int year)
     return year;
 }
 
-constexpr int kFirstDosYear = 80;    // 1980
-constexpr int kLastDosYear = 207;    // 2107
+constexpr int kFirstDosYear = 80;  // 1980
+constexpr int kLastDosYear = 207;  // 2107
 
 }  // namespace
 
@@ -38,8 +38,8 @@ int SetFileDate(std::string_view path, int day, int month, int year, int hour, i
     year = std::min(year, this_year);
 
     // The MS-DOS date and time the value passes through: even seconds, years 1980 to 2107.
-    if (year < kFirstDosYear || year > kLastDosYear || month < 1 || month > 12 || day < 1 || day > 31 ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+    if (year < kFirstDosYear || year > kLastDosYear || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return 0;
     std::tm when{};
     when.tm_year = year;

@@ -11,15 +11,15 @@ namespace core {
 
 namespace {
 
-constexpr std::size_t kQuoteSearch = 5;         // a '>' among the first 5 characters marks a quoted line
-constexpr std::size_t kQuotedWidth = 75;        // longer quoted lines are split
-constexpr std::size_t kBlankSearch = 73;        // the split follows the last blank among these
-constexpr std::size_t kMinSplit = 25;           // an earlier split is replaced by the forced one
+constexpr std::size_t kQuoteSearch = 5;   // a '>' among the first 5 characters marks a quoted line
+constexpr std::size_t kQuotedWidth = 75;  // longer quoted lines are split
+constexpr std::size_t kBlankSearch = 73;  // the split follows the last blank among these
+constexpr std::size_t kMinSplit = 25;     // an earlier split is replaced by the forced one
 constexpr std::size_t kForcedSplit = 65;
-constexpr std::size_t kShortTail = 40;          // shorter tails are joined with the next line
-constexpr std::size_t kMinJoinLine = 2;         // the next line must be longer than this
-constexpr std::size_t kMinQuotedLine = 2;       // shorter lines (empty ones with their line end) stay unquoted
-constexpr std::size_t kIndentBlanks = 4;        // more leading blanks or TABs make an indented line
+constexpr std::size_t kShortTail = 40;     // shorter tails are joined with the next line
+constexpr std::size_t kMinJoinLine = 2;    // the next line must be longer than this
+constexpr std::size_t kMinQuotedLine = 2;  // shorter lines (empty ones with their line end) stay unquoted
+constexpr std::size_t kIndentBlanks = 4;   // more leading blanks or TABs make an indented line
 constexpr std::size_t kAuthorWords = 3;
 
 // Index behind the run of '>' that starts among the first 5 characters, or npos.

@@ -8,8 +8,8 @@ namespace core {
 
 namespace {
 
-constexpr std::size_t kLastBreakIndex = 81;   // a blank (or the end) up to here may end a piece
-constexpr std::size_t kMinBreakIndex = 50;    // below this the break is forced
+constexpr std::size_t kLastBreakIndex = 81;  // a blank (or the end) up to here may end a piece
+constexpr std::size_t kMinBreakIndex = 50;   // below this the break is forced
 constexpr std::size_t kForcedBreak = 75;
 constexpr std::size_t kTabWidth = 8;
 

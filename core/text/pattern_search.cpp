@@ -24,7 +24,10 @@ std::array<std::uint8_t, 256> TextTable(bool oem_conversion)
 
 }  // namespace
 
-void ApplyPatternReplacements(std::string& text) { ApplyPatternReplacements(text, TypingReplacementList()); }
+void ApplyPatternReplacements(std::string& text)
+{
+    ApplyPatternReplacements(text, TypingReplacementList());
+}
 
 void ApplyPatternReplacements(std::string& text, const CConfigList& replacements)
 {

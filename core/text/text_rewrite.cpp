@@ -21,7 +21,10 @@ constexpr std::size_t kConversionBuffer = 131172;
 
 }  // namespace
 
-void ConvertOutgoingChars(std::string& text) { ConvertOutgoingChars(text, CharConversionList()); }
+void ConvertOutgoingChars(std::string& text)
+{
+    ConvertOutgoingChars(text, CharConversionList());
+}
 
 void ConvertOutgoingChars(std::string& text, const CConfigList& conversions)
 {
@@ -60,7 +63,10 @@ void ConvertOutgoingChars(std::string& text, const CConfigList& conversions)
     text = std::move(out);
 }
 
-int TranslatePhoneNumber(std::string& number) { return TranslatePhoneNumber(number, PhoneTranslationList()); }
+int TranslatePhoneNumber(std::string& number)
+{
+    return TranslatePhoneNumber(number, PhoneTranslationList());
+}
 
 int TranslatePhoneNumber(std::string& number, const CConfigList& translations)
 {

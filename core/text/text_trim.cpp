@@ -33,7 +33,10 @@ std::string& ReplaceAll(std::string& text, std::string_view from, std::string_vi
 
 }  // namespace
 
-std::string& TrimString(std::string& text) { return Trim(text, " \t\r\n\f\v"); }
+std::string& TrimString(std::string& text)
+{
+    return Trim(text, " \t\r\n\f\v");
+}
 
 std::string Trimmed(std::string_view text)
 {
@@ -41,7 +44,10 @@ std::string Trimmed(std::string_view text)
     return TrimString(copy);
 }
 
-std::string& TrimBlanks(std::string& text) { return Trim(text, " "); }
+std::string& TrimBlanks(std::string& text)
+{
+    return Trim(text, " ");
+}
 
 std::string& TrimTrailingWhite(std::string& text)
 {
@@ -50,9 +56,15 @@ std::string& TrimTrailingWhite(std::string& text)
     return text;
 }
 
-std::string& TabsToBlanks(std::string& text) { return ReplaceChar(text, '\t', ' '); }
+std::string& TabsToBlanks(std::string& text)
+{
+    return ReplaceChar(text, '\t', ' ');
+}
 
-std::string& TabsToSpaces(std::string& text) { return ReplaceChar(text, '\t', ' '); }
+std::string& TabsToSpaces(std::string& text)
+{
+    return ReplaceChar(text, '\t', ' ');
+}
 
 std::string& ReplaceChar(std::string& text, char from, char to)
 {
@@ -63,9 +75,15 @@ std::string& ReplaceChar(std::string& text, char from, char to)
     return text;
 }
 
-std::string& EscapeCrLf(std::string& text) { return ReplaceAll(text, "\r\n", "/n"); }
+std::string& EscapeCrLf(std::string& text)
+{
+    return ReplaceAll(text, "\r\n", "/n");
+}
 
-std::string& UnescapeCrLf(std::string& text) { return ReplaceAll(text, "/n", "\r\n"); }
+std::string& UnescapeCrLf(std::string& text)
+{
+    return ReplaceAll(text, "/n", "\r\n");
+}
 
 std::string& ReplaceCyrHp(std::string& text)
 {

@@ -30,8 +30,8 @@ std::string FormatFontSetting(const platform::ui::FontSpec& f)
 bool ParseFontSetting(std::string_view text, platform::ui::FontSpec& font)
 {
     platform::ui::FontSpec f;
-    int* const fields[] = {&f.height,         &f.width,          &f.weight,  &f.italic,  &f.underline,
-                           &f.charset,        &f.out_precision,  &f.clip_precision, &f.quality, &f.pitch_family};
+    int* const fields[] = {&f.height,  &f.width,         &f.weight,         &f.italic,  &f.underline,
+                           &f.charset, &f.out_precision, &f.clip_precision, &f.quality, &f.pitch_family};
     std::size_t pos = 0;
     for (int* field : fields) {
         const std::size_t comma = text.find(',', pos);

@@ -7,7 +7,7 @@
 namespace platform::ui {
 class Dialog;
 struct KeyEvent;
-}
+}  // namespace platform::ui
 
 namespace core {
 

@@ -5,7 +5,10 @@
 namespace core {
 
 // The tables and steps are those of the serial-line library, so the station has one implementation of each.
-std::uint32_t Crc32Update(std::uint32_t crc, std::uint8_t byte) { return platform::serial::Crc32Step(crc, byte); }
+std::uint32_t Crc32Update(std::uint32_t crc, std::uint8_t byte)
+{
+    return platform::serial::Crc32Step(crc, byte);
+}
 
 std::uint16_t Crc16Update(std::uint16_t crc, std::uint8_t byte)
 {

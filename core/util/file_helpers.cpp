@@ -25,14 +25,16 @@ constexpr std::size_t kMaxMapLine = 8192;
 // Short names are numbered from 0; a folder never holds this many files to send.
 constexpr int kMaxShortNumber = 99999999;
 
-std::string TabField0(const std::string& line) { return line.substr(0, line.find('\t')); }
+std::string TabField0(const std::string& line)
+{
+    return line.substr(0, line.find('\t'));
+}
 
 // A name of the folder itself: no renaming ever moves a file into another folder.
 bool DirectlyIn(const std::string& path, std::string_view folder)
 {
     const std::string name = GetFileNamePart(path);
-    return name != "" && name != "." && name != ".." &&
-           MakePath(GetDirPart(path)) == MakePath(folder);
+    return name != "" && name != "." && name != ".." && MakePath(GetDirPart(path)) == MakePath(folder);
 }
 
 std::string ShortName(std::string_view folder, int number)
@@ -65,8 +67,14 @@ bool SplitMapLine(const std::string& line, std::string& long_path, std::string& 
 
 }  // namespace
 
-void SetRecycleOption(bool on) { g_recycle.store(on); }
-bool RecycleOption() { return g_recycle.load(); }
+void SetRecycleOption(bool on)
+{
+    g_recycle.store(on);
+}
+bool RecycleOption()
+{
+    return g_recycle.load();
+}
 
 void RemoveFiles(std::string_view path_or_mask, bool files_only)
 {

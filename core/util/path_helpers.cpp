@@ -60,7 +60,10 @@ std::string GetFileNamePart(std::string_view path)
     return std::string(path);
 }
 
-std::string GetProgramDirectory() { return GetDirPart(platform::win::ProgramPath()); }
+std::string GetProgramDirectory()
+{
+    return GetDirPart(platform::win::ProgramPath());
+}
 
 std::string MakeShortFileName(std::string_view name)
 {

@@ -7,8 +7,7 @@
 
 namespace core {
 
-template <class Service, class StandIn>
-class ServiceSlot
+template <class Service, class StandIn> class ServiceSlot
 {
 public:
     constexpr ServiceSlot() = default;

@@ -18,7 +18,7 @@ public:
     virtual ~MailerStatusService() = default;
     // Creates the window (hidden unless its saved place says shown).
     virtual void Create(platform::ui::Dialog* owner) = 0;
-    virtual platform::ui::Dialog* Window() = 0;   // null while there is none
+    virtual platform::ui::Dialog* Window() = 0;  // null while there is none
     // CMailerStatusDlg::RefreshStatus, AddListLine, RescanQueue, RebuildQueue, UpdateEventButtons,
     // SaveWindowPos.
     virtual void RefreshStatus() = 0;

@@ -22,9 +22,9 @@ bool BuiltinArchiverOpen();
 
 struct ExportCall
 {
-    bool found = false;   // the export was there and was called
-    int result = 0;       // its result
-    int system_error = 0; // why it was not found
+    bool found = false;    // the export was there and was called
+    int result = 0;        // its result
+    int system_error = 0;  // why it was not found
 };
 
 // UnPack (archive, destination, password, list file, mask, exists mode).

@@ -31,7 +31,7 @@ using platform::win::CommandLineText;
 
 struct PackerRun
 {
-    bool ran = false;   // it ran to its end (not missing, not timed out)
+    bool ran = false;  // it ran to its end (not missing, not timed out)
     int exit_code = -1;
 };
 // Runs the words in the folder (hidden: its output is dropped; else it goes where ours goes) with the packers'

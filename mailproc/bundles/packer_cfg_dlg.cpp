@@ -18,9 +18,9 @@ namespace {
 namespace ui = platform::ui;
 using D = CPackerCfgDlg;
 
-constexpr int kTranslated[] = {D::kNameLabel, D::kPackLabel, D::kUnpackLabel, D::kSignatureLabel,
-                               D::kEnableBuiltin, D::kAdd, D::kSet, D::kDelete, D::kDefault,
-                               D::kSave, D::kCancel, D::kHelp};
+constexpr int kTranslated[] = {D::kNameLabel,     D::kPackLabel, D::kUnpackLabel, D::kSignatureLabel,
+                               D::kEnableBuiltin, D::kAdd,       D::kSet,         D::kDelete,
+                               D::kDefault,       D::kSave,      D::kCancel,      D::kHelp};
 
 int SignatureId(std::size_t byte)
 {
@@ -188,11 +188,8 @@ std::string CPackerCfgDlg::AcceptedLine()
 {
     const PackerFields fields = ReadFields();
     switch (CheckPackerFields(fields)) {
-    case PackerFieldsError::None:
-        return FormatPackerLine(fields);
-    case PackerFieldsError::NotHex:
-        (void)core::ShowMessage("E_NOTHEX");
-        break;
+    case PackerFieldsError::None: return FormatPackerLine(fields);
+    case PackerFieldsError::NotHex: (void)core::ShowMessage("E_NOTHEX"); break;
     case PackerFieldsError::WrongPackCommand:
         (void)core::ShowMessage("E_WRPACKCFG", fields.name, fields.pack_command);
         break;

@@ -31,9 +31,9 @@ bool IsPackerCommand(std::string_view command);
 
 enum class PackerFieldsError {
     None,
-    NotHex,             // a signature field is neither empty nor two hexadecimal digits
-    WrongPackCommand,   // the pack command lacks "%f" or "%p"
-    WrongUnpackCommand, // the unpack command lacks one of them
+    NotHex,              // a signature field is neither empty nor two hexadecimal digits
+    WrongPackCommand,    // the pack command lacks "%f" or "%p"
+    WrongUnpackCommand,  // the unpack command lacks one of them
 };
 PackerFieldsError CheckPackerFields(const PackerFields& fields);
 

@@ -15,7 +15,8 @@ class NotBuiltEventScheduler final : public EventSchedulerService
 public:
     void Start(platform::ui::Dialog*) override
     {
-        std::call_once(m_noted, [] { core::WriteLog(core::kEventsLog, "Event scheduler: not available in this build"); });
+        std::call_once(m_noted,
+                       [] { core::WriteLog(core::kEventsLog, "Event scheduler: not available in this build"); });
     }
     void RequestStop() override {}
     bool WaitForEnd(int) override { return true; }

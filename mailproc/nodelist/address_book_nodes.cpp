@@ -75,8 +75,8 @@ core::NodeInfo AddressBookNode(std::string_view line)
     return info;
 }
 
-bool FindAddressBookNode(const std::vector<std::string>& lines, int zone, int net, int node, int point,
-                         bool russian, core::NodeInfo& out)
+bool FindAddressBookNode(const std::vector<std::string>& lines, int zone, int net, int node, int point, bool russian,
+                         core::NodeInfo& out)
 {
     for (const std::string& line : lines) {
         int z = 0, n = 0, f = 0, p = 0;
@@ -101,8 +101,7 @@ void AddressBookBySubstring(const std::vector<std::string>& lines, std::string_v
                             std::vector<core::NodeInfo>& results)
 {
     const std::string want = Upper(text);
-    Collect(lines, limit, results,
-            [&](std::string_view name) { return Upper(name).find(want) != std::string::npos; });
+    Collect(lines, limit, results, [&](std::string_view name) { return Upper(name).find(want) != std::string::npos; });
 }
 
 void AddressBookByWords(const std::vector<std::string>& lines, std::string_view query, std::size_t limit,

@@ -15,8 +15,8 @@ namespace mailproc {
 core::NodeInfo AddressBookNode(std::string_view line);
 
 // The first line whose address (field 1) equals all four numbers; the rest field carries the mark.
-bool FindAddressBookNode(const std::vector<std::string>& lines, int zone, int net, int node, int point,
-                         bool russian, core::NodeInfo& out);
+bool FindAddressBookNode(const std::vector<std::string>& lines, int zone, int net, int node, int point, bool russian,
+                         core::NodeInfo& out);
 
 // Lines whose field 0 begins with the prefix, contains the text, or contains every blank-separated word of
 // the query (all without regard to case), appended to results until they hold limit records.

@@ -36,7 +36,10 @@ int Finish(int& count, const std::vector<core::NodeInfo>& results)
 int FindNodeByAddress(int zone, int net, int node, int point, core::NodeInfo& out)
 {
     out = core::NodeInfo{};
-    return FindAddressBookNode(AddressBookLines(), zone, net, node, point, core::UiLanguage() == core::kLangRussian, out) ? 1 : 0;
+    return FindAddressBookNode(AddressBookLines(), zone, net, node, point, core::UiLanguage() == core::kLangRussian,
+                               out)
+               ? 1
+               : 0;
 }
 
 int FindNodesByName(std::string_view prefix, int& count, std::vector<core::NodeInfo>& results)

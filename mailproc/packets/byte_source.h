@@ -18,7 +18,10 @@ public:
     // Reads the file through a buffer; Open fails when it cannot be opened for reading.
     ByteSource() = default;
     // Reads the given bytes (kept by the caller for the life of the source).
-    explicit ByteSource(std::span<const std::uint8_t> bytes) : m_data(bytes.data()), m_end(bytes.size()), m_size(bytes.size()) {}
+    explicit ByteSource(std::span<const std::uint8_t> bytes)
+        : m_data(bytes.data()), m_end(bytes.size()), m_size(bytes.size())
+    {
+    }
 
     [[nodiscard]] bool Open(const std::string& path);
     void Close() { m_file.Close(); }

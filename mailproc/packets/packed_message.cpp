@@ -22,8 +22,9 @@ std::uint16_t PackedAttribute(std::uint16_t stored, bool echomail)
 {
     if (echomail)
         return stored & kAttrPrivate;
-    return static_cast<std::uint16_t>((stored & (kAttrFileAttached | kAttrReturnReceiptRequest | kAttrIsReturnReceipt)) |
-                                      kAttrPrivate | kAttrKillSent);
+    return static_cast<std::uint16_t>(
+        (stored & (kAttrFileAttached | kAttrReturnReceiptRequest | kAttrIsReturnReceipt)) | kAttrPrivate |
+        kAttrKillSent);
 }
 
 std::string BuildPackedText(std::string_view stored_text, const PackedTextParts& parts)

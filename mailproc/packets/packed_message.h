@@ -19,7 +19,7 @@ namespace mailproc {
 constexpr std::uint16_t kPackedMessageType = 2;
 constexpr std::size_t kPackedFixedSize = 14;
 constexpr std::size_t kPackedDateSize = 20;
-constexpr std::size_t kMaxPackedName = 35;      // recipient and sender
+constexpr std::size_t kMaxPackedName = 35;  // recipient and sender
 constexpr std::size_t kMaxPackedSubject = 71;
 constexpr std::size_t kMaxStoredTextRead = 0x20000;
 
@@ -37,9 +37,9 @@ struct PackedMessageFields
 {
     std::uint16_t orig_node = 0, dest_node = 0, orig_net = 0, dest_net = 0;
     std::uint16_t attribute = 0;
-    std::string date;      // the header's date text
+    std::string date;  // the header's date text
     std::string to, from, subject;
-    std::string text;      // as BuildPackedText makes it
+    std::string text;  // as BuildPackedText makes it
 };
 
 // The attribute written: netmail keeps file-attached and the two receipt bits and is always private and
@@ -49,9 +49,9 @@ std::uint16_t PackedAttribute(std::uint16_t stored, bool echomail);
 struct PackedTextParts
 {
     bool echomail = false;
-    std::string area_tag;                     // echomail: the "AREA:" line
+    std::string area_tag;                             // echomail: the "AREA:" line
     std::uint16_t seen_by_net = 0, seen_by_node = 0;  // echomail: the uplink
-    bool origin_is_point = false;             // echomail: no PATH line for a point origin
+    bool origin_is_point = false;                     // echomail: no PATH line for a point origin
     std::uint16_t origin_net = 0, origin_node = 0;
 };
 

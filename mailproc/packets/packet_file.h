@@ -24,11 +24,11 @@ struct FtnAddress
 // What a packet takes from its route entry.
 struct PacketRoute
 {
-    FtnAddress own;           // the own address used toward the entry
-    FtnAddress destination;   // the entry's destination, named in the header
-    std::string password;     // packet password, at most 8 characters
+    FtnAddress own;          // the own address used toward the entry
+    FtnAddress destination;  // the entry's destination, named in the header
+    std::string password;    // packet password, at most 8 characters
     bool has_alternate = false;
-    FtnAddress alternate;     // where the packet lies instead, when set
+    FtnAddress alternate;  // where the packet lies instead, when set
 };
 
 // The time source of MakeUniquePacketName, replaceable by tests.

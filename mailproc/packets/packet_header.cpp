@@ -103,14 +103,10 @@ PacketKind DetectPacketKind(const PacketHeader& h)
 const char* PacketKindName(PacketKind kind)
 {
     switch (kind) {
-    case PacketKind::Type22:
-        return "FSC-0045 Type 2.2";
-    case PacketKind::Fsc39:
-        return "FSC-0039";
-    case PacketKind::Fsc48:
-        return "FSC-0048";
-    case PacketKind::Type2:
-        break;
+    case PacketKind::Type22: return "FSC-0045 Type 2.2";
+    case PacketKind::Fsc39: return "FSC-0039";
+    case PacketKind::Fsc48: return "FSC-0048";
+    case PacketKind::Type2: break;
     }
     return "Type 2";
 }

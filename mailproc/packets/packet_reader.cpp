@@ -133,14 +133,10 @@ void ApplyKludgeLine(std::string_view line, PacketMail& mail, bool origin_seen)
 std::string DamagedFieldName(PacketDamage damage)
 {
     switch (damage) {
-    case PacketDamage::BadToName:
-        return core::LangText2("TONAME", "КОМУ");
-    case PacketDamage::BadFromName:
-        return core::LangText2("FROMNAME", "ОТ КОГО");
-    case PacketDamage::BadSubject:
-        return core::LangText2("SUBJECT", "ТЕМА");
-    default:
-        return "";
+    case PacketDamage::BadToName: return core::LangText2("TONAME", "КОМУ");
+    case PacketDamage::BadFromName: return core::LangText2("FROMNAME", "ОТ КОГО");
+    case PacketDamage::BadSubject: return core::LangText2("SUBJECT", "ТЕМА");
+    default: return "";
     }
 }
 
@@ -322,7 +318,8 @@ PacketReader::Step PacketReader::Next(PacketMail& mail)
     // the area tag. A text shorter than five bytes is a netmail text like any other.
     if (StartsNoCase(mail.text, kAreaPrefix)) {
         const std::size_t cr = mail.text.find('\r');
-        const std::string_view line = std::string_view(mail.text).substr(5, cr == std::string::npos ? std::string::npos : cr - 5);
+        const std::string_view line =
+            std::string_view(mail.text).substr(5, cr == std::string::npos ? std::string::npos : cr - 5);
         std::size_t p = 0;
         while (p < line.size() && (line[p] == ' ' || line[p] == '\t'))
             ++p;

@@ -15,11 +15,11 @@
 namespace mailproc {
 
 // Limits of what a packed message may bring.
-constexpr std::size_t kDateFieldBytes = 20;         // date text with its NUL
-constexpr std::size_t kMaxFieldRead = 300;          // a name or subject with its NUL
-constexpr std::size_t kMaxKeptText = 131052;        // characters of text kept; the rest is cut
-constexpr std::size_t kMaxKludgeLine = 511;         // longer lines are not interpreted
-constexpr std::size_t kMaxAreaTag = 100;            // what the area list stores of a tag
+constexpr std::size_t kDateFieldBytes = 20;   // date text with its NUL
+constexpr std::size_t kMaxFieldRead = 300;    // a name or subject with its NUL
+constexpr std::size_t kMaxKeptText = 131052;  // characters of text kept; the rest is cut
+constexpr std::size_t kMaxKludgeLine = 511;   // longer lines are not interpreted
+constexpr std::size_t kMaxAreaTag = 100;      // what the area list stores of a tag
 constexpr const char* kTruncatedLine = "\r=== truncated ===\r";
 
 struct PacketReadOptions
@@ -30,12 +30,12 @@ struct PacketReadOptions
 // One message as read.
 struct PacketMail
 {
-    core::MailHeader header;  // addresses, attribute, date, names, subject, MSGID and reply serials
-    std::string area_tag;     // empty for netmail
-    std::string text;         // LF bytes dropped; the AREA line of echomail is not part of it (nor of its limit)
-    bool latin1 = false;      // a ^ACHRS: LATIN-1 kludge
-    bool bad_date = false;    // the date field ended before its 20th byte
-    bool cut_text = false;    // the text was longer than kMaxKeptText and was cut
+    core::MailHeader header;     // addresses, attribute, date, names, subject, MSGID and reply serials
+    std::string area_tag;        // empty for netmail
+    std::string text;            // LF bytes dropped; the AREA line of echomail is not part of it (nor of its limit)
+    bool latin1 = false;         // a ^ACHRS: LATIN-1 kludge
+    bool bad_date = false;       // the date field ended before its 20th byte
+    bool cut_text = false;       // the text was longer than kMaxKeptText and was cut
     bool ended_in_text = false;  // the file ended inside the text (what was read is here)
 };
 

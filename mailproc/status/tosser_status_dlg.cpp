@@ -1,7 +1,7 @@
 #include "mailproc/status/tosser_status_dlg.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/dialogs/dialog_position.h"
@@ -18,9 +18,8 @@ namespace {
 
 namespace ui = platform::ui;
 
-const int kTranslatedIds[] = {CTosserStatusDlg::kIgnoreErrors, CTosserStatusDlg::kTossHidden,
-                              CTosserStatusDlg::kStart,        CTosserStatusDlg::kClear,
-                              CTosserStatusDlg::kHide,         CTosserStatusDlg::kHelp};
+const int kTranslatedIds[] = {CTosserStatusDlg::kIgnoreErrors, CTosserStatusDlg::kTossHidden, CTosserStatusDlg::kStart,
+                              CTosserStatusDlg::kClear,        CTosserStatusDlg::kHide,       CTosserStatusDlg::kHelp};
 
 std::string Number(std::int64_t v)
 {

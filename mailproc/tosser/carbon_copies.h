@@ -18,9 +18,9 @@ constexpr std::size_t kMaxCarbonText = 199;
 
 struct CarbonRule
 {
-    std::string text;          // OEM; lower case when ignore_case
+    std::string text;  // OEM; lower case when ignore_case
     bool ignore_case = false;
-    std::string target;        // "LOCALMAIL" when empty in the file
+    std::string target;                 // "LOCALMAIL" when empty in the file
     std::vector<std::string> excepted;  // area tags
     bool move = false;
 };

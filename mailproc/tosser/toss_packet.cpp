@@ -40,8 +40,7 @@ std::string DamageText(const PacketReader& reader, PacketDamage damage, const st
     case PacketDamage::BadToName:
     case PacketDamage::BadFromName:
     case PacketDamage::BadSubject:
-        std::snprintf(line, sizeof line, "BAD Data in %s in file %s",
-                      DamagedFieldName(damage).c_str(), path.c_str());
+        std::snprintf(line, sizeof line, "BAD Data in %s in file %s", DamagedFieldName(damage).c_str(), path.c_str());
         break;
     case PacketDamage::ShortHeader:
         std::snprintf(line, sizeof line, "BAD packet header in file %s", path.c_str());
@@ -54,9 +53,7 @@ std::string DamageText(const PacketReader& reader, PacketDamage damage, const st
                       static_cast<unsigned long long>(reader.Position()), path.c_str());
         break;
     case PacketDamage::ShortMessage:
-    case PacketDamage::None:
-        std::snprintf(line, sizeof line, "Unexpected end of file %s", path.c_str());
-        break;
+    case PacketDamage::None: std::snprintf(line, sizeof line, "Unexpected end of file %s", path.c_str()); break;
     }
     return line;
 }
@@ -68,7 +65,8 @@ bool PasswordRefused(const PacketReader& reader, const std::string& origin)
     std::string line;
     if (!core::FindBossLineByAddress(origin, line))
         return false;
-    const std::string wanted = core::BossLineField(line, core::kBossPacketPassword).substr(0, PacketHeader::kPasswordSize);
+    const std::string wanted =
+        core::BossLineField(line, core::kBossPacketPassword).substr(0, PacketHeader::kPasswordSize);
     return !wanted.empty() && !pw::EqualsNoCaseAnsi(reader.Header().PasswordText(), wanted);
 }
 

@@ -11,9 +11,9 @@
 namespace mailproc {
 
 constexpr int kTossCannotOpen = -1;
-constexpr int kTossAborted = 0;       // set aside as ".BAD", or a mail could not be stored (the packet stays)
+constexpr int kTossAborted = 0;         // set aside as ".BAD", or a mail could not be stored (the packet stays)
 constexpr int kTossEndedInText = 1000;  // the file ended inside a text: stored, then set aside
-constexpr int kTossComplete = 1010;   // read to its end and deleted
+constexpr int kTossComplete = 1010;     // read to its end and deleted
 
 // The name with the part after the last '.' replaced by "BAD" ("BAD" appended without a dot); when that name is
 // taken, "B00" to "B99" instead, so an earlier bad file is never replaced.

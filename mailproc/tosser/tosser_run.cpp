@@ -82,9 +82,8 @@ std::vector<PacketEntry> InboundPackets()
     for (const auto& found : pw::FindFiles(core::MakePath(core::InboundPath(), "*.pkt")))
         if (!found.is_directory)
             packets.push_back({found.name, found.size});
-    std::sort(packets.begin(), packets.end(), [](const PacketEntry& a, const PacketEntry& b) {
-        return pw::CompareNoCaseAnsi(a.name, b.name) < 0;
-    });
+    std::sort(packets.begin(), packets.end(),
+              [](const PacketEntry& a, const PacketEntry& b) { return pw::CompareNoCaseAnsi(a.name, b.name) < 0; });
     return packets;
 }
 

@@ -16,10 +16,10 @@ namespace mailproc {
 struct TosserServices
 {
     // Empty members take the station's service.
-    std::function<void(const std::string& line)> window_line;   // TosserListLine
-    std::function<void(const std::string& line)> log_line;      // the tosser log (job log kind 1)
-    std::function<void(const std::string& command)> status;     // PostStatusCommand
-    std::function<void(const std::string& event)> sound;        // PlaySoundEvent
+    std::function<void(const std::string& line)> window_line;  // TosserListLine
+    std::function<void(const std::string& line)> log_line;     // the tosser log (job log kind 1)
+    std::function<void(const std::string& command)> status;    // PostStatusCommand
+    std::function<void(const std::string& event)> sound;       // PlaySoundEvent
     // ShowMessage by catalog key.
     std::function<int(std::string_view key, std::span<const core::CatalogArg> args)> message;
 };
@@ -32,8 +32,7 @@ void TosserLogLine(const std::string& line);
 void TosserStatusCommand(const std::string& command);
 void TosserSound(const std::string& event);
 int TosserMessageArgs(std::string_view key, std::span<const core::CatalogArg> args);
-template <class... Args>
-int TosserMessage(std::string_view key, const Args&... args)
+template <class... Args> int TosserMessage(std::string_view key, const Args&... args)
 {
     const core::CatalogArg list[] = {core::CatalogArg(args)...};
     return TosserMessageArgs(key, std::span<const core::CatalogArg>(list, sizeof...(Args)));

@@ -71,12 +71,9 @@ std::optional<TwitHit> MatchTwit(const std::vector<TwitRule>& rules, std::string
 const char* TwitFieldLabel(TwitField field)
 {
     switch (field) {
-    case TwitField::From:
-        return "(Twit FROM)";
-    case TwitField::To:
-        return "(Twit TO)";
-    case TwitField::Subject:
-        break;
+    case TwitField::From: return "(Twit FROM)";
+    case TwitField::To: return "(Twit TO)";
+    case TwitField::Subject: break;
     }
     return "(Twit SUBJECT)";
 }

@@ -15,9 +15,9 @@ namespace mailproc {
 
 struct TwitRule
 {
-    std::string text;   // OEM, lower case; a rule without text is never used
+    std::string text;  // OEM, lower case; a rule without text is never used
     int flags = 0;
-    std::string mask;   // upper case, trimmed
+    std::string mask;  // upper case, trimmed
 };
 
 enum class TwitField { From, To, Subject };

@@ -10,8 +10,8 @@ namespace platform::ui {
 
 struct Accelerator
 {
-    int key = 0;          // key code (input.h)
-    unsigned mods = 0;    // mod flags that must be held, exactly
+    int key = 0;        // key code (input.h)
+    unsigned mods = 0;  // mod flags that must be held, exactly
     int command = 0;
 };
 

@@ -67,10 +67,19 @@ void ShutdownUi()
     g_kind = BackendKind::Headless;
 }
 
-BackendKind CurrentBackendKind() { return g_kind; }
+BackendKind CurrentBackendKind()
+{
+    return g_kind;
+}
 
-void SetMainWindow(Dialog* window) { g_main_window = window; }
-Dialog* MainWindow() { return g_main_window; }
+void SetMainWindow(Dialog* window)
+{
+    g_main_window = window;
+}
+Dialog* MainWindow()
+{
+    return g_main_window;
+}
 
 Rect DesktopRect()
 {

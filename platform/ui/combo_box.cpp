@@ -8,9 +8,15 @@ namespace platform::ui {
 
 namespace {
 
-bool Valid(const ControlState& c, int index) { return index >= 0 && index < static_cast<int>(c.rows.size()); }
+bool Valid(const ControlState& c, int index)
+{
+    return index >= 0 && index < static_cast<int>(c.rows.size());
+}
 
-std::string Cell0(const Row& row) { return row.cells.empty() ? std::string() : row.cells[0]; }
+std::string Cell0(const Row& row)
+{
+    return row.cells.empty() ? std::string() : row.cells[0];
+}
 
 }  // namespace
 
@@ -67,9 +73,8 @@ int ComboBox::Count() const
 
 std::string ComboBox::Text(int index) const
 {
-    return m_dialog.ReadControl(m_id, [&](const ControlState& c) {
-        return Valid(c, index) ? Cell0(c.rows[index]) : std::string();
-    });
+    return m_dialog.ReadControl(
+        m_id, [&](const ControlState& c) { return Valid(c, index) ? Cell0(c.rows[index]) : std::string(); });
 }
 
 void ComboBox::SetItemData(int index, std::intptr_t data)
@@ -82,9 +87,8 @@ void ComboBox::SetItemData(int index, std::intptr_t data)
 
 std::intptr_t ComboBox::ItemData(int index) const
 {
-    return m_dialog.ReadControl(m_id, [&](const ControlState& c) {
-        return Valid(c, index) ? c.rows[index].data : std::intptr_t{0};
-    });
+    return m_dialog.ReadControl(
+        m_id, [&](const ControlState& c) { return Valid(c, index) ? c.rows[index].data : std::intptr_t{0}; });
 }
 
 int ComboBox::FindStringExact(std::string_view text) const

@@ -21,7 +21,7 @@ std::vector<std::pair<std::string, std::string>> ParseFileFilter(std::string_vie
     }
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
         if (parts[i].empty())
-            break;   // "||" ends the list
+            break;  // "||" ends the list
         out.emplace_back(parts[i], parts[i + 1]);
     }
     return out;

@@ -18,9 +18,9 @@ class Dialog;
 struct FileDialogRequest
 {
     bool save = false;
-    std::string title;             // empty: "Open" or "Save As"
-    std::string filter;            // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||"
-    std::string default_ext;       // appended to a typed name without an extension, e.g. "txt"
+    std::string title;        // empty: "Open" or "Save As"
+    std::string filter;       // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||"
+    std::string default_ext;  // appended to a typed name without an extension, e.g. "txt"
     std::string initial_dir;
     std::string file_name;         // initial name
     bool overwrite_prompt = true;  // save: ask before replacing an existing file

@@ -22,18 +22,18 @@ struct Row
 struct Column
 {
     std::string title;
-    int width = 0;        // pixels; a negative width is a hidden column
-    int align = 0;        // 0 left, 1 right, 2 centre
+    int width = 0;  // pixels; a negative width is a hidden column
+    int align = 0;  // 0 left, 1 right, 2 centre
 };
 
 struct AnimationState
 {
     std::vector<int> frames;  // image resource ids
     int frame_ms = 100;
-    int current = -1;         // -1: nothing shown
+    int current = -1;  // -1: nothing shown
     int from = 0;
     int to = -1;
-    int repeat = 0;           // -1 endless
+    int repeat = 0;  // -1 endless
     bool playing = false;
 };
 
@@ -44,11 +44,11 @@ constexpr unsigned Check = 1u << 1;
 constexpr unsigned Enabled = 1u << 2;
 constexpr unsigned Visible = 1u << 3;
 constexpr unsigned Rect = 1u << 4;
-constexpr unsigned Items = 1u << 5;       // rows added, removed or changed
-constexpr unsigned Selection = 1u << 6;   // current selection, selected rows, top index, edit selection
-constexpr unsigned Range = 1u << 7;       // range and position of progress bars and track bars
+constexpr unsigned Items = 1u << 5;      // rows added, removed or changed
+constexpr unsigned Selection = 1u << 6;  // current selection, selected rows, top index, edit selection
+constexpr unsigned Range = 1u << 7;      // range and position of progress bars and track bars
 constexpr unsigned Font = 1u << 8;
-constexpr unsigned Options = 1u << 9;     // read-only, limit, tab stops, item height, styles, image
+constexpr unsigned Options = 1u << 9;  // read-only, limit, tab stops, item height, styles, image
 constexpr unsigned Columns = 1u << 10;
 constexpr unsigned Animation = 1u << 11;
 constexpr unsigned Repaint = 1u << 12;
@@ -60,32 +60,32 @@ struct ControlState
     Kind kind = Kind::Static;
     int id = 0;
     unsigned style = 0;
-    std::string text;        // ANSI bytes; multi-line texts use CR LF
-    Rect rect;               // client pixels
+    std::string text;  // ANSI bytes; multi-line texts use CR LF
+    Rect rect;         // client pixels
     bool enabled = true;
     bool visible = true;
-    int check = 0;           // 0 clear, 1 checked
+    int check = 0;  // 0 clear, 1 checked
     bool has_font = false;
     FontSpec font;
-    int image_id = 0;        // Bitmap controls and image buttons
+    int image_id = 0;  // Bitmap controls and image buttons
 
     // list box, combo box, list view
     std::vector<Row> rows;
     int cur_sel = -1;
     int top_index = 0;
-    int caret_index = -1;    // focused row of multi-select lists and list views
-    std::vector<int> tab_stops;   // dialog units
-    int item_height = 0;     // 0: the font's height
+    int caret_index = -1;        // focused row of multi-select lists and list views
+    std::vector<int> tab_stops;  // dialog units
+    int item_height = 0;         // 0: the font's height
     int horizontal_extent = 0;
     bool redraw = true;
     std::vector<Column> columns;
-    bool has_background = false;   // list box: its own background colour
+    bool has_background = false;  // list box: its own background colour
     Color background = 0;
 
     // edit
     int sel_start = 0;
     int sel_end = 0;
-    int limit = 0;           // 0: no limit
+    int limit = 0;  // 0: no limit
     bool read_only = false;
     bool modified = false;
     int first_visible_line = 0;

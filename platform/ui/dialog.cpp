@@ -54,7 +54,8 @@ void Dialog::BuildState()
     Rect origin = CurrentBackend().Desktop();
     if (m_parent)
         origin = m_parent->WindowRect();
-    m_window_rect = Rect{0, 0, m_client.width, m_client.height}.Offset(origin.left + client.left, origin.top + client.top);
+    m_window_rect =
+        Rect{0, 0, m_client.width, m_client.height}.Offset(origin.left + client.left, origin.top + client.top);
     if (m_template.style & dialog_style::CenterOnDesktop) {
         const Rect desk = CurrentBackend().Desktop();
         const int x = desk.left + (desk.Width() - m_client.width) / 2;
@@ -193,8 +194,14 @@ void Dialog::OnOK()
         EndDialog(kIdOk);
 }
 
-void Dialog::OnCancel() { EndDialog(kIdCancel); }
-void Dialog::OnClose() { OnCancel(); }
+void Dialog::OnCancel()
+{
+    EndDialog(kIdCancel);
+}
+void Dialog::OnClose()
+{
+    OnCancel();
+}
 void Dialog::DoDataExchange(DataExchange&) {}
 
 bool Dialog::PreTranslateKey(const KeyEvent& event)
@@ -206,10 +213,16 @@ bool Dialog::PreTranslateKey(const KeyEvent& event)
     return false;
 }
 
-bool Dialog::PreTranslateMouse(const MouseEvent&) { return false; }
+bool Dialog::PreTranslateMouse(const MouseEvent&)
+{
+    return false;
+}
 void Dialog::OnSize(int, int) {}
 void Dialog::OnPaint(Painter&) {}
-void Dialog::OnSysCommand(int id) { SendCommand(id); }
+void Dialog::OnSysCommand(int id)
+{
+    SendCommand(id);
+}
 void Dialog::OnDestroy() {}
 
 bool Dialog::UpdateData(bool save_and_validate)
@@ -279,7 +292,7 @@ bool Dialog::FireTimer(int timer_id)
             return false;
         auto it = m_timer_handlers.find(timer_id);
         if (it != m_timer_handlers.end()) {
-            Handler handler = it->second;   // the handler may replace itself
+            Handler handler = it->second;  // the handler may replace itself
             handler();
         }
         return true;
@@ -464,7 +477,7 @@ void Dialog::SendNotify(int id, Notify notify)
     RunOnUiThread([&] {
         auto it = m_handlers.find({id, notify});
         if (it != m_handlers.end()) {
-            Handler handler = it->second;   // the handler may replace itself
+            Handler handler = it->second;  // the handler may replace itself
             handler();
             return;
         }
@@ -481,7 +494,10 @@ void Dialog::DefaultCommand(int id)
         OnCancel();
 }
 
-void Dialog::SendCommand(int command_id) { SendNotify(command_id, Notify::Clicked); }
+void Dialog::SendCommand(int command_id)
+{
+    SendNotify(command_id, Notify::Clicked);
+}
 
 bool Dialog::KeyDown(const KeyEvent& event)
 {

@@ -32,11 +32,11 @@ struct DrawItemInfo
 {
     int control_id = 0;
     int index = -1;
-    Rect rect;             // in the control's client coordinates
-    bool selected = false; // list item selected, or button pushed / checked
+    Rect rect;              // in the control's client coordinates
+    bool selected = false;  // list item selected, or button pushed / checked
     bool focused = false;
     bool disabled = false;
-    bool hot = false;      // the pointer is over the control
+    bool hot = false;  // the pointer is over the control
 };
 
 using Handler = std::function<void()>;
@@ -70,9 +70,9 @@ public:
 
     // ---- overridables
     virtual bool OnInitDialog();
-    virtual void OnOK();        // default: UpdateData(true), then EndDialog(kIdOk)
-    virtual void OnCancel();    // default: EndDialog(kIdCancel)
-    virtual void OnClose();     // the close box; default: OnCancel()
+    virtual void OnOK();      // default: UpdateData(true), then EndDialog(kIdOk)
+    virtual void OnCancel();  // default: EndDialog(kIdCancel)
+    virtual void OnClose();   // the close box; default: OnCancel()
     virtual void DoDataExchange(DataExchange& dx);
     // Before a key reaches the controls: true when handled. Default: the accelerator table.
     virtual bool PreTranslateKey(const KeyEvent& event);
@@ -96,24 +96,24 @@ public:
     void SetTimer(int timer_id, int milliseconds);
     void KillTimer(int timer_id);
     bool TimerActive(int timer_id) const;
-    int TimerInterval(int timer_id) const;   // 0 when not running
+    int TimerInterval(int timer_id) const;  // 0 when not running
 
     // ---- the window
     void SetCaption(std::string_view text);
     std::string Caption() const;
-    Rect WindowRect() const;                  // screen pixels
+    Rect WindowRect() const;  // screen pixels
     void MoveWindow(const Rect& screen_rect, bool repaint = true);
-    Rect ClientRect() const;                  // {0, 0, width, height}
-    void CenterWindow();                      // on the desktop
+    Rect ClientRect() const;  // {0, 0, width, height}
+    void CenterWindow();      // on the desktop
     WindowPlacement GetWindowPlacement() const;
     void SetWindowPlacement(const WindowPlacement& placement);
     bool IsIconic() const;
-    void Invalidate(int control_id = 0);      // 0: the whole client area
+    void Invalidate(int control_id = 0);  // 0: the whole client area
     // The window's icon (big and small) by image resource id; 0 for none.
     void SetIcon(int image_id);
     int Icon() const;
     void SetMenu(const MenuTemplate& menu);
-    Menu* MenuBar();                          // null without a menu; call DrawMenuBar after changing it
+    Menu* MenuBar();  // null without a menu; call DrawMenuBar after changing it
     void DrawMenuBar();
     void CheckMenuItem(int command_id, bool on);
     void EnableMenuItem(int command_id, bool on);
@@ -141,7 +141,7 @@ public:
     bool IsEnabled(int id) const;
     void Show(int id, bool on);
     bool IsVisible(int id) const;
-    Rect ControlRect(int id) const;           // client pixels
+    Rect ControlRect(int id) const;  // client pixels
     void MoveControl(int id, const Rect& rect, bool repaint = true);
     void SetFont(int id, const FontSpec& font);
     void SetImage(int id, int image_id);
@@ -152,13 +152,11 @@ public:
 
     // Reads or changes one control's state on the user-interface thread; `what` tells the backend what to
     // mirror. Used by the typed control handles (ListBox, Edit, ...).
-    template <class F>
-    auto ReadControl(int id, F&& f) const
+    template <class F> auto ReadControl(int id, F&& f) const
     {
         return RunOnUiThread([&] { return f(ControlOrDummy(id)); });
     }
-    template <class F>
-    auto ChangeControl(int id, unsigned what, F&& f)
+    template <class F> auto ChangeControl(int id, unsigned what, F&& f)
     {
         return RunOnUiThread([&] {
             ControlState& c = ControlOrDummy(id);
@@ -200,7 +198,7 @@ public:
     const std::vector<ControlState>& Controls() const { return m_controls; }
     std::vector<ControlState>& MutableControls() { return m_controls; }
     WindowPeer* Peer() const { return m_peer.get(); }
-    void PeerMoved(const Rect& window_rect, Size client);   // the user moved or sized the window
+    void PeerMoved(const Rect& window_rect, Size client);  // the user moved or sized the window
     void PeerFocus(int id) { m_focus = id; }
     void PeerVisible(bool visible) { m_visible = visible; }
 

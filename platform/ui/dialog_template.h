@@ -52,16 +52,16 @@ constexpr unsigned TabStops = 1u << 20;
 constexpr unsigned Sunken = 1u << 21;
 constexpr unsigned Vertical = 1u << 22;
 constexpr unsigned NoTabStop = 1u << 23;
-constexpr unsigned SingleSel = 1u << 24;   // list view: one selected row at a time
+constexpr unsigned SingleSel = 1u << 24;  // list view: one selected row at a time
 // List box: the owner keeps the items and draws them (owner-drawn); the list holds only their number
 // (ListBox::SetCount) and their selection, and the window builds nothing per item.
 constexpr unsigned NoData = 1u << 25;
 }  // namespace style
 
 namespace dialog_style {
-constexpr unsigned Resizable = 1u << 0;   // thick frame: the user may size the window
-constexpr unsigned NoCaption = 1u << 1;   // no title bar
-constexpr unsigned Popup = 1u << 2;       // no caption and no border at all
+constexpr unsigned Resizable = 1u << 0;  // thick frame: the user may size the window
+constexpr unsigned NoCaption = 1u << 1;  // no title bar
+constexpr unsigned Popup = 1u << 2;      // no caption and no border at all
 constexpr unsigned CenterOnDesktop = 1u << 3;
 constexpr unsigned ToolWindow = 1u << 4;  // small caption, no task-bar entry
 constexpr unsigned Visible = 1u << 5;     // a modeless window shown as soon as it is created
@@ -94,12 +94,12 @@ struct DialogTemplate
     {
     }
 
-    int id = 0;                 // the template id
-    std::string caption;        // English caption
-    std::string key;            // dialog key, e.g. "IDD_ADRBOOK"; empty when the window has none
-    UnitRect rect;              // position and size of the client area in dialog units
+    int id = 0;                             // the template id
+    std::string caption;                    // English caption
+    std::string key;                        // dialog key, e.g. "IDD_ADRBOOK"; empty when the window has none
+    UnitRect rect;                          // position and size of the client area in dialog units
     std::vector<ControlTemplate> controls;  // in tab order
-    unsigned style = 0;         // dialog_style flags
+    unsigned style = 0;                     // dialog_style flags
 };
 
 }  // namespace platform::ui

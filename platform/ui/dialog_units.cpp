@@ -14,8 +14,14 @@ int MulDivRound(int value, int mul, int div)
 
 }  // namespace
 
-int UnitsToPixelsX(int units, BaseUnits base) { return MulDivRound(units, base.x, 4); }
-int UnitsToPixelsY(int units, BaseUnits base) { return MulDivRound(units, base.y, 8); }
+int UnitsToPixelsX(int units, BaseUnits base)
+{
+    return MulDivRound(units, base.x, 4);
+}
+int UnitsToPixelsY(int units, BaseUnits base)
+{
+    return MulDivRound(units, base.y, 8);
+}
 
 Rect UnitsToPixels(const UnitRect& r, BaseUnits base)
 {

@@ -8,8 +8,8 @@ namespace platform::ui {
 
 struct BaseUnits
 {
-    int x = 6;    // average character width in pixels
-    int y = 13;   // character height in pixels
+    int x = 6;   // average character width in pixels
+    int y = 13;  // character height in pixels
 };
 
 int UnitsToPixelsX(int units, BaseUnits base);

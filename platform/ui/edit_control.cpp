@@ -36,7 +36,7 @@ void Edit::SetSel(int start, int end)
     m_dialog.ChangeControl(m_id, what::Selection, [&](ControlState& c) {
         const int size = static_cast<int>(c.text.size());
         if (start < 0) {
-            c.sel_start = c.sel_end = size;   // -1 as start: no selection, caret at the end
+            c.sel_start = c.sel_end = size;  // -1 as start: no selection, caret at the end
             return;
         }
         c.sel_start = std::min(start, size);
@@ -93,7 +93,8 @@ void Edit::SetModified(bool on)
 
 int Edit::LineCount() const
 {
-    return m_dialog.ReadControl(m_id, [](const ControlState& c) { return static_cast<int>(LineStarts(c.text).size()); });
+    return m_dialog.ReadControl(m_id,
+                                [](const ControlState& c) { return static_cast<int>(LineStarts(c.text).size()); });
 }
 
 int Edit::LineFromChar(int offset) const
@@ -125,8 +126,8 @@ std::string Edit::Line(int line) const
         if (line < 0 || line >= static_cast<int>(starts.size()))
             return std::string();
         std::size_t begin = static_cast<std::size_t>(starts[line]);
-        std::size_t end = line + 1 < static_cast<int>(starts.size()) ? static_cast<std::size_t>(starts[line + 1] - 1)
-                                                                      : c.text.size();
+        std::size_t end =
+            line + 1 < static_cast<int>(starts.size()) ? static_cast<std::size_t>(starts[line + 1] - 1) : c.text.size();
         if (end > begin && c.text[end - 1] == '\r')
             --end;
         return c.text.substr(begin, end - begin);

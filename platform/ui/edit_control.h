@@ -14,7 +14,7 @@ class Edit
 public:
     Edit(Dialog& dialog, int id) : m_dialog(dialog), m_id(id) {}
 
-    void LimitText(int characters);   // 0: no limit
+    void LimitText(int characters);  // 0: no limit
     int Limit() const;
     void SetSel(int start, int end);  // -1 as end: to the end of the text
     void GetSel(int& start, int& end) const;
@@ -25,8 +25,8 @@ public:
     bool Modified() const;
     void SetModified(bool on);
     int LineCount() const;
-    int LineFromChar(int offset) const;    // -1: the caret's line
-    int LineIndex(int line) const;         // offset of the line's first character, -1 beyond the text
+    int LineFromChar(int offset) const;  // -1: the caret's line
+    int LineIndex(int line) const;       // offset of the line's first character, -1 beyond the text
     std::string Line(int line) const;
     int FirstVisibleLine() const;
     void LineScroll(int lines);

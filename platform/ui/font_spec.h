@@ -8,7 +8,7 @@
 namespace platform::ui {
 
 constexpr int kOemCharset = 255;
-constexpr int kFixedPitch = 1;   // low bits of pitch_family
+constexpr int kFixedPitch = 1;  // low bits of pitch_family
 constexpr int kFontNormal = 400;
 constexpr int kFontBold = 700;
 
@@ -24,7 +24,7 @@ struct FontSpec
     int clip_precision = 0;
     int quality = 0;
     int pitch_family = 0;
-    std::string face;   // empty: the layer's default face (fixed-pitch when pitch_family says so)
+    std::string face;  // empty: the layer's default face (fixed-pitch when pitch_family says so)
 
     bool operator==(const FontSpec&) const = default;
 };

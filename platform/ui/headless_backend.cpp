@@ -16,7 +16,10 @@ public:
     std::unique_ptr<WindowPeer> CreatePeer(Dialog&, Dialog*, bool) override { return nullptr; }
     int MessageBox(std::string_view, std::string_view, unsigned style) override { return BoxDefaultAnswer(style); }
     std::optional<std::string> FileDialog(const FileDialogRequest&, Dialog*) override { return std::nullopt; }
-    std::optional<std::string> FolderDialog(std::string_view, std::string_view, Dialog*) override { return std::nullopt; }
+    std::optional<std::string> FolderDialog(std::string_view, std::string_view, Dialog*) override
+    {
+        return std::nullopt;
+    }
     bool FontDialog(FontSpec&, Dialog*) override { return false; }
     bool ColorDialog(Color&, Dialog*) override { return false; }
     int TrackPopupMenu(const Menu&, Point, Dialog*) override { return 0; }
@@ -35,6 +38,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+std::unique_ptr<Backend> MakeHeadlessBackend()
+{
+    return std::make_unique<HeadlessBackend>();
+}
 
 }  // namespace platform::ui

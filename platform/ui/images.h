@@ -17,7 +17,7 @@ struct Image
 {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;   // row by row, 0xAARRGGBB
+    std::vector<std::uint32_t> pixels;  // row by row, 0xAARRGGBB
 };
 
 using Drawing = std::function<void(Painter&)>;

@@ -14,7 +14,10 @@ const std::string& Cell0(const Row& row)
     return row.cells.empty() ? empty : row.cells[0];
 }
 
-bool Valid(const ControlState& c, int index) { return index >= 0 && index < static_cast<int>(c.rows.size()); }
+bool Valid(const ControlState& c, int index)
+{
+    return index >= 0 && index < static_cast<int>(c.rows.size());
+}
 
 // Keeps the selection indexes in step after a row was inserted (+1) or removed (-1) at `at`.
 void ShiftIndexes(ControlState& c, int at, int delta)
@@ -90,9 +93,8 @@ int ListBox::Count() const
 
 std::string ListBox::Text(int index) const
 {
-    return m_dialog.ReadControl(m_id, [&](const ControlState& c) {
-        return Valid(c, index) ? Cell0(c.rows[index]) : std::string();
-    });
+    return m_dialog.ReadControl(
+        m_id, [&](const ControlState& c) { return Valid(c, index) ? Cell0(c.rows[index]) : std::string(); });
 }
 
 bool ListBox::SetText(int index, std::string_view text)
@@ -140,9 +142,8 @@ void ListBox::SetItemData(int index, std::intptr_t data)
 
 std::intptr_t ListBox::ItemData(int index) const
 {
-    return m_dialog.ReadControl(m_id, [&](const ControlState& c) {
-        return Valid(c, index) ? c.rows[index].data : std::intptr_t{0};
-    });
+    return m_dialog.ReadControl(
+        m_id, [&](const ControlState& c) { return Valid(c, index) ? c.rows[index].data : std::intptr_t{0}; });
 }
 
 void ListBox::SetCurSel(int index)
@@ -201,7 +202,10 @@ std::vector<int> ListBox::SelectedItems() const
     });
 }
 
-int ListBox::SelCount() const { return static_cast<int>(SelectedItems().size()); }
+int ListBox::SelCount() const
+{
+    return static_cast<int>(SelectedItems().size());
+}
 
 void ListBox::SetTopIndex(int index)
 {
@@ -217,7 +221,8 @@ int ListBox::TopIndex() const
 
 void ListBox::SetTabStops(std::vector<int> dialog_units)
 {
-    m_dialog.ChangeControl(m_id, what::Options | what::Repaint, [&](ControlState& c) { c.tab_stops = std::move(dialog_units); });
+    m_dialog.ChangeControl(m_id, what::Options | what::Repaint,
+                           [&](ControlState& c) { c.tab_stops = std::move(dialog_units); });
 }
 
 void ListBox::SetItemHeight(int pixels)

@@ -19,13 +19,13 @@ class ListBox
 public:
     ListBox(Dialog& dialog, int id) : m_dialog(dialog), m_id(id) {}
 
-    int AddString(std::string_view text);             // index of the new item (sorted lists keep order)
+    int AddString(std::string_view text);                // index of the new item (sorted lists keep order)
     int InsertString(int index, std::string_view text);  // -1 appends
     bool DeleteString(int index);
     void ResetContent();
     int Count() const;
-    std::string Text(int index) const;                // empty outside the list
-    bool SetText(int index, std::string_view text);   // replaces an item's text, keeping its place and data
+    std::string Text(int index) const;               // empty outside the list
+    bool SetText(int index, std::string_view text);  // replaces an item's text, keeping its place and data
     int FindStringExact(std::string_view text, int start_after = -1) const;
     int FindPrefix(std::string_view prefix, int start_after = -1) const;
 
@@ -36,7 +36,7 @@ public:
     void SetCurSel(int index);
     int CurSel() const;
     // Multiple selection.
-    void SetSel(int index, bool selected);            // -1: every item
+    void SetSel(int index, bool selected);  // -1: every item
     bool IsSelected(int index) const;
     std::vector<int> SelectedItems() const;
     int SelCount() const;

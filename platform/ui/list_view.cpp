@@ -8,15 +8,22 @@ namespace platform::ui {
 
 namespace {
 
-bool ValidRow(const ControlState& c, int row) { return row >= 0 && row < static_cast<int>(c.rows.size()); }
-bool ValidColumn(const ControlState& c, int col) { return col >= 0 && col < static_cast<int>(c.columns.size()); }
+bool ValidRow(const ControlState& c, int row)
+{
+    return row >= 0 && row < static_cast<int>(c.rows.size());
+}
+bool ValidColumn(const ControlState& c, int col)
+{
+    return col >= 0 && col < static_cast<int>(c.columns.size());
+}
 
 }  // namespace
 
 int ListView::InsertColumn(int index, std::string_view title, int width, int align)
 {
     return m_dialog.ChangeControl(m_id, what::Columns | what::Items, [&](ControlState& c) {
-        const int at = index < 0 || index > static_cast<int>(c.columns.size()) ? static_cast<int>(c.columns.size()) : index;
+        const int at =
+            index < 0 || index > static_cast<int>(c.columns.size()) ? static_cast<int>(c.columns.size()) : index;
         c.columns.insert(c.columns.begin() + at, Column{std::string(title), width, align});
         for (auto& row : c.rows) {
             if (static_cast<int>(row.cells.size()) > at)
@@ -41,7 +48,8 @@ void ListView::SetColumnWidth(int column, int width)
 
 int ListView::ColumnWidth(int column) const
 {
-    return m_dialog.ReadControl(m_id, [&](const ControlState& c) { return ValidColumn(c, column) ? c.columns[column].width : 0; });
+    return m_dialog.ReadControl(
+        m_id, [&](const ControlState& c) { return ValidColumn(c, column) ? c.columns[column].width : 0; });
 }
 
 void ListView::SetColumnTitle(int column, std::string_view title)
@@ -54,9 +62,8 @@ void ListView::SetColumnTitle(int column, std::string_view title)
 
 std::string ListView::ColumnTitle(int column) const
 {
-    return m_dialog.ReadControl(m_id, [&](const ControlState& c) {
-        return ValidColumn(c, column) ? c.columns[column].title : std::string();
-    });
+    return m_dialog.ReadControl(
+        m_id, [&](const ControlState& c) { return ValidColumn(c, column) ? c.columns[column].title : std::string(); });
 }
 
 void ListView::DeleteAllColumns()
@@ -146,7 +153,8 @@ void ListView::SetItemData(int row, std::intptr_t data)
 
 std::intptr_t ListView::ItemData(int row) const
 {
-    return m_dialog.ReadControl(m_id, [&](const ControlState& c) { return ValidRow(c, row) ? c.rows[row].data : std::intptr_t{0}; });
+    return m_dialog.ReadControl(
+        m_id, [&](const ControlState& c) { return ValidRow(c, row) ? c.rows[row].data : std::intptr_t{0}; });
 }
 
 void ListView::SetSelected(int row, bool selected)
@@ -179,7 +187,8 @@ bool ListView::IsSelected(int row) const
 
 void ListView::SetFocused(int row)
 {
-    m_dialog.ChangeControl(m_id, what::Selection, [&](ControlState& c) { c.caret_index = ValidRow(c, row) ? row : -1; });
+    m_dialog.ChangeControl(m_id, what::Selection,
+                           [&](ControlState& c) { c.caret_index = ValidRow(c, row) ? row : -1; });
 }
 
 int ListView::Focused() const

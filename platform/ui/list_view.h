@@ -26,7 +26,7 @@ public:
     // Full-row selection and grid lines, as the program switches them on after creation.
     void SetExtendedStyle(bool full_row_select, bool grid_lines);
 
-    int InsertItem(int index, std::string_view text);   // -1 or past the end appends
+    int InsertItem(int index, std::string_view text);  // -1 or past the end appends
     bool SetItemText(int row, int column, std::string_view text);
     std::string ItemText(int row, int column) const;
     bool DeleteItem(int row);
@@ -35,9 +35,9 @@ public:
     void SetItemData(int row, std::intptr_t data);
     std::intptr_t ItemData(int row) const;
 
-    void SetSelected(int row, bool selected);   // -1: every row
+    void SetSelected(int row, bool selected);  // -1: every row
     bool IsSelected(int row) const;
-    void SetFocused(int row);                   // -1: none
+    void SetFocused(int row);  // -1: none
     int Focused() const;
     // The first selected row after `after` (-1: from the start); -1 when none.
     int NextSelected(int after = -1) const;

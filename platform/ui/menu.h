@@ -20,8 +20,8 @@ constexpr unsigned Separator = 1u << 2;
 
 struct MenuItem
 {
-    int id = 0;                 // command id; 0 for separators and pop-ups
-    std::string text;           // ANSI; '&' marks the mnemonic, a TAB separates the shortcut text
+    int id = 0;        // command id; 0 for separators and pop-ups
+    std::string text;  // ANSI; '&' marks the mnemonic, a TAB separates the shortcut text
     unsigned flags = 0;
     std::vector<MenuItem> items;  // non-empty for a pop-up
 };

@@ -45,7 +45,7 @@ public:
 constexpr Color kButtonFace = 0xC0C0C0;
 constexpr Color kButtonShadow = 0x808080;
 constexpr Color kButtonHighlight = 0xFFFFFF;
-constexpr Color kHighlight = 0x6A240A;   // selection colour (blue)
+constexpr Color kHighlight = 0x6A240A;  // selection colour (blue)
 constexpr Color kWindowText = 0x000000;
 
 }  // namespace platform::ui

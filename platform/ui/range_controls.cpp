@@ -26,17 +26,47 @@ void SetPosOf(Dialog& d, int id, int pos)
 
 }  // namespace
 
-void ProgressBar::SetRange(int low, int high) { SetRangeOf(m_dialog, m_id, low, high); }
-void ProgressBar::SetPos(int pos) { SetPosOf(m_dialog, m_id, pos); }
-int ProgressBar::Pos() const { return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.pos; }); }
-int ProgressBar::Low() const { return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.range_min; }); }
-int ProgressBar::High() const { return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.range_max; }); }
+void ProgressBar::SetRange(int low, int high)
+{
+    SetRangeOf(m_dialog, m_id, low, high);
+}
+void ProgressBar::SetPos(int pos)
+{
+    SetPosOf(m_dialog, m_id, pos);
+}
+int ProgressBar::Pos() const
+{
+    return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.pos; });
+}
+int ProgressBar::Low() const
+{
+    return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.range_min; });
+}
+int ProgressBar::High() const
+{
+    return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.range_max; });
+}
 
-void TrackBar::SetRange(int low, int high) { SetRangeOf(m_dialog, m_id, low, high); }
-void TrackBar::SetPos(int pos) { SetPosOf(m_dialog, m_id, pos); }
-int TrackBar::Pos() const { return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.pos; }); }
-int TrackBar::Low() const { return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.range_min; }); }
-int TrackBar::High() const { return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.range_max; }); }
+void TrackBar::SetRange(int low, int high)
+{
+    SetRangeOf(m_dialog, m_id, low, high);
+}
+void TrackBar::SetPos(int pos)
+{
+    SetPosOf(m_dialog, m_id, pos);
+}
+int TrackBar::Pos() const
+{
+    return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.pos; });
+}
+int TrackBar::Low() const
+{
+    return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.range_min; });
+}
+int TrackBar::High() const
+{
+    return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.range_max; });
+}
 
 void TrackBar::Drag(int pos)
 {

@@ -10,7 +10,7 @@ class ProgressBar
 public:
     ProgressBar(Dialog& dialog, int id) : m_dialog(dialog), m_id(id) {}
     void SetRange(int low, int high);
-    void SetPos(int pos);            // clamped to the range
+    void SetPos(int pos);  // clamped to the range
     int Pos() const;
     int Low() const;
     int High() const;

@@ -32,14 +32,20 @@ void RecordingPainter::SetFont(const FontSpec& font)
                     (font.underline ? " underline" : "") + (font.face.empty() ? "" : " " + font.face));
 }
 
-void RecordingPainter::SetTextColor(Color color) { m_ops.push_back("color " + C(color)); }
+void RecordingPainter::SetTextColor(Color color)
+{
+    m_ops.push_back("color " + C(color));
+}
 
 void RecordingPainter::SetTextBackground(std::optional<Color> color)
 {
     m_ops.push_back(color ? "background " + C(*color) : std::string("background transparent"));
 }
 
-void RecordingPainter::SetPen(Color color, int width) { m_ops.push_back("pen " + C(color) + " " + std::to_string(width)); }
+void RecordingPainter::SetPen(Color color, int width)
+{
+    m_ops.push_back("pen " + C(color) + " " + std::to_string(width));
+}
 
 void RecordingPainter::Text(int x, int y, std::string_view text)
 {
@@ -51,9 +57,18 @@ Size RecordingPainter::TextExtent(std::string_view text)
     return {static_cast<int>(text.size()) * m_char_width, std::abs(m_font.height)};
 }
 
-void RecordingPainter::FillRect(const Rect& rect, Color color) { m_ops.push_back("fill " + R(rect) + " " + C(color)); }
-void RecordingPainter::FrameRect(const Rect& rect, Color color) { m_ops.push_back("frame " + R(rect) + " " + C(color)); }
-void RecordingPainter::InvertRect(const Rect& rect) { m_ops.push_back("invert " + R(rect)); }
+void RecordingPainter::FillRect(const Rect& rect, Color color)
+{
+    m_ops.push_back("fill " + R(rect) + " " + C(color));
+}
+void RecordingPainter::FrameRect(const Rect& rect, Color color)
+{
+    m_ops.push_back("frame " + R(rect) + " " + C(color));
+}
+void RecordingPainter::InvertRect(const Rect& rect)
+{
+    m_ops.push_back("invert " + R(rect));
+}
 
 void RecordingPainter::FillHalftone(const Rect& rect, Color color, Color background)
 {

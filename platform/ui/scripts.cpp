@@ -37,8 +37,7 @@ State& S()
 
 std::atomic<bool> g_manual_timers{false};
 
-template <class T>
-bool TakeFront(std::deque<T>& queue, T& out)
+template <class T> bool TakeFront(std::deque<T>& queue, T& out)
 {
     std::lock_guard lock(S().lock);
     if (queue.empty())
@@ -124,8 +123,14 @@ void QueueMenuAnswer(int command_id)
     S().menus.push_back(command_id);
 }
 
-void SetManualTimers(bool on) { g_manual_timers = on; }
-bool ManualTimers() { return g_manual_timers; }
+void SetManualTimers(bool on)
+{
+    g_manual_timers = on;
+}
+bool ManualTimers()
+{
+    return g_manual_timers;
+}
 
 std::vector<std::string> Failures()
 {
@@ -198,11 +203,26 @@ void LogBeep()
     ++S().beeps;
 }
 
-bool TakeFileAnswer(std::optional<std::string>& out) { return TakeFront(S().files, out); }
-bool TakeFolderAnswer(std::optional<std::string>& out) { return TakeFront(S().folders, out); }
-bool TakeFontAnswer(std::optional<FontSpec>& out) { return TakeFront(S().fonts, out); }
-bool TakeColorAnswer(std::optional<Color>& out) { return TakeFront(S().colors, out); }
-bool TakeMenuAnswer(int& out) { return TakeFront(S().menus, out); }
+bool TakeFileAnswer(std::optional<std::string>& out)
+{
+    return TakeFront(S().files, out);
+}
+bool TakeFolderAnswer(std::optional<std::string>& out)
+{
+    return TakeFront(S().folders, out);
+}
+bool TakeFontAnswer(std::optional<FontSpec>& out)
+{
+    return TakeFront(S().fonts, out);
+}
+bool TakeColorAnswer(std::optional<Color>& out)
+{
+    return TakeFront(S().colors, out);
+}
+bool TakeMenuAnswer(int& out)
+{
+    return TakeFront(S().menus, out);
+}
 
 void AddFailure(std::string text)
 {

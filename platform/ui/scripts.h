@@ -13,7 +13,7 @@ std::function<void(Dialog&)> TakeDialogScript(const std::string& key);
 std::optional<int> TakeBoxAnswer(const testing::BoxCall& call);
 void LogBox(const testing::BoxCall& call);
 void LogBeep();
-bool TakeFileAnswer(std::optional<std::string>& out);     // true when one was queued
+bool TakeFileAnswer(std::optional<std::string>& out);  // true when one was queued
 bool TakeFolderAnswer(std::optional<std::string>& out);
 bool TakeFontAnswer(std::optional<FontSpec>& out);
 bool TakeColorAnswer(std::optional<Color>& out);

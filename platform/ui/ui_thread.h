@@ -20,8 +20,7 @@ void Enqueue(std::function<void()> call);
 }
 
 // Runs f on the user-interface thread and returns its result; inline when called there.
-template <class F>
-auto RunOnUiThread(F&& f) -> std::invoke_result_t<F&>
+template <class F> auto RunOnUiThread(F&& f) -> std::invoke_result_t<F&>
 {
     using R = std::invoke_result_t<F&>;
     if (IsUiThread())

@@ -8,9 +8,9 @@ namespace platform::ui {
 std::string FormatPlacement(const WindowPlacement& p)
 {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", p.length, p.flags, p.show_cmd,
-                  p.min_position.x, p.min_position.y, p.max_position.x, p.max_position.y, p.normal.left,
-                  p.normal.top, p.normal.right, p.normal.bottom);
+    std::snprintf(buf, sizeof buf, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", p.length, p.flags, p.show_cmd, p.min_position.x,
+                  p.min_position.y, p.max_position.x, p.max_position.y, p.normal.left, p.normal.top, p.normal.right,
+                  p.normal.bottom);
     return buf;
 }
 

@@ -15,12 +15,12 @@ constexpr int kShowMaximized = 3;
 
 struct WindowPlacement
 {
-    int length = 44;        // the size of the record the form was written from
+    int length = 44;  // the size of the record the form was written from
     int flags = 0;
     int show_cmd = kShowNormal;
     Point min_position{-1, -1};
     Point max_position{-1, -1};
-    Rect normal;            // screen coordinates of the restored window
+    Rect normal;  // screen coordinates of the restored window
     bool operator==(const WindowPlacement&) const = default;
 };
 

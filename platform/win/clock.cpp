@@ -31,10 +31,10 @@ struct CountryEntry
     int code;
 };
 constexpr CountryEntry kCountries[] = {
-    {"RU", "ru", 7},   {"DE", "de", 49},  {"US", "en", 1},   {"GB", "", 44},  {"UA", "uk", 380}, {"BY", "be", 375},
-    {"KZ", "kk", 7},   {"AT", "", 43},    {"CH", "", 41},    {"FR", "fr", 33}, {"NL", "nl", 31}, {"PL", "pl", 48},
-    {"CZ", "cs", 420}, {"FI", "fi", 358}, {"SE", "sv", 46},  {"IT", "it", 39}, {"ES", "es", 34}, {"IL", "he", 972},
-    {"LV", "lv", 371}, {"LT", "lt", 370}, {"EE", "et", 372}, {"MD", "", 373},  {"CA", "", 1},    {"AU", "", 61},
+    {"RU", "ru", 7},   {"DE", "de", 49},  {"US", "en", 1},   {"GB", "", 44},   {"UA", "uk", 380}, {"BY", "be", 375},
+    {"KZ", "kk", 7},   {"AT", "", 43},    {"CH", "", 41},    {"FR", "fr", 33}, {"NL", "nl", 31},  {"PL", "pl", 48},
+    {"CZ", "cs", 420}, {"FI", "fi", 358}, {"SE", "sv", 46},  {"IT", "it", 39}, {"ES", "es", 34},  {"IL", "he", 972},
+    {"LV", "lv", 371}, {"LT", "lt", 370}, {"EE", "et", 372}, {"MD", "", 373},  {"CA", "", 1},     {"AU", "", 61},
 };
 
 }  // namespace
@@ -45,7 +45,10 @@ std::uint64_t TickCount64()
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-std::uint32_t TickCount() { return static_cast<std::uint32_t>(TickCount64()); }
+std::uint32_t TickCount()
+{
+    return static_cast<std::uint32_t>(TickCount64());
+}
 
 LocalTime ToLocalTime(std::time_t t)
 {
@@ -62,7 +65,10 @@ LocalTime ToLocalTime(std::time_t t)
     return lt;
 }
 
-std::time_t NowSeconds() { return std::time(nullptr); }
+std::time_t NowSeconds()
+{
+    return std::time(nullptr);
+}
 
 std::time_t LocalTimeToSeconds(const LocalTime& local)
 {
@@ -83,7 +89,10 @@ long UtcOffsetAt(std::time_t t)
     return localtime_r(&t, &local) == nullptr ? 0 : local.tm_gmtoff;
 }
 
-void SleepMs(std::uint32_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void SleepMs(std::uint32_t milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 LocalTime GetLocalTime()
 {
@@ -125,7 +134,8 @@ int CountryCode()
     const std::string_view head = locale.substr(0, end);
     const auto underscore = head.find('_');
     const std::string_view language = head.substr(0, underscore);
-    const std::string_view territory = underscore == std::string_view::npos ? std::string_view() : head.substr(underscore + 1);
+    const std::string_view territory =
+        underscore == std::string_view::npos ? std::string_view() : head.substr(underscore + 1);
     for (const auto& c : kCountries) {
         if (!territory.empty() && territory == c.territory)
             return c.code;

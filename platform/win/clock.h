@@ -15,9 +15,9 @@ std::uint64_t TickCount64();
 struct LocalTime
 {
     int year = 0;
-    int month = 0;         // 1..12
-    int day_of_week = 0;   // 0 Sunday .. 6 Saturday
-    int day = 0;           // 1..31
+    int month = 0;        // 1..12
+    int day_of_week = 0;  // 0 Sunday .. 6 Saturday
+    int day = 0;          // 1..31
     int hour = 0;
     int minute = 0;
     int second = 0;

@@ -106,9 +106,9 @@ PageTables BuildTables(CodePage cp)
 
 const PageTables& Tables(CodePage cp)
 {
-    static const std::array<PageTables, kPageCount> all = {
-        BuildTables(CodePage::Cp437), BuildTables(CodePage::Cp866), BuildTables(CodePage::Cp1251),
-        BuildTables(CodePage::Cp1252)};
+    static const std::array<PageTables, kPageCount> all = {BuildTables(CodePage::Cp437), BuildTables(CodePage::Cp866),
+                                                           BuildTables(CodePage::Cp1251),
+                                                           BuildTables(CodePage::Cp1252)};
     return all[static_cast<std::size_t>(cp)];
 }
 
@@ -139,7 +139,10 @@ const std::array<std::uint8_t, 256>& Conversion(CodePage from, CodePage to)
 
 std::atomic<int> g_pair{-1};  // oem * 16 + ansi once set
 
-int Encode(CodePagePair p) { return static_cast<int>(p.oem) * 16 + static_cast<int>(p.ansi); }
+int Encode(CodePagePair p)
+{
+    return static_cast<int>(p.oem) * 16 + static_cast<int>(p.ansi);
+}
 
 void AppendUtf8(std::string& out, char32_t u)
 {
@@ -184,7 +187,10 @@ CodePagePair CurrentCodePages()
     return {static_cast<CodePage>(v / 16), static_cast<CodePage>(v % 16)};
 }
 
-void SetCodePages(CodePagePair pair) { g_pair.store(Encode(pair), std::memory_order_release); }
+void SetCodePages(CodePagePair pair)
+{
+    g_pair.store(Encode(pair), std::memory_order_release);
+}
 
 bool ParseCodePageName(std::string_view name, CodePage& out)
 {
@@ -195,11 +201,16 @@ bool ParseCodePageName(std::string_view name, CodePage& out)
     }
     if (n.rfind("cp", 0) == 0)
         n = n.substr(2);
-    if (n == "437") out = CodePage::Cp437;
-    else if (n == "866") out = CodePage::Cp866;
-    else if (n == "1251") out = CodePage::Cp1251;
-    else if (n == "1252") out = CodePage::Cp1252;
-    else return false;
+    if (n == "437")
+        out = CodePage::Cp437;
+    else if (n == "866")
+        out = CodePage::Cp866;
+    else if (n == "1251")
+        out = CodePage::Cp1251;
+    else if (n == "1252")
+        out = CodePage::Cp1252;
+    else
+        return false;
     return true;
 }
 
@@ -214,7 +225,10 @@ const char* CodePageName(CodePage cp)
     return "CP1252";
 }
 
-char16_t ByteToUnicode(std::uint8_t byte, CodePage cp) { return ToUnicodeTable(cp)[byte]; }
+char16_t ByteToUnicode(std::uint8_t byte, CodePage cp)
+{
+    return ToUnicodeTable(cp)[byte];
+}
 
 std::uint8_t UnicodeToByte(char32_t code_point, CodePage cp)
 {
@@ -318,8 +332,14 @@ std::string AnsiToOem(std::string_view ansi)
     return s;
 }
 
-std::uint8_t UpperByte(std::uint8_t byte, CodePage cp) { return Tables(cp).upper[byte]; }
-std::uint8_t LowerByte(std::uint8_t byte, CodePage cp) { return Tables(cp).lower[byte]; }
+std::uint8_t UpperByte(std::uint8_t byte, CodePage cp)
+{
+    return Tables(cp).upper[byte];
+}
+std::uint8_t LowerByte(std::uint8_t byte, CodePage cp)
+{
+    return Tables(cp).lower[byte];
+}
 
 std::string UpperCase(std::string_view text, CodePage cp)
 {
@@ -359,8 +379,17 @@ bool EqualsNoCase(std::string_view a, std::string_view b, CodePage cp)
     return a.size() == b.size() && CompareNoCase(a, b, cp) == 0;
 }
 
-std::string UpperAnsi(std::string_view text) { return UpperCase(text, CurrentCodePages().ansi); }
-int CompareNoCaseAnsi(std::string_view a, std::string_view b) { return CompareNoCase(a, b, CurrentCodePages().ansi); }
-bool EqualsNoCaseAnsi(std::string_view a, std::string_view b) { return EqualsNoCase(a, b, CurrentCodePages().ansi); }
+std::string UpperAnsi(std::string_view text)
+{
+    return UpperCase(text, CurrentCodePages().ansi);
+}
+int CompareNoCaseAnsi(std::string_view a, std::string_view b)
+{
+    return CompareNoCase(a, b, CurrentCodePages().ansi);
+}
+bool EqualsNoCaseAnsi(std::string_view a, std::string_view b)
+{
+    return EqualsNoCase(a, b, CurrentCodePages().ansi);
+}
 
 }  // namespace platform::win

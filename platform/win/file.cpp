@@ -50,7 +50,10 @@ int CheckWriteHook(const std::string& system_path)
     return g_write_hook ? g_write_hook(system_path) : 0;
 }
 
-File::~File() { Close(); }
+File::~File()
+{
+    Close();
+}
 
 File::File(File&& other) noexcept
     : m_fd(other.m_fd), m_share_fd(other.m_share_fd), m_system_path(std::move(other.m_system_path))
@@ -151,8 +154,8 @@ FileError ReadLoop(int fd, void* buffer, std::size_t size, const std::uint64_t* 
         return FileError::Other;
     while (done < size) {
         char* at = static_cast<char*>(buffer) + done;
-        const ssize_t n = offset ? ::pread(fd, at, size - done, static_cast<off_t>(*offset + done))
-                                 : ::read(fd, at, size - done);
+        const ssize_t n =
+            offset ? ::pread(fd, at, size - done, static_cast<off_t>(*offset + done)) : ::read(fd, at, size - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -175,8 +178,8 @@ FileError WriteLoop(int fd, const std::string& system_path, const void* data, st
     std::size_t done = 0;
     while (done < size) {
         const char* at = static_cast<const char*>(data) + done;
-        const ssize_t n = offset ? ::pwrite(fd, at, size - done, static_cast<off_t>(*offset + done))
-                                 : ::write(fd, at, size - done);
+        const ssize_t n =
+            offset ? ::pwrite(fd, at, size - done, static_cast<off_t>(*offset + done)) : ::write(fd, at, size - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -208,7 +211,10 @@ FileError File::ReadExact(void* buffer, std::size_t size)
     return done == size ? FileError::None : FileError::Other;
 }
 
-FileError File::Write(const void* data, std::size_t size) { return WriteLoop(m_fd, m_system_path, data, size, nullptr); }
+FileError File::Write(const void* data, std::size_t size)
+{
+    return WriteLoop(m_fd, m_system_path, data, size, nullptr);
+}
 
 FileError File::ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done)
 {

@@ -14,7 +14,9 @@ namespace platform::win {
 
 bool IsSymbolicLink(std::string_view path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::lstat(SystemPath(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
@@ -38,7 +40,9 @@ bool IsWritable(std::string_view path)
 FileError SetWritable(std::string_view path, bool writable)
 {
     const std::string name = SystemPath(path);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(name.c_str(), &st) != 0)
         return FileErrorFromErrno(errno);
     if (S_ISDIR(st.st_mode))
@@ -52,7 +56,9 @@ FileError SetWritable(std::string_view path, bool writable)
 
 FileError CopyPermissions(const File& from, const File& to)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(from.Descriptor(), &st) != 0)
         return FileErrorFromErrno(errno);
     return ::fchmod(to.Descriptor(), st.st_mode & 07777) == 0 ? FileError::None : FileErrorFromErrno(errno);
@@ -60,7 +66,9 @@ FileError CopyPermissions(const File& from, const File& to)
 
 bool GetVolumeSpace(std::string_view path, VolumeSpace& out)
 {
-    struct statvfs vfs{};
+    struct statvfs vfs
+    {
+    };
     if (::statvfs(SystemPath(path.empty() ? std::string_view(".") : path).c_str(), &vfs) != 0)
         return false;
     out = VolumeSpace{};

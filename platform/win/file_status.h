@@ -28,9 +28,9 @@ bool IsWritable(std::string_view path);
 
 struct VolumeSpace
 {
-    std::uint32_t serial = 0;            // the low 32 bits of the file system's id
+    std::uint32_t serial = 0;  // the low 32 bits of the file system's id
     std::uint32_t max_name_length = 255;
-    std::uint64_t free_bytes = 0;        // what an unprivileged writer may still use
+    std::uint64_t free_bytes = 0;  // what an unprivileged writer may still use
     std::uint64_t total_bytes = 0;
     std::uint32_t block_size = 0;
 };

@@ -21,7 +21,10 @@ namespace platform::win {
 
 namespace {
 
-bool StatSystem(const std::string& system_path, struct stat& st) { return ::stat(system_path.c_str(), &st) == 0; }
+bool StatSystem(const std::string& system_path, struct stat& st)
+{
+    return ::stat(system_path.c_str(), &st) == 0;
+}
 
 std::mutex g_rename_hook_mutex;
 std::function<int(const std::string&, const std::string&)> g_rename_hook;
@@ -221,8 +224,7 @@ FileError SetFileTimes(std::string_view path, std::time_t accessed, std::time_t 
     struct timespec times[2] = {};
     times[0].tv_sec = accessed;
     times[1].tv_sec = modified;
-    return ::utimensat(AT_FDCWD, SystemPath(path).c_str(), times, 0) == 0 ? FileError::None
-                                                                          : FileErrorFromErrno(errno);
+    return ::utimensat(AT_FDCWD, SystemPath(path).c_str(), times, 0) == 0 ? FileError::None : FileErrorFromErrno(errno);
 }
 
 FileError WriteFileAtomically(std::string_view path, std::string_view bytes, bool owner_only)
@@ -285,7 +287,10 @@ std::string GetCurrentDirectory()
     return FromSystemName(buffer.data());
 }
 
-bool SetCurrentDirectory(std::string_view path) { return ::chdir(SystemPath(path).c_str()) == 0; }
+bool SetCurrentDirectory(std::string_view path)
+{
+    return ::chdir(SystemPath(path).c_str()) == 0;
+}
 
 std::string ProgramPath()
 {
@@ -296,6 +301,9 @@ std::string ProgramPath()
     return FromSystemName(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
 }
 
-std::string ProgramDirectory() { return std::string(PathFolder(ProgramPath())); }
+std::string ProgramDirectory()
+{
+    return std::string(PathFolder(ProgramPath()));
+}
 
 }  // namespace platform::win

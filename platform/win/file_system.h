@@ -36,10 +36,10 @@ enum class RenameMode { ReplaceExisting, FailIfExists };
 // fail with that error. Empty function: renames go through.
 void SetFileRenameHook(std::function<int(const std::string& from, const std::string& to)> hook);
 
-[[nodiscard]] FileError DeleteFile(std::string_view path);  // files only; a folder gives IsDirectory
-[[nodiscard]] FileError CreateDirectory(std::string_view path);  // AlreadyExists when present
+[[nodiscard]] FileError DeleteFile(std::string_view path);           // files only; a folder gives IsDirectory
+[[nodiscard]] FileError CreateDirectory(std::string_view path);      // AlreadyExists when present
 [[nodiscard]] FileError CreateDirectoryPath(std::string_view path);  // every missing level; None when present
-[[nodiscard]] FileError RemoveDirectory(std::string_view path);  // only an empty folder
+[[nodiscard]] FileError RemoveDirectory(std::string_view path);      // only an empty folder
 
 // Last access and last write; the creation time a file system does not let us set is left alone.
 [[nodiscard]] FileError SetFileTimes(std::string_view path, std::time_t accessed, std::time_t modified);

@@ -65,7 +65,10 @@ void SplitPattern(std::string_view pattern, std::string& folder, std::string& ma
 
 }  // namespace
 
-bool HasWildcards(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
+bool HasWildcards(std::string_view text)
+{
+    return text.find_first_of("*?") != std::string_view::npos;
+}
 
 bool MatchesDosMask(std::string_view name, std::string_view mask)
 {

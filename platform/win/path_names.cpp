@@ -57,7 +57,10 @@ void AppendComponent(std::string& path, std::string_view component)
 
 }  // namespace
 
-bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsPathSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
 
 std::string JoinPath(std::string_view folder, std::string_view name)
 {

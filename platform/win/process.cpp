@@ -5,9 +5,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -212,7 +212,9 @@ bool WaitForExit(pid_t pid, int pidfd, std::optional<std::uint32_t> timeout_ms)
     for (;;) {
         int wait_ms = -1;
         if (timeout_ms) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                    .count();
             wait_ms = left > 0 ? static_cast<int>(left) : 0;
         }
         if (pidfd >= 0) {
@@ -279,7 +281,8 @@ std::vector<std::string> SplitCommandLine(std::string_view line)
     return words;
 }
 
-std::vector<std::string> ExpandCommandTemplate(std::string_view command_template, const std::vector<CommandValue>& values)
+std::vector<std::string> ExpandCommandTemplate(std::string_view command_template,
+                                               const std::vector<CommandValue>& values)
 {
     std::vector<std::string> argv = SplitCommandLine(command_template);
     for (std::string& word : argv) {
@@ -348,8 +351,8 @@ ProcessResult RunProcess(const ProcessOptions& options)
     if (options.output == ProcessOutput::Capture)
         capture.emplace();
     Spawn spawn;
-    if (const int e = spawn.Prepare(options.working_directory, options.output, options.output_file,
-                                    capture ? capture->Fd() : -1);
+    if (const int e =
+            spawn.Prepare(options.working_directory, options.output, options.output_file, capture ? capture->Fd() : -1);
         e != 0) {
         result.error_number = e;
         return result;

@@ -26,7 +26,8 @@ struct CommandValue
 // The argument vector of a command template: split into words once (SplitCommandLine), then every placeholder
 // inside a word is replaced by its value, so each value is part of that one word whatever it holds. Values are
 // not searched again for placeholders; text that is no placeholder stays as it is.
-std::vector<std::string> ExpandCommandTemplate(std::string_view command_template, const std::vector<CommandValue>& values);
+std::vector<std::string> ExpandCommandTemplate(std::string_view command_template,
+                                               const std::vector<CommandValue>& values);
 // An argument vector as a line for logs and messages: the words joined by blanks, a word that is empty or holds
 // a blank in double quotes.
 std::string CommandLineText(const std::vector<std::string>& argv);
@@ -54,8 +55,8 @@ enum class ProcessOutput {
 
 struct ProcessOptions
 {
-    std::vector<std::string> argv{};   // argv[0] names the program (see FindProgram); ANSI texts
-    std::string working_directory{};   // empty: ours
+    std::vector<std::string> argv{};            // argv[0] names the program (see FindProgram); ANSI texts
+    std::string working_directory{};            // empty: ours
     std::optional<std::uint32_t> timeout_ms{};  // none: wait as long as it runs
     ProcessOutput output = ProcessOutput::Inherit;
     std::string output_file{};

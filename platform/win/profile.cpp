@@ -108,8 +108,7 @@ const ProfileDocument* CurrentForRead(std::string_view file)
 
 // Applies a change to the file's current content and writes it back (caller holds g_lock). Only a missing file
 // starts from nothing: one that exists but cannot be read is left alone, since writing would lose all it holds.
-template <class Change>
-bool Rewrite(std::string_view file, Change&& change)
+template <class Change> bool Rewrite(std::string_view file, Change&& change)
 {
     const std::string key = CacheKey(file);
     const ProfileDocument* current = nullptr;
@@ -152,7 +151,8 @@ std::vector<std::string> BlockEntries(std::string_view block)
     std::size_t pos = 0;
     while (pos < block.size()) {
         const auto nul = block.find('\0', pos);
-        const std::string_view entry = block.substr(pos, nul == std::string_view::npos ? std::string_view::npos : nul - pos);
+        const std::string_view entry =
+            block.substr(pos, nul == std::string_view::npos ? std::string_view::npos : nul - pos);
         if (entry.empty())
             break;
         out.emplace_back(entry);

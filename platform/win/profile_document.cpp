@@ -6,7 +6,10 @@ namespace platform::win {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s)
 {
@@ -43,7 +46,8 @@ ProfileDocument::Line ProfileDocument::ParseLine(std::string_view text)
     } else if (t.front() == '[') {
         line.kind = Kind::Header;
         const auto close = t.find(']');
-        line.name = std::string(Trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+        line.name =
+            std::string(Trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
     } else {
         line.kind = Kind::Entry;
         const auto eq = t.find('=');

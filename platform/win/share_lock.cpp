@@ -20,7 +20,9 @@ constexpr off_t kRefusesWriting = kMarkBase + 4;
 
 struct flock ByteLock(short type, off_t offset)
 {
-    struct flock fl {};
+    struct flock fl
+    {
+    };
     fl.l_type = type;
     fl.l_whence = SEEK_SET;
     fl.l_start = offset;
@@ -59,16 +61,16 @@ bool TakeShareMarks(int fd, bool reads, bool writes, FileShare share)
     {
         bool wanted;
         off_t offset;
-    } marks[] = {{reads, kReads}, {writes, kWrites}, {!shares_reading, kRefusesReading}, {!shares_writing, kRefusesWriting}};
+    } marks[] = {
+        {reads, kReads}, {writes, kWrites}, {!shares_reading, kRefusesReading}, {!shares_writing, kRefusesWriting}};
 
     for (const auto& m : marks) {
         if (m.wanted && !SetMark(fd, m.offset, F_RDLCK))
             return Unsupported(errno);
     }
-    const bool refused = (reads && MarkedByOther(fd, kRefusesReading)) ||
-                         (writes && MarkedByOther(fd, kRefusesWriting)) ||
-                         (!shares_reading && MarkedByOther(fd, kReads)) ||
-                         (!shares_writing && MarkedByOther(fd, kWrites));
+    const bool refused =
+        (reads && MarkedByOther(fd, kRefusesReading)) || (writes && MarkedByOther(fd, kRefusesWriting)) ||
+        (!shares_reading && MarkedByOther(fd, kReads)) || (!shares_writing && MarkedByOther(fd, kWrites));
     if (!refused)
         return true;
     for (const auto& m : marks) {

@@ -92,9 +92,8 @@ FileError WriteTextLines(std::string_view path, const std::vector<std::string>& 
 FileError AppendText(std::string_view path, std::string_view text)
 {
     File out;
-    if (const FileError e = out.Open(path, {.access = FileAccess::Write,
-                                            .disposition = FileDisposition::OpenAlways,
-                                            .append = true});
+    if (const FileError e =
+            out.Open(path, {.access = FileAccess::Write, .disposition = FileDisposition::OpenAlways, .append = true});
         e != FileError::None)
         return e;
     return out.Write(text);

@@ -75,8 +75,8 @@ std::optional<std::uint32_t> ResolveIpv4(const std::string& name)
         return address;
     // Only what can be a host name is looked up.
     for (const char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                        c == '.';
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
         if (!ok)
             return std::nullopt;
     }

@@ -25,8 +25,14 @@ constexpr int kMaxHitsPerLine = 199;
 constexpr std::string_view kMarkers = "*_/#";
 constexpr std::string_view kStyleEnds = " .,;:!?~<>[](){}'\r\n\"";
 
-bool IsMarker(char c) { return kMarkers.find(c) != std::string_view::npos; }
-bool IsWordBreak(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+bool IsMarker(char c)
+{
+    return kMarkers.find(c) != std::string_view::npos;
+}
+bool IsWordBreak(char c)
+{
+    return c == ' ' || c == '\r' || c == '\n';
+}
 
 bool& StyleOf(StyledPiece& style, char marker)
 {
@@ -208,10 +214,12 @@ void DrawTextLine(ui::Painter& painter, const ui::DrawItemInfo& item, const Text
     if (c.search && c.search->on && c.search->countdown > 0 && !c.search->text.empty()) {
         const std::string pattern = c.view_oem ? platform::win::AnsiToOem(c.search->text) : c.search->text;
         std::vector<int> offsets;
-        const int hits = core::FindPattern(text, c.search->case_sensitive, pattern, offsets, kMaxHitsPerLine, false, true);
+        const int hits =
+            core::FindPattern(text, c.search->case_sensitive, pattern, offsets, kMaxHitsPerLine, false, true);
         const ui::Size size = painter.TextExtent(pattern);
         for (int n = 0; n < hits; ++n) {
-            const int before = painter.TextExtent(std::string_view(text).substr(0, static_cast<std::size_t>(offsets[n]))).width;
+            const int before =
+                painter.TextExtent(std::string_view(text).substr(0, static_cast<std::size_t>(offsets[n]))).width;
             painter.InvertRect({x0 + before, y, x0 + before + size.width, y + size.height});
         }
     }

@@ -44,8 +44,8 @@ std::string Rot13(std::string_view text);
 struct SearchHighlight
 {
     bool on = false;
-    int countdown = 0;         // mails still to show with marks
-    std::string text;          // as typed (ANSI)
+    int countdown = 0;  // mails still to show with marks
+    std::string text;   // as typed (ANSI)
     bool case_sensitive = false;
 };
 SearchHighlight& TextSearchHighlight();
@@ -53,16 +53,17 @@ SearchHighlight& TextSearchHighlight();
 struct TextDrawContext
 {
     std::string_view line;
-    bool main_window = true;      // reader flag
-    bool colored = true;          // `Colored`
+    bool main_window = true;       // reader flag
+    bool colored = true;           // `Colored`
     bool alternate_quotes = true;  // `AltColored`
     bool show_attributes = true;   // `ShowAttributes`
     bool rot13 = false;
-    bool view_oem = false;        // the search text is converted to OEM for the marks
+    bool view_oem = false;  // the search text is converted to OEM for the marks
     const SearchHighlight* search = nullptr;
 };
 
-void DrawTextLine(platform::ui::Painter& painter, const platform::ui::DrawItemInfo& item, const TextDrawContext& context);
+void DrawTextLine(platform::ui::Painter& painter, const platform::ui::DrawItemInfo& item,
+                  const TextDrawContext& context);
 
 class CMailTextListBox
 {

@@ -108,8 +108,8 @@ void DrawSubjectLine(ui::Painter& painter, const ui::DrawItemInfo& item, const S
     }
 }
 
-void DrawStatusLetter(ui::Painter& painter, const ui::DrawItemInfo& item, std::uint8_t state,
-                      const ui::FontSpec& font, ui::Color color)
+void DrawStatusLetter(ui::Painter& painter, const ui::DrawItemInfo& item, std::uint8_t state, const ui::FontSpec& font,
+                      ui::Color color)
 {
     if (state == 0)
         return;

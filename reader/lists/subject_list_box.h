@@ -24,15 +24,15 @@ namespace reader {
 // What a subject line is drawn with.
 struct SubjectDrawContext
 {
-    std::string_view line;            // the whole line (TAB fields, ANSI)
-    bool structured = false;          // the structured display is on
-    platform::ui::FontSpec font;      // the subject font
+    std::string_view line;        // the whole line (TAB fields, ANSI)
+    bool structured = false;      // the structured display is on
+    platform::ui::FontSpec font;  // the subject font
     platform::ui::Color subj_color = 0xFFFFFF;
     platform::ui::Color subj_background = 0x4000;
     platform::ui::Color nest_color = 0xFFFF;
     SubjectColumns columns;
-    const core::CConfigList* rules = nullptr;              // "subcol.cfg"
-    std::span<const char* const> important_senders;       // names whose "IMPORTANT MAIL" stands out
+    const core::CConfigList* rules = nullptr;        // "subcol.cfg"
+    std::span<const char* const> important_senders;  // names whose "IMPORTANT MAIL" stands out
 };
 
 void DrawSubjectLine(platform::ui::Painter& painter, const platform::ui::DrawItemInfo& item,

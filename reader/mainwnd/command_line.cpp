@@ -10,7 +10,7 @@ MainWindowSwitches ParseMainWindowSwitches(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         if (word == "-d" || word == "/d") {
-            ++i;   // the data directory
+            ++i;  // the data directory
         } else if (word == "nosplash") {
             s.no_splash = true;
         } else if (word == "-dl1" || word == "-dl2" || word == "-dl3") {

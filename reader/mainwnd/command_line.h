@@ -13,7 +13,7 @@ struct MainWindowSwitches
     bool no_splash = false;
     int diagnostic_level = 0;
     bool recycle = false;
-    std::string script;   // the pending script of "-s"
+    std::string script;  // the pending script of "-s"
 };
 
 // The words of the command line behind the program name.

@@ -26,7 +26,7 @@ struct ConfigurationLists
     core::CConfigList header_templates;
     core::CConfigList footer_templates;
     core::CConfigList origin_templates;
-    core::CConfigList redial;          // TryCounter, WaitTime, LoopCounter of section Timeouts
+    core::CConfigList redial;  // TryCounter, WaitTime, LoopCounter of section Timeouts
 };
 
 // The lists of the run; the main window fills them on the user-interface thread.

@@ -33,7 +33,7 @@ namespace {
 constexpr int kLockTries = 5;
 constexpr int kLockPauseMs = 500;
 
-const int kHeaderFields[] = {ctl::kRecipient, ctl::kSender, ctl::kSubject, ctl::kDate,
+const int kHeaderFields[] = {ctl::kRecipient, ctl::kSender, ctl::kSubject,     ctl::kDate,
                              ctl::kReceived,  ctl::kOrigin, ctl::kDestination, ctl::kLocation};
 
 bool KeepsItsLetter(std::uint8_t state)
@@ -167,7 +167,7 @@ void CMainReaderDlg::SelectAreaByIndex(int index)
     const int shown = core::CurrentArea().area_index;
     core::CurrentArea().area_index = index;
     if (!SelectArea(1, 0)) {
-        core::CurrentArea().area_index = shown;   // the shown area stays, and stays locked
+        core::CurrentArea().area_index = shown;  // the shown area stays, and stays locked
         return;
     }
     ui::ListBox(*this, ctl::kSideList).SetCount(0);
@@ -302,7 +302,8 @@ void CMainReaderDlg::SaveMailPosition(int slot)
     if (core::CurrentEditorSettings().hide_deleted) {
         auto deleted = [&](int r) {
             core::MailHeader h;
-            return core::DbGetHdrByIndex(core::CurrentArea().area_index, m_model.HeaderNumber(r), h) == core::AREADB_OK &&
+            return core::DbGetHdrByIndex(core::CurrentArea().area_index, m_model.HeaderNumber(r), h) ==
+                       core::AREADB_OK &&
                    (h.status & core::kMailDeleted);
         };
         if (deleted(row)) {

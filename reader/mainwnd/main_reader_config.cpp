@@ -18,11 +18,11 @@
 #include "core/msgbase/area_purge.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/msgbase/user_area_order.h"
-#include "core/setup/area_cfg_dlg.h"
 #include "core/packers/packer_table.h"
 #include "core/remote/remote_link.h"
 #include "core/settings/profile_settings.h"
 #include "core/settings/settings_loaders.h"
+#include "core/setup/area_cfg_dlg.h"
 #include "core/sound/sound_events.h"
 #include "core/text/text_splitters.h"
 #include "mailproc/events/event_scheduler_service.h"
@@ -75,8 +75,7 @@ void CMainReaderDlg::LoadConfiguration()
     // 7. The job mutex of the purger, the tosser and the outgoing mailer; the area dialog asks the same jobs
     // before it changes an area.
     m_services.jobs->BindJobMutex(&m_job_mutex);
-    core::SetAreaJobsRunningTest(
-        [jobs = m_services.jobs] { return jobs->PurgerRunning() || jobs->TosserRunning(); });
+    core::SetAreaJobsRunningTest([jobs = m_services.jobs] { return jobs->PurgerRunning() || jobs->TosserRunning(); });
     // 8. Sounds and the mail templates.
     core::LoadSoundEvents(core::SoundEventTable(), false);
     core::LoadHeaderTemplates(lists.header_templates);
@@ -105,7 +104,7 @@ void CMainReaderDlg::LoadConfiguration()
     (void)lists.tics.LoadList("tics.cfg", 0);
     (void)lists.icon_order.LoadList("iconord.cfg", 0);
     (void)lists.fax.LoadList("faxcfg.cfg", 0);
-    LoadLocationLists();   // "Cities.def", "Emails.def"
+    LoadLocationLists();  // "Cities.def", "Emails.def"
     // 11. Own addresses and aliases.
     core::CConfigList akas;
     const std::string aka_text = core::ProfileGetString(ProfileSection::Common, "Akas", "");

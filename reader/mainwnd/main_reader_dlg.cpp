@@ -25,8 +25,8 @@
 #include "platform/ui/painter.h"
 #include "platform/ui/text_metrics.h"
 #include "platform/win/file_system.h"
-#include "reader/mainwnd/tosser_window.h"
 #include "reader/mainwnd/toolbar_images.h"
+#include "reader/mainwnd/tosser_window.h"
 #include "reader/notices/splash_wnd.h"
 #include "reader/reader_globals.h"
 #include "reader/uu/uu_decoder.h"
@@ -41,15 +41,15 @@ constexpr const char* kUpdateIniFile = "update.ini";
 constexpr const char* kAreaDefaultsFile = "areadef.cfg";
 
 // The controls that Localize translates under the dialog key, in the order of the language table's block.
-const int kTranslatedIds[] = {ctl::kFromLabel, ctl::kToLabel, ctl::kSubjectLabel,
+const int kTranslatedIds[] = {ctl::kFromLabel,  ctl::kToLabel,     ctl::kSubjectLabel,
                               ctl::kAttributes, ctl::kHiddenLines, ctl::kDeleted};
 
 // The toolbar's icon buttons (the two-state buttons A, H and D carry letters).
-const int kToolbarButtons[] = {ctl::kAutoSave,   ctl::kPreviousMail, ctl::kNextMail,     ctl::kSearch,
-                               ctl::kAnswer,     ctl::kAnswerOriginal, ctl::kAreaSelection, ctl::kFileRequest,
-                               ctl::kUser1,      ctl::kUser2,        ctl::kUser3,        ctl::kUser4,
-                               ctl::kUser5,      ctl::kExit,         ctl::kStopScript,   ctl::kFilter,
-                               ctl::kMailerJob,  ctl::kTosserJob,    ctl::kPurgerJob};
+const int kToolbarButtons[] = {ctl::kAutoSave,  ctl::kPreviousMail,   ctl::kNextMail,      ctl::kSearch,
+                               ctl::kAnswer,    ctl::kAnswerOriginal, ctl::kAreaSelection, ctl::kFileRequest,
+                               ctl::kUser1,     ctl::kUser2,          ctl::kUser3,         ctl::kUser4,
+                               ctl::kUser5,     ctl::kExit,           ctl::kStopScript,    ctl::kFilter,
+                               ctl::kMailerJob, ctl::kTosserJob,      ctl::kPurgerJob};
 
 // A flat button face with its picture in the middle (or its text, while it has one), sunken while pushed or
 // checked.
@@ -67,8 +67,8 @@ void DrawIconButton(ui::Painter& p, const ui::DrawItemInfo& item, int bitmap, co
         p.Text(r.left + (r.Width() - size.width) / 2, r.top + (r.Height() - size.height) / 2, text);
     } else if (const auto size = ui::ImageSize(bitmap)) {
         const int shift = item.selected ? 1 : 0;
-        p.DrawImage(bitmap, r.left + (r.Width() - size->width) / 2 + shift, r.top + (r.Height() - size->height) / 2 + shift,
-                    item.disabled);
+        p.DrawImage(bitmap, r.left + (r.Width() - size->width) / 2 + shift,
+                    r.top + (r.Height() - size->height) / 2 + shift, item.disabled);
     }
 }
 
@@ -92,8 +92,7 @@ std::string ToolTipOf(int control_id)
         return core::LangText3("L - Nur die letzten X Nachrichten anzeigen\r\nR - Filter setup",
                                "L - Display limit for messages\r\nR - Filter setup",
                                "Л - Переключение фильтра отображения\r\nП - Настройка фильтра");
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -246,12 +245,14 @@ bool CMainReaderDlg::OnInitDialog()
 
 void CMainReaderDlg::BindControls()
 {
-    m_subject_list.Attach(*this, ctl::kSubjectList, [this](int row) -> std::string_view { return m_model.Line(row); },
-                          [] { return core::CurrentEditorSettings().struct_display != 0; });
+    m_subject_list.Attach(
+        *this, ctl::kSubjectList, [this](int row) -> std::string_view { return m_model.Line(row); },
+        [] { return core::CurrentEditorSettings().struct_display != 0; });
     m_side_list.Attach(*this, ctl::kSideList, nullptr, nullptr);
     m_text_list.Attach(*this, ctl::kTextList, [this](int row) -> std::string_view {
-        return row >= 0 && row < m_text_lines.GetCount() ? std::string_view(m_text_lines.Items()[static_cast<std::size_t>(row)])
-                                                         : std::string_view();
+        return row >= 0 && row < m_text_lines.GetCount()
+                   ? std::string_view(m_text_lines.Items()[static_cast<std::size_t>(row)])
+                   : std::string_view();
     });
     On(ctl::kSubjectList, ui::Notify::SelChange, [this] { OnSubjectSelectionChanged(); });
     On(ctl::kSubjectList, ui::Notify::DoubleClicked, [this] { ShowSelectedNow(); });
@@ -302,7 +303,8 @@ void CMainReaderDlg::ApplyListColours()
     // With colouring on, the lists stand on the background colours of the preferences.
     const core::ColorSettings colors = core::CurrentColorSettings();
     const bool colored = core::CurrentEditorSettings().colored != 0;
-    ui::ListBox(*this, ctl::kTextList).SetBackground(colored ? std::optional<ui::Color>(colors.text_bgr_color) : std::nullopt);
+    ui::ListBox(*this, ctl::kTextList)
+        .SetBackground(colored ? std::optional<ui::Color>(colors.text_bgr_color) : std::nullopt);
     for (const int id : {ctl::kSubjectList, ctl::kSideList})
         ui::ListBox(*this, id).SetBackground(colored ? std::optional<ui::Color>(colors.subj_bgr_color) : std::nullopt);
 }
@@ -430,8 +432,7 @@ void CMainReaderDlg::RunJobButton(int control_id, bool right)
         else
             m_services.purge_window->ToggleWindow();
         break;
-    default:
-        break;
+    default: break;
     }
     FocusMainWindow();
 }

@@ -220,7 +220,7 @@ private:
     int m_locked_area = -1;
     std::array<int, 2> m_slot_header{-1, -1};
     std::array<int, 2> m_slot_top{-1, -1};
-    unsigned m_key_mods = 0;   // the modifiers of the key being handled
+    unsigned m_key_mods = 0;  // the modifiers of the key being handled
 
     // Timer state: plain values shared with workers and scripts (atomics on this platform).
     std::atomic<bool> m_shutdown{false};

@@ -97,8 +97,7 @@ bool CMainReaderDlg::HandleListKey(const ui::KeyEvent& event)
             SetTextTop(home ? 0 : m_text_lines.GetCount() - 1);
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     if (shift)
         return false;

@@ -16,9 +16,8 @@ namespace {
 constexpr int kToolbarMenuItem = 32981;
 
 const int kLabelFontIds[] = {ctl::kFromLabel, ctl::kToLabel, ctl::kSubjectLabel, ctl::kDate, ctl::kReceived};
-const int kFieldFontIds[] = {ctl::kSender,   ctl::kRecipient, ctl::kSubject,     ctl::kOrigin,
-                             ctl::kDestination, ctl::kLocation, ctl::kAttributes, ctl::kHiddenLines,
-                             ctl::kDeleted};
+const int kFieldFontIds[] = {ctl::kSender,   ctl::kRecipient,  ctl::kSubject,     ctl::kOrigin, ctl::kDestination,
+                             ctl::kLocation, ctl::kAttributes, ctl::kHiddenLines, ctl::kDeleted};
 
 }  // namespace
 
@@ -27,7 +26,7 @@ bool CMainReaderDlg::CreateReaderFonts()
     ui::FontSpec ansi, oem;
     core::LoadFontSetting(ansi, "ANSI", true);
     core::LoadFontSetting(oem, "OEM", true);
-    oem.charset = ui::kOemCharset;   // the text stays OEM bytes in this font
+    oem.charset = ui::kOemCharset;  // the text stays OEM bytes in this font
     core::LoadFontSetting(m_subject_font, "SUBJS", false);
     core::LoadFontSetting(m_label_font, "LABELS", false);
     core::LoadFontSetting(m_field_font, "FIELDS", false);

@@ -62,7 +62,8 @@ void CMainReaderDlg::OnTimerTick()
         UpdateMailCounter();
     // 9. The Scroll Lock light.
     bool light = false;
-    if (m_scroll_lock.Tick(CurrentReaderSwitches().blink_scroll_lock, [] { return core::IsMailWaiting() != 0; }, light))
+    if (m_scroll_lock.Tick(
+            CurrentReaderSwitches().blink_scroll_lock, [] { return core::IsMailWaiting() != 0; }, light))
         core::SetScrollLockLed(light);
 }
 

@@ -19,13 +19,13 @@ namespace mailer {
 class MailerStatusService;
 class CallListenerService;
 class LineLibraryService;
-}
+}  // namespace mailer
 namespace mailproc {
 class EventSchedulerService;
 class ScriptRunnerService;
 class JobThreadsService;
 class JobStatusWindow;
-}
+}  // namespace mailproc
 
 namespace reader {
 

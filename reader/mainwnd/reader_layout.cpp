@@ -17,7 +17,10 @@ constexpr int kHiddenLeft = 2;
 constexpr int kCaptionLeft = 172;
 constexpr int kCounterWidth = 110;
 
-ui::Rect At(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
+ui::Rect At(int x, int y, int w, int h)
+{
+    return {x, y, x + w, y + h};
+}
 
 }  // namespace
 
@@ -29,10 +32,9 @@ std::map<int, ui::Rect> ToolbarPlaces()
     places[ctl::kPurgerJob] = At(78, 0, kButtonWidth, kButtonHeight);
     places[ctl::kPreviousMail] = At(116, 0, kArrowWidth, kButtonHeight);
     places[ctl::kNextMail] = At(143, 0, kArrowWidth, kButtonHeight);
-    const int column[] = {ctl::kAnswer,     ctl::kAnswerOriginal, ctl::kAreaSelection, ctl::kFilter,
-                          ctl::kAutoSave,   ctl::kSearch,         ctl::kFileRequest,   ctl::kUser1,
-                          ctl::kUser2,      ctl::kUser3,          ctl::kUser4,         ctl::kUser5,
-                          ctl::kExit,       ctl::kStopScript};
+    const int column[] = {ctl::kAnswer, ctl::kAnswerOriginal, ctl::kAreaSelection, ctl::kFilter,    ctl::kAutoSave,
+                          ctl::kSearch, ctl::kFileRequest,    ctl::kUser1,         ctl::kUser2,     ctl::kUser3,
+                          ctl::kUser4,  ctl::kUser5,          ctl::kExit,          ctl::kStopScript};
     int y = kRowStep;
     for (const int id : column) {
         places[id] = At(2, y, kButtonWidth, kButtonHeight);
@@ -57,7 +59,8 @@ std::map<int, ui::Rect> ReaderLayout(const LayoutMetrics& m)
     const int list_height = std::max(0, d - 1 - (m.scale >= 100 ? 26 : 0));
     r[ctl::kSideList] = At(left, kListTop, kSideListWidth, list_height);
     r[ctl::kSubjectList] = {left + kSideListWidth, kListTop, right, kListTop + list_height};
-    r[ctl::kAreaCaption] = {kCaptionLeft, 4, std::max(kCaptionLeft, right - kCounterWidth - 4), 4 + m.field_cell_height + 2};
+    r[ctl::kAreaCaption] = {kCaptionLeft, 4, std::max(kCaptionLeft, right - kCounterWidth - 4),
+                            4 + m.field_cell_height + 2};
     r[ctl::kMailCounter] = {std::max(kCaptionLeft, right - kCounterWidth), 4, right, 4 + m.field_cell_height + 2};
 
     // The header band: three rows from d + 28, each as high as the larger cell plus 2.

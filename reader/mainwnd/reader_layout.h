@@ -61,7 +61,7 @@ std::map<int, platform::ui::Rect> ToolbarPlaces();
 struct LayoutMetrics
 {
     platform::ui::Size client;
-    int scale = 40;             // per cent of the height for the subject list, steps of 10
+    int scale = 40;  // per cent of the height for the subject list, steps of 10
     bool toolbar_shown = true;
     int label_cell_height = 13;  // "W" in the label font
     int field_cell_height = 13;  // "W" in the field font
@@ -70,7 +70,7 @@ struct LayoutMetrics
     int field_o_width = 7;       // "O" in the field font
 };
 
-inline constexpr int kToolbarWidth = 39;   // the column's width: where the lists begin while it is shown
+inline constexpr int kToolbarWidth = 39;  // the column's width: where the lists begin while it is shown
 inline constexpr int kSideListWidth = 16;
 inline constexpr int kListTop = 27;
 

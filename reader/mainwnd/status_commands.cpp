@@ -12,7 +12,7 @@ namespace {
 struct Prefix
 {
     std::string_view text;
-    bool whole;   // the whole text must equal it; else its characters begin the text
+    bool whole;  // the whole text must equal it; else its characters begin the text
     StatusCommandKind kind;
 };
 
@@ -89,12 +89,12 @@ struct StatusCommandQueue::Shared
 {
     std::mutex lock;
     StatusWindows* windows = nullptr;
-    std::vector<StatusCommand> lines;   // in the order they came
+    std::vector<StatusCommand> lines;  // in the order they came
     bool refresh_purge = false;
     bool refresh_mailer = false;
     bool refresh_tosser = false;
     std::int64_t progress_position = 0;
-    std::int64_t progress_maximum = 0;   // the last maximum given in the batch, when one was
+    std::int64_t progress_maximum = 0;  // the last maximum given in the batch, when one was
     bool progress_range = false;
     bool progress = false;
     bool flush_posted = false;

@@ -6,8 +6,8 @@
 // applies the whole batch, so a flood of lines (one per tossed mail) costs one call, the refreshes of a batch
 // are made once and the progress bar takes its last value.
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +30,8 @@ enum class StatusCommandKind {
 struct StatusCommand
 {
     StatusCommandKind kind = StatusCommandKind::None;
-    std::string argument;   // the text behind the first blank (the line commands)
-    int numbers = 0;        // TOSSER_PROZ: how many numbers were read (0 to 2)
+    std::string argument;  // the text behind the first blank (the line commands)
+    int numbers = 0;       // TOSSER_PROZ: how many numbers were read (0 to 2)
     std::int64_t position = 0;
     std::int64_t maximum = 0;
 };

@@ -18,8 +18,7 @@ class ScrollLockSchedule
 public:
     // One tick. light_on: the light should tell of waiting mail; mail_waiting is asked only when needed.
     // Returns true on the ticks that set the light; `on` is then the state to set.
-    template <class MailWaiting>
-    bool Tick(bool light_on, MailWaiting&& mail_waiting, bool& on)
+    template <class MailWaiting> bool Tick(bool light_on, MailWaiting&& mail_waiting, bool& on)
     {
         if (++m_ticks >= 20) {
             m_ticks = 0;

@@ -19,7 +19,7 @@ struct Picture
 {
     int control;
     int bitmap;
-    const char* label;    // drawn on a coloured plate; nullptr for the arrows
+    const char* label;  // drawn on a coloured plate; nullptr for the arrows
     ui::Color plate;
 };
 
@@ -102,7 +102,8 @@ void RegisterToolbarImages()
         if (picture.label) {
             const std::string label = picture.label;
             const ui::Color plate = picture.plate;
-            ui::RegisterDrawing(picture.bitmap, kButtonImage, [label, plate](ui::Painter& p) { DrawPlate(p, label.c_str(), plate); });
+            ui::RegisterDrawing(picture.bitmap, kButtonImage,
+                                [label, plate](ui::Painter& p) { DrawPlate(p, label.c_str(), plate); });
         } else {
             const bool up = picture.control == ctl::kPreviousMail;
             ui::RegisterDrawing(picture.bitmap, kArrowImage, [up](ui::Painter& p) { DrawArrow(p, up); });

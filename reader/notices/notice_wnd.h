@@ -16,7 +16,7 @@ public:
     CNoticeWnd();
     static const platform::ui::DialogTemplate& Template();
 
-    std::string text;      // ANSI; empty keeps the template's caption
+    std::string text;  // ANSI; empty keeps the template's caption
     int lifetime_ms = 0;
 
     bool OnInitDialog() override;

@@ -55,10 +55,19 @@ void RegisterSplashBitmap()
         ui::RegisterDrawing(CSplashWnd::kBitmap, kBitmapSize, DrawSplash);
 }
 
-void EnableSplash(bool on) { g_enabled = on; }
-bool SplashEnabled() { return g_enabled; }
+void EnableSplash(bool on)
+{
+    g_enabled = on;
+}
+bool SplashEnabled()
+{
+    return g_enabled;
+}
 
-CSplashWnd* CSplashWnd::Current() { return g_current; }
+CSplashWnd* CSplashWnd::Current()
+{
+    return g_current;
+}
 
 CSplashWnd::CSplashWnd(ui::DialogTemplate tmpl) : Dialog(std::move(tmpl))
 {
@@ -78,7 +87,10 @@ bool CSplashWnd::OnInitDialog()
     return false;
 }
 
-void CSplashWnd::OnPaint(ui::Painter& painter) { painter.DrawImage(kBitmap, 0, 0); }
+void CSplashWnd::OnPaint(ui::Painter& painter)
+{
+    painter.DrawImage(kBitmap, 0, 0);
+}
 
 void CSplashWnd::Close()
 {

@@ -76,6 +76,9 @@ void CTimedQuestionDlg::Answer(int answer)
     EndDialog(result);
 }
 
-void CTimedQuestionDlg::OnCancel() { Answer(2); }
+void CTimedQuestionDlg::OnCancel()
+{
+    Answer(2);
+}
 
 }  // namespace reader

@@ -17,10 +17,10 @@ public:
     CTimedQuestionDlg();
     static const platform::ui::DialogTemplate& Template();
 
-    std::string message_key;      // up to 19 characters
-    std::string first_text;       // up to 99 characters; empty keeps the template's text
+    std::string message_key;  // up to 19 characters
+    std::string first_text;   // up to 99 characters; empty keeps the template's text
     std::string second_text;
-    int default_answer = 1;       // 1 or 2
+    int default_answer = 1;  // 1 or 2
     int seconds_left = 0;
     int result = 0;
 

@@ -66,11 +66,11 @@ int AutoSaveMail(const AutoSaveRequest& request)
         core::ShowMessage("E_ASAVE", target);
         return 0;
     }
-    std::string text = platform::win::AnsiToOem(WithTag(
-        core::LangText3(" -=[ Teil einer Nachricht aus Area *%s* gesichert ]=-\r\r",
-                        " -=[ Part of Message saved from area *%s* ]=-\r\r",
-                        " -=[ Часть письма сохранена из области *%s* ]=-\r\r"),
-        request.area_tag));
+    std::string text =
+        platform::win::AnsiToOem(WithTag(core::LangText3(" -=[ Teil einer Nachricht aus Area *%s* gesichert ]=-\r\r",
+                                                         " -=[ Part of Message saved from area *%s* ]=-\r\r",
+                                                         " -=[ Часть письма сохранена из области *%s* ]=-\r\r"),
+                                         request.area_tag));
     if (request.marked.empty()) {
         text += request.text;
     } else {

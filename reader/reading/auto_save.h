@@ -20,11 +20,11 @@ std::string AutoSaveTargetTag(std::string_view current_tag);
 
 struct AutoSaveRequest
 {
-    std::string area_tag;               // the current area
-    core::MailHeader header;            // the shown mail
-    std::string text;                   // its stored (OEM) text
-    std::vector<std::string> marked;    // the marked display lines; empty: the whole mail
-    bool marked_in_oem = false;         // the display shows OEM text
+    std::string area_tag;             // the current area
+    core::MailHeader header;          // the shown mail
+    std::string text;                 // its stored (OEM) text
+    std::vector<std::string> marked;  // the marked display lines; empty: the whole mail
+    bool marked_in_oem = false;       // the display shows OEM text
 };
 
 // 1 saved; 0 after its message ("E_NOSAVETOSSRUN" while the tosser runs, "E_ASAVE", "E_AMAILSAVE").

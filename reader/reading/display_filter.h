@@ -58,7 +58,7 @@ struct DisplayFilter
     // N of "show last N", or 0 for all mails (the option off, or N not above 0).
     int LastMailsLimit() const;
 
-    bool Read(std::span<const std::uint8_t> bytes);   // false when fewer than 296 bytes are given
+    bool Read(std::span<const std::uint8_t> bytes);  // false when fewer than 296 bytes are given
     bool Write(std::span<std::uint8_t> bytes) const;
 };
 
@@ -69,7 +69,7 @@ DisplayFilter LoadStartupDisplayFilter();
 // What the test needs besides the record and the header.
 struct FilterContext
 {
-    bool hide_deleted = true;   // `HideDeleted`
+    bool hide_deleted = true;  // `HideDeleted`
     std::time_t now = 0;
     std::int32_t last_call = 0;  // the last-call stamp of "lastcall.idx"
 };

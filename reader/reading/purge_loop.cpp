@@ -51,9 +51,10 @@ void PurgeAreas(int first, int last)
         }
         const bool purged = core::DbPurgeArea(index) == core::AREADB_OK;
         (void)core::DbLockArea(index, core::kUnlockAreaOperation);
-        Report(current, total, WithTag(purged ? core::LangText2("Purged %s", "Сжата %s")
-                                              : core::LangText2("Failed purging %s", "Ошибка при сжатии %s"),
-                                       tag));
+        Report(current, total,
+               WithTag(purged ? core::LangText2("Purged %s", "Сжата %s")
+                              : core::LangText2("Failed purging %s", "Ошибка при сжатии %s"),
+                       tag));
     }
     Report(total, total, core::LangText2("Purge ended", "Сжатие базы закончено"));
 }

@@ -10,14 +10,14 @@ namespace reader {
 
 struct ReaderSwitches
 {
-    bool view_oem = false;             // `ViewOem` (Colors)
-    bool short_area_list = false;      // `ShortAreaList` (Common): the area steps follow the user's area order
-    bool blink_scroll_lock = false;    // `NoBlinkScrollLock` (Common): the light tells of waiting mail
-    bool repeat_quote = true;          // `RepeatQuote` (Editor)
-    bool multi_space = false;          // `MultiSpace` (Editor)
-    bool nodelist_location = false;    // `NdlPrefer` (Editor)
-    std::string first_name;            // `FirstName` (Common), at most 99 characters
-    std::string second_name;           // `SecondName` (Common)
+    bool view_oem = false;           // `ViewOem` (Colors)
+    bool short_area_list = false;    // `ShortAreaList` (Common): the area steps follow the user's area order
+    bool blink_scroll_lock = false;  // `NoBlinkScrollLock` (Common): the light tells of waiting mail
+    bool repeat_quote = true;        // `RepeatQuote` (Editor)
+    bool multi_space = false;        // `MultiSpace` (Editor)
+    bool nodelist_location = false;  // `NdlPrefer` (Editor)
+    std::string first_name;          // `FirstName` (Common), at most 99 characters
+    std::string second_name;         // `SecondName` (Common)
 };
 
 ReaderSwitches CurrentReaderSwitches();

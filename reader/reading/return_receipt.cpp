@@ -61,7 +61,8 @@ core::NetmailFields BuildReceipt(const core::MailHeader& h, const std::vector<st
         "has been read by %s\r\r",
         "\r\r*/Автоматически созданное сообщение Vesk/*\r\rВаше письмо от %s с темой:\r\r\"%s\"\r\r"
         "прочитано получателем %s\r\r");
-    f.text = Fill(format, platform::win::OemToAnsi(h.date.Get()), platform::win::OemToAnsi(h.subject.Get()), f.from_name);
+    f.text =
+        Fill(format, platform::win::OemToAnsi(h.date.Get()), platform::win::OemToAnsi(h.subject.Get()), f.from_name);
     for (const std::string& line : extra_lines)
         f.text += line + "\r";
     return f;

@@ -114,10 +114,10 @@ std::string SenderLocation(const core::MailHeader& h, std::string_view text, boo
 
 std::string SenderLocation(const core::MailHeader& header, std::string_view text, bool nodelist_first)
 {
-    const LocationSources sources{CitiesList(), EmailsList(),
-                                  [](const core::MailHeader::Address& a, std::string& out) {
+    const LocationSources sources{CitiesList(), EmailsList(), [](const core::MailHeader::Address& a, std::string& out) {
                                       core::NodeInfo node;
-                                      if (core::NodeLookup().FindNodeByAddress(a.zone, a.net, a.node, a.point, node) != 1)
+                                      if (core::NodeLookup().FindNodeByAddress(a.zone, a.net, a.node, a.point, node) !=
+                                          1)
                                           return false;
                                       out = platform::win::OemToAnsi(node.location);
                                       return true;

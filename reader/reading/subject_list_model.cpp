@@ -15,8 +15,8 @@ std::string FormatSubjectLine(const core::MailHeader& h, int number, int header_
 {
     char size[32];
     std::snprintf(size, sizeof size, "%5.1fK", static_cast<double>(h.text_length) / 1024.0);
-    std::string line = structured ? std::string("\t") + std::string(static_cast<std::size_t>(depth_marks), '#')
-                                  : std::string(" \t");
+    std::string line =
+        structured ? std::string("\t") + std::string(static_cast<std::size_t>(depth_marks), '#') : std::string(" \t");
     line += h.from.Get();
     line += '\t';
     line += h.to.Get();
@@ -49,7 +49,7 @@ const std::string& SubjectListModel::Line(int row) const
 int SubjectListModel::HeaderNumber(int row) const
 {
     return row >= 0 && row < static_cast<int>(m_header_numbers.size()) ? m_header_numbers[static_cast<std::size_t>(row)]
-                                                                        : -1;
+                                                                       : -1;
 }
 
 int SubjectListModel::RowOfHeader(int header_number) const

@@ -26,8 +26,8 @@ std::string FormatSubjectLine(const core::MailHeader& header, int number, int he
 
 struct FillOptions
 {
-    bool structured = false;     // `StructDisplay`
-    int last_mails = 0;          // only the last N mails; 0 for all
+    bool structured = false;                // `StructDisplay`
+    int last_mails = 0;                     // only the last N mails; 0 for all
     const DisplayFilter* filter = nullptr;  // flat lists only; null shows every mail
     FilterContext filter_context;           // hide_deleted applies to both forms
     int max_depth_marks = 0x7FFFFFFF;       // most '#' marks of a line
@@ -44,8 +44,8 @@ public:
     int Count() const { return m_lines.GetCount(); }
     const core::CConfigList& Lines() const { return m_lines; }
     const std::string& Line(int row) const;
-    int HeaderNumber(int row) const;   // -1 outside the list
-    int RowOfHeader(int header_number) const;   // -1 when no line has it
+    int HeaderNumber(int row) const;           // -1 outside the list
+    int RowOfHeader(int header_number) const;  // -1 when no line has it
     int FirstUnreadRow() const { return m_first_unread; }
     int LastReadRow() const { return m_last_read; }
     int RememberedRow(int slot) const { return m_remembered_rows[static_cast<std::size_t>(slot)]; }

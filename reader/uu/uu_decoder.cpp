@@ -126,15 +126,12 @@ CUuDecoder::~CUuDecoder()
 int CUuDecoder::DecodeLine(std::string_view line)
 {
     switch (m_state) {
-    case State::WaitBegin:
-        return OnBegin(line);
-    case State::Data:
-        return OnData(line);
+    case State::WaitBegin: return OnBegin(line);
+    case State::Data: return OnData(line);
     case State::ExpectEnd:
         m_state = State::Finished;
         return line.starts_with(kEnd) ? core::kUuFinished : core::kUuFailed;
-    case State::Finished:
-        break;
+    case State::Finished: break;
     }
     return core::kUuFinished;
 }
@@ -191,15 +188,13 @@ int CUuDecoder::OnBegin(std::string_view line)
 int CUuDecoder::OnData(std::string_view line)
 {
     switch (DecodeUuDataLine(line, m_pending)) {
-    case UuDataLine::Skipped:
-        return core::kUuGoOn;
+    case UuDataLine::Skipped: return core::kUuGoOn;
     case UuDataLine::Zero:
         if (!Publish())
             return Fail();
         m_state = State::ExpectEnd;
         return core::kUuGoOn;
-    case UuDataLine::Bytes:
-        break;
+    case UuDataLine::Bytes: break;
     }
     if (m_pending.size() >= kFlushBytes && !Flush())
         return Fail();

@@ -82,7 +82,7 @@ private:
     std::string m_target;     // the path the user chose
     std::string m_temporary;  // where the bytes go until the file is complete
     platform::win::File m_file;
-    std::string m_pending;    // decoded bytes not yet written
+    std::string m_pending;  // decoded bytes not yet written
 };
 
 // Makes the core's collection decoders use CUuDecoder with the window as owner.

@@ -21,10 +21,10 @@ TEST(ChooseDataDirectory, Cases)
     };
     const Case cases[] = {
         {{"-d", "/srv/fido"}, "/srv/fido"},
-        {{"-d/srv/fido"}, "/srv/fido"},                    // written directly behind the switch
-        {{"-dl2"}, "/opt/vesk"},                           // the diagnostic switch is no data directory
+        {{"-d/srv/fido"}, "/srv/fido"},  // written directly behind the switch
+        {{"-dl2"}, "/opt/vesk"},         // the diagnostic switch is no data directory
         {{"-dl2", "-d", "/srv/fido"}, "/srv/fido"},
-        {{"-d", "x"}, "/opt/vesk"},                        // one character: the program's folder
+        {{"-d", "x"}, "/opt/vesk"},  // one character: the program's folder
         {{"-dx"}, "/opt/vesk"},
         {{"-d"}, "/opt/vesk"},
         {{}, "/opt/vesk"},
@@ -33,7 +33,7 @@ TEST(ChooseDataDirectory, Cases)
         {{"-s", "/home/u/work-dir/x.vks"}, "/opt/vesk"},   // "-d" inside a word is no switch
         {{"-s", "/data/x.vks", "nosplash"}, "/opt/vesk"},  // nor is a path that begins with "/d"
         {{"-s", "c:\\work-dir\\x.vks", "-d", "/srv/fido"}, "/srv/fido"},
-        {{"-d", "fido"}, "/home/u/fido"},                  // relative to where the program was started
+        {{"-d", "fido"}, "/home/u/fido"},  // relative to where the program was started
         {{"nosplash", "-d", "/srv/my fido", "-recycle"}, "/srv/my fido"},
     };
     for (const auto& c : cases) {

@@ -116,9 +116,11 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderSetsUpTheStation)
     EXPECT_TRUE(ui::testing::Failures().empty());
     EXPECT_TRUE(BoxTexts().empty());
 
-    struct stat st {};
+    struct stat st
+    {
+    };
     ASSERT_EQ(stat((m_data + "/vesk.ini").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);   // it holds the session password
+    EXPECT_EQ(st.st_mode & 0777, 0600u);  // it holds the session password
     EXPECT_EQ(core::ProfileGetString(core::ProfileSection::Bosses, "Boss0", ""),
               "Boss Station;2:5020/1;7-495-1234567;Pavel Sidorov;2:5020/1.42;secret;PKZIP;echolist.txt;"
               "allfiles.zip;allfiles.fls;newfiles.zip;newfiles.fls;AreaFix;secret;0;FileFix;secret;0;secret;*;0;0;0;0");

@@ -44,8 +44,8 @@ std::string Hex(const std::string& bytes)
 
 std::vector<std::string> ChecksumSamples()
 {
-    std::vector<std::string> buffers = {"",  "a", "abc", "123456789", std::string(1, '\0'), std::string(300, '\xFF'),
-                                        std::string(513, '\xA5')};
+    std::vector<std::string> buffers = {
+        "", "a", "abc", "123456789", std::string(1, '\0'), std::string(300, '\xFF'), std::string(513, '\xA5')};
     std::mt19937 rng(1234);
     for (std::size_t size : {2u, 3u, 17u, 64u, 1000u, 4096u, 5000u}) {
         std::string b(size, '\0');

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <csignal>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -12,11 +12,12 @@ bool RequirePeer(const std::string& program);
 
 struct RunResult
 {
-    int exit_code = -1;   // -1 when the program could not be started or was killed by a signal
-    std::string output;   // standard output and standard error together
+    int exit_code = -1;  // -1 when the program could not be started or was killed by a signal
+    std::string output;  // standard output and standard error together
 };
 
 // Runs a program from an argument vector (no shell), optionally in a working folder, with bytes on stdin.
-RunResult RunPeer(const std::vector<std::string>& argv, const std::string& cwd = {}, const std::string& stdin_bytes = {});
+RunResult RunPeer(const std::vector<std::string>& argv, const std::string& cwd = {},
+                  const std::string& stdin_bytes = {});
 
 }  // namespace testsupport

@@ -18,8 +18,8 @@ bool PngSize(const std::string& path, int& width, int& height)
     if (bytes[12] != 'I' || bytes[13] != 'H' || bytes[14] != 'D' || bytes[15] != 'R')
         return false;
     auto be32 = [&](std::size_t at) {
-        return static_cast<int>((static_cast<unsigned>(bytes[at]) << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) |
-                                bytes[at + 3]);
+        return static_cast<int>((static_cast<unsigned>(bytes[at]) << 24) | (bytes[at + 1] << 16) |
+                                (bytes[at + 2] << 8) | bytes[at + 3]);
     };
     width = be32(16);
     height = be32(20);

@@ -12,7 +12,7 @@ namespace ui = platform::ui;
 
 void QtScreenTest::SetUpTestSuite()
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);   // also when run by hand
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);  // also when run by hand
     s_started = ui::InitializeUi(ui::BackendKind::Qt);
     platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
 }

@@ -42,9 +42,9 @@ private:
     void PutByte(unsigned value);
 
     DeflateChannel& m_channel;
-    std::uint32_t& m_written;   // the entry's compressed-size accumulator
+    std::uint32_t& m_written;  // the entry's compressed-size accumulator
     std::uint16_t m_buf = 0;
-    unsigned m_valid = 0;       // bits held in m_buf
+    unsigned m_valid = 0;  // bits held in m_buf
     std::uint8_t m_out[kOutBufSize] = {};
     unsigned m_out_len = 0;
 };

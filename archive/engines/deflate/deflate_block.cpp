@@ -4,8 +4,7 @@
 
 namespace archive::deflate {
 
-DeflateBlock::DeflateBlock(BitWriter& out, DeflateJob& job)
-    : m_tables(SharedDeflateTables()), m_out(out), m_job(job)
+DeflateBlock::DeflateBlock(BitWriter& out, DeflateJob& job) : m_tables(SharedDeflateTables()), m_out(out), m_job(job)
 {
     m_l_desc = {m_dyn_ltree, m_tables.fixed_ltree.data(), kExtraLengthBits.data(), kLiterals + 1, kLCodes, kMaxBits};
     m_d_desc = {m_dyn_dtree, m_tables.fixed_dtree.data(), kExtraDistanceBits.data(), 0, kDCodes, kMaxBits};
@@ -93,8 +92,7 @@ namespace {
 
 // The run-length walk over a tree's code lengths shared by counting and sending: calls emit(length, count)
 // for each run, where a run of fewer than min_count is given as count single lengths by the caller.
-template <class Emit>
-void WalkCodeLengths(const TreeNode* tree, int max_code, Emit&& emit)
+template <class Emit> void WalkCodeLengths(const TreeNode* tree, int max_code, Emit&& emit)
 {
     int prevlen = -1;
     int nextlen = tree[0].len;
@@ -203,8 +201,7 @@ void DeflateBlock::SendAllTrees(int lcodes, int dcodes, int blcodes)
         m_fault = true;
 }
 
-template <class Entry>
-void DeflateBlock::CompressItems(const Entry* ltree, const Entry* dtree)
+template <class Entry> void DeflateBlock::CompressItems(const Entry* ltree, const Entry* dtree)
 {
     unsigned dx = 0;
     unsigned fx = 0;

@@ -38,8 +38,7 @@ private:
     void ClassifyFileType();
     int BuildBitLengthTree();
     void SendAllTrees(int lcodes, int dcodes, int blcodes);
-    template <class Entry>
-    void CompressItems(const Entry* ltree, const Entry* dtree);
+    template <class Entry> void CompressItems(const Entry* ltree, const Entry* dtree);
 
     const DeflateTables& m_tables;
     BitWriter& m_out;
@@ -53,18 +52,18 @@ private:
     TreeDesc m_d_desc;
     TreeDesc m_bl_desc;
 
-    std::uint8_t m_lit_buf[kLitBufSize];     // literal, or match length - 3
-    std::uint16_t m_dist_buf[kDistBufSize];  // match distance - 1
-    std::uint8_t m_flag_buf[kLitBufSize / 8];// one bit per item: 1 match, 0 literal
+    std::uint8_t m_lit_buf[kLitBufSize];       // literal, or match length - 3
+    std::uint16_t m_dist_buf[kDistBufSize];    // match distance - 1
+    std::uint8_t m_flag_buf[kLitBufSize / 8];  // one bit per item: 1 match, 0 literal
     unsigned m_last_lit = 0;
     unsigned m_last_dist = 0;
     unsigned m_last_flags = 0;
     std::uint8_t m_flags = 0;
     std::uint8_t m_flag_bit = 1;
 
-    std::int64_t m_opt_len = 0;       // bits of the block with dynamic codes
-    std::int64_t m_fixed_len = 0;     // bits of the block with the fixed codes
-    std::int64_t m_compressed_len = 0;// bits of the stream so far
+    std::int64_t m_opt_len = 0;         // bits of the block with dynamic codes
+    std::int64_t m_fixed_len = 0;       // bits of the block with the fixed codes
+    std::int64_t m_compressed_len = 0;  // bits of the stream so far
     bool m_fault = false;
 };
 

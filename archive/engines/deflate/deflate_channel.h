@@ -28,16 +28,15 @@ constexpr std::uint16_t kFileTypeUnknown = 2;
 
 struct DeflateJob
 {
-    int level = 7;                          // 1 to 9
-    std::int64_t bytes_to_read = 0;         // the file's size; the engine lowers it by every read
-    std::uint32_t compressed_size = 0;      // bytes written for the entry (set to 0 at the start)
+    int level = 7;                                 // 1 to 9
+    std::int64_t bytes_to_read = 0;                // the file's size; the engine lowers it by every read
+    std::uint32_t compressed_size = 0;             // bytes written for the entry (set to 0 at the start)
     std::uint16_t* internal_attributes = nullptr;  // classified when it holds kFileTypeUnknown
-    std::uint16_t* method = nullptr;        // set to 0 when the entry is written stored, without framing
-    const bool* cancel = nullptr;           // asked in every loop; none means never cancelled
+    std::uint16_t* method = nullptr;               // set to 0 when the entry is written stored, without framing
+    const bool* cancel = nullptr;                  // asked in every loop; none means never cancelled
 };
 
-enum class DeflateResult
-{
+enum class DeflateResult {
     Done,           // the stream is complete
     Cancelled,      // stopped early: what was tallied is flushed, the entry is not whole
     InternalFault,  // the encoder met a state it must never reach: the output is not a sound stream
@@ -46,7 +45,7 @@ enum class DeflateResult
 struct DeflateOutcome
 {
     DeflateResult result = DeflateResult::Done;
-    std::uint32_t compressed_length = 0;    // as counted by the block builder, in bytes
+    std::uint32_t compressed_length = 0;  // as counted by the block builder, in bytes
 };
 
 // Compresses the source from its current position into a raw Deflate stream (RFC 1951) until

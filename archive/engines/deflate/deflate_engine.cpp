@@ -12,16 +12,10 @@ namespace archive::deflate {
 namespace {
 
 constexpr LevelConfig kLevels[10] = {
-    {0, 0, 0, 0},         // 0: not used by this encoder
-    {4, 4, 8, 4},         // 1 to 3: greedy, the second value limits insertion
-    {4, 5, 16, 8},
-    {4, 6, 32, 32},
-    {4, 4, 16, 16},       // 4 to 9: lazy
-    {8, 16, 32, 32},
-    {8, 16, 128, 128},
-    {8, 32, 128, 256},
-    {32, 128, 258, 1024},
-    {32, 258, 258, 4096},
+    {0, 0, 0, 0},                                        // 0: not used by this encoder
+    {4, 4, 8, 4},                                        // 1 to 3: greedy, the second value limits insertion
+    {4, 5, 16, 8},   {4, 6, 32, 32},    {4, 4, 16, 16},  // 4 to 9: lazy
+    {8, 16, 32, 32}, {8, 16, 128, 128}, {8, 32, 128, 256}, {32, 128, 258, 1024}, {32, 258, 258, 4096},
 };
 
 // "No position": a hash head or chain link of 0. Position 0 is therefore never a match source.
@@ -70,14 +64,14 @@ private:
     std::uint16_t m_prev[kWindowHalf] = {};
 
     unsigned m_ins_h = 0;
-    unsigned m_strstart = 0;        // the position being coded
-    unsigned m_lookahead = 0;       // valid bytes from m_strstart on
-    unsigned m_match_start = 0;     // start of the longest match found
+    unsigned m_strstart = 0;     // the position being coded
+    unsigned m_lookahead = 0;    // valid bytes from m_strstart on
+    unsigned m_match_start = 0;  // start of the longest match found
     unsigned m_prev_length = kMinMatch - 1;
-    std::int64_t m_block_start = 0; // where the current block began; negative once slid out of the window
+    std::int64_t m_block_start = 0;  // where the current block began; negative once slid out of the window
     bool m_eof = false;
     bool m_cancelled = false;
-    std::int64_t m_total = 0;       // the file's size, for progress
+    std::int64_t m_total = 0;  // the file's size, for progress
     std::int64_t m_done = 0;
 };
 
@@ -148,8 +142,8 @@ unsigned Compressor::LongestMatch(unsigned cur_match)
             break;
         }
         const std::uint8_t* const match = m_window + cur_match;
-        if (match[best_len] != scan[best_len] || match[best_len - 1] != scan[best_len - 1] ||
-            match[0] != scan[0] || match[1] != scan[1])
+        if (match[best_len] != scan[best_len] || match[best_len - 1] != scan[best_len - 1] || match[0] != scan[0] ||
+            match[1] != scan[1])
             continue;
 
         // The first two bytes agree; compare the rest in runs of 8 bytes.

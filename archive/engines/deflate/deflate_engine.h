@@ -10,10 +10,10 @@ namespace archive::deflate {
 // Search effort of one compression level.
 struct LevelConfig
 {
-    unsigned good_length;   // a previous match this long quarters the chain walk
-    unsigned max_lazy;      // lazy levels: no new search after a match this long; greedy: insertion limit
-    unsigned nice_length;   // a match this long ends the walk
-    unsigned max_chain;     // chain entries tried at most
+    unsigned good_length;  // a previous match this long quarters the chain walk
+    unsigned max_lazy;     // lazy levels: no new search after a match this long; greedy: insertion limit
+    unsigned nice_length;  // a match this long ends the walk
+    unsigned max_chain;    // chain entries tried at most
 };
 
 // Levels outside 1 to 9 take the nearest of them.

@@ -14,9 +14,9 @@ constexpr unsigned kWindowSize = 2 * kWindowHalf;
 constexpr unsigned kWindowMask = kWindowHalf - 1;
 constexpr unsigned kMinMatch = 3;
 constexpr unsigned kMaxMatch = 258;
-constexpr unsigned kMinLookahead = kMaxMatch + kMinMatch + 1;  // 262
-constexpr unsigned kMaxDistance = kWindowHalf - kMinLookahead; // 32,506
-constexpr unsigned kTooFar = 4096;                            // a 3-byte match farther back costs too much
+constexpr unsigned kMinLookahead = kMaxMatch + kMinMatch + 1;   // 262
+constexpr unsigned kMaxDistance = kWindowHalf - kMinLookahead;  // 32,506
+constexpr unsigned kTooFar = 4096;                              // a 3-byte match farther back costs too much
 
 // Insertion hash: 15 bits, updated by 5-bit shifts, so three bytes make one hash value.
 constexpr unsigned kHashBits = 15;
@@ -36,7 +36,7 @@ constexpr unsigned kLCodes = kLiterals + 1 + kLengthCodes;  // 286 codes used in
 constexpr unsigned kFixedLCodes = kLCodes + 2;              // 288 with the two fixed-only codes
 constexpr unsigned kDCodes = 30;
 constexpr unsigned kBLCodes = 19;
-constexpr unsigned kHeapSize = 2 * kLCodes + 1;             // 573
+constexpr unsigned kHeapSize = 2 * kLCodes + 1;  // 573
 constexpr unsigned kMaxBits = 15;
 constexpr unsigned kMaxBLBits = 7;
 
@@ -50,15 +50,14 @@ constexpr unsigned kStoredBlock = 0;
 constexpr unsigned kFixedBlock = 1;
 constexpr unsigned kDynamicBlock = 2;
 
-constexpr std::array<std::uint8_t, kLengthCodes> kExtraLengthBits = {
-    0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<std::uint8_t, kDCodes> kExtraDistanceBits = {
-    0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-constexpr std::array<std::uint8_t, kBLCodes> kExtraBLBits = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 7};
+constexpr std::array<std::uint8_t, kLengthCodes> kExtraLengthBits = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                                     2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr std::array<std::uint8_t, kDCodes> kExtraDistanceBits = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                                                  6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr std::array<std::uint8_t, kBLCodes> kExtraBLBits = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 7};
 // The order in which the bit-length code lengths are sent.
-constexpr std::array<std::uint8_t, kBLCodes> kBLOrder = {
-    16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+constexpr std::array<std::uint8_t, kBLCodes> kBLOrder = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                                         11, 4,  12, 3, 13, 2, 14, 1, 15};
 
 // A code and its length, the code already bit-reversed for sending least significant bit first.
 struct FixedCode
@@ -69,10 +68,10 @@ struct FixedCode
 
 struct DeflateTables
 {
-    std::array<std::uint8_t, 256> length_code{};    // match length - 3 -> length code - 257; 255 (258) -> 28
+    std::array<std::uint8_t, 256> length_code{};            // match length - 3 -> length code - 257; 255 (258) -> 28
     std::array<std::uint16_t, kLengthCodes> base_length{};  // first length - 3 of each length code
-    std::array<std::uint8_t, 512> dist_code{};      // distance - 1 below 256, else 256 + (distance - 1) / 128
-    std::array<std::uint16_t, kDCodes> base_dist{}; // first distance - 1 of each distance code
+    std::array<std::uint8_t, 512> dist_code{};              // distance - 1 below 256, else 256 + (distance - 1) / 128
+    std::array<std::uint16_t, kDCodes> base_dist{};         // first distance - 1 of each distance code
     std::array<FixedCode, kFixedLCodes> fixed_ltree{};
     std::array<FixedCode, kDCodes> fixed_dtree{};
 };

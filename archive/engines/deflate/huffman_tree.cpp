@@ -101,9 +101,8 @@ void HuffmanBuilder::GenBitLengths(TreeDesc& desc, std::int64_t& opt_len, std::i
         if (n > desc.max_code)
             continue;  // an inner node
         ++m_bl_count[bits];
-        const unsigned xbits = static_cast<unsigned>(n) >= desc.extra_base && desc.extra_bits
-                                   ? desc.extra_bits[n - desc.extra_base]
-                                   : 0;
+        const unsigned xbits =
+            static_cast<unsigned>(n) >= desc.extra_base && desc.extra_bits ? desc.extra_bits[n - desc.extra_base] : 0;
         const std::int64_t f = tree[n].freq;
         opt_len += f * (bits + xbits);
         if (desc.fixed)

@@ -21,12 +21,12 @@ struct TreeNode
 struct TreeDesc
 {
     TreeNode* tree = nullptr;
-    const FixedCode* fixed = nullptr;       // the fixed codes, to price the same items with them; or none
+    const FixedCode* fixed = nullptr;  // the fixed codes, to price the same items with them; or none
     const std::uint8_t* extra_bits = nullptr;
-    unsigned extra_base = 0;                // first symbol with extra bits
-    unsigned elems = 0;                     // symbols of the alphabet
-    unsigned max_length = 0;                // longest code allowed
-    int max_code = -1;                      // largest symbol with a non-zero frequency (after building)
+    unsigned extra_base = 0;  // first symbol with extra bits
+    unsigned elems = 0;       // symbols of the alphabet
+    unsigned max_length = 0;  // longest code allowed
+    int max_code = -1;        // largest symbol with a non-zero frequency (after building)
 };
 
 class HuffmanBuilder
@@ -44,7 +44,7 @@ private:
 
     int m_heap[kHeapSize] = {};
     int m_heap_len = 0;
-    int m_heap_max = 0;     // the sorted part of m_heap starts here
+    int m_heap_max = 0;  // the sorted part of m_heap starts here
     std::uint8_t m_depth[kHeapSize] = {};
     std::uint16_t m_bl_count[kMaxBits + 1] = {};
 };

@@ -11,7 +11,8 @@ namespace {
 // is a symbol; a larger one is an inner node. Inner nodes are handed out downward from below the root.
 struct SfTree
 {
-    SfTree(int symbols, int nodes) : leaf_limit(symbols - 1), root(nodes - 1), next_inner(nodes - 2), links(nodes * 2, -1)
+    SfTree(int symbols, int nodes)
+        : leaf_limit(symbols - 1), root(nodes - 1), next_inner(nodes - 2), links(nodes * 2, -1)
     {
     }
     int leaf_limit;

@@ -14,14 +14,14 @@ constexpr std::size_t kWindowSize = 32768;
 constexpr std::size_t kWindowMask = kWindowSize - 1;
 
 // Length codes 257 to 285; 286 and 287 are invalid codes.
-const std::uint16_t kLengthBase[31] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27, 31,
+const std::uint16_t kLengthBase[31] = {3,  4,  5,  6,  7,  8,  9,  10,  11,  13,  15,  17,  19,  23, 27, 31,
                                        35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258, 0,  0};
-const std::uint8_t kLengthExtra[31] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2,
+const std::uint8_t kLengthExtra[31] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2,  2, 2,
                                        3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0, 99, 99};
-const std::uint16_t kDistBase[30] = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
-                                     33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
+const std::uint16_t kDistBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                     33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
                                      1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-const std::uint8_t kDistExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
+const std::uint8_t kDistExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                      6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 // Order of the code-length code lengths.
 const std::uint8_t kClOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
@@ -263,9 +263,9 @@ bool ZipDecoder::InflateCodes(const HuffTableData& lit, const HuffTableData& dis
         unsigned length = e.value + extra;
         HuffEntry d;
         if (!Decode(dist, d))
-            return !m_at_end ? (m_ex.RaiseError(m_file_name, fixed ? ArcMsg::BadBlock : ArcMsg::IncompleteCodeSet),
-                                false)
-                             : false;
+            return !m_at_end
+                       ? (m_ex.RaiseError(m_file_name, fixed ? ArcMsg::BadBlock : ArcMsg::IncompleteCodeSet), false)
+                       : false;
         if (d.exit == 99) {
             if (m_at_end)
                 return false;

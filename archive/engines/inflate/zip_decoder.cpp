@@ -76,12 +76,13 @@ bool ZipDecoder::Run()
             break;
         }
         case 1: Unshrink(); break;
-        case 2: case 3: case 4: case 5: Unreduce(); break;
+        case 2:
+        case 3:
+        case 4:
+        case 5: Unreduce(); break;
         case 6: Explode(); break;
         case 8: Inflate(); break;
-        default:
-            m_ex.ReportError(m_file_name, ArcMsg::UnsupportedMethod);
-            break;
+        default: m_ex.ReportError(m_file_name, ArcMsg::UnsupportedMethod); break;
         }
         Flush();
     } catch (...) {
@@ -118,8 +119,8 @@ bool ZipDecoder::Refill()
             m_at_end = true;
             return false;
         }
-        const std::size_t want = left < static_cast<std::int64_t>(kInputSize) ? static_cast<std::size_t>(left)
-                                                                              : kInputSize;
+        const std::size_t want =
+            left < static_cast<std::int64_t>(kInputSize) ? static_cast<std::size_t>(left) : kInputSize;
         const std::size_t got = m_ex.m_read_block(m_input, nullptr, want, 0, m_decrypt, m_in.data());
         if (got > 0) {
             m_in_count = got;

@@ -106,20 +106,21 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
     return walk.selected;
 }
 
-bool TUnZip::WalkCentralRecords(ArcHandle& archive, std::uint32_t offset, std::uint32_t limit,
-                                const ZipEndRecord& end, CentralWalk& walk)
+bool TUnZip::WalkCentralRecords(ArcHandle& archive, std::uint32_t offset, std::uint32_t limit, const ZipEndRecord& end,
+                                CentralWalk& walk)
 {
     std::uint8_t buf[kZipCentralSize];
     while (!GetCancel()) {
         // The disk ends where no further whole header can be read.
-        if (offset + static_cast<std::uint64_t>(kZipCentralSize) > limit || !ReadAt(archive, offset, buf, kZipCentralSize))
+        if (offset + static_cast<std::uint64_t>(kZipCentralSize) > limit ||
+            !ReadAt(archive, offset, buf, kZipCentralSize))
             return true;
         ZipCentralHeader c;
         c.Read(buf);
         if (c.signature != kZipCentralSig)
             return true;
-        const std::uint64_t next = static_cast<std::uint64_t>(offset) + kZipCentralSize + c.name_length +
-                                   c.extra_length + c.comment_length;
+        const std::uint64_t next =
+            static_cast<std::uint64_t>(offset) + kZipCentralSize + c.name_length + c.extra_length + c.comment_length;
         if (next > limit) {
             ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
             ++m_failed_entries;
@@ -211,8 +212,8 @@ std::int32_t TUnZip::ScanLocalHeaders(ArcHandle& archive)
             break;
         m_entry_name = ConvertName(raw);
         if (!m_entry_name.empty() && MatchesFileSpec(m_entry_name)) {
-            AddSelected(0, 1, static_cast<std::uint32_t>(offset), nullptr, h.dos_time, h.packed_size,
-                        h.unpacked_size, h.flags);
+            AddSelected(0, 1, static_cast<std::uint32_t>(offset), nullptr, h.dos_time, h.packed_size, h.unpacked_size,
+                        h.flags);
             ++selected;
         }
         offset += kZipLocalSize + h.name_length + h.extra_length + static_cast<std::uint64_t>(h.packed_size);
@@ -233,8 +234,9 @@ bool TUnZip::ReadLocalEntry(ArcHandle& archive, std::uint32_t offset, std::uint3
     m_local.Read(lb);
     std::string raw;
     // On a spanned set the data may go on on the next disks; only the header must lie whole on this one.
-    const std::uint32_t packed =
-        ArcType() == TArcType::atZipMV ? 0 : packed_size != 0 ? packed_size : m_local.packed_size;
+    const std::uint32_t packed = ArcType() == TArcType::atZipMV ? 0
+                                 : packed_size != 0             ? packed_size
+                                                                : m_local.packed_size;
     const std::uint64_t data_end =
         static_cast<std::uint64_t>(offset) + kZipLocalSize + m_local.name_length + m_local.extra_length + packed;
     if (m_local.name_length > kMaxNameLength || data_end > ArchiveSize() ||
@@ -355,8 +357,7 @@ bool TUnZip::CheckPassword(ArcHandle& archive)
     bool passed = false;
     if (got == kZipCryptHeaderSize) {
         auto test = [&](const std::string& pw) {
-            return ZipCryptCheckHeader(header, kZipCryptHeaderSize, m_local.flags, pw, m_local.dos_time,
-                                       m_local.crc32);
+            return ZipCryptCheckHeader(header, kZipCryptHeaderSize, m_local.flags, pw, m_local.dos_time, m_local.crc32);
         };
         passed = test(Password);
         for (std::size_t i = 0; !passed && i < Passwords.size(); ++i) {

@@ -77,8 +77,8 @@ bool ZipCryptCheckHeader(const std::uint8_t* buffer, std::size_t header_length, 
     for (std::size_t i = 0; i < kZipCryptHeaderSize; ++i)
         copy[i] = buffer[i];
     ZipCryptDecodeBuffer(copy, kZipCryptHeaderSize);
-    const std::uint8_t expected = (flags & 0x0008) ? static_cast<std::uint8_t>((dos_time >> 8) & 0xFF)
-                                                   : static_cast<std::uint8_t>(crc32 >> 24);
+    const std::uint8_t expected =
+        (flags & 0x0008) ? static_cast<std::uint8_t>((dos_time >> 8) & 0xFF) : static_cast<std::uint8_t>(crc32 >> 24);
     return copy[kZipCryptHeaderSize - 1] == expected;
 }
 

@@ -78,10 +78,12 @@ public:
         QApplication::setFont(qt::DialogFont());
         const QFontMetrics fm(qt::DialogFont());
         // The average width of the alphabet, rounded as the window system computes its dialog base unit.
-        const int alphabet = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        const int alphabet =
+            fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
         m_base = BaseUnits{(alphabet / 26 + 1) / 2, fm.height()};
         SetWakeHook([] {
-            QMetaObject::invokeMethod(qApp, [] { ProcessPendingCalls(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { ProcessPendingCalls(); }, Qt::QueuedConnection);
         });
         SetEventPump([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     }
@@ -170,9 +172,9 @@ public:
 
     std::optional<std::string> FolderDialog(std::string_view title, std::string_view start, Dialog* owner) override
     {
-        const QString dir = QFileDialog::getExistingDirectory(OwnerWidget(owner), qt::FromAnsi(title),
-                                                              QString::fromStdString(std::string(start)),
-                                                              QFileDialog::ShowDirsOnly);
+        const QString dir =
+            QFileDialog::getExistingDirectory(OwnerWidget(owner), qt::FromAnsi(title),
+                                              QString::fromStdString(std::string(start)), QFileDialog::ShowDirsOnly);
         if (dir.isEmpty())
             return std::nullopt;
         return dir.toStdString();
@@ -207,10 +209,7 @@ public:
         return chosen ? chosen->data().toInt() : 0;
     }
 
-    void SetClipboardText(std::string_view ansi) override
-    {
-        QGuiApplication::clipboard()->setText(qt::FromAnsi(ansi));
-    }
+    void SetClipboardText(std::string_view ansi) override { QGuiApplication::clipboard()->setText(qt::FromAnsi(ansi)); }
 
     std::string ClipboardText() override { return qt::ToAnsi(QGuiApplication::clipboard()->text(), true); }
 

@@ -25,9 +25,12 @@ namespace platform::ui::qt {
 
 namespace {
 
-constexpr int kDefaultTabUnits = 32;   // tab stops without explicit ones: every 32 dialog units
+constexpr int kDefaultTabUnits = 32;  // tab stops without explicit ones: every 32 dialog units
 
-QFont FontOf(const ControlState& c) { return c.has_font ? ToQFont(c.font) : DialogFont(); }
+QFont FontOf(const ControlState& c)
+{
+    return c.has_font ? ToQFont(c.font) : DialogFont();
+}
 
 Qt::Alignment AlignmentOf(const ControlState& c)
 {
@@ -158,8 +161,9 @@ void SyncTree(QTreeWidget* tree, const ControlState& c, unsigned what)
                 const auto& cells = c.rows[i].cells;
                 item->setText(col, col < static_cast<int>(cells.size()) ? FromAnsi(cells[col]) : QString());
                 if (col < static_cast<int>(c.columns.size()))
-                    item->setTextAlignment(col, c.columns[col].align == 1 ? Qt::AlignRight
-                                                : c.columns[col].align == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+                    item->setTextAlignment(col, c.columns[col].align == 1   ? Qt::AlignRight
+                                                : c.columns[col].align == 2 ? Qt::AlignHCenter
+                                                                            : Qt::AlignLeft);
             }
         }
     }
@@ -216,8 +220,13 @@ void ListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->translate(r.topLeft());
         painter->setClipRect(QRect(0, 0, r.width(), r.height()));
         QtPainter p(*painter, Rect{0, 0, r.width(), r.height()});
-        DrawItemInfo info{m_id, index.row(), Rect{0, 0, r.width(), r.height()}, selected,
-                          static_cast<bool>(option.state & QStyle::State_HasFocus), !c->enabled, false};
+        DrawItemInfo info{m_id,
+                          index.row(),
+                          Rect{0, 0, r.width(), r.height()},
+                          selected,
+                          static_cast<bool>(option.state & QStyle::State_HasFocus),
+                          !c->enabled,
+                          false};
         (*dialog.DrawItemFor(m_id))(p, info);
         painter->restore();
         return;
@@ -245,7 +254,8 @@ void ListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                 }
             }
             if (!found) {
-                const int step = UnitsToPixelsX(c->tab_stops.size() == 1 ? c->tab_stops[0] : kDefaultTabUnits, m_peer.Base());
+                const int step =
+                    UnitsToPixelsX(c->tab_stops.size() == 1 ? c->tab_stops[0] : kDefaultTabUnits, m_peer.Base());
                 stop_px = (offset / std::max(1, step) + 1) * std::max(1, step);
             }
             x = r.left() + 2 + stop_px;
@@ -273,8 +283,8 @@ void OwnerDrawButton::paintEvent(QPaintEvent*)
     QPainter qp(this);
     QtPainter p(qp, Rect{0, 0, width(), height()});
     if (const DrawItemHandler* handler = dialog.DrawItemFor(m_id)) {
-        DrawItemInfo info{m_id, -1, Rect{0, 0, width(), height()}, isDown() || isChecked(), hasFocus(), !isEnabled(),
-                          underMouse()};
+        DrawItemInfo info{m_id,         -1,          Rect{0, 0, width(), height()}, isDown() || isChecked(), hasFocus(),
+                          !isEnabled(), underMouse()};
         (*handler)(p, info);
     } else {
         p.FillRect(Rect{0, 0, width(), height()}, kButtonFace);
@@ -299,7 +309,10 @@ void CustomArea::mousePressEvent(QMouseEvent* event)
         m_peer.Owner().SendNotify(m_id, Notify::Clicked);
 }
 
-void CustomArea::mouseDoubleClickEvent(QMouseEvent*) { m_peer.Owner().SendNotify(m_id, Notify::DoubleClicked); }
+void CustomArea::mouseDoubleClickEvent(QMouseEvent*)
+{
+    m_peer.Owner().SendNotify(m_id, Notify::DoubleClicked);
+}
 
 QWidget* CreateControlWidget(QtWindowPeer& peer, const ControlState& c, QWidget* parent)
 {
@@ -317,9 +330,7 @@ QWidget* CreateControlWidget(QtWindowPeer& peer, const ControlState& c, QWidget*
         w = label;
         break;
     }
-    case Kind::Bitmap:
-        w = new QLabel(parent);
-        break;
+    case Kind::Bitmap: w = new QLabel(parent); break;
     case Kind::Edit:
         if (c.style & style::MultiLine) {
             auto* edit = new QPlainTextEdit(parent);
@@ -366,7 +377,7 @@ QWidget* CreateControlWidget(QtWindowPeer& peer, const ControlState& c, QWidget*
         QObject::connect(abstract, &QAbstractButton::clicked, abstract, [&peer, abstract, id](bool) {
             ControlState* s = peer.Owner().FindControl(id);
             if (s && s->kind == Kind::Check) {
-                abstract->setChecked(s->check != 0);   // the dialog's click toggles the state and mirrors it
+                abstract->setChecked(s->check != 0);  // the dialog's click toggles the state and mirrors it
                 peer.Owner().Click(id);
             } else {
                 peer.Owner().SendNotify(id, Notify::Clicked);
@@ -381,9 +392,7 @@ QWidget* CreateControlWidget(QtWindowPeer& peer, const ControlState& c, QWidget*
         w = radio;
         break;
     }
-    case Kind::GroupBox:
-        w = new QGroupBox(parent);
-        break;
+    case Kind::GroupBox: w = new QGroupBox(parent); break;
     case Kind::ComboBox: {
         auto* combo = new QComboBox(parent);
         combo->setEditable((c.style & style::DropDown) != 0);
@@ -450,15 +459,9 @@ QWidget* CreateControlWidget(QtWindowPeer& peer, const ControlState& c, QWidget*
         w = slider;
         break;
     }
-    case Kind::Animation:
-        w = new QLabel(parent);
-        break;
-    case Kind::SizeGrip:
-        w = new QSizeGrip(parent);
-        break;
-    case Kind::Custom:
-        w = new CustomArea(peer, id, parent);
-        break;
+    case Kind::Animation: w = new QLabel(parent); break;
+    case Kind::SizeGrip: w = new QSizeGrip(parent); break;
+    case Kind::Custom: w = new CustomArea(peer, id, parent); break;
     }
     (void)dialog;
     w->setProperty("vesk_control_id", id);
@@ -492,10 +495,11 @@ void SyncControlWidget(QtWindowPeer& peer, QWidget* w, const ControlState& c, un
         break;
     case Kind::Bitmap:
     case Kind::Animation: {
-        const int image = c.kind == Kind::Bitmap ? c.image_id
-                          : (c.animation.current >= 0 && c.animation.current < static_cast<int>(c.animation.frames.size()))
-                              ? c.animation.frames[c.animation.current]
-                              : 0;
+        const int image =
+            c.kind == Kind::Bitmap ? c.image_id
+            : (c.animation.current >= 0 && c.animation.current < static_cast<int>(c.animation.frames.size()))
+                ? c.animation.frames[c.animation.current]
+                : 0;
         if (what & (what::Options | what::Animation | what::Repaint))
             static_cast<QLabel*>(w)->setPixmap(image ? ResourcePixmap(image) : QPixmap());
         break;
@@ -574,9 +578,7 @@ void SyncControlWidget(QtWindowPeer& peer, QWidget* w, const ControlState& c, un
         else
             SyncListItems(peer, static_cast<QListWidget*>(w), c, what);
         break;
-    case Kind::ListView:
-        SyncTree(static_cast<QTreeWidget*>(w), c, what);
-        break;
+    case Kind::ListView: SyncTree(static_cast<QTreeWidget*>(w), c, what); break;
     case Kind::Progress:
         if (what & what::Range) {
             auto* bar = static_cast<QProgressBar*>(w);
@@ -592,8 +594,7 @@ void SyncControlWidget(QtWindowPeer& peer, QWidget* w, const ControlState& c, un
         }
         break;
     case Kind::SizeGrip:
-    case Kind::Custom:
-        break;
+    case Kind::Custom: break;
     }
     if (what & (what::Repaint | what::Items | what::Options))
         w->update();

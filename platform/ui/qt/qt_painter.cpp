@@ -24,14 +24,20 @@ void QtPainter::SetFont(const FontSpec& font)
     m_painter.setFont(ToQFont(font));
 }
 
-void QtPainter::SetTextColor(Color color) { m_text_color = ToQColor(color); }
+void QtPainter::SetTextColor(Color color)
+{
+    m_text_color = ToQColor(color);
+}
 
 void QtPainter::SetTextBackground(std::optional<Color> color)
 {
     m_text_background = color ? std::optional<QColor>(ToQColor(*color)) : std::nullopt;
 }
 
-void QtPainter::SetPen(Color color, int width) { m_pen = QPen(ToQColor(color), std::max(1, width)); }
+void QtPainter::SetPen(Color color, int width)
+{
+    m_pen = QPen(ToQColor(color), std::max(1, width));
+}
 
 void QtPainter::Text(int x, int y, std::string_view text)
 {
@@ -115,7 +121,10 @@ void QtPainter::DrawImage(int resource_id, int x, int y, bool grey)
         m_painter.drawPixmap(x, y, pixmap);
 }
 
-void QtPainter::DrawImage(const Image& image, int x, int y) { m_painter.drawImage(x, y, ToQImage(image)); }
+void QtPainter::DrawImage(const Image& image, int x, int y)
+{
+    m_painter.drawImage(x, y, ToQImage(image));
+}
 
 QImage ToQImage(const Image& image)
 {
@@ -123,7 +132,8 @@ QImage ToQImage(const Image& image)
     for (int y = 0; y < image.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < image.width; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x);
+            const std::size_t i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x);
             line[x] = i < image.pixels.size() ? image.pixels[i] : 0;
         }
     }

@@ -83,8 +83,14 @@ QFont DialogFont()
     return font;
 }
 
-QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+QColor ToQColor(Color color)
+{
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
 
-Color FromQColor(const QColor& color) { return Rgb(color.red(), color.green(), color.blue()); }
+Color FromQColor(const QColor& color)
+{
+    return Rgb(color.red(), color.green(), color.blue());
+}
 
 }  // namespace platform::ui::qt

@@ -45,13 +45,16 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     RowCountModel& Model() { return *m_model; }
-    int item_height = -1;   // the height the rows were laid out with
+    int item_height = -1;  // the height the rows were laid out with
 
 private:
     RowCountModel* m_model;
 };
 
-int Count(const ControlState& c) { return static_cast<int>(c.rows.size()); }
+int Count(const ControlState& c)
+{
+    return static_cast<int>(c.rows.size());
+}
 
 // The view's selection into the state; true when it changed.
 bool ReadSelection(VirtualList* view, ControlState& c)

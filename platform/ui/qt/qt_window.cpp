@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QFontMetrics>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QToolTip>
 
@@ -34,8 +34,10 @@ int KeyCode(const QKeyEvent* e)
         return keypad ? key::Numpad0 + (k - Qt::Key_0) : '0' + (k - Qt::Key_0);
     switch (k) {
     case Qt::Key_Backspace: return key::Back;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return key::Tab;
-    case Qt::Key_Return: case Qt::Key_Enter: return key::Return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return key::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return key::Return;
     case Qt::Key_Escape: return key::Escape;
     case Qt::Key_Space: return key::Space;
     case Qt::Key_PageUp: return key::PageUp;
@@ -98,8 +100,7 @@ void ClientWidget::paintEvent(QPaintEvent*)
     m_dialog->Paint(painter);
 }
 
-TopWidget::TopWidget(QtWindowPeer& peer, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_peer(&peer)
+TopWidget::TopWidget(QtWindowPeer& peer, QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags), m_peer(&peer)
 {
 }
 
@@ -146,9 +147,13 @@ bool TopWidget::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint global = e->globalPosition().toPoint();
         if (e->button() == Qt::RightButton && watched == QApplication::widgetAt(global)) {
-            const QPoint client = peer.Top()->findChild<ClientWidget*>() ?
-                peer.Top()->findChild<ClientWidget*>()->mapFromGlobal(global) : global;
-            MouseEvent m{MouseButton::Right, true, {client.x(), client.y()}, {global.x(), global.y()},
+            const QPoint client = peer.Top()->findChild<ClientWidget*>()
+                                      ? peer.Top()->findChild<ClientWidget*>()->mapFromGlobal(global)
+                                      : global;
+            MouseEvent m{MouseButton::Right,
+                         true,
+                         {client.x(), client.y()},
+                         {global.x(), global.y()},
                          peer.ControlIdOf(watched)};
             if (dialog.MouseDown(m))
                 return true;
@@ -186,8 +191,7 @@ bool TopWidget::eventFilter(QObject* watched, QEvent* event)
             dialog.SendNotify(id, event->type() == QEvent::Enter ? Notify::MouseEnter : Notify::MouseLeave);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -385,7 +389,8 @@ void QtWindowPeer::WindowGeometryChanged()
         m_client->setGeometry(0, menu_height, client.width, client.height);
     if (m_menu_bar)
         m_menu_bar->setGeometry(0, 0, client.width, menu_height);
-    m_dialog.PeerMoved(Rect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()}, client);
+    m_dialog.PeerMoved(Rect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()},
+                       client);
 }
 
 void QtWindowPeer::StartTimer(int id, int milliseconds)

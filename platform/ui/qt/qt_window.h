@@ -44,7 +44,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void reject() override {}   // Escape is handled by the dialog's key handling
+    void reject() override {}  // Escape is handled by the dialog's key handling
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

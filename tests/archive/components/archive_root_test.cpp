@@ -51,8 +51,8 @@ void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
 struct TestPe
 {
     std::vector<std::u16string> strings = std::vector<std::u16string>(16);
-    std::uint32_t resource_rva = 0x1000;      // as the directory names it (the section is always at 0x1000)
-    std::uint16_t length_of_string_1 = 0;     // 0: the true length
+    std::uint32_t resource_rva = 0x1000;   // as the directory names it (the section is always at 0x1000)
+    std::uint16_t length_of_string_1 = 0;  // 0: the true length
     std::vector<std::uint8_t> Write(const std::vector<std::uint8_t>& payload, std::size_t payload_at) const
     {
         std::vector<std::uint8_t> block;
@@ -82,13 +82,13 @@ struct TestPe
         exe[0] = 'M';
         exe[1] = 'Z';
         Put32(exe, 0x3C, 0x80);
-        Put32(exe, 0x80, 0x00004550);                // "PE\0\0"
-        Put16(exe, 0x84, 0x14C);                     // i386
-        Put16(exe, 0x86, 1);                         // one section
-        Put16(exe, 0x94, 224);                       // optional header size
-        Put16(exe, 0x98, 0x10B);                     // 32-bit optional header
-        Put32(exe, 0x98 + 92, 16);                   // data directories
-        Put32(exe, 0x98 + 96 + 16, resource_rva);    // the resource table
+        Put32(exe, 0x80, 0x00004550);              // "PE\0\0"
+        Put16(exe, 0x84, 0x14C);                   // i386
+        Put16(exe, 0x86, 1);                       // one section
+        Put16(exe, 0x94, 224);                     // optional header size
+        Put16(exe, 0x98, 0x10B);                   // 32-bit optional header
+        Put32(exe, 0x98 + 92, 16);                 // data directories
+        Put32(exe, 0x98 + 96 + 16, resource_rva);  // the resource table
         Put32(exe, 0x98 + 96 + 20, static_cast<std::uint32_t>(rsrc.size()));
         const std::size_t section = 0x98 + 224;
         std::memcpy(&exe[section], ".rsrc", 5);
@@ -215,7 +215,12 @@ TEST(ArchiveRoot, CommentBufferClampsAndTypeSetterRedetects)
 TEST(ArchiveRoot, VolumeNumbersFromTheExtension)
 {
     testsupport::TempDir tmp;
-    struct Case { const char* name; std::int32_t number; char letter; };
+    struct Case
+    {
+        const char* name;
+        std::int32_t number;
+        char letter;
+    };
     const Case cases[] = {{"NODES.A01", 2, 'A'}, {"NODES.ARJ", 1, 'a'}, {"NODES.A12", 13, 'A'}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -128,12 +128,11 @@ TEST(ArxelWalks, ListFilesMatchLsar)
     ASSERT_NE(unpack, nullptr);
     testsupport::TempDir tmp;
     std::vector<std::string> archives;
-    for (const char* f : {"test_read_format_lha_header0.lzh", "test_read_format_lha_header1.lzh",
-                          "test_read_format_lha_header2.lzh", "test_read_format_lha_header3.lzh",
-                          "test_read_format_lha_lh0.lzh", "test_read_format_lha_lh6.lzh",
-                          "test_read_format_cab_1.cab", "test_read_format_cab_3.cab",
-                          "test_read_format_cab_multi.p1.cab", "test_read_format_rar.rar",
-                          "test_read_format_rar4_encrypted.rar", "test_read_format_rar5_compressed.rar"}) {
+    for (const char* f :
+         {"test_read_format_lha_header0.lzh", "test_read_format_lha_header1.lzh", "test_read_format_lha_header2.lzh",
+          "test_read_format_lha_header3.lzh", "test_read_format_lha_lh0.lzh", "test_read_format_lha_lh6.lzh",
+          "test_read_format_cab_1.cab", "test_read_format_cab_3.cab", "test_read_format_cab_multi.p1.cab",
+          "test_read_format_rar.rar", "test_read_format_rar4_encrypted.rar", "test_read_format_rar5_compressed.rar"}) {
         archives.push_back(testsupport::SourceDir() + "/tests/archive/data/" + f);
     }
     const std::string src = tmp / "src";
@@ -141,14 +140,13 @@ TEST(ArxelWalks, ListFilesMatchLsar)
     testsupport::WriteFileText(src + "/A.PKT", "packet a\r\n");
     testsupport::WriteFileText(src + "/B.TXT", MailLikeText(4000));
     testsupport::WriteFileText(src + "/sub/C.PKT", "c");
-    ASSERT_EQ(testsupport::RunPeer({"arj", "a", "-y", "-r", tmp / "t.arj", "A.PKT", "B.TXT", "sub/C.PKT"}, src)
-                  .exit_code,
-              0);
+    ASSERT_EQ(
+        testsupport::RunPeer({"arj", "a", "-y", "-r", tmp / "t.arj", "A.PKT", "B.TXT", "sub/C.PKT"}, src).exit_code, 0);
     ASSERT_EQ(testsupport::RunPeer({"arc", "a", tmp / "t.arc", "A.PKT", "B.TXT"}, src).exit_code, 0);
     ASSERT_EQ(testsupport::RunPeer({"python3", "-c", kZooWriter, tmp / "t.zoo"}).exit_code, 0);
-    ASSERT_EQ(testsupport::RunPeer({"tar", "--format=ustar", "-cf", tmp / "t.tar", "A.PKT", "B.TXT", "sub"}, src)
-                  .exit_code,
-              0);
+    ASSERT_EQ(
+        testsupport::RunPeer({"tar", "--format=ustar", "-cf", tmp / "t.tar", "A.PKT", "B.TXT", "sub"}, src).exit_code,
+        0);
     archives.push_back(tmp / "t.tar");
     archives.push_back(tmp / "t.arj");
     archives.push_back(tmp / "t.arc");
@@ -174,8 +172,8 @@ TEST(ArxelWalks, BrokenHeadersFailTheList)
     testsupport::TempDir tmp;
     // An ARJ main header that claims more than the file, an LHA entry whose data runs past the end.
     WriteAll(tmp / "bad.arj", {0x60, 0xEA, 0xFF, 0x0A, 1, 2, 3});
-    std::vector<std::uint8_t> lha = {30, 0, '-', 'l', 'h', '0', '-', 0xFF, 0xFF, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0x20,
-                                     0, 5, 'A', '.', 'P', 'K', 'T', 0, 0};
+    std::vector<std::uint8_t> lha = {30, 0, '-', 'l', 'h',  '0', '-', 0xFF, 0xFF, 0,   0,   5,   0, 0, 0,
+                                     0,  0, 0,   0,   0x20, 0,   5,   'A',  '.',  'P', 'K', 'T', 0, 0};
     lha.resize(64, 0);
     WriteAll(tmp / "bad.lzh", lha);
     for (const char* name : {"bad.arj", "bad.lzh"}) {

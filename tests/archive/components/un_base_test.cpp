@@ -35,8 +35,9 @@ struct Extraction
     std::vector<std::int32_t> errors;
     Extraction(const std::string& archive, const std::string& dir)
     {
-        zip.OnError = [this](TZipCommon*, const std::string&, const std::string&, const std::string&,
-                             std::int32_t c) { errors.push_back(c); };
+        zip.OnError = [this](TZipCommon*, const std::string&, const std::string&, const std::string&, std::int32_t c) {
+            errors.push_back(c);
+        };
         zip.SetArchiveFile(archive);
         zip.SetExtractDir(dir);
         zip.SetFileSpec({"*.*"});

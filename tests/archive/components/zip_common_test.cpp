@@ -84,7 +84,11 @@ TEST(UnBase, MatchesFileSpecAppliesFolderMasksInSubfolders)
 
 TEST(ZipCommon, BuildOutputNameKeepsNamesInsideTheTarget)
 {
-    struct Case { const char* entry; const char* want; };
+    struct Case
+    {
+        const char* entry;
+        const char* want;
+    };
     const Case cases[] = {
         {"a.pkt", "\\in\\a.pkt"},
         {"sub/a.pkt", "\\in\\sub\\a.pkt"},

@@ -80,13 +80,13 @@ TEST(CompBase, TheAttributeFilterTakesFilesByTheirKind)
         bool want;
     };
     const Case cases[] = {
-        {0x20, true},   // archive
-        {0x21, true},   // archive, read-only
-        {0x00, true},   // no attribute: ftZeroAttr
-        {0x80, true},   // the normal bit alone: ftZeroAttr
-        {0x01, true},   // read-only alone: ftZeroAttr
-        {0x10, false},  // a folder: ftDirectory is off by default
-        {0x100, false}, // temporary
+        {0x20, true},    // archive
+        {0x21, true},    // archive, read-only
+        {0x00, true},    // no attribute: ftZeroAttr
+        {0x80, true},    // the normal bit alone: ftZeroAttr
+        {0x01, true},    // read-only alone: ftZeroAttr
+        {0x10, false},   // a folder: ftDirectory is off by default
+        {0x100, false},  // temporary
         {0x40, false},
     };
     for (const auto& c : cases) {
@@ -116,8 +116,10 @@ TEST(CompBase, DefaultExtensionIsCutLowerCasedAndGivenToTheArchiveName)
 TEST(CompBase, MasksFindEachFileOnceAndExcludedOnesNot)
 {
     testsupport::TempDir dir;
-    const Files files = {{"a.pkt", archive_test::Text("a")}, {"b.pkt", archive_test::Text("b")},
-                         {"old.bak", archive_test::Text("x")}, {"c.zip", archive_test::Text("inner")}};
+    const Files files = {{"a.pkt", archive_test::Text("a")},
+                         {"b.pkt", archive_test::Text("b")},
+                         {"old.bak", archive_test::Text("x")},
+                         {"c.zip", archive_test::Text("inner")}};
     archive_test::WriteFiles(dir / "src", files);
     archive::TZip zip;
     zip.SetArchiveFile(dir / "bundle.zip");
@@ -134,8 +136,8 @@ TEST(CompBase, MasksFindEachFileOnceAndExcludedOnesNot)
     EXPECT_EQ(zip.FilesInArchive(), 2);
     ASSERT_EQ(read_files.size(), 1u);  // a listed extension goes to the read-file hook instead
     EXPECT_EQ(archive::ExtractFileName(read_files[0]), "c.zip");
-    archive_test::ExpectPeersExtract(dir / "bundle.zip", {{"a.pkt", archive_test::Text("a")},
-                                                          {"b.pkt", archive_test::Text("b")}});
+    archive_test::ExpectPeersExtract(dir / "bundle.zip",
+                                     {{"a.pkt", archive_test::Text("a")}, {"b.pkt", archive_test::Text("b")}});
 }
 
 TEST(CompBase, TheRenameEventGivesANewEntryAnotherName)

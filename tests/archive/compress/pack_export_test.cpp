@@ -55,7 +55,9 @@ Files Packets()
 
 ino_t Inode(const std::string& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
@@ -80,7 +82,8 @@ TEST(PackExport, ListFileAndFileListBothNameFiles)
 {
     testsupport::TempDir dir;
     archive_test::WriteFiles(dir / "outbound", Packets());
-    testsupport::WriteFileText(dir / "list.txt", (dir / "outbound/0000ab01.pkt") + "\r\n" + (dir / "outbound/0000ab02.pkt") + "\r\n");
+    testsupport::WriteFileText(dir / "list.txt",
+                               (dir / "outbound/0000ab01.pkt") + "\r\n" + (dir / "outbound/0000ab02.pkt") + "\r\n");
     const std::string list = dir / "list.txt";
     // Pieces of FileList are cut at character 1 and trimmed; the text is used whole, however long.
     const std::string padding(300, ' ');
@@ -115,7 +118,7 @@ TEST(PackExport, AnUpdateReplacesTheBundleInOneStepAndKeepsItsPackets)
     const Files second = {{"0000ab02.pkt", archive_test::MailText(20000, 32)}};
     archive_test::WriteFiles(dir / "outbound", second);
     EXPECT_EQ(CallPack(bundle, dir / "outbound/*.pkt"), 1);
-    EXPECT_NE(Inode(bundle), before);  // a new file took the old one's name
+    EXPECT_NE(Inode(bundle), before);                           // a new file took the old one's name
     EXPECT_EQ(archive_test::ReadTree(dir / "out").size(), 1u);  // nothing but the bundle in its folder
     Files all = first;
     all.insert(second.begin(), second.end());

@@ -45,8 +45,8 @@ struct SpannedRun
         zip.SetArchiveFile(dir + "/bundle.zip");
         zip.StoredDirNames = archive::TStoredDirNames::sdNone;
         zip.SetSpanMedia(&drive);
-        zip.OnError = [this](archive::TZipCommon*, const std::string&, const std::string& extended,
-                             const std::string&, std::int32_t code) {
+        zip.OnError = [this](archive::TZipCommon*, const std::string&, const std::string& extended, const std::string&,
+                             std::int32_t code) {
             errors.push_back(code);
             extended_messages.push_back(extended);
         };

@@ -26,8 +26,8 @@ struct Compressor
     {
         zip.SetArchiveFile(archive_name);
         zip.StoredDirNames = archive::TStoredDirNames::sdNone;
-        zip.OnError = [this](archive::TZipCommon*, const std::string&, const std::string& extended,
-                             const std::string&, std::int32_t code) {
+        zip.OnError = [this](archive::TZipCommon*, const std::string&, const std::string& extended, const std::string&,
+                             std::int32_t code) {
             errors.push_back(code);
             extended_messages.push_back(extended);
         };
@@ -203,7 +203,8 @@ TEST(ZipCompressor, UpdatingAnArchiveOfZipKeepsItsEntriesExtraFieldsAndComment)
 TEST(ZipCompressor, AnUnchangedFileIsKeptAndAChangedOneIsReplacedWhenTheHandlerSaysSo)
 {
     testsupport::TempDir dir;
-    archive_test::WriteFiles(dir / "src", {{"a.pkt", archive_test::Text("first")}, {"b.pkt", archive_test::Text("bee")}});
+    archive_test::WriteFiles(dir / "src",
+                             {{"a.pkt", archive_test::Text("first")}, {"b.pkt", archive_test::Text("bee")}});
     const std::string zip = dir / "bundle.zip";
     {
         Compressor comp(zip);
@@ -225,8 +226,8 @@ TEST(ZipCompressor, AnUnchangedFileIsKeptAndAChangedOneIsReplacedWhenTheHandlerS
     EXPECT_EQ(asked, std::vector<std::string>{"a.pkt"});  // b.pkt is unchanged: no question
     EXPECT_EQ(comp.zip.FilesGathered(), 2);
     EXPECT_EQ(comp.zip.FilesInArchive(), 2);
-    archive_test::ExpectPeersExtract(zip, {{"a.pkt", archive_test::Text("second version")},
-                                           {"b.pkt", archive_test::Text("bee")}});
+    archive_test::ExpectPeersExtract(
+        zip, {{"a.pkt", archive_test::Text("second version")}, {"b.pkt", archive_test::Text("bee")}});
 }
 
 TEST(ZipCompressor, WithoutAReplaceHandlerAChangedFileStaysOutAndIsCounted)
@@ -396,7 +397,8 @@ TEST(ZipCompressor, ACancelledUpdateLeavesTheArchiveAsItWas)
         ASSERT_EQ(comp.Run({dir / "src/a.pkt"}), 1);
     }
     const Bytes before = testsupport::ReadFileBytes(zip);
-    archive_test::WriteFiles(dir / "src", {{"b.pkt", archive_test::Text("small")}, {"c.pkt", archive_test::MailText(3000000, 11)}});
+    archive_test::WriteFiles(dir / "src",
+                             {{"b.pkt", archive_test::Text("small")}, {"c.pkt", archive_test::MailText(3000000, 11)}});
     Compressor comp(zip);
     comp.zip.OnProgress = [&](archive::TZipCommon* sender, std::uint8_t by_file, std::uint8_t) {
         if (by_file > 10 && by_file < 100)
@@ -426,8 +428,8 @@ TEST(ZipCompressor, TheArchiveAndItsTemporaryCopyAreNeverPackedIntoIt)
 TEST(ZipCompressor, DeleteRemovesTheMatchingEntries)
 {
     testsupport::TempDir dir;
-    const Files files = {{"a.pkt", archive_test::Text("a")}, {"b.pkt", archive_test::Text("b")},
-                         {"c.txt", archive_test::Text("c")}};
+    const Files files = {
+        {"a.pkt", archive_test::Text("a")}, {"b.pkt", archive_test::Text("b")}, {"c.txt", archive_test::Text("c")}};
     archive_test::WriteFiles(dir / "src", files);
     const std::string zip = dir / "bundle.zip";
     {
@@ -496,9 +498,9 @@ TEST(ZipCompressor, AnArchiveCommentStaysWithItsArchive)
     testsupport::TempDir dir;
     archive_test::WriteFiles(dir / "src", {{"a.pkt", archive_test::Text("a")}, {"b.pkt", archive_test::Text("b")}});
     const std::string commented = dir / "commented.zip";
-    ASSERT_EQ(testsupport::RunPeer({"zip", "-q", "-j", "-z", commented, dir / "src/a.pkt"}, "", "kept here\n.\n")
-                  .exit_code,
-              0);
+    ASSERT_EQ(
+        testsupport::RunPeer({"zip", "-q", "-j", "-z", commented, dir / "src/a.pkt"}, "", "kept here\n.\n").exit_code,
+        0);
     Compressor comp(commented);
     EXPECT_EQ(comp.Run({dir / "src/b.pkt"}), 1);
     EXPECT_EQ(archive_test::ReadFields(commented).comment, "kept here");

@@ -82,8 +82,8 @@ void ExpectPeersExtract(const std::string& zip, const Files& files, const std::s
     ASSERT_TRUE(testsupport::RequirePeer("7z"));
     ASSERT_TRUE(testsupport::RequirePeer("bsdtar"));
     testsupport::TempDir dir;
-    std::vector<std::string> unzip_pw = password.empty() ? std::vector<std::string>{}
-                                                         : std::vector<std::string>{"-P", password};
+    std::vector<std::string> unzip_pw =
+        password.empty() ? std::vector<std::string>{} : std::vector<std::string>{"-P", password};
     const std::string seven_pw = "-p" + password;
 
     auto run = [](std::vector<std::string> argv) {
@@ -117,8 +117,7 @@ void ExpectOursExtracts(const std::string& zip, const Files& files, const std::s
 {
     testsupport::TempDir dir;
     const std::int32_t rc = archive::ExportState::Instance().UnPack(
-        zip.c_str(), (dir / "ours").c_str(), password.empty() ? nullptr : password.c_str(), nullptr, nullptr,
-        nullptr);
+        zip.c_str(), (dir / "ours").c_str(), password.empty() ? nullptr : password.c_str(), nullptr, nullptr, nullptr);
     EXPECT_EQ(rc, 0) << "UnPack of " << zip;
     ExpectSameFiles(ReadTree(dir / "ours"), files, "our extractor");
 }

@@ -98,8 +98,8 @@ TEST(ZipSpannedSet, GoesOntoNumberedDisksThatZipAnd7zRead)
     ASSERT_TRUE(testsupport::RequirePeer("zip"));
     const auto seven = testsupport::RunPeer({"7z", "t", "bundle.zip"}, dir / "set");
     EXPECT_EQ(seven.exit_code, 0) << seven.output;
-    const auto joined = testsupport::RunPeer({"zip", "-q", "-s", "0", "bundle.zip", "--out", dir / "joined.zip"},
-                                             dir / "set");
+    const auto joined =
+        testsupport::RunPeer({"zip", "-q", "-s", "0", "bundle.zip", "--out", dir / "joined.zip"}, dir / "set");
     ASSERT_EQ(joined.exit_code, 0) << joined.output;
     archive_test::ExpectPeersExtract(dir / "joined.zip", files);
     archive_test::ExpectOursExtracts(dir / "joined.zip", files);

@@ -11,17 +11,22 @@ using namespace archive;
 
 TEST(Wildcard, Cases)
 {
-    struct Case { const char* name; const char* mask; bool want; };
+    struct Case
+    {
+        const char* name;
+        const char* mask;
+        bool want;
+    };
     const Case cases[] = {
         {"readme", "READ*", true},
         {"a.b", "?.?", true},
         {"abc", "a?", false},
         {"A.PKT", "*.pkt", true},
-        {"A.PKT", "*", true},       // the wildcard alone ignores the extension rule
+        {"A.PKT", "*", true},  // the wildcard alone ignores the extension rule
         {"", "", true},
         {"", "*", true},
         {"x", "", false},
-        {"file.", "file", true},    // one trailing dot is dropped
+        {"file.", "file", true},  // one trailing dot is dropped
         {"ab.txt", "a*b.txt", true},
     };
     for (const auto& c : cases) {

@@ -43,12 +43,16 @@ TEST(UnPackCall, MasksSelectEntries)
     ASSERT_NE(unpack, nullptr);
     testsupport::TempDir tmp;
     const std::string zip = MakeZip(tmp / "m.zip", {"A.PKT", "B.TXT", "C.pkt", "docs/a.txt", "docs/sub/b.txt"});
-    struct Case { const char* mask; std::vector<std::string> want; };
+    struct Case
+    {
+        const char* mask;
+        std::vector<std::string> want;
+    };
     const Case cases[] = {
         {nullptr, {"A.PKT", "B.TXT", "C.pkt", "docs/a.txt", "docs/sub/b.txt"}},
         {"*", {"A.PKT", "B.TXT", "C.pkt", "docs/a.txt", "docs/sub/b.txt"}},
         {"*.PKT", {"A.PKT", "C.pkt"}},
-        {"B.*", {"B.TXT", "docs/sub/b.txt"}},  // a mask without a folder matches in every folder
+        {"B.*", {"B.TXT", "docs/sub/b.txt"}},               // a mask without a folder matches in every folder
         {"docs\\*.txt", {"docs/a.txt", "docs/sub/b.txt"}},  // a mask with a folder applies in its subfolders too
     };
     int n = 0;
@@ -158,19 +162,22 @@ TEST(UnPackCall, TargetFolderListFileAndCodes)
 
     // Result codes.
     testsupport::WriteFileText(tmp / "text.txt", "just some words, no archive at all");
-    WriteAll(tmp / "a.pak", {0x1A, 0x0A, 'A', '.', 'P', 'K', 'T', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    WriteAll(tmp / "a.pak", {0x1A, 0x0A, 'A', '.', 'P', 'K', 'T', 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                             0,    0,    0,   0,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0});
     // A RAR archive without entries: marker, main header, end block.
-    WriteAll(tmp / "a.rar", {'R', 'a', 'r', '!', 0x1A, 7, 0, 0, 0, 0x73, 0, 0, 13, 0, 0, 0, 0, 0, 0, 0,
-                             0, 0, 0x7B, 0, 0x40, 7, 0});
-    struct Case { const char* label; std::string archive; std::string dest; std::int32_t want; };
+    WriteAll(tmp / "a.rar",
+             {'R', 'a', 'r', '!', 0x1A, 7, 0, 0, 0, 0x73, 0, 0, 13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x7B, 0, 0x40, 7, 0});
+    struct Case
+    {
+        const char* label;
+        std::string archive;
+        std::string dest;
+        std::int32_t want;
+    };
     const Case cases[] = {
-        {"missing archive", tmp / "missing.zip", tmp / "o1", 22},
-        {"empty name", "", tmp / "o2", 22},
-        {"text file", tmp / "text.txt", tmp / "o3", 25327},
-        {"pak", tmp / "a.pak", tmp / "o4", 14},
-        {"rar without its library", tmp / "a.rar", tmp / "o5", 24},
-        {"empty target", zip, "", 16},
+        {"missing archive", tmp / "missing.zip", tmp / "o1", 22},   {"empty name", "", tmp / "o2", 22},
+        {"text file", tmp / "text.txt", tmp / "o3", 25327},         {"pak", tmp / "a.pak", tmp / "o4", 14},
+        {"rar without its library", tmp / "a.rar", tmp / "o5", 24}, {"empty target", zip, "", 16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -184,13 +191,11 @@ TEST(UnPackCall, AFullDiskFailsTheCall)
     testsupport::TempDir tmp;
     const std::string zip = MakeZip(tmp / "d.zip", {"A.PKT", "B.PKT"});
     // The library's own state, in this process, with the file layer's write hook.
-    platform::win::SetFileWriteHook([](const std::string& path) {
-        return path.find("/full/") != std::string::npos ? ENOSPC : 0;
-    });
+    platform::win::SetFileWriteHook(
+        [](const std::string& path) { return path.find("/full/") != std::string::npos ? ENOSPC : 0; });
     const std::string out = tmp / "full";
-    const std::int32_t result = archive::Guarded([&] {
-        return archive::ExportState::Instance().UnPack(zip.c_str(), out.c_str(), nullptr, nullptr, "*", "O");
-    });
+    const std::int32_t result = archive::Guarded(
+        [&] { return archive::ExportState::Instance().UnPack(zip.c_str(), out.c_str(), nullptr, nullptr, "*", "O"); });
     platform::win::SetFileWriteHook(nullptr);
     EXPECT_EQ(result, 19);
 }
@@ -201,8 +206,8 @@ TEST(UnPackCall, AListFileOfATypeThatIsNeverExtractedIsRefused)
     ASSERT_NE(unpack, nullptr);
     testsupport::TempDir tmp;
     // Of the types no extractor takes, only HA archives are listed.
-    WriteAll(tmp / "a.msg", {0x13, 0x5D, 0x65, 0x8C, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x',
-                             'x', 'x', 'x', 'x', 'x', 'x', 'x'});
+    WriteAll(tmp / "a.msg", {0x13, 0x5D, 0x65, 0x8C, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x',
+                             'x',  'x',  'x',  'x',  'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'});
     const std::string list = tmp / "list.txt";
     EXPECT_EQ(unpack((tmp / "a.msg").c_str(), (tmp / "o").c_str(), nullptr, list.c_str(), "*", "O"), 14);
     EXPECT_FALSE(fs::exists(list));

@@ -26,7 +26,8 @@ void PythonZip(const std::string& path, const std::vector<std::pair<std::string,
     ASSERT_EQ(r.exit_code, 0) << r.output;
 }
 
-std::size_t FindBytes(const std::vector<std::uint8_t>& data, const std::vector<std::uint8_t>& what, std::size_t from = 0)
+std::size_t FindBytes(const std::vector<std::uint8_t>& data, const std::vector<std::uint8_t>& what,
+                      std::size_t from = 0)
 {
     for (std::size_t i = from; i + what.size() <= data.size(); ++i) {
         if (std::equal(what.begin(), what.end(), data.begin() + static_cast<std::ptrdiff_t>(i)))
@@ -90,8 +91,7 @@ TEST(UnPackDamaged, HostileAndBrokenArchivesFailAndStayInside)
         d[FindBytes(d, kLocalSig) + 18 + 3] = 0x7F;
         cases.push_back({"huge packed size", d});
     }
-    for (const char* name : {"../evil.pkt", "sub/../../evil.pkt", "..\\\\evil.pkt",
-                             "C:\\\\..\\\\evil.pkt"}) {
+    for (const char* name : {"../evil.pkt", "sub/../../evil.pkt", "..\\\\evil.pkt", "C:\\\\..\\\\evil.pkt"}) {
         const std::string p = tmp / "hostile.zip";
         PythonZip(p, {{"ok.pkt", "fine "}, {name, "evil "}});
         cases.push_back({name, ReadAll(p)});
@@ -145,9 +145,9 @@ TEST(UnPackDamaged, LinksInTheTargetDoNotLeadOutside)
     fs::create_directory_symlink(outside, target + "/sub");
     fs::create_symlink(outside + "/victim.pkt", target + "/victim.pkt");
     const std::string archive = tmp / "links.zip";
-    PythonZip(archive, {{"sub/x.pkt", "through a link "},
-                        {"victim.pkt", "over a link "},
-                        {"sub/deep/er/y.pkt", "below a link "}});
+    PythonZip(
+        archive,
+        {{"sub/x.pkt", "through a link "}, {"victim.pkt", "over a link "}, {"sub/deep/er/y.pkt", "below a link "}});
     EXPECT_NE(unpack(archive.c_str(), target.c_str(), nullptr, nullptr, "*", "O"), 0);
     // Neither a file nor a folder appears outside.
     EXPECT_TRUE(fs::is_empty(outside));

@@ -67,11 +67,15 @@ TEST(UnPackPeers, ArchivesOfRealProgramsExtractLikeUnzip)
         {"zip streamed", {"sh", "-c", "cat text.txt | zip -q - - > @"}, nullptr, "a.zip"},
         {"7z deflate", {"7z", "a", "-tzip", "-bd", "-bso0", "@", "."}, nullptr, "a.zip"},
         {"7z -mx=9", {"7z", "a", "-tzip", "-mx=9", "-bd", "-bso0", "@", "."}, nullptr, "a.zip"},
-        {"7z zipcrypto", {"7z", "a", "-tzip", "-psecret", "-mem=ZipCrypto", "-bd", "-bso0", "@", "."}, "secret",
+        {"7z zipcrypto",
+         {"7z", "a", "-tzip", "-psecret", "-mem=ZipCrypto", "-bd", "-bso0", "@", "."},
+         "secret",
          "a.zip"},
         {"bsdtar", {"bsdtar", "--format", "zip", "-cf", "@", "."}, nullptr, "a.zip"},
-        {"bsdtar stored", {"bsdtar", "--format", "zip", "--options", "zip:compression=store", "-cf", "@", "."},
-         nullptr, "a.zip"},
+        {"bsdtar stored",
+         {"bsdtar", "--format", "zip", "--options", "zip:compression=store", "-cf", "@", "."},
+         nullptr,
+         "a.zip"},
         {"jar", {"jar", "cf", "@", "."}, nullptr, "a.jar"},
         {"jar stored", {"jar", "cf0", "@", "."}, nullptr, "a.jar"},
     };
@@ -128,7 +132,11 @@ TEST(UnPackPeers, ImplodedAndEncryptedFixturesExtractLikeUnzip)
     UnPackFn unpack = LoadUnPack();
     ASSERT_NE(unpack, nullptr);
     testsupport::TempDir tmp;
-    struct Fixture { const char* name; const char* password; };
+    struct Fixture
+    {
+        const char* name;
+        const char* password;
+    };
     const Fixture fixtures[] = {
         {"test_read_format_zip_implode.zip", nullptr},
         {"test_compat_zip_implode.zip", nullptr},
@@ -178,15 +186,24 @@ TEST(UnPackPeers, UnsupportedMethodsGiveTheirCodes)
     testsupport::TempDir tmp;
     const std::string src = tmp / "src";
     MakeSourceTree(src);
-    struct Case { const char* label; std::vector<std::string> argv; const char* password; std::int32_t want;
-                  std::int32_t also = 0; };
+    struct Case
+    {
+        const char* label;
+        std::vector<std::string> argv;
+        const char* password;
+        std::int32_t want;
+        std::int32_t also = 0;
+    };
     const Case cases[] = {
         {"bzip2", {"zip", "-q", "-Z", "bzip2", "-X", "@", "text.txt"}, nullptr, 25326},
         {"deflate64", {"7z", "a", "-tzip", "-mm=Deflate64", "-bd", "-bso0", "@", "text.txt"}, nullptr, 25326},
         {"lzma", {"7z", "a", "-tzip", "-mm=LZMA", "-bd", "-bso0", "@", "text.txt"}, nullptr, 25326},
         // AES entries carry the encrypted flag: the traditional password check refuses them first. Its one
         // check byte passes by chance once in 256 salts; then the method itself is refused.
-        {"aes", {"7z", "a", "-tzip", "-psecret", "-mem=AES256", "-bd", "-bso0", "@", "text.txt"}, "secret", 26517,
+        {"aes",
+         {"7z", "a", "-tzip", "-psecret", "-mem=AES256", "-bd", "-bso0", "@", "text.txt"},
+         "secret",
+         26517,
          25326},
     };
     int n = 0;

@@ -89,8 +89,9 @@ int main(int argc, char** argv)
         e.name = "A.PKT";
         e.method = method;
         e.plain = plain;
-        e.packed = method == 0 ? plain : method == 1 ? archivetest::ShrinkEncode(plain)
-                                                     : archivetest::ReduceEncode(plain, method - 1);
+        e.packed = method == 0   ? plain
+                   : method == 1 ? archivetest::ShrinkEncode(plain)
+                                 : archivetest::ReduceEncode(plain, method - 1);
         seeds.push_back(archivetest::WriteTestZip({e}));
     }
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 400;
@@ -108,8 +109,9 @@ int main(int argc, char** argv)
                 const int flips = 1 + static_cast<int>(rng() % 8);
                 for (int f = 0; f < flips && !m.empty(); ++f) {
                     std::uint8_t& b = m[rng() % m.size()];
-                    b = kind == 1 ? static_cast<std::uint8_t>(b ^ (1u << (rng() % 8)))
-                                  : kind == 2 ? static_cast<std::uint8_t>(rng()) : 0xFF;
+                    b = kind == 1   ? static_cast<std::uint8_t>(b ^ (1u << (rng() % 8)))
+                        : kind == 2 ? static_cast<std::uint8_t>(rng())
+                                    : 0xFF;
                 }
             }
             LLVMFuzzerTestOneInput(m.data(), m.size());

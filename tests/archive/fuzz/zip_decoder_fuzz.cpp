@@ -32,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     archive::EntryDecodingRecord r;
     r.method = kMethods[data[0] & 7];
     r.flags = static_cast<std::uint16_t>((data[0] >> 3) & 6);  // the implode dictionary and tree bits
-    r.unpacked_size = (static_cast<std::uint32_t>(data[1]) | (static_cast<std::uint32_t>(data[2]) << 8) |
-                       (static_cast<std::uint32_t>(data[3]) << 16) | (static_cast<std::uint32_t>(data[4] & 0x0F) << 24));
+    r.unpacked_size =
+        (static_cast<std::uint32_t>(data[1]) | (static_cast<std::uint32_t>(data[2]) << 8) |
+         (static_cast<std::uint32_t>(data[3]) << 16) | (static_cast<std::uint32_t>(data[4] & 0x0F) << 24));
     r.packed_size = static_cast<std::uint32_t>(size - 5);
     archive::TUnBase u;
     CountingOut out;

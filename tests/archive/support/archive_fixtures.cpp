@@ -33,10 +33,34 @@ UnPackFn LoadUnPack()
 
 std::string MailLikeText(std::size_t size, unsigned seed)
 {
-    static const char* const kWords[] = {
-        "Hello", "All", "the", "nodelist", "of", "zone", "2", "arrived", "today", "and", "echomail", "point",
-        "boss", "areafix", "tosser", "packet", "bundle", "netmail", "--- Vesk", " * Origin: Somewhere (2:5020/1)",
-        "SEEN-BY: 5020/1 2", "\x01PATH: 5020/1", "Regards,", "Sysop", "modem", "33600", "Hydra", "session"};
+    static const char* const kWords[] = {"Hello",
+                                         "All",
+                                         "the",
+                                         "nodelist",
+                                         "of",
+                                         "zone",
+                                         "2",
+                                         "arrived",
+                                         "today",
+                                         "and",
+                                         "echomail",
+                                         "point",
+                                         "boss",
+                                         "areafix",
+                                         "tosser",
+                                         "packet",
+                                         "bundle",
+                                         "netmail",
+                                         "--- Vesk",
+                                         " * Origin: Somewhere (2:5020/1)",
+                                         "SEEN-BY: 5020/1 2",
+                                         "\x01PATH: 5020/1",
+                                         "Regards,",
+                                         "Sysop",
+                                         "modem",
+                                         "33600",
+                                         "Hydra",
+                                         "session"};
     std::mt19937 rng(seed);
     std::string out;
     out.reserve(size + 64);

@@ -188,8 +188,10 @@ std::vector<std::uint8_t> ReduceEncode(const std::vector<std::uint8_t>& data, in
             if (freq[j][b] > 0)
                 order.emplace_back(freq[j][b], b);
         }
-        std::sort(order.begin(), order.end(), [](auto a, auto b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
-        const std::size_t n = std::min<std::size_t>(order.size(), static_cast<std::size_t>(j % 3 == 0 ? 0 : 1 + j % 32));
+        std::sort(order.begin(), order.end(),
+                  [](auto a, auto b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+        const std::size_t n =
+            std::min<std::size_t>(order.size(), static_cast<std::size_t>(j % 3 == 0 ? 0 : 1 + j % 32));
         for (std::size_t k = 0; k < n; ++k)
             sets[j].push_back(static_cast<std::uint8_t>(order[k].second));
     }

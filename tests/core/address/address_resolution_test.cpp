@@ -47,20 +47,28 @@ TEST_F(ResolveAddressTest, ErrorsWithoutABoss)
 TEST_F(ResolveAddressTest, Table)
 {
     SetBosses({BossLine("2:5020/1", "7-095-1111111", "Uplink")});
-    SetAddressBook({"Ivan Petrov\t2:5020/1234.5\tfriend\tvanya", "Ivan Sidorov\t2:5030/7\t\tsid",
-                    "Anna\t2:5020/77\t\t"});
-    struct Case { const char* input; bool info; int ok; int error; const char* address; const char* text; };
+    SetAddressBook(
+        {"Ivan Petrov\t2:5020/1234.5\tfriend\tvanya", "Ivan Sidorov\t2:5030/7\t\tsid", "Anna\t2:5020/77\t\t"});
+    struct Case
+    {
+        const char* input;
+        bool info;
+        int ok;
+        int error;
+        const char* address;
+        const char* text;
+    };
     const Case cases[] = {
         {"123", false, 1, 0, "2:5020/123", ""},
         {" 123.4 ", false, 1, 0, "2:5020/123.4", ""},
         {"50/7", false, 1, 0, "2:50/7", ""},
-        {"/50/7", false, 1, 0, "2:50/7", ""},                 // a leading '/' is dropped
-        {"1:2/3.4", false, 1, 0, "1:2/3.4", ""},              // three numbers or more: as typed
-        {":", false, 1, 0, "as passed", ""},                  // nothing to read: the caller's text stays
+        {"/50/7", false, 1, 0, "2:50/7", ""},     // a leading '/' is dropped
+        {"1:2/3.4", false, 1, 0, "1:2/3.4", ""},  // three numbers or more: as typed
+        {":", false, 1, 0, "as passed", ""},      // nothing to read: the caller's text stays
         {"#7-095-123", false, 1, 0, "#7-095-123", "#7-095-123,Direct telephone Number"},
         {"#7-095-12a", false, 0, kResolveBadPhone, "as passed", ""},
-        {"uplink", false, 1, 0, "2:5020/1", ""},              // the boss name, any case
-        {"Anna", false, 1, 0, "2:5020/77", ""},               // one name match
+        {"uplink", false, 1, 0, "2:5020/1", ""},  // the boss name, any case
+        {"Anna", false, 1, 0, "2:5020/77", ""},   // one name match
         {"Ivan", false, 0, kResolveSeveralMatches, "as passed", ""},
         {"Nobody", false, 0, kResolveNoNameMatch, "as passed", ""},
         {"2:5020/1", true, 1, 0, "2:5020/1", "7-095-1111111,boss:Uplink"},

@@ -7,17 +7,22 @@ namespace {
 
 TEST(ParseAddress, ReadsTheFieldsAskedFor)
 {
-    struct Case { const char* text; int want_count; int zone, net, node, point; };
+    struct Case
+    {
+        const char* text;
+        int want_count;
+        int zone, net, node, point;
+    };
     const Case cases[] = {
         {"2:5020/12.3", 4, 2, 5020, 12, 3},
-        {"2:5020/12", 3, 2, 5020, 12, 0},          // no point: three fields, point 0
+        {"2:5020/12", 3, 2, 5020, 12, 0},  // no point: three fields, point 0
         {"2:5020", 2, 2, 5020, 0, 0},
         {"2", 1, 2, 0, 0, 0},
         {"", 0, 0, 0, 0, 0},
-        {"x2:5020/1", 0, 0, 0, 0, 0},               // the first mismatch ends the reading
-        {" 2: 5020/ 1. 7", 4, 2, 5020, 1, 7},       // blanks before a number are skipped, as scanf does
-        {"2 :5020/1", 1, 2, 0, 0, 0},               // ... but not before a separator
-        {"2:5020/1.3@fidonet", 4, 2, 5020, 1, 3},   // text behind the address is ignored
+        {"x2:5020/1", 0, 0, 0, 0, 0},              // the first mismatch ends the reading
+        {" 2: 5020/ 1. 7", 4, 2, 5020, 1, 7},      // blanks before a number are skipped, as scanf does
+        {"2 :5020/1", 1, 2, 0, 0, 0},              // ... but not before a separator
+        {"2:5020/1.3@fidonet", 4, 2, 5020, 1, 3},  // text behind the address is ignored
         {"-1:+5/7", 3, -1, 5, 7, 0},
         {"2:5020/1/4", 3, 2, 5020, 1, 0},
         {"99999999999:1/1", 3, 2147483647, 1, 1, 0},  // out of range saturates
@@ -51,12 +56,16 @@ TEST(ParseAddress, NullOutputsShortenTheFormat)
 
 TEST(FormatAddress, TextAndDirectoryForms)
 {
-    struct Case { int zone, net, node, point; const char* text; const char* dir; };
+    struct Case
+    {
+        int zone, net, node, point;
+        const char* text;
+        const char* dir;
+    };
     const Case cases[] = {
-        {2, 5020, 12, 3, "2:5020/12.3", "2_5020_12_3"},
-        {2, 5020, 12, 0, "2:5020/12", "2_5020_12"},
-        {2, 5020, 0, 0, "2:5020", "2_5020_0"},     // node 0: left out of the text, kept in the folder name
-        {2, 5020, 0, 7, "2:5020", "2_5020_0_7"},   // node 0 wins over the point
+        {2, 5020, 12, 3, "2:5020/12.3", "2_5020_12_3"}, {2, 5020, 12, 0, "2:5020/12", "2_5020_12"},
+        {2, 5020, 0, 0, "2:5020", "2_5020_0"},    // node 0: left out of the text, kept in the folder name
+        {2, 5020, 0, 7, "2:5020", "2_5020_0_7"},  // node 0 wins over the point
         {2, 5020, 1, 0, "2:5020/1", "2_5020_1"},
     };
     for (const auto& c : cases) {
@@ -84,14 +93,15 @@ TEST(ParseAddressDir, ThreeOrFourNumbers)
 
 TEST(AddressChars, Checks)
 {
-    struct Case { const char* text; bool chars; bool address; };
+    struct Case
+    {
+        const char* text;
+        bool chars;
+        bool address;
+    };
     const Case cases[] = {
-        {"", true, false},
-        {"2:5020/1.3", true, true},
-        {"5020/1", true, false},
-        {"2:5020", true, false},
-        {"2:5020/1 ", false, false},
-        {"2:5020/1@fidonet", false, false},
+        {"", true, false},       {"2:5020/1.3", true, true},  {"5020/1", true, false},
+        {"2:5020", true, false}, {"2:5020/1 ", false, false}, {"2:5020/1@fidonet", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

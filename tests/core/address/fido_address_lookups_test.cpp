@@ -62,7 +62,7 @@ TEST_F(FidoAddressLookups, IsBossComparesFolderFormsOfMarkedBosses)
     SetBosses({BossLine("2:5020/1", "1", "A", "0"), BossLine("2:5030/2.0", "2", "B", "1")});
     EXPECT_EQ(CFidoAddress("2:5030/2").IsBoss(), 1);
     EXPECT_EQ(CFidoAddress("2_5030_2").IsBoss(), 1);
-    EXPECT_EQ(CFidoAddress("2:5020/1").IsBoss(), 0);   // field 21 is not "1"
+    EXPECT_EQ(CFidoAddress("2:5020/1").IsBoss(), 0);  // field 21 is not "1"
     EXPECT_EQ(CFidoAddress("2:5030/20").IsBoss(), 0);
 }
 

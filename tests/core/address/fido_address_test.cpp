@@ -10,7 +10,13 @@ namespace {
 
 TEST(CFidoAddress, FormsOfAnAddress)
 {
-    struct Case { const char* input; const char* text; const char* dir; int zone, net, node, point; };
+    struct Case
+    {
+        const char* input;
+        const char* text;
+        const char* dir;
+        int zone, net, node, point;
+    };
     const Case cases[] = {
         {"2:5020/12.3", "2:5020/12.3", "2_5020_12_3", 2, 5020, 12, 3},
         {"2:5020/12", "2:5020/12", "2_5020_12", 2, 5020, 12, 0},
@@ -80,12 +86,15 @@ TEST(CFidoAddress, SetChangesOnlyTheNumbers)
 
 TEST(CompleteAddressText, FromTheFirstBoss)
 {
-    struct Case { const char* boss; const char* input; const char* want; };
+    struct Case
+    {
+        const char* boss;
+        const char* input;
+        const char* want;
+    };
     const Case cases[] = {
-        {"2:5020/100", "12", "2:5020/12"},
-        {"2:5020/100", "12.3", "2:5020/12.3"},
-        {"2:5020/100", "5030/7", "2:5030/7"},
-        {"2:5020/100", "1:5030/7", "1:5030/7"},
+        {"2:5020/100", "12", "2:5020/12"},    {"2:5020/100", "12.3", "2:5020/12.3"},
+        {"2:5020/100", "5030/7", "2:5030/7"}, {"2:5020/100", "1:5030/7", "1:5030/7"},
         {"2:5020/100.5", "12", "2:5020/12"},
     };
     for (const auto& c : cases) {
@@ -96,13 +105,18 @@ TEST(CompleteAddressText, FromTheFirstBoss)
 
 TEST(TranslateDialNumber, Prefixes)
 {
-    struct Case { DialPrefixes prefixes; const char* phone; const char* want; };
+    struct Case
+    {
+        DialPrefixes prefixes;
+        const char* phone;
+        const char* want;
+    };
     const Case cases[] = {
-        {{"7-", "8-", "8-095-", ""}, "7-095-1234567", "1234567"},  // country made domestic, then city removed
+        {{"7-", "8-", "8-095-", ""}, "7-095-1234567", "1234567"},        // country made domestic, then city removed
         {{"7-", "8-", "8-095-", "8-10"}, "49-30-123", "8-1049-30-123"},  // foreign: international in front
         {{"7-", "8-", "8-095-", ""}, "7-812-555", "8-812-555"},
-        {{"", "8-", "", ""}, "7-095-1", "7-095-1"},                 // an empty prefix never matches
-        {{"7-", "8-", "8-095-", "8-10"}, "7-095-1", "8-101"},      // the international prefix goes in front always
+        {{"", "8-", "", ""}, "7-095-1", "7-095-1"},            // an empty prefix never matches
+        {{"7-", "8-", "8-095-", "8-10"}, "7-095-1", "8-101"},  // the international prefix goes in front always
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phone);

@@ -10,7 +10,12 @@ TEST(BoxKind, StylesAndCaptionsByPrefix)
 {
     platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
     auto ansi = [](const char* utf8) { return core::AnsiText(utf8); };
-    struct Case { const char* key; unsigned style; std::string en, de, ru; };
+    struct Case
+    {
+        const char* key;
+        unsigned style;
+        std::string en, de, ru;
+    };
     const Case cases[] = {
         {"E_MEM_OUT", 0x10, "Vesk: Error", "Vesk: Fehler", ansi("Vesk: Ошибка")},
         {"FA_LINE", 0x22, "Vesk: Error", "Vesk: Fehler", ansi("Vesk: Ошибка")},

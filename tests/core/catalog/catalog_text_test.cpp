@@ -42,7 +42,11 @@ std::string Placeholders(std::string_view text)
 
 TEST(Placeholders, Cases)
 {
-    struct Case { const char* text; const char* want; };
+    struct Case
+    {
+        const char* text;
+        const char* want;
+    };
     const Case cases[] = {
         {"no conversions", ""},
         {"%s and %d", "%s %d "},
@@ -56,39 +60,46 @@ TEST(Placeholders, Cases)
     }
 }
 
-const char* const kCatalog =
-    "; a comment line with E_SHORT \"not this\"\r\n"
-    "SECTION GERMANY\r\n"
-    "E_SHORT \"deutsch\"\r\n"
-    "SECTION USA\r\n"
-    "E_SHORTER \"longer key first\"\r\n"
-    "E_SHORT \"short key\"\r\n"
-    "    W_FOUR \"four blanks\"\r\n"
-    "     W_FIVE \"five blanks\"\r\n"
-    "DY_JOIN \"first \"+\r\n"
-    "   some words before \"second\"+ \"third\"\r\n"
-    "M_BREAK \"one\\two\"\r\n"
-    "E_BROKEN \"no closing quote\r\n"
-    "E_EMPTY \"\"\r\n"
-    "SECTION usa\r\n"
-    "E_CASE \"wrong section case\"\r\n";
+const char* const kCatalog = "; a comment line with E_SHORT \"not this\"\r\n"
+                             "SECTION GERMANY\r\n"
+                             "E_SHORT \"deutsch\"\r\n"
+                             "SECTION USA\r\n"
+                             "E_SHORTER \"longer key first\"\r\n"
+                             "E_SHORT \"short key\"\r\n"
+                             "    W_FOUR \"four blanks\"\r\n"
+                             "     W_FIVE \"five blanks\"\r\n"
+                             "DY_JOIN \"first \"+\r\n"
+                             "   some words before \"second\"+ \"third\"\r\n"
+                             "M_BREAK \"one\\two\"\r\n"
+                             "E_BROKEN \"no closing quote\r\n"
+                             "E_EMPTY \"\"\r\n"
+                             "SECTION usa\r\n"
+                             "E_CASE \"wrong section case\"\r\n";
 
 }  // namespace
 
 TEST(CatalogText, Lookups)
 {
-    struct Case { const char* section; const char* key; core::CatalogStatus status; const char* full_key; const char* text; };
+    struct Case
+    {
+        const char* section;
+        const char* key;
+        core::CatalogStatus status;
+        const char* full_key;
+        const char* text;
+    };
     const Case cases[] = {
-        {"USA", "E_SHORT", core::CatalogStatus::Found, "E_SHORTER", "longer key first"},   // the earlier, longer key wins
+        {"USA", "E_SHORT", core::CatalogStatus::Found, "E_SHORTER",
+         "longer key first"},  // the earlier, longer key wins
         {"USA", "E_SHORTER", core::CatalogStatus::Found, "E_SHORTER", "longer key first"},
         {"GERMANY", "E_SHORT", core::CatalogStatus::Found, "E_SHORT", "deutsch"},
         {"USA", "W_FOUR", core::CatalogStatus::Found, "W_FOUR", "four blanks"},
-        {"USA", "W_FIVE", core::CatalogStatus::KeyNotFound, "W_FIVE", ""},                // starts at the sixth character
+        {"USA", "W_FIVE", core::CatalogStatus::KeyNotFound, "W_FIVE", ""},  // starts at the sixth character
         {"USA", "DY_JOIN", core::CatalogStatus::Found, "DY_JOIN", "first secondthird"},
         {"USA", "M_BREAK", core::CatalogStatus::Found, "M_BREAK", "one\ntwo"},
         {"USA", "E_BROKEN", core::CatalogStatus::BadLine, "E_BROKEN", ""},
         {"USA", "E_EMPTY", core::CatalogStatus::Found, "E_EMPTY", ""},
-        {"USA", "E_CASE", core::CatalogStatus::KeyNotFound, "E_CASE", ""},               // "usa" is another section
+        {"USA", "E_CASE", core::CatalogStatus::KeyNotFound, "E_CASE", ""},  // "usa" is another section
         {"RUSSIAN", "E_SHORT", core::CatalogStatus::KeyNotFound, "E_SHORT", ""},
         {"USA", "E_MISSING", core::CatalogStatus::KeyNotFound, "E_MISSING", ""},
     };

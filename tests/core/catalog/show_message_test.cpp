@@ -30,23 +30,22 @@ namespace ui = platform::ui;
 
 namespace {
 
-const char* const kCatalog =
-    "SECTION USA\r\n"
-    "E_MEM_OUT \"Out of memory.\"\r\n"
-    "FA_LINE \"Line %d is busy.\"\r\n"
-    "FR_LINE \"Retry line?\"\r\n"
-    "FI_LINE \"Ignore line?\"\r\n"
-    "W_NOFSFIM \"No system found.\"\r\n"
-    "DY_GENRESP \"Generate the receipt?\"\r\n"
-    "DN_DELAUTO \"Delete the area %s?\"\r\n"
-    "M_PSAE \"The folder of %s exists.\"\r\n"
-    "E_CANREN \"Cannot rename %s to %s.\"\r\n"
-    "E_BROKEN \"no closing quote\r\n"
-    "E_WRONGNODEL \"The nodelist index is damaged.\"\r\n"
-    "E_CANDCF \"Cannot delete %s.\"\r\n"
-    "E_TCPIP_BIND \"Port taken.\"\r\n"
-    "SECTION GERMANY\r\n"
-    "DN_DELAUTO \"Die Area %s loeschen?\"\r\n";
+const char* const kCatalog = "SECTION USA\r\n"
+                             "E_MEM_OUT \"Out of memory.\"\r\n"
+                             "FA_LINE \"Line %d is busy.\"\r\n"
+                             "FR_LINE \"Retry line?\"\r\n"
+                             "FI_LINE \"Ignore line?\"\r\n"
+                             "W_NOFSFIM \"No system found.\"\r\n"
+                             "DY_GENRESP \"Generate the receipt?\"\r\n"
+                             "DN_DELAUTO \"Delete the area %s?\"\r\n"
+                             "M_PSAE \"The folder of %s exists.\"\r\n"
+                             "E_CANREN \"Cannot rename %s to %s.\"\r\n"
+                             "E_BROKEN \"no closing quote\r\n"
+                             "E_WRONGNODEL \"The nodelist index is damaged.\"\r\n"
+                             "E_CANDCF \"Cannot delete %s.\"\r\n"
+                             "E_TCPIP_BIND \"Port taken.\"\r\n"
+                             "SECTION GERMANY\r\n"
+                             "DN_DELAUTO \"Die Area %s loeschen?\"\r\n";
 
 class ShowMessageTest : public ::testing::Test
 {
@@ -76,7 +75,7 @@ class FakeLink final : public core::RemoteBoxLink
 {
 public:
     std::int64_t heard = 0;
-    std::optional<int> auto_answer;   // answers every box at once when set
+    std::optional<int> auto_answer;  // answers every box at once when set
 
     std::int64_t LastHeard() const override { return heard; }
     bool SendBox(std::uint32_t request, unsigned style, std::string_view text) override
@@ -96,7 +95,12 @@ public:
         return m_answers[request];
     }
 
-    struct Sent { std::uint32_t request; unsigned style; std::string text; };
+    struct Sent
+    {
+        std::uint32_t request;
+        unsigned style;
+        std::string text;
+    };
     Sent WaitForSent(std::size_t n)
     {
         std::unique_lock lock(m_lock);
@@ -122,13 +126,22 @@ private:
     std::map<std::uint32_t, int> m_answers;
 };
 
-std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t Now()
+{
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 }  // namespace
 
 TEST_F(ShowMessageTest, KeysGiveBoxKindCaptionButtonsAndDefaultAnswer)
 {
-    struct Case { const char* key; unsigned style; const char* caption; int enter; };
+    struct Case
+    {
+        const char* key;
+        unsigned style;
+        const char* caption;
+        int enter;
+    };
     const Case cases[] = {
         {"E_MEM_OUT", 0x10, "Vesk/Morvane: Error", ui::kIdOk},
         {"FA_LINE", 0x22, "Vesk/Morvane: Error", ui::kIdAbort},
@@ -136,7 +149,7 @@ TEST_F(ShowMessageTest, KeysGiveBoxKindCaptionButtonsAndDefaultAnswer)
         {"FI_LINE", 0x222, "Vesk/Morvane: Error", ui::kIdIgnore},
         {"W_NOFSFIM", 0x30, "Vesk/Morvane: Warning", ui::kIdOk},
         {"DY_GENRESP", 0x24, "Vesk/Morvane: Question", ui::kIdYes},
-        {"DN_DELAUTO", 0x124, "Vesk/Morvane: Question", ui::kIdNo},   // Enter on a "DN_" question is No
+        {"DN_DELAUTO", 0x124, "Vesk/Morvane: Question", ui::kIdNo},  // Enter on a "DN_" question is No
         {"M_PSAE", 0, "Vesk/Morvane: Message", ui::kIdOk},
     };
     for (const auto& c : cases) {
@@ -193,7 +206,7 @@ TEST_F(ShowMessageTest, ArgumentsThatDoNotFitGiveAnErrorTextInTheSameBox)
 
 TEST_F(ShowMessageTest, WrongNodelistComesOnceAndOnlyWithNodelists)
 {
-    EXPECT_EQ(core::ShowMessage("E_WRONGNODEL"), 0);   // no nodelist configured
+    EXPECT_EQ(core::ShowMessage("E_WRONGNODEL"), 0);  // no nodelist configured
     EXPECT_TRUE(ui::testing::BoxLog().empty());
     core::CConfigList nodelists;
     nodelists.AddTail("NODELIST\t*");
@@ -201,10 +214,10 @@ TEST_F(ShowMessageTest, WrongNodelistComesOnceAndOnlyWithNodelists)
     const auto old_dir = std::filesystem::current_path();
     std::filesystem::current_path(m_dir.Path());
     testsupport::WriteFileText(m_dir / "install.run", "");
-    EXPECT_EQ(core::ShowMessage("E_WRONGNODEL"), 0);   // an installation runs
+    EXPECT_EQ(core::ShowMessage("E_WRONGNODEL"), 0);  // an installation runs
     std::filesystem::remove(m_dir / "install.run");
     EXPECT_EQ(core::ShowMessage("E_WRONGNODEL"), ui::kIdOk);
-    EXPECT_EQ(core::ShowMessage("E_WRONGNODEL"), 0);   // once per run
+    EXPECT_EQ(core::ShowMessage("E_WRONGNODEL"), 0);  // once per run
     std::filesystem::current_path(old_dir);
     EXPECT_EQ(ui::testing::BoxLog().size(), 1u);
 }
@@ -215,7 +228,7 @@ TEST_F(ShowMessageTest, WorkerWaitsUntilTheUiThreadAnswers)
     std::atomic<int> answer{-1};
     std::thread worker([&] { answer = core::ShowMessage("FA_LINE", 2); });
     ASSERT_TRUE(ui::WaitForPendingCall(std::chrono::seconds(30)));
-    EXPECT_EQ(answer.load(), -1);   // blocked until this thread shows the box
+    EXPECT_EQ(answer.load(), -1);  // blocked until this thread shows the box
     ui::ProcessPendingCalls();
     worker.join();
     EXPECT_EQ(answer.load(), ui::kIdRetry);
@@ -229,12 +242,12 @@ TEST_F(ShowMessageTest, RemoteMonitorHeardWithinFiveSecondsAnswersTheBox)
     ui::Dialog main(ui::DialogTemplate{102, "Vesk/2001", "IDD_MAIN_WINDOW", {0, 0, 100, 100}});
     ui::SetMainWindow(&main);
     FakeLink link;
-    link.heard = Now() - 3;   // well within the five seconds, even when a second passes meanwhile
+    link.heard = Now() - 3;  // well within the five seconds, even when a second passes meanwhile
     core::SetRemoteBoxLink(&link);
     std::atomic<int> answer{-1};
     std::thread worker([&] { answer = core::ShowMessage("DY_GENRESP"); });
     const FakeLink::Sent sent = link.WaitForSent(1);
-    EXPECT_EQ(sent.style, 0x24u);   // without the task-modal flag
+    EXPECT_EQ(sent.style, 0x24u);  // without the task-modal flag
     EXPECT_EQ(sent.text, "Vesk/Morvane: Question\tGenerate the receipt?");
     ASSERT_TRUE(ui::WaitForPendingCall(std::chrono::seconds(30)));
     ui::ProcessPendingCalls();

@@ -27,7 +27,10 @@ std::string Le32(std::uint32_t v)
     return s;
 }
 
-std::uint32_t ExpectedStamp(std::uint32_t t) { return static_cast<std::uint32_t>((0xFFFFFFFFu - t) / 148052u + 16995u); }
+std::uint32_t ExpectedStamp(std::uint32_t t)
+{
+    return static_cast<std::uint32_t>((0xFFFFFFFFu - t) / 148052u + 16995u);
+}
 
 std::string CfgBytes(std::uint32_t count, std::int32_t i1, std::int32_t i2, std::uint32_t time, std::int32_t i3,
                      std::int32_t i4, std::int32_t i5, const std::string& lines)
@@ -88,7 +91,13 @@ TEST(ConfigListFile, ItemsAreLfLinesConvertedByTheFlag)
 TEST(ConfigListFile, LoadReadsHeaderAndLines)
 {
     testlists::ListFolder folder;
-    struct Case { const char* what; std::string bytes; int result; std::vector<std::string> items; };
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        int result;
+        std::vector<std::string> items;
+    };
     const std::string two = "one\ttwo\nsecond\n";
     const Case cases[] = {
         {"whole", CfgBytes(2, 7, -8, 1000, 9, 10, 11, two), 1, {"one\ttwo", "second"}},
@@ -122,7 +131,8 @@ TEST(ConfigListFile, LoadReadsHeaderAndLines)
 TEST(ConfigListFile, OldFormIsRewrittenThenLoaded)
 {
     testlists::ListFolder folder;
-    WriteFileText(folder.Base("old.cfg"), Le32(2) + Le32(5) + Le32(static_cast<std::uint32_t>(-6)) + "first\tf\nsecond\n");
+    WriteFileText(folder.Base("old.cfg"),
+                  Le32(2) + Le32(5) + Le32(static_cast<std::uint32_t>(-6)) + "first\tf\nsecond\n");
     CConfigList list;
     list.INT3 = 42;
     const auto before = static_cast<std::uint32_t>(std::time(nullptr));

@@ -10,7 +10,10 @@ namespace {
 
 using core::CConfigList;
 
-std::vector<std::string> ItemsOf(const CConfigList& list) { return list.Items(); }
+std::vector<std::string> ItemsOf(const CConfigList& list)
+{
+    return list.Items();
+}
 
 CConfigList ListOf(std::initializer_list<const char*> items)
 {
@@ -84,7 +87,7 @@ TEST(ConfigList, FieldsFindAndJoin)
     EXPECT_EQ(list.FindByColumn("IVAN", out, 0, 1), 0);  // without regard to case: the first match
     EXPECT_EQ(list.FindByColumn("IVAN", out, 0, 0), -1);
     EXPECT_EQ(out, "");
-    EXPECT_EQ(list.FindByColumn("", out, 1, 0), -1);    // an empty text never matches, not even an empty field
+    EXPECT_EQ(list.FindByColumn("", out, 1, 0), -1);  // an empty text never matches, not even an empty field
     EXPECT_EQ(list.FindByColumn("point", out, 2, 0), 1);
     list.Join(out, '|');
     EXPECT_EQ(out, "Ivan\t2:5020/1\tboss|Anna\t\tpoint|ivan\t2:5020/2\tother");
@@ -102,9 +105,17 @@ TEST(ConfigList, FindWithoutCaseUsesTheAnsiPage)
 
 TEST(ConfigList, Splitters)
 {
-    struct Case { const char* what; std::vector<std::string> got; std::vector<std::string> want; };
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> got;
+        std::vector<std::string> want;
+    };
     CConfigList l;
-    const auto split = [&l](auto fn) { fn(); return l.Items(); };
+    const auto split = [&l](auto fn) {
+        fn();
+        return l.Items();
+    };
     const Case cases[] = {
         {"fields of empty text", split([&] { l.SplitFields("", '\t'); }), {"", ""}},
         {"fields a TAB TAB b", split([&] { l.SplitFields("a\t\tb", '\t'); }), {"a", "", "b", ""}},
@@ -141,7 +152,12 @@ TEST(ConfigList, SortNumericPutsLaterEqualKeysFirst)
 // stored lists were sorted by.
 std::vector<std::string> TreeOrder(const std::vector<std::string>& items, const std::vector<std::string>& keys)
 {
-    struct Node { std::size_t item; int left = -1; int right = -1; };
+    struct Node
+    {
+        std::size_t item;
+        int left = -1;
+        int right = -1;
+    };
     std::vector<Node> nodes;
     const auto less_or_equal = [&](std::size_t a, std::size_t b) {
         return platform::win::CompareNoCaseAnsi(keys[a], keys[b]) <= 0;
@@ -152,8 +168,9 @@ std::vector<std::string> TreeOrder(const std::vector<std::string>& items, const 
             continue;
         int at = 0;
         for (;;) {
-            int& next = less_or_equal(i, nodes[static_cast<std::size_t>(at)].item) ? nodes[static_cast<std::size_t>(at)].left
-                                                                                    : nodes[static_cast<std::size_t>(at)].right;
+            int& next = less_or_equal(i, nodes[static_cast<std::size_t>(at)].item)
+                            ? nodes[static_cast<std::size_t>(at)].left
+                            : nodes[static_cast<std::size_t>(at)].right;
             if (next < 0) {
                 next = static_cast<int>(i);
                 break;

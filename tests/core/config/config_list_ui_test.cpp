@@ -24,11 +24,15 @@ enum : int { kBox = 1001, kView = 1002, kSortedBox = 1003 };
 ui::DialogTemplate ListsTemplate()
 {
     using namespace ui;
-    return DialogTemplate{900, "Lists", "IDD_TEST_LISTS", {0, 0, 300, 200}, {
-        {Kind::ListBox, kBox, {4, 4, 140, 90}},
-        {Kind::ListView, kView, {150, 4, 140, 90}},
-        {Kind::ListBox, kSortedBox, {4, 100, 140, 90}, "", style::Sort},
-    }};
+    return DialogTemplate{900,
+                          "Lists",
+                          "IDD_TEST_LISTS",
+                          {0, 0, 300, 200},
+                          {
+                              {Kind::ListBox, kBox, {4, 4, 140, 90}},
+                              {Kind::ListView, kView, {150, 4, 140, 90}},
+                              {Kind::ListBox, kSortedBox, {4, 100, 140, 90}, "", style::Sort},
+                          }};
 }
 
 class ConfigListUi : public ::testing::Test
@@ -113,7 +117,12 @@ TEST_F(ConfigListUi, ListViewRowsHoldTheTabFields)
 TEST_F(ConfigListUi, MenuRowsBecomeItemsOfTheLanguage)
 {
     namespace flag = ui::menu_flag;
-    struct Case { int language; const char* first; const char* third; };
+    struct Case
+    {
+        int language;
+        const char* first;
+        const char* third;
+    };
     const Case cases[] = {
         {core::kLangEnglish, "30% subjectview", "Mark all as read"},
         {core::kLangGerman, "30% Subjectdarstellung", "Alle als gelesen"},

@@ -39,8 +39,8 @@ TEST(DefaultsFile, MissingListIsRestoredAndLoaded)
     const std::string adrbook = Le32(0x54635461) + Le32(2) + Le32(1) + Le32(0) + Le32(1000) + Le32(0) + Le32(0) +
                                 Le32(0) + Le32(0) + "Sysop\t2:5020/1\t\t\nGate\t2:5020/2\t\t\n";
     WriteFileText(folder.Base("defaults.dat"),
-                  Record("OTHER.CFG", "junk", 4) + Record("ADRBOOK.CFG", adrbook, static_cast<std::uint32_t>(adrbook.size())) +
-                      "partial record");
+                  Record("OTHER.CFG", "junk", 4) +
+                      Record("ADRBOOK.CFG", adrbook, static_cast<std::uint32_t>(adrbook.size())) + "partial record");
     core::CConfigList list;
     ASSERT_EQ(list.LoadList("adrbook.cfg", 0), 1);
     EXPECT_EQ(list.Items(), (std::vector<std::string>{"Sysop\t2:5020/1\t\t", "Gate\t2:5020/2\t\t"}));

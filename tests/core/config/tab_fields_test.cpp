@@ -8,16 +8,20 @@ namespace {
 
 TEST(GetField, Cases)
 {
-    struct Case { const char* text; int n; char delim; int want_result; const char* want; };
+    struct Case
+    {
+        const char* text;
+        int n;
+        char delim;
+        int want_result;
+        const char* want;
+    };
     const Case cases[] = {
-        {"a\t\tc", 0, '\t', 1, "a"},
-        {"a\t\tc", 1, '\t', 1, ""},   // empty fields count
-        {"a\t\tc", 2, '\t', 1, "c"},
-        {"a\t\tc", 3, '\t', 0, ""},   // fewer fields
-        {"", 0, '\t', 1, ""},         // an empty text has field 0 only
-        {"", 1, '\t', 0, ""},
-        {"x;y", 1, ';', 1, "y"},      // caller's delimiter
-        {"a\tb\t", 2, '\t', 1, ""},   // a trailing delimiter opens one more empty field
+        {"a\t\tc", 0, '\t', 1, "a"}, {"a\t\tc", 1, '\t', 1, ""},  // empty fields count
+        {"a\t\tc", 2, '\t', 1, "c"}, {"a\t\tc", 3, '\t', 0, ""},  // fewer fields
+        {"", 0, '\t', 1, ""},                                     // an empty text has field 0 only
+        {"", 1, '\t', 0, ""},        {"x;y", 1, ';', 1, "y"},     // caller's delimiter
+        {"a\tb\t", 2, '\t', 1, ""},                               // a trailing delimiter opens one more empty field
         {"a\tb", -1, '\t', 0, ""},
     };
     for (const auto& c : cases) {
@@ -54,10 +58,16 @@ TEST(GetField, IntAndTag)
 
 TEST(SetTabField, Cases)
 {
-    struct Case { const char* line; int n; const char* text; const char* want; };
+    struct Case
+    {
+        const char* line;
+        int n;
+        const char* text;
+        const char* want;
+    };
     const Case cases[] = {
-        {"a", 2, "x", "a\t\tx\t"},              // filled up with TABs, one TAB behind the text
-        {"a\tb\tc", 1, "x", "a\tx\tc"},         // the rest behind field n stays
+        {"a", 2, "x", "a\t\tx\t"},       // filled up with TABs, one TAB behind the text
+        {"a\tb\tc", 1, "x", "a\tx\tc"},  // the rest behind field n stays
         {"a\tb\tc", 0, "x", "x\tb\tc"},
         {"a", 0, "x", "x\t"},
         {"a\tb", 1, "", "a\t\t"},

@@ -61,9 +61,8 @@ TEST_F(CostLogTest, RecordsAreAppendedWhole)
 {
     core::SetCostLoggingEnabled(true);
     ASSERT_EQ(core::AppendCostRecord(core::CallCostRecord::Make(0x5F000000, 1.25f, "Boss station")), 1);
-    ASSERT_EQ(core::AppendCostRecord(
-                  core::CallCostRecord::Make(0x5F000100, 0.1f, "A system name of thirty characters")),
-              1);
+    ASSERT_EQ(
+        core::AppendCostRecord(core::CallCostRecord::Make(0x5F000100, 0.1f, "A system name of thirty characters")), 1);
     std::vector<std::uint8_t> want = Record(0x5F000000, 1.25f, "Boss station");
     const auto second = Record(0x5F000100, 0.1f, "A system name of thirty characters");  // cut to 19
     want.insert(want.end(), second.begin(), second.end());

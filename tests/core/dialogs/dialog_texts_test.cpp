@@ -23,12 +23,16 @@ enum : int { kList = 1002, kName = 1003, kNote = 1004, kOk = 1, kGrip = 1010 };
 ui::DialogTemplate AddressBook()
 {
     using namespace ui;
-    return DialogTemplate{165, "Address book", "IDD_ADR", {0, 0, 200, 120}, {
-        {Kind::ListBox, kList, {4, 4, 120, 80}},
-        {Kind::Static, kName, {130, 4, 60, 10}, "Name:"},
-        {Kind::Static, kNote, {130, 20, 60, 20}, "Note"},
-        {Kind::Button, kOk, {140, 100, 50, 14}, "OK"},
-    }};
+    return DialogTemplate{165,
+                          "Address book",
+                          "IDD_ADR",
+                          {0, 0, 200, 120},
+                          {
+                              {Kind::ListBox, kList, {4, 4, 120, 80}},
+                              {Kind::Static, kName, {130, 4, 60, 10}, "Name:"},
+                              {Kind::Static, kNote, {130, 20, 60, 20}, "Note"},
+                              {Kind::Button, kOk, {140, 100, 50, 14}, "OK"},
+                          }};
 }
 
 class DialogServices : public ::testing::Test
@@ -53,12 +57,12 @@ protected:
 TEST_F(DialogServices, TranslateByKeyPrefixWithLineBreaks)
 {
     // "IDD_ADR" is the beginning of the earlier "IDD_ADRBOOK": that block is used.
-    core::SetLanguageTable({"IDD_OTHER", "Andere", "x", "IDD_ADRBOOK", "Adressbuch", "Name:", "Erste\\Zweite", "IDD_ADR",
-                            "nie", "nie"});
+    core::SetLanguageTable(
+        {"IDD_OTHER", "Andere", "x", "IDD_ADRBOOK", "Adressbuch", "Name:", "Erste\\Zweite", "IDD_ADR", "nie", "nie"});
     ui::Dialog d(AddressBook());
     const int ids[] = {kName, kNote, 4242};
     core::TranslateDialog(d, "IDD_ADR", ids);
-    EXPECT_EQ(d.Caption(), "Address book");   // English UI: nothing changes
+    EXPECT_EQ(d.Caption(), "Address book");  // English UI: nothing changes
     core::SetUiLanguage(core::kLangGerman);
     core::TranslateDialog(d, "IDD_ADR", ids);
     EXPECT_EQ(d.Caption(), "Adressbuch");
@@ -77,7 +81,12 @@ TEST_F(DialogServices, TranslateByKeyPrefixWithLineBreaks)
 
 TEST_F(DialogServices, PositionsAreSavedAndRestored)
 {
-    struct Case { const char* stored; bool moved; bool shown; };
+    struct Case
+    {
+        const char* stored;
+        bool moved;
+        bool shown;
+    };
     const Case cases[] = {
         {"3,4,500,400,1", true, true},
         {"3,4,500,400,0", true, false},
@@ -117,11 +126,10 @@ TEST_F(DialogServices, LayoutGrowsFromTheFirstRectanglesAndShrinksBack)
     ui::Dialog d(AddressBook());
     d.Create();
     core::ControlLayout table[] = {
-        {0, {}, {}, 0, 0, 0, 0, 0},
-        {kList, {}, {}, 0, 0, 3, 3, 0},   // grows with the window
-        {kOk, {}, {}, 2, 2, 2, 2, 0},     // a button that stays at the bottom
-        {kNote, {}, {}, 0, 1, 1, 0, 0},   // moves right
-        {4711, {}, {}, 3, 3, 3, 3, 0},    // no such control
+        {0, {}, {}, 0, 0, 0, 0, 0},     {kList, {}, {}, 0, 0, 3, 3, 0},  // grows with the window
+        {kOk, {}, {}, 2, 2, 2, 2, 0},                                    // a button that stays at the bottom
+        {kNote, {}, {}, 0, 1, 1, 0, 0},                                  // moves right
+        {4711, {}, {}, 3, 3, 3, 3, 0},                                   // no such control
     };
     core::RestoreDialogLayout("IDD_ADR", d, table);
     const ui::Rect list = d.ControlRect(kList), ok = d.ControlRect(kOk), note = d.ControlRect(kNote);

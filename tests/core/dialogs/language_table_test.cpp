@@ -17,24 +17,23 @@ namespace ui = platform::ui;
 
 namespace {
 
-const char* const kLangDef =
-    "// comment before the sections\r\n"
-    " @SECTION GERMANY is no header when indented\r\n"
-    "@SECTION GERMANY\r\n"
-    "\"IDD_ADRBOOK\"\r\n"
-    "\"Adressbuch\" trailing words are dropped\r\n"
-    "// a comment\r\n"
-    " an indented comment\r\n"
-    "\r\n"
-    "$Zeile mit Ende\r\n"
-    "\"Zwei\\Zeilen\"\r\n"
-    "\"kein Ende\r\n"
-    "\"nach dem Fehler\"\r\n"
-    "@END\r\n"
-    "\"after the end\"\r\n"
-    "@SECTION RUSSIANS are not Russian\r\n"
-    "\"russian entry\"\r\n"
-    "@\r\n";
+const char* const kLangDef = "// comment before the sections\r\n"
+                             " @SECTION GERMANY is no header when indented\r\n"
+                             "@SECTION GERMANY\r\n"
+                             "\"IDD_ADRBOOK\"\r\n"
+                             "\"Adressbuch\" trailing words are dropped\r\n"
+                             "// a comment\r\n"
+                             " an indented comment\r\n"
+                             "\r\n"
+                             "$Zeile mit Ende\r\n"
+                             "\"Zwei\\Zeilen\"\r\n"
+                             "\"kein Ende\r\n"
+                             "\"nach dem Fehler\"\r\n"
+                             "@END\r\n"
+                             "\"after the end\"\r\n"
+                             "@SECTION RUSSIANS are not Russian\r\n"
+                             "\"russian entry\"\r\n"
+                             "@\r\n";
 
 class LanguageTableTest : public ::testing::Test
 {
@@ -70,8 +69,8 @@ protected:
 TEST(LanguageSection, EntriesCommentsAndErrors)
 {
     const core::LanguageSection german = core::ParseLanguageSection(kLangDef, 1);
-    const std::vector<std::string> want{"IDD_ADRBOOK", "Adressbuch", "Zeile mit Ende\n", "Zwei\\Zeilen",
-                                        "kein Ende", "nach dem Fehler"};
+    const std::vector<std::string> want{"IDD_ADRBOOK",  "Adressbuch", "Zeile mit Ende\n",
+                                        "Zwei\\Zeilen", "kein Ende",  "nach dem Fehler"};
     EXPECT_EQ(german.entries, want);
     EXPECT_EQ(german.unclosed_lines, std::vector<int>{11});
     // The header comparison covers the header's length only.
@@ -94,7 +93,7 @@ TEST(LanguageSection, LinesAreReadIn398CharacterPieces)
 TEST_F(LanguageTableTest, LoadShowsErrorsAndLanguageZeroLeavesTheTable)
 {
     core::SetLanguageTable({"kept"});
-    core::LoadLanguageTable(1);   // no lang.def
+    core::LoadLanguageTable(1);  // no lang.def
     EXPECT_EQ(core::LanguageTable(), std::vector<std::string>{"kept"});
     ASSERT_EQ(ui::testing::BoxLog().size(), 1u);
     EXPECT_EQ(ui::testing::BoxLog()[0].text, "No lang.def");
@@ -118,7 +117,7 @@ TEST_F(LanguageTableTest, LanguageSettingWritesEnglishWhenEmptyAndTellsTheMainWi
     core::LoadLanguageSetting();
     EXPECT_EQ(core::UiLanguage(), core::kLangGerman);
     EXPECT_EQ(core::LanguageTable().front(), "IDD_ADRBOOK");
-    core::ProfileWriteString(core::ProfileSection::Common, "Language", "german", false);   // exact names only
+    core::ProfileWriteString(core::ProfileSection::Common, "Language", "german", false);  // exact names only
     core::LoadLanguageSetting();
     EXPECT_EQ(core::UiLanguage(), core::kLangGerman);
     EXPECT_EQ(told, (std::vector<int>{0, 1, 1}));

@@ -57,7 +57,8 @@ TEST_F(LogDialogsQtTest, ViewerWithALog)
 {
     std::string log = "\n         --=====[ MAILER: starting session on 12/27/26 ]=====--\n";
     for (int i = 0; i < 40; ++i)
-        log += "12:00:" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " Calling 2:5020/" + std::to_string(i) + "\n";
+        log += "12:00:" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " Calling 2:5020/" + std::to_string(i) +
+               "\n";
     testsupport::WriteFileText(m_dir / "veskmail.log", log);
     core::CLogViewDlg dlg;
     ui::testing::ExpectDialog("IDD_LOGFILE_DISPLAY", [&](ui::Dialog& d) {

@@ -26,7 +26,7 @@ public:
 
 TEST(Notices, TextsOfTheUiLanguageGoToTheWindows)
 {
-    EXPECT_EQ(core::AskTimedQuestion("DY_COMPNODE", 1, 10, "Yes", "No"), 1);   // nothing installed: the default
+    EXPECT_EQ(core::AskTimedQuestion("DY_COMPNODE", 1, 10, "Yes", "No"), 1);  // nothing installed: the default
     FakeWindows windows;
     core::SetNoticeWindows(&windows);
     core::ShowNotice3("Done", "Fertig", "Done-ru", 400);
@@ -36,7 +36,8 @@ TEST(Notices, TextsOfTheUiLanguageGoToTheWindows)
     core::SetUiLanguage(core::kLangRussian);
     core::ShowNotice2("Saved", "Saved-ru", 300);
     core::SetUiLanguage(core::kLangEnglish);
-    const std::vector<std::pair<std::string, int>> want{{"Done", 400}, {"Fertig", 400}, {"Saved", 300}, {"Saved-ru", 300}};
+    const std::vector<std::pair<std::string, int>> want{
+        {"Done", 400}, {"Fertig", 400}, {"Saved", 300}, {"Saved-ru", 300}};
     EXPECT_EQ(windows.notices, want);
     EXPECT_EQ(core::AskTimedQuestion("TI_CPYDIFF", 1, 10, "Yes", "No"), 2);
     EXPECT_EQ(windows.asked, "TI_CPYDIFF 1 10 Yes/No");

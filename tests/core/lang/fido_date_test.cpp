@@ -58,7 +58,12 @@ protected:
 TEST_F(ZoneTest, ParseAndFormatInEachZone)
 {
     // Offsets east of UTC in December and in July, daylight saving included.
-    struct Zone { const char* tz; int december_s; int july_s; };
+    struct Zone
+    {
+        const char* tz;
+        int december_s;
+        int july_s;
+    };
     const Zone zones[] = {{"UTC0", 0, 0},
                           {"MSK-3", 3 * 3600, 3 * 3600},
                           {"EST5EDT,M3.2.0,M11.1.0", -5 * 3600, -4 * 3600},
@@ -85,14 +90,18 @@ TEST_F(ZoneTest, ParseAndFormatInEachZone)
 TEST_F(ZoneTest, MonthNamesUnknownAndPartial)
 {
     SetZone("UTC0");
-    struct Case { const char* text; std::int64_t want; };
+    struct Case
+    {
+        const char* text;
+        std::int64_t want;
+    };
     const Case cases[] = {
         {"07 Dec 26  12:30:00", Utc(2026, 12, 7, 12, 30, 0)},
-        {"07 DECEMBER 26  12:30:00", Utc(2026, 12, 7, 12, 30, 0)},   // any case, full name
-        {"07 Xyz 26  12:30:00", Utc(2026, 1, 7, 12, 30, 0)},         // unknown month: January
-        {"07 Decembers 26  12:30:00", Utc(2026, 1, 7, 12, 30, 0)},   // longer than any name
-        {"07 Ma 26  00:00:00", Utc(2026, 3, 7, 0, 0, 0)},            // first name that begins so: March
-        {"07 Dec 26", Utc(2026, 12, 7, 0, 0, 0)},                     // no time
+        {"07 DECEMBER 26  12:30:00", Utc(2026, 12, 7, 12, 30, 0)},  // any case, full name
+        {"07 Xyz 26  12:30:00", Utc(2026, 1, 7, 12, 30, 0)},        // unknown month: January
+        {"07 Decembers 26  12:30:00", Utc(2026, 1, 7, 12, 30, 0)},  // longer than any name
+        {"07 Ma 26  00:00:00", Utc(2026, 3, 7, 0, 0, 0)},           // first name that begins so: March
+        {"07 Dec 26", Utc(2026, 12, 7, 0, 0, 0)},                   // no time
         {"07 Dec 26  12:30", Utc(2026, 12, 7, 12, 30, 0)},
     };
     for (const auto& c : cases) {
@@ -107,12 +116,13 @@ TEST_F(ZoneTest, RussianMonthsAndLocalising)
 {
     SetZone("MSK-3");
     platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
-    const std::time_t t = static_cast<std::time_t>(Utc(2026, 12, 7, 9, 30, 0));   // 12:30 in Moscow
+    const std::time_t t = static_cast<std::time_t>(Utc(2026, 12, 7, 9, 30, 0));  // 12:30 in Moscow
     core::SetUiLanguage(core::kLangRussian);
     EXPECT_EQ(core::FormatFtnDate(t, false, false), "07 " + core::AnsiText("дек") + " 26");
     EXPECT_EQ(core::FormatFtnDate(t, true, true), "07 " + core::AnsiText("декабpя") + " 26  12:30");
     EXPECT_EQ(core::LocalizeFtnDate("07 Dec 26  12:30:00"), "07 " + core::AnsiText("декабpя") + " 26  12:30");
-    EXPECT_EQ(core::ParseFtnDate("07 " + core::AnsiText("ДЕКАБPЯ") + " 26  12:30:00", true), Utc(2026, 12, 7, 9, 30, 0));
+    EXPECT_EQ(core::ParseFtnDate("07 " + core::AnsiText("ДЕКАБPЯ") + " 26  12:30:00", true),
+              Utc(2026, 12, 7, 9, 30, 0));
     EXPECT_EQ(core::ParseFtnDate("07 " + core::AnsiText("дек") + " 26  12:30:00", false), Utc(2026, 1, 7, 9, 30, 0));
     core::SetUiLanguage(core::kLangEnglish);
     EXPECT_EQ(core::LocalizeFtnDate("07 Dec 26  12:30:00"), "07 Dec 26  12:30");
@@ -122,7 +132,13 @@ TEST_F(ZoneTest, RussianMonthsAndLocalising)
 TEST_F(ZoneTest, DeliveryTime)
 {
     SetZone("CET-1CEST,M3.5.0,M10.5.0/3");
-    struct Case { int language; const char* written; const char* received; std::string want; };
+    struct Case
+    {
+        int language;
+        const char* written;
+        const char* received;
+        std::string want;
+    };
     const Case cases[] = {
         {core::kLangEnglish, "07 Dec 26  12:30:00", "08 Dec 26  14:45:10", "Delivery time: 1 d. 2 h. 15 m."},
         {core::kLangGerman, "07 Dec 26  12:30:00", "08 Dec 26  14:45:10", "Laufzeit: 1 t. 2 s. 15 m."},

@@ -9,10 +9,15 @@
 TEST(LangText, PickersFollowTheUiLanguage)
 {
     platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
-    struct Case { int language; std::string two; std::string three; };
+    struct Case
+    {
+        int language;
+        std::string two;
+        std::string three;
+    };
     const Case cases[] = {
         {core::kLangEnglish, "Saved", "Saved"},
-        {core::kLangGerman, "Saved", "Gespeichert"},   // pairs have no German: English stands
+        {core::kLangGerman, "Saved", "Gespeichert"},  // pairs have no German: English stands
         {core::kLangRussian, core::AnsiText("Записано"), core::AnsiText("Записано")},
     };
     for (const auto& c : cases) {
@@ -20,7 +25,7 @@ TEST(LangText, PickersFollowTheUiLanguage)
         EXPECT_EQ(core::LangText2("Saved", "Записано"), c.two);
         EXPECT_EQ(core::LangText3("Gespeichert", "Saved", "Записано"), c.three);
     }
-    EXPECT_EQ(core::AnsiText("Записано").size(), 8u);   // one byte per letter in CP1251
+    EXPECT_EQ(core::AnsiText("Записано").size(), 8u);  // one byte per letter in CP1251
     core::SetUiLanguage(core::kLangEnglish);
     platform::win::SetCodePages(platform::win::DefaultCodePages());
 }
@@ -42,7 +47,7 @@ TEST(VersionInfo, KindsOfTheVersionBlock)
 TEST(MailerQuips, FourteenRowsInOrder)
 {
     core::LoadMailerQuips();
-    core::LoadMailerQuips();   // a reload replaces, it does not append
+    core::LoadMailerQuips();  // a reload replaces, it does not append
     const auto& quips = core::MailerQuips();
     ASSERT_EQ(quips.size(), 14u);
     EXPECT_EQ(quips.front(), "OS/2\tEqual Win*2");

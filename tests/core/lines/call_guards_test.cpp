@@ -8,8 +8,14 @@ namespace {
 
 TEST(RingSetting, Parsing)
 {
-    struct Case { const char* value; int rings; int seconds; };
-    const Case cases[] = {{"3,10", 3, 10}, {" 1 , 5", 0, 0}, {" 1, 5", 1, 5}, {"2, 7", 2, 7}, {"", 0, 0}, {"x,1", 0, 0}, {"4", 0, 0}};
+    struct Case
+    {
+        const char* value;
+        int rings;
+        int seconds;
+    };
+    const Case cases[] = {{"3,10", 3, 10}, {" 1 , 5", 0, 0}, {" 1, 5", 1, 5}, {"2, 7", 2, 7},
+                          {"", 0, 0},      {"x,1", 0, 0},    {"4", 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         const RingSetting s = ParseRingSetting(c.value);
@@ -36,7 +42,7 @@ TEST(RingCounter, AnswersAtTheSetRing)
     EXPECT_FALSE(counter.Ring(2, three, t0 + 20));
     EXPECT_TRUE(counter.Ring(2, three, t0 + 25));
 
-    EXPECT_FALSE(counter.Ring(3, three, t0));       // no such line
+    EXPECT_FALSE(counter.Ring(3, three, t0));  // no such line
 }
 
 TEST(RingCounter, LinesCountApart)
@@ -59,7 +65,7 @@ TEST(DialBreak, ThreeDialsInTenMinutes)
         ASSERT_TRUE(dials.Record(now));
         now += 120;
     }
-    EXPECT_FALSE(dials.Allows(setting, now));       // the fourth check after three dials
+    EXPECT_FALSE(dials.Allows(setting, now));  // the fourth check after three dials
     EXPECT_TRUE(dials.Latched());
     EXPECT_FALSE(dials.Allows(setting, now + 86400));  // latched: stays closed however long
     dials.Reset();
@@ -75,7 +81,7 @@ TEST(DialBreak, OnlyDialsWithinTheWindowCount)
     ASSERT_TRUE(dials.Record(t0));
     ASSERT_TRUE(dials.Record(t0 + 500));
     ASSERT_TRUE(dials.Record(t0 + 700));
-    EXPECT_TRUE(dials.Allows(setting, t0 + 800));   // the first lies 800 s back: two in the window
+    EXPECT_TRUE(dials.Allows(setting, t0 + 800));  // the first lies 800 s back: two in the window
     ASSERT_TRUE(dials.Record(t0 + 900));
     EXPECT_FALSE(dials.Allows(setting, t0 + 950));
 

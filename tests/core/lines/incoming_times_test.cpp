@@ -18,21 +18,24 @@ std::string Line(const char* from, const char* to, const char* devices, const ch
     return line;
 }
 
-int Minute(int h, int m) { return h * 60 + m; }
+int Minute(int h, int m)
+{
+    return h * 60 + m;
+}
 
 TEST(IncomingTimes, WindowsAcrossMidnight)
 {
     const std::vector<std::string> lines = {Line("22:00", "06:00", "100", "0100", "1111111")};
-    struct Case { int weekday; int minute; bool holds; };
+    struct Case
+    {
+        int weekday;
+        int minute;
+        bool holds;
+    };
+    // 6:00, the end of a window over midnight, still holds.
     const Case cases[] = {
-        {3, Minute(23, 30), true},
-        {3, Minute(5, 0), true},
-        {3, Minute(6, 0), true},     // the end of a window over midnight still holds
-        {3, Minute(6, 1), false},
-        {3, Minute(12, 0), false},
-        {3, Minute(21, 59), false},
-        {3, Minute(22, 0), true},
-        {0, Minute(0, 0), true},
+        {3, Minute(23, 30), true}, {3, Minute(5, 0), true},    {3, Minute(6, 0), true},  {3, Minute(6, 1), false},
+        {3, Minute(12, 0), false}, {3, Minute(21, 59), false}, {3, Minute(22, 0), true}, {0, Minute(0, 0), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.minute);
@@ -50,21 +53,26 @@ TEST(IncomingTimes, DaytimeWindowEndsBeforeItsEnd)
     EXPECT_EQ(EvaluateIncomingTimes(lines, false, 5, Minute(12, 0)).devices, kIncomingModem2);  // Friday
     EXPECT_EQ(EvaluateIncomingTimes(lines, false, 6, Minute(12, 0)).devices, 0);                // Saturday
     EXPECT_EQ(EvaluateIncomingTimes(lines, false, 0, Minute(12, 0)).devices, 0);                // Sunday
-    EXPECT_EQ(EvaluateIncomingTimes(lines, false, 1, Minute(12, 0)).services, 2);  // mailbox calls
+    EXPECT_EQ(EvaluateIncomingTimes(lines, false, 1, Minute(12, 0)).services, 2);               // mailbox calls
 }
 
 TEST(IncomingTimes, ServiceBitsPerDevice)
 {
-    struct Case { const char* devices; const char* services; int want_devices; int want_services; };
+    struct Case
+    {
+        const char* devices;
+        const char* services;
+        int want_devices;
+        int want_services;
+    };
     const Case cases[] = {
-        {"100", "0100", 1, 1},    // EMSI on a modem
-        {"100", "0010", 1, 4},    // fax on a modem
-        {"100", "0001", 1, 8},    // voice
-        {"100", "1000", 1, 2},    // mailbox
-        {"001", "0100", 4, 5},    // EMSI on ISDN also sets bit 4
-        {"001", "0010", 4, 0},    // fax is no ISDN service
-        {"111", "1111", 7, 15},
-        {"000", "1111", 0, 0},    // no device, no services
+        {"100", "0100", 1, 1},                          // EMSI on a modem
+        {"100", "0010", 1, 4},                          // fax on a modem
+        {"100", "0001", 1, 8},                          // voice
+        {"100", "1000", 1, 2},                          // mailbox
+        {"001", "0100", 4, 5},                          // EMSI on ISDN also sets bit 4
+        {"001", "0010", 4, 0},                          // fax is no ISDN service
+        {"111", "1111", 7, 15}, {"000", "1111", 0, 0},  // no device, no services
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.devices) + " " + c.services);
@@ -78,8 +86,7 @@ TEST(IncomingTimes, ServiceBitsPerDevice)
 TEST(IncomingTimes, EntriesAddUpAndTheSwitchTurnsAllOff)
 {
     const std::vector<std::string> lines = {
-        Line("00:00", "12:00", "100", "0100", "1111111"),
-        Line("10:00", "20:00", "001", "1000", "1111111"),
+        Line("00:00", "12:00", "100", "0100", "1111111"), Line("10:00", "20:00", "001", "1000", "1111111"),
         Line("10:00", "20:00", "010", "0010", "2222222"),  // a day flag must be exactly "1"
     };
     const IncomingAccept a = EvaluateIncomingTimes(lines, false, 4, Minute(11, 0));

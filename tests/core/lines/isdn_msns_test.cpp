@@ -9,7 +9,13 @@ namespace {
 
 TEST(IsdnMsns, Lines)
 {
-    struct Case { std::string line; bool ok; MsnSlots want; std::vector<std::string> log; };
+    struct Case
+    {
+        std::string line;
+        bool ok;
+        MsnSlots want;
+        std::vector<std::string> log;
+    };
     const Case cases[] = {
         {" 4930123 , 4930124,4930125 ", true, {"4930123", "4930124", "4930125"}, {}},
         {"030-123 45", true, {"03012345", "", ""}, {}},  // only the digits remain

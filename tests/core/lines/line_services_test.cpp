@@ -21,7 +21,10 @@ namespace core {
 namespace {
 
 std::int64_t g_now = 0;
-std::int64_t TestNow() { return g_now; }
+std::int64_t TestNow()
+{
+    return g_now;
+}
 
 // Seconds since 1970 of a local time on 2024-01-01 (a Monday) plus days.
 std::int64_t LocalAt(int day_offset, int hour, int minute)

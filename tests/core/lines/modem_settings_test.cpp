@@ -67,13 +67,13 @@ TEST(ModemSettings, DefaultRecordBytes)
     EXPECT_EQ(text(100), "ATA");
     EXPECT_EQ(text(200), "ATDP");
     EXPECT_EQ(text(300), "ATZ");
-    EXPECT_EQ(u32(600), 1u);      // COM1
-    EXPECT_EQ(u32(604), 1u);      // RTS/CTS
+    EXPECT_EQ(u32(600), 1u);  // COM1
+    EXPECT_EQ(u32(604), 1u);  // RTS/CTS
     EXPECT_EQ(u32(608), 0u);
     EXPECT_EQ(u32(612), 57600u);
-    EXPECT_EQ(u32(616), 1u);      // 8 data bits
-    EXPECT_EQ(u32(624), 1u);      // no parity
-    EXPECT_EQ(u32(636), 1u);      // one stop bit
+    EXPECT_EQ(u32(616), 1u);  // 8 data bits
+    EXPECT_EQ(u32(624), 1u);  // no parity
+    EXPECT_EQ(u32(636), 1u);  // one stop bit
     for (std::size_t off : {620u, 628u, 632u, 640u})
         EXPECT_EQ(u32(off), 0u) << off;
     for (std::size_t off = 644; off < 668; ++off)
@@ -86,7 +86,7 @@ TEST(ModemSettings, LongTextsAreCutAndShortRecordsReadAsZero)
     s.init1 = std::string(150, 'A');
     const ModemRecordBytes b = EncodeModemSettings(s);
     EXPECT_EQ(b[300 + 98], 'A');
-    EXPECT_EQ(b[300 + 99], 0);   // the terminating NUL stays inside the field
+    EXPECT_EQ(b[300 + 99], 0);  // the terminating NUL stays inside the field
     EXPECT_EQ(b[400], 0);
 
     const std::vector<std::uint8_t> short_record = {'A', 'T'};

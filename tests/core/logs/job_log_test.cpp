@@ -111,8 +111,8 @@ TEST_F(JobLogTest, HeaderAndTrimOnlyAtTheFirstWrite)
 {
     core::ProfileWriteString(ProfileSection::Logs, "TosserLim", "1,0", false);
     core::WriteLog(core::kTosserLog, "new line");
-    testsupport::WriteFileText(Log("vesktoss.log"), testsupport::ReadFileText(Log("vesktoss.log")) +
-                                                        NumberedLines(50, 40));
+    testsupport::WriteFileText(Log("vesktoss.log"),
+                               testsupport::ReadFileText(Log("vesktoss.log")) + NumberedLines(50, 40));
     core::WriteLog(core::kTosserLog, "new line");
 
     const std::string text = testsupport::ReadFileText(Log("vesktoss.log"));
@@ -190,7 +190,13 @@ TEST(GetLogSettings, DefaultsAndPartialValues)
     testsupport::TempDir dir;
     testsupport::WriteFileText(dir / "vesk.ini", "[Logs]\nMailerLim=300\nTosserLim=20,5\nPurgerLog=0\n");
     core::SetProfileFileName(dir / "vesk.ini");
-    struct Case { int kind; int on; int max; int keep; };
+    struct Case
+    {
+        int kind;
+        int on;
+        int max;
+        int keep;
+    };
     const Case cases[] = {
         {core::kMailerLog, 1, 300, 50},  // a value without its keep part keeps the default keep
         {core::kTosserLog, 1, 20, 5},
@@ -210,7 +216,12 @@ TEST(GetLogSettings, DefaultsAndPartialValues)
 TEST(EscapeLogText, WhatDoesNotPrintBecomesHex)
 {
     const platform::win::CodePagePair saved = platform::win::CurrentCodePages();
-    struct Case { platform::win::CodePage ansi; std::string text; std::string want; };
+    struct Case
+    {
+        platform::win::CodePage ansi;
+        std::string text;
+        std::string want;
+    };
     const Case cases[] = {
         {platform::win::CodePage::Cp1251, "  inflating: mail\\0000aa01.pkt", "  inflating: mail\\0000aa01.pkt"},
         {platform::win::CodePage::Cp1251, "a\x1b[2Jb\rc\td\x7f", "a\\x1B[2Jb\\x0Dc\\x09d\\x7F"},

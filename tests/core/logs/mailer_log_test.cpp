@@ -64,12 +64,26 @@ protected:
 
 TEST_F(MailerLogTest, MarkerBytesChooseLogAndWindow)
 {
-    struct Case { std::string line; bool in_log; bool in_window; std::string text; };
+    struct Case
+    {
+        std::string line;
+        bool in_log;
+        bool in_window;
+        std::string text;
+    };
     const Case cases[] = {
-        {"\x01" "log only", true, false, "log only"},
-        {"\x02" "window only", false, true, "window only"},
+        {"\x01"
+         "log only",
+         true, false, "log only"},
+        {"\x02"
+         "window only",
+         false, true, "window only"},
         {"both ways", true, true, "both ways"},
-        {"\x03" "other byte", true, true, "\x03" "other byte"},  // any other first byte is text
+        {"\x03"
+         "other byte",
+         true, true,
+         "\x03"
+         "other byte"},  // any other first byte is text
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -93,7 +107,8 @@ TEST_F(MailerLogTest, DiagnosticsFileGetsTheLineWithItsMarker)
     ASSERT_TRUE(core::OpenMailerDiagnosticsFile(diagnostics));
     core::MailerLogLine("not yet");  // diagnostic level 0: nothing there
     core::SetDiagnosticLevel(2);
-    core::MailerLogLine("\x01" "hidden");
+    core::MailerLogLine("\x01"
+                        "hidden");
     core::MailerLogLine("plain");
     core::CloseMailerDiagnosticsFile();
     core::MailerLogLine("after close");

@@ -15,7 +15,7 @@ class SlowReceiver final : public core::StatusReceiver
 {
 public:
     std::promise<void> entered;
-    std::atomic<bool> cleared{false};   // set once SetStatusReceiver(nullptr) has returned
+    std::atomic<bool> cleared{false};  // set once SetStatusReceiver(nullptr) has returned
     std::atomic<bool> gone_while_running{false};
     std::atomic<int> calls{0};
 
@@ -32,7 +32,7 @@ public:
         for (int i = 0; i < 200000 && !cleared; ++i)
             std::this_thread::yield();
         gone_while_running = cleared.load();
-        return core::PostStatusCommand("NESTED");   // a post from inside the handler does not lock itself out
+        return core::PostStatusCommand("NESTED");  // a post from inside the handler does not lock itself out
     }
 };
 

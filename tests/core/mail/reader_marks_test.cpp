@@ -198,7 +198,7 @@ TEST_F(ReaderMarks, UserAreaOrder)
     core::UserAreaOrderList().RemoveAll();
     for (const char* line : {"FIDO.ECHO\t0\t0\t", ";comment", "NETMAIL\t0\t0\t", "LOCALMAIL\t0\t0\t"})
         core::UserAreaOrderList().AddTail(line);
-    EXPECT_EQ(core::StepUserAreaOrder(1), 0);   // NETMAIL, past the comment
+    EXPECT_EQ(core::StepUserAreaOrder(1), 0);    // NETMAIL, past the comment
     EXPECT_EQ(core::StepUserAreaOrder(-1), -1);  // the first line
     core::CurrentArea().area.tag.Set("LOCALMAIL");
     EXPECT_EQ(core::StepUserAreaOrder(1), -1);  // the last line

@@ -92,7 +92,7 @@ TEST_F(AreaList, DeletedAreaTakesOnlyItsOwnFiles)
     EXPECT_FALSE(Exists("00000002.bak"));
     EXPECT_TRUE(Exists("00000003.hdr"));  // a kept area uses the name
     EXPECT_TRUE(Exists("00000003.mes"));
-    EXPECT_TRUE(Exists("0000000.hdr"));  // not an eight-digit name
+    EXPECT_TRUE(Exists("0000000.hdr"));   // not an eight-digit name
     EXPECT_TRUE(Exists("00000020.hdr"));  // only the exact name
     EXPECT_TRUE(std::filesystem::exists(m_dir / "x.hdr"));
     EXPECT_EQ(StoredTags(Bytes("areas.wwd")), (std::vector<std::string>{"NETMAIL", "LOCALMAIL", "KEPT"}));
@@ -109,7 +109,7 @@ TEST_F(AreaList, LoadStampsCreationTimeAndClearsLocks)
     ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
     const auto stored = Bytes("areas.wwd");
     EXPECT_GE(fixture::I32At(stored, 490), before);
-    EXPECT_EQ(fixture::I32At(stored, 562 + 490), 1000);            // a set time stays
+    EXPECT_EQ(fixture::I32At(stored, 562 + 490), 1000);             // a set time stays
     EXPECT_EQ(fixture::U32At(stored, 8), 0x10u | 0x2000u | 0x02u);  // only the lock goes
     // The marker closes every record.
     for (std::size_t at : {std::size_t{546}, std::size_t{562 + 546}})

@@ -459,8 +459,8 @@ TEST_F(Purge, NewFilesOfAnUnfinishedPurgeAreDiscarded)
         const auto hdr = Bytes("00000002.hdr");
         const auto mes = Bytes("00000002.mes");
         Load();
-        EXPECT_EQ(SubjectsAndTexts(2), (std::vector<std::pair<std::string, std::string>>{{"a", "text of a"},
-                                                                                          {"b", "text of b"}}));
+        EXPECT_EQ(SubjectsAndTexts(2),
+                  (std::vector<std::pair<std::string, std::string>>{{"a", "text of a"}, {"b", "text of b"}}));
         EXPECT_EQ(Bytes("00000002.hdr"), hdr);
         EXPECT_EQ(Bytes("00000002.mes"), mes);
         EXPECT_FALSE(Exists("00000002.hd~"));

@@ -97,7 +97,11 @@ TEST(PackerSignatureFixtures, RarArchives)
     PackerRows rows;
     LoadPackerTable(rows, {}, false);
     const std::string dir = FixtureDir();
-    struct Case { const char* file; int want; };
+    struct Case
+    {
+        const char* file;
+        int want;
+    };
     const Case cases[] = {
         {"test_read_format_rar.rar", 1},
         {"test_read_format_rar4_encrypted.rar", 1},

@@ -100,17 +100,21 @@ TEST(MatchPackerSignature, AnyByteAndShortFiles)
 {
     PackerRows rows;
     LoadPackerTable(rows, {}, false);
-    struct Case { std::vector<std::uint8_t> head; int want; };
+    struct Case
+    {
+        std::vector<std::uint8_t> head;
+        int want;
+    };
     const Case cases[] = {
         {{0x50, 0x4B, 0x03, 0x04}, 0},
-        {{0x60, 0xEA, 0x29, 0x00}, 2},                // 0xEA is a real byte, not "any"
+        {{0x60, 0xEA, 0x29, 0x00}, 2},  // 0xEA is a real byte, not "any"
         {{0x60, 0x00}, -1},
-        {{0x00, 0x99, '-', 'l', 'h', '5', '-'}, 3},   // two bytes of anything before "-lh"
+        {{0x00, 0x99, '-', 'l', 'h', '5', '-'}, 3},  // two bytes of anything before "-lh"
         {{0x4C, 0x4D, 0x1A, 0x08, 0x00, 0x10, 0x10, 0x00, 0x80}, 4},
         {{0x4C, 0x4D, 0x1A, 0x08, 0x00, 0x10, 0x10, 0x00, 0x00}, -1},  // 0x80 must match too
-        {{0x1A, 0x0B}, 7},                            // ARC-III comes before PKPAK
+        {{0x1A, 0x0B}, 7},                                             // ARC-III comes before PKPAK
         {{0x1A, 0x02}, -1},
-        {{0x50}, -1},                                 // too short for the signature
+        {{0x50}, -1},  // too short for the signature
         {{}, -1},
     };
     for (const auto& c : cases) {
@@ -145,11 +149,11 @@ TEST(PackerRows, ByNameAndByExactBossAddress)
     bosses.AddTail("Uplink\t2:5020/1\t\t\t\t\tPKZIP");
     bosses.AddTail("Odd\t2:5030/1\t\t\t\t\tZOO");
     SetBossList(bosses);
-    EXPECT_EQ(BossPackerRow(rows, "2:5020/1"), 0);     // not the boss 2:5020/10 listed before it
+    EXPECT_EQ(BossPackerRow(rows, "2:5020/1"), 0);  // not the boss 2:5020/10 listed before it
     EXPECT_EQ(BossPackerRow(rows, "2:5020/1.0"), 0);
     EXPECT_EQ(BossPackerRow(rows, "2:5020/10"), 2);
     EXPECT_EQ(BossPackerRow(rows, "2:5020/100"), -1);
-    EXPECT_EQ(BossPackerRow(rows, "2:5030/1"), -1);    // a packer the table does not have
+    EXPECT_EQ(BossPackerRow(rows, "2:5030/1"), -1);  // a packer the table does not have
     EXPECT_EQ(BossPackerRow(rows, "nothing"), -1);
     SetBossList({});
 }

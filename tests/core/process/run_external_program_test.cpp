@@ -80,7 +80,13 @@ protected:
 TEST_F(RunExternalProgramTest, ExitCodesAreJudged)
 {
     const std::string script = Script("quits", "exit $1\n");
-    struct Case { const char* arg; int result; std::uint32_t code; const char* line; };
+    struct Case
+    {
+        const char* arg;
+        int result;
+        std::uint32_t code;
+        const char* line;
+    };
     const Case cases[] = {
         {"0", 1, 0, nullptr},
         {"3", 0, 3, "TOSSER_ADD_LISTBOX Program returned !Error!: 3"},
@@ -252,7 +258,8 @@ TEST_F(RunExternalProgramTest, TemplateValuesAreWholeArguments)
     EXPECT_FALSE(std::filesystem::exists(m_dir / "pwned"));
 
     // Messages show the command as it was run.
-    EXPECT_EQ(core::RunExternalProgram("missing.exe %f", {{"%f", "a b.zip"}}, "", m_dir.Str(), 0, 20000, code, false), 0);
+    EXPECT_EQ(core::RunExternalProgram("missing.exe %f", {{"%f", "a b.zip"}}, "", m_dir.Str(), 0, 20000, code, false),
+              0);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Program not found: missing.exe \"a b.zip\""});
 }
 

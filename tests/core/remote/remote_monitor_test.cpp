@@ -5,11 +5,11 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <mutex>
-#include <optional>
 #include <netinet/in.h>
+#include <optional>
 #include <string>
 #include <sys/socket.h>
 #include <thread>

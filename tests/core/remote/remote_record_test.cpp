@@ -30,7 +30,11 @@ void PutInt(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t valu
 TEST(RemoteRecord, TextRecordsByteForByte)
 {
     const std::string text150(150, 'L');
-    struct Case { core::RemoteRecord record; std::vector<std::uint8_t> want; };
+    struct Case
+    {
+        core::RemoteRecord record;
+        std::vector<std::uint8_t> want;
+    };
     const Case cases[] = {
         {core::RemoteRecord::WithText(core::RemoteType::MailerLine, 0, "Calling 2:5020/1"),
          Datagram(1, 0, "Calling 2:5020/1")},
@@ -80,7 +84,11 @@ TEST(RemoteRecord, DecodeChecksLengthAndBoundsTheText)
 
 TEST(RemoteRecord, SelectionIndexesAreClampedToTheRecord)
 {
-    struct Case { std::int32_t count; std::size_t want; };
+    struct Case
+    {
+        std::int32_t count;
+        std::size_t want;
+    };
     const Case cases[] = {{3, 3}, {0, 0}, {-5, 0}, {25, 25}, {26, 25}, {1000000, 25}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);

@@ -37,7 +37,11 @@ TEST_F(ProfileSettings, SectionNumbers)
 TEST_F(ProfileSettings, OnlyIfMissingWrites)
 {
     Ini("[Common]\nSentinel=nokey\nEmpty=\nZero=0\nHuge=-999999\n");
-    struct Case { const char* key; bool writes; };
+    struct Case
+    {
+        const char* key;
+        bool writes;
+    };
     const Case strings[] = {{"Sentinel", true}, {"Empty", false}, {"Absent", true}};
     for (const auto& c : strings) {
         SCOPED_TRACE(c.key);
@@ -65,7 +69,13 @@ TEST_F(ProfileSettings, CommonStringIsCut)
 
 TEST_F(ProfileSettings, EditorSettingsRanges)
 {
-    struct Case { const char* ini; int uue; int width; int seen_by; };
+    struct Case
+    {
+        const char* ini;
+        int uue;
+        int width;
+        int seen_by;
+    };
     const Case cases[] = {
         {"", 340, 80, 0},
         {"[Editor]\nMaxUueLines=5\nEditorWidth=100\nHideSeenBy=0\n", 340, 100, 1},

@@ -123,7 +123,7 @@ TEST_F(AreaDialogsTest, SetChangesRowsOnlyAndOkSavesTheListOnce)
         EXPECT_EQ(list.Count(), 6);
         EXPECT_EQ(list.ColumnCount(), 14);
         EXPECT_EQ(list.ItemText(0, 0), "NETMAIL");
-        EXPECT_EQ(d.Text(Areas::kTag), "NETMAIL");   // row 0 is shown
+        EXPECT_EQ(d.Text(Areas::kTag), "NETMAIL");  // row 0 is shown
         EXPECT_EQ(ui::ComboBox(d, Areas::kUplink).Count(), 2);
 
         // A new tag becomes a new row; its file number comes at OK.
@@ -164,7 +164,7 @@ TEST_F(AreaDialogsTest, SetChangesRowsOnlyAndOkSavesTheListOnce)
     EXPECT_EQ(added->base_name, "00000006");
     EXPECT_EQ(added->description, "A new echo");
     EXPECT_EQ(added->uplink, "2:5030/2");
-    EXPECT_EQ(added->aka, "2:5030/2.3");   // left empty in the form: the boss's own address
+    EXPECT_EQ(added->aka, "2:5030/2.3");  // left empty in the form: the boss's own address
     EXPECT_EQ(added->group, "C");
     EXPECT_EQ(added->creation_days, 30);
     EXPECT_EQ(added->creation_rule, 1);
@@ -172,7 +172,7 @@ TEST_F(AreaDialogsTest, SetChangesRowsOnlyAndOkSavesTheListOnce)
     ASSERT_NE(general, nullptr);
     EXPECT_EQ(general->description, "General talk");
     EXPECT_EQ(general->extra_days, 4);
-    EXPECT_EQ(Find(stored, "R50.SYSOP")->total, 12);   // counts are the list's own
+    EXPECT_EQ(Find(stored, "R50.SYSOP")->total, 12);  // counts are the list's own
     // One save for the whole OK: the copy before it is the list as the dialog found it, the one before that the
     // file before the run.
     EXPECT_EQ(Bytes("areaswwd.bck/areas1.wwd"), at_open);
@@ -341,11 +341,22 @@ TEST_F(AreaDialogsTest, RenumberRefusesNumbersInUse)
 
 TEST(FormatBaseNumber, Cases)
 {
-    struct Case { const char* text; const char* want; };
+    struct Case
+    {
+        const char* text;
+        const char* want;
+    };
     const Case cases[] = {
-        {"12", "00000012"}, {" 7", "00000007"}, {"0", "00000000"}, {"99999999", "99999999"},
-        {"42abc", "00000042"},                                     // read as "%d" reads it
-        {"-5", ""}, {"100000000", ""}, {"99999999999999999999", ""}, {"abc", ""}, {"", ""},
+        {"12", "00000012"},
+        {" 7", "00000007"},
+        {"0", "00000000"},
+        {"99999999", "99999999"},
+        {"42abc", "00000042"},  // read as "%d" reads it
+        {"-5", ""},
+        {"100000000", ""},
+        {"99999999999999999999", ""},
+        {"abc", ""},
+        {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -366,7 +377,7 @@ TEST_F(AreaDialogsTest, ScanTakesTheEchoListDescriptionOrBeeps)
         ui::ListView list(d, Areas::kList);
         d.SetText(Areas::kTag, "SU.HOBBY");
         d.Click(Areas::kScan);
-        ASSERT_GE(RowOf(d, "SU.HOBBY"), 0);   // found: the description is set as with Set
+        ASSERT_GE(RowOf(d, "SU.HOBBY"), 0);  // found: the description is set as with Set
         EXPECT_EQ(list.ItemText(RowOf(d, "SU.HOBBY"), 1), "Hobbies of all kinds");
         d.SetText(Areas::kTag, "RU.NEWS");
         d.Click(Areas::kScan);
@@ -393,7 +404,7 @@ TEST_F(AreaDialogsTest, MultipleChangeWorksPerGroupOnTheRows)
             ui::ComboBox groups(m, Multiple::kGroup);
             ASSERT_EQ(groups.Count(), 5);
             EXPECT_EQ(groups.Text(0), "");
-            EXPECT_EQ(groups.Text(1), "A");        // "a" is the same group
+            EXPECT_EQ(groups.Text(1), "A");  // "a" is the same group
             EXPECT_EQ(groups.Text(2), "b");
             EXPECT_EQ(groups.Text(3), "ASAVED");
             EXPECT_EQ(groups.Text(4), "ALL");
@@ -402,7 +413,7 @@ TEST_F(AreaDialogsTest, MultipleChangeWorksPerGroupOnTheRows)
             EXPECT_TRUE(m.IsEnabled(Multiple::kCreationDays));
             m.SetText(Multiple::kCreationDays, "?");
             m.Click(Multiple::kChangeMailLimit);
-            m.SetText(Multiple::kMailLimit, "many");   // does not read as a number: left alone
+            m.SetText(Multiple::kMailLimit, "many");  // does not read as a number: left alone
             m.Click(Multiple::kChangeUplink);
             m.SelectItem(Multiple::kUplink, 1);
             m.SelectItem(Multiple::kGroup, 1);
@@ -459,7 +470,7 @@ TEST_F(AreaDialogsTest, DefaultsWriteTheirBlock)
     const std::string long_group(40, 'G');
     const core::AreaDefaults cut = core::AreaDefaultsFromTexts(long_group, "123456", "x", "7", "2", true, false, true);
     EXPECT_EQ(cut.group.Get(), std::string(29, 'G'));
-    EXPECT_EQ(cut.mail_limit, 12345);   // five characters are read
+    EXPECT_EQ(cut.mail_limit, 12345);  // five characters are read
     EXPECT_EQ(cut.creation_age_limit, 0);
 
     ui::testing::ExpectDialog("IDD_AREA_DEFAULTS", [&](ui::Dialog& d) {
@@ -477,7 +488,7 @@ TEST_F(AreaDialogsTest, DefaultsWriteTheirBlock)
     const auto b = testsupport::ReadFileBytes(m_dir / "areadef.cfg");
     ASSERT_EQ(b.size(), 62u);
     EXPECT_EQ(fixture::TextAt(b, 0, 30), "FIDO");
-    const std::int32_t want[] = {500, 30, 60, 0, 1, 1, 5, 0};   // limit, reception, creation, the rules, extra
+    const std::int32_t want[] = {500, 30, 60, 0, 1, 1, 5, 0};  // limit, reception, creation, the rules, extra
     for (std::size_t i = 0; i < std::size(want); ++i)
         EXPECT_EQ(fixture::I32At(b, 30 + 4 * i), want[i]) << i;
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/config/config_list.h"
-#include "core/lang/ui_language.h"
 #include "core/dialogs/language_table.h"
+#include "core/lang/ui_language.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
@@ -80,9 +80,30 @@ protected:
     {
         if (sysop.empty())
             sysop = "Sysop of " + name;
-        const std::string fields[] = {name, address, "123", sysop, address + ".7", password, "PKZIP",
-                                      "echolist.txt", "allfiles.zip", "allfiles.fls", "newfiles.zip", "newfiles.fls",
-                                      "AreaFix", "af", "0", "FileFix", "ff", "0", "am", "*", "0", "0", "0", "0"};
+        const std::string fields[] = {name,
+                                      address,
+                                      "123",
+                                      sysop,
+                                      address + ".7",
+                                      password,
+                                      "PKZIP",
+                                      "echolist.txt",
+                                      "allfiles.zip",
+                                      "allfiles.fls",
+                                      "newfiles.zip",
+                                      "newfiles.fls",
+                                      "AreaFix",
+                                      "af",
+                                      "0",
+                                      "FileFix",
+                                      "ff",
+                                      "0",
+                                      "am",
+                                      "*",
+                                      "0",
+                                      "0",
+                                      "0",
+                                      "0"};
         std::string line;
         for (const auto& f : fields)
             line += (line.empty() ? "" : separator) + f;
@@ -135,7 +156,7 @@ TEST_F(IdentityDialogsTest, BossesAddedSetAndDeletedLeaveExactlyTheirKeys)
 
 TEST_F(IdentityDialogsTest, SeparatorInAnyBossFieldIsRefused)
 {
-    const int fields[] = {Boss::kSystemName, Boss::kAddress,     Boss::kPassword,        Boss::kAreafixRobot,
+    const int fields[] = {Boss::kSystemName,      Boss::kAddress, Boss::kPassword,        Boss::kAreafixRobot,
                           Boss::kAreafixPassword, Boss::kRouting, Boss::kArcmailPassword, Boss::kNewFiles};
     ui::testing::ExpectDialog("IDD_CFG_BOSS", [&](ui::Dialog& d) {
         for (const char* text : {"a;b", "a\tb"}) {
@@ -236,7 +257,7 @@ TEST_F(IdentityDialogsTest, BossPickerReturnsTheChosenRow)
 {
     ui::testing::ExpectDialog("IDD_SELECT_EV_BOSS", [&](ui::Dialog& d) {
         EXPECT_EQ(ui::ListBox(d, core::CSelectBossDlg::kList).Count(), 0);
-        d.Click(ui::kIdOk);   // nothing to choose: the dialog stays
+        d.Click(ui::kIdOk);  // nothing to choose: the dialog stays
         d.Click(ui::kIdCancel);
     });
     core::CSelectBossDlg empty;
@@ -269,13 +290,13 @@ TEST(StationFolders, RootChangeCases)
         const char* want;
     };
     const Case cases[] = {
-        {"/srv/fido", "", false, "/srv/fido/util"},                  // an empty folder is filled either way
+        {"/srv/fido", "", false, "/srv/fido/util"},  // an empty folder is filled either way
         {"/srv/fido", "", true, "/srv/fido/util"},
         {"/srv/fido", "/home/me/vesk/Util", true, "/srv/fido/Util"},  // follows the root with its last component
         {"/srv/fido", "/home/me/vesk/Util", false, "/home/me/vesk/Util"},
         {"/srv/fido", "/home/me/vesk/Util/", true, "/srv/fido/Util"},
         {"/srv/fido", "C:\\VESK\\UTIL", true, "/srv/fido/UTIL"},
-        {"/srv/fido", "Tools", true, "/srv/fido/Tools"},              // no separator: the whole text
+        {"/srv/fido", "Tools", true, "/srv/fido/Tools"},  // no separator: the whole text
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -292,7 +313,7 @@ TEST_F(IdentityDialogsTest, StationSaveWritesKeysCreatesFoldersAndSetsTheRun)
     const std::string root = m_dir / "Fido";
     ui::testing::ExpectDialog("IDD_CFG_SYSTEM", [&](ui::Dialog& d) {
         EXPECT_EQ(d.GetCheck(Station::kFollowRoot), 1);
-        EXPECT_EQ(d.Text(Station::kMsgBasePath), m_dir.Str());   // an unset folder shows the data directory
+        EXPECT_EQ(d.Text(Station::kMsgBasePath), m_dir.Str());  // an unset folder shows the data directory
         d.SetText(Station::kUtilPath, "");
         d.TypeText(Station::kBasePath, root);
         EXPECT_EQ(d.Text(Station::kUtilPath), root + "/util");

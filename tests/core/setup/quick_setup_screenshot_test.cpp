@@ -48,7 +48,9 @@ protected:
                const char* location)
     {
         const std::string png = m_dir / file;
-        const auto ansi = [](const char* utf8) { return platform::win::FromUtf8(utf8, platform::win::CodePage::Cp1251); };
+        const auto ansi = [](const char* utf8) {
+            return platform::win::FromUtf8(utf8, platform::win::CodePage::Cp1251);
+        };
         ui::testing::ExpectDialog("IDD_QUICK_SETUP", [&](ui::Dialog& d) {
             d.SelectItem(Dlg::kLanguage, language_item);
             d.SetText(Dlg::kFirstName, ansi(first));

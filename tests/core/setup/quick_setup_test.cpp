@@ -65,7 +65,9 @@ TEST(QuickSetupLanguage, CountryCodeChoosesLanguageAndComboItem)
         int language;
         int item;
     };
-    const Case cases[] = {{7, core::kLangRussian, 0}, {49, core::kLangGerman, 2}, {1, core::kLangEnglish, 1},
+    const Case cases[] = {{7, core::kLangRussian, 0},
+                          {49, core::kLangGerman, 2},
+                          {1, core::kLangEnglish, 1},
                           {44, core::kLangEnglish, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.country);
@@ -140,8 +142,8 @@ protected:
 TEST_F(QuickSetupTest, OkWritesFoldersPersonalKeysBossAndModem)
 {
     ui::testing::ExpectDialog("IDD_QUICK_SETUP", [&](ui::Dialog& d) {
-        EXPECT_EQ(ui::ComboBox(d, Dlg::kLanguage).CurSel(), 1);   // English on an English desktop
-        EXPECT_EQ(ui::ComboBox(d, Dlg::kComPort).CurSel(), 1);    // COM2
+        EXPECT_EQ(ui::ComboBox(d, Dlg::kLanguage).CurSel(), 1);  // English on an English desktop
+        EXPECT_EQ(ui::ComboBox(d, Dlg::kComPort).CurSel(), 1);   // COM2
         EXPECT_EQ(d.Text(Dlg::kInitString), "ATZ");
         EXPECT_EQ(d.Text(Dlg::kDialCommand), "ATDP");
         FillAll(d);
@@ -156,10 +158,10 @@ TEST_F(QuickSetupTest, OkWritesFoldersPersonalKeysBossAndModem)
 
     EXPECT_EQ(Key(core::ProfileSection::Common, "Language"), "English");
     EXPECT_EQ(Key(core::ProfileSection::Common, "BasePath"), m_dir.Str());
-    const std::pair<const char*, const char*> folders[] = {
-        {"UtilPath", "Util"},       {"OutboundPath", "Outbound"}, {"NodelistPath", "Nodelist"},
-        {"MsgBasePath", "Msgbase"}, {"InboundPath", "Inbound"},   {"MultimedPath", "Multimed"},
-        {"TicbasicPath", "Ticbasic"}};
+    const std::pair<const char*, const char*> folders[] = {{"UtilPath", "Util"},         {"OutboundPath", "Outbound"},
+                                                           {"NodelistPath", "Nodelist"}, {"MsgBasePath", "Msgbase"},
+                                                           {"InboundPath", "Inbound"},   {"MultimedPath", "Multimed"},
+                                                           {"TicbasicPath", "Ticbasic"}};
     for (const auto& [key, name] : folders) {
         SCOPED_TRACE(key);
         EXPECT_EQ(Key(core::ProfileSection::Common, key), m_dir / name);
@@ -208,7 +210,8 @@ const FieldName kOrder[] = {
 void QuickSetupTest::CheckValidationOrder(int language_item, bool russian)
 {
     const std::string fill = russian ? "Необходимо заполнить поле <%s>!" : "You need to fill the field <%s>!";
-    const std::string semicolon = russian ? "Не используйте в этом поле символ ';'" : "Do not use character ';' in this field";
+    const std::string semicolon =
+        russian ? "Не используйте в этом поле символ ';'" : "Do not use character ';' in this field";
     ui::testing::ExpectDialog("IDD_QUICK_SETUP", [&](ui::Dialog& d) {
         d.SelectItem(Dlg::kLanguage, language_item);
         d.SetText(Dlg::kDialCommand, "");
@@ -298,7 +301,7 @@ TEST_F(QuickSetupTest, RussianLocaleOpensInRussianAndTheComboSwitchesBack)
         EXPECT_EQ(core::UiLanguage(), core::kLangRussian);
         EXPECT_EQ(Utf8(d.Caption()), "Быстрая настройка");
         EXPECT_EQ(Utf8(d.Text(Dlg::kLanguageLabel)), "Язык:");
-        EXPECT_EQ(Utf8(d.Text(ui::kIdHelp)), "Помощь");   // the last text of the block: the order holds
+        EXPECT_EQ(Utf8(d.Text(ui::kIdHelp)), "Помощь");  // the last text of the block: the order holds
         d.SelectItem(Dlg::kLanguage, 2);
         EXPECT_EQ(core::UiLanguage(), core::kLangGerman);
         EXPECT_EQ(d.Caption(), "Schnelleinrichtung");

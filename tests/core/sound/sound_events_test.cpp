@@ -61,18 +61,23 @@ TEST_F(SoundEventsTest, EventPartOfTheLineIsComparedAsAPrefix)
     UseLines({"MAIL_TO_ME\tNONE", "TOSSER\t" + ding, "TOSSER_START\tSTOP", "NEW_NETMAIL\t" + m_dir / "none",
               "APPLICATION_END\t" + ding, "NO_TAB_LINE", "SEARCH_END\tSystemAsterisk",
               "PURGER_END\t" + platform::win::FromUtf8("Не задано", platform::win::CodePage::Cp1251)});
-    struct Case { const char* event; int result; std::vector<std::string> calls; };
+    struct Case
+    {
+        const char* event;
+        int result;
+        std::vector<std::string> calls;
+    };
     const Case cases[] = {
         {"TOSSER_START", 1, {"async " + ding}},  // the line "TOSSER" comes first and covers the name
         {"TOSSER", 1, {"async " + ding}},
-        {"TOSS", 0, {}},                     // a name shorter than the event part does not match
-        {"MAIL_TO_ME", 1, {}},               // NONE: nothing plays
+        {"TOSS", 0, {}},                                  // a name shorter than the event part does not match
+        {"MAIL_TO_ME", 1, {}},                            // NONE: nothing plays
         {"NEW_NETMAIL", 1, {"async " + m_dir / "none"}},  // "none" in lower case is a file name
         {"APPLICATION_END", 1, {"sync " + ding}},         // the last sound of the run is waited for
         {"NO_TAB_LINE", 0, {}},
-        {"SEARCH_END", 1, {}},               // a system sound name without a file plays nothing
-        {"PURGER_END", 1, {}},               // the Russian "not set"
-        {"ISDN_FAILED", 0, {}},              // not in the list
+        {"SEARCH_END", 1, {}},   // a system sound name without a file plays nothing
+        {"PURGER_END", 1, {}},   // the Russian "not set"
+        {"ISDN_FAILED", 0, {}},  // not in the list
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event);

@@ -44,7 +44,11 @@ TEST(EngineWords, DelimiterRuns)
 
 TEST(EngineWords, AppendBackslash)
 {
-    struct Case { const char* in; const char* want; };
+    struct Case
+    {
+        const char* in;
+        const char* want;
+    };
     const Case cases[] = {{"", "/"}, {"in", "in/"}, {"c:\\in\\", "c:\\in\\"}, {"/var/in/", "/var/in/"}};
     for (const auto& c : cases) {
         std::string path = c.in;

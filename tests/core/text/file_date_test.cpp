@@ -11,7 +11,9 @@ namespace {
 
 std::tm LocalModified(const std::string& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     EXPECT_EQ(stat(path.c_str(), &st), 0);
     std::tm local{};
     localtime_r(&st.st_mtime, &local);

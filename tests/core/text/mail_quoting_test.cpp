@@ -25,7 +25,7 @@ std::string Quote(const std::string& text, const char* author = "Ivan Petrov")
 TEST(QuoteText, PrefixFromTheAuthorsInitials)
 {
     EXPECT_EQ(Quote("Hello\r\n"), "IP> Hello\r\n");
-    EXPECT_EQ(Quote("Hello\r\n", "Jan van Dijk Jr"), "JvD> Hello\r\n");   // at most three words
+    EXPECT_EQ(Quote("Hello\r\n", "Jan van Dijk Jr"), "JvD> Hello\r\n");  // at most three words
     EXPECT_EQ(Quote("Hello\r\n", "  -= Sysop =-"), "S> Hello\r\n");      // a word without letters adds nothing
     EXPECT_EQ(Quote("Hello\r\n", ""), "> Hello\r\n");
     platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
@@ -34,15 +34,19 @@ TEST(QuoteText, PrefixFromTheAuthorsInitials)
 
 TEST(QuoteText, RequotingAndShortLines)
 {
-    struct Case { const char* in; const char* want; };
+    struct Case
+    {
+        const char* in;
+        const char* want;
+    };
     const Case cases[] = {
-        {"IP> old\r\n", "IP>> old\r\n"},                // one more '>' at the first '>'
+        {"IP> old\r\n", "IP>> old\r\n"},  // one more '>' at the first '>'
         {" AB>> deep\r\n", " AB>>> deep\r\n"},
-        {"     >late\r\n", "IP>      >late\r\n"},     // a '>' behind the first 5 characters is no quote
-        {"\r\n", "\r\n"},                               // lines of 2 characters stay
+        {"     >late\r\n", "IP>      >late\r\n"},  // a '>' behind the first 5 characters is no quote
+        {"\r\n", "\r\n"},                          // lines of 2 characters stay
         {"ab\r\n", "IP> ab\r\n"},
-        {"last line", "IP> last line"},                 // a rest without LF is the last line
-        {"ab\nb\n", "IP> ab\nb\n"},                      // "b\n" has only 2 characters
+        {"last line", "IP> last line"},  // a rest without LF is the last line
+        {"ab\nb\n", "IP> ab\nb\n"},      // "b\n" has only 2 characters
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -60,11 +64,11 @@ TEST(QuoteText, QuotedPicturesAndSoundsWaitForADoubleClick)
 TEST(QuoteText, WrapsLinesOf76AndMore)
 {
     // 73 characters and CR LF make 75: untouched. 74 and CR LF make 76: split behind the last blank.
-    const std::string fits = Words(9) + "\r\n" ;               // 71 + 2
+    const std::string fits = Words(9) + "\r\n";  // 71 + 2
     EXPECT_EQ(Quote(fits), "IP> " + fits);
-    const std::string line79 = Words(9) + " ab\r\n";           // 74 + 2 = 76 characters
+    const std::string line79 = Words(9) + " ab\r\n";  // 74 + 2 = 76 characters
     EXPECT_EQ(Quote(line79), "IP> " + Words(9) + " \r\nIP> ab\r\n");
-    const std::string line81 = Words(10) + "\r\n";             // 79 + 2
+    const std::string line81 = Words(10) + "\r\n";  // 79 + 2
     EXPECT_EQ(Quote(line81), "IP> " + Words(9) + " \r\nIP> abcdefg\r\n");
     // No blank, or none at index 24 or later: cut at 65.
     const std::string solid(80, 'z');
@@ -107,10 +111,10 @@ TEST(QuoteHelpers, Cases)
     EXPECT_EQ(core::GetQuotePrefix("plain", prefix), 0);
     EXPECT_EQ(prefix, "");
     EXPECT_EQ(core::IsIndentedLine("IP>      x"), 1);
-    EXPECT_EQ(core::IsIndentedLine("IP>     x"), 1);   // five blanks behind the prefix
+    EXPECT_EQ(core::IsIndentedLine("IP>     x"), 1);  // five blanks behind the prefix
     EXPECT_EQ(core::IsIndentedLine("IP>    x"), 0);
     EXPECT_EQ(core::IsIndentedLine("\t\t\t\t\tx"), 1);
-    EXPECT_EQ(core::IsIndentedLine("        \r\n"), 0); // nothing but blanks
+    EXPECT_EQ(core::IsIndentedLine("        \r\n"), 0);  // nothing but blanks
     EXPECT_EQ(core::SameQuotePrefix("IP> a", "IP> b"), 1);
     EXPECT_EQ(core::SameQuotePrefix("a", "b"), 1);
     EXPECT_EQ(core::SameQuotePrefix("IP> a", "IP>> b"), 0);

@@ -7,7 +7,10 @@
 
 namespace {
 
-std::string Letters(std::size_t n, char c = 'x') { return std::string(n, c); }
+std::string Letters(std::size_t n, char c = 'x')
+{
+    return std::string(n, c);
+}
 
 // A line of the length with its only blank at the index.
 std::string WithBlankAt(std::size_t length, std::size_t blank)
@@ -20,7 +23,13 @@ std::string WithBlankAt(std::size_t length, std::size_t blank)
 TEST(WrapLongLine, Cases)
 {
     const std::string blank30 = WithBlankAt(100, 30);
-    struct Case { const char* what; std::string line; int result; std::vector<std::string> want; };
+    struct Case
+    {
+        const char* what;
+        std::string line;
+        int result;
+        std::vector<std::string> want;
+    };
     const Case cases[] = {
         {"79 stays", Letters(79), 0, {"stale"}},
         {"80 stays", Letters(80), 0, {"stale"}},
@@ -45,8 +54,7 @@ TEST(SplitTextIntoLines, CutsAtCrLfAndWraps)
     lines.AddTail("stale");
     const std::string text = "one\r\n\r\ntwo\rthree\n\r\n" + Letters(82) + "\r\nrest";
     core::SplitTextIntoLines(text, lines);
-    EXPECT_EQ(lines.Items(),
-              (std::vector<std::string>{"one", "", "two\rthree\n", Letters(75), Letters(7), "rest"}));
+    EXPECT_EQ(lines.Items(), (std::vector<std::string>{"one", "", "two\rthree\n", Letters(75), Letters(7), "rest"}));
 
     core::SplitTextIntoLines("a\r\nb\r\n", lines);
     EXPECT_EQ(lines.Items(), (std::vector<std::string>{"a", "b"}));  // no empty last line
@@ -58,13 +66,17 @@ TEST(SplitTextIntoLines, CutsAtCrLfAndWraps)
 
 TEST(ExpandTabs, Cases)
 {
-    struct Case { const char* in; const char* want; };
+    struct Case
+    {
+        const char* in;
+        const char* want;
+    };
     const Case cases[] = {
         {"a\tb", "a       b"},
         {"\t", "        "},
         {"12345678\tx", "12345678        x"},  // a TAB at column 8 reaches column 16
         {"a\tb\nc\td", "a       bc       d"},  // LF resets the column and is dropped
-        {"\r\tx", "\r       x"},            // CR counts one column
+        {"\r\tx", "\r       x"},               // CR counts one column
     };
     for (const auto& c : cases) {
         std::string out;
@@ -78,8 +90,17 @@ TEST(ExpandTabs, MatchesCoreutilsExpand)
     if (!testsupport::RequirePeer("expand"))
         return;
     const std::vector<std::string> lines = {
-        "a\tb", "\t", "12345678\tx", "abc\t\tdef", "1234567\t8", "\t\t\tz", "no tabs here", "x\ty\tz\t",
-        "        \tafter eight blanks", "trailing\t", "a b\tc  d\t\te",
+        "a\tb",
+        "\t",
+        "12345678\tx",
+        "abc\t\tdef",
+        "1234567\t8",
+        "\t\t\tz",
+        "no tabs here",
+        "x\ty\tz\t",
+        "        \tafter eight blanks",
+        "trailing\t",
+        "a b\tc  d\t\te",
     };
     for (const auto& line : lines) {
         const auto r = testsupport::RunPeer({"expand"}, {}, line + "\n");

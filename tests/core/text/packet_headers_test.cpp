@@ -25,9 +25,9 @@ Written CrashWrite(const testsupport::TempDir& dir, const std::string& sub, cons
     const fs::path out = dir.Path() / sub;
     fs::create_directories(out);
     testsupport::WriteFileText(dir / (sub + ".txt"), body);
-    const auto r = testsupport::RunPeer({"crashwrite", "DIR", out.string(), "FROMNAME", from, "FROMADDR", "2:999/1.1",
-                                         "TONAME", to, "TOADDR", "2:999/1", "SUBJECT", subject, "TEXT",
-                                         dir / (sub + ".txt")});
+    const auto r =
+        testsupport::RunPeer({"crashwrite", "DIR", out.string(), "FROMNAME", from, "FROMADDR", "2:999/1.1", "TONAME",
+                              to, "TOADDR", "2:999/1", "SUBJECT", subject, "TEXT", dir / (sub + ".txt")});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     Written w;
     for (const auto& entry : fs::directory_iterator(out))
@@ -83,7 +83,13 @@ TEST(ReadPacketHeaders, DamagedPackets)
     const std::size_t from_at = 58 + 14 + 20 + std::string("Boss Sysop").size() + 1;
     ASSERT_EQ(p.substr(from_at, 10), "Point User");
 
-    struct Case { const char* what; std::string bytes; int result; int rows; };
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        int result;
+        int rows;
+    };
     std::string overlong = p;  // the from name grows to 36 characters: no NUL within its 36 bytes
     overlong.insert(from_at, std::string(26, 'X'));
     std::string at_limit = p;  // 35 characters and the NUL still fit

@@ -18,16 +18,23 @@ std::vector<int> Find(std::string_view text, bool case_sensitive, std::string_vi
 
 TEST(FindPattern, Cases)
 {
-    struct Case { const char* text; bool cs; const char* pattern; int max; std::vector<int> want; };
+    struct Case
+    {
+        const char* text;
+        bool cs;
+        const char* pattern;
+        int max;
+        std::vector<int> want;
+    };
     const Case cases[] = {
         {"HELLO and hallo", false, "h?llo", 100, {0, 10}},  // '?' and case folding
         {"HELLO and hallo", true, "h?llo", 100, {10}},
-        {"aaaa", true, "aa", 100, {0, 2}},                  // the scan goes on behind a match
-        {"aaaa", true, "aa", 1, {0}},                       // stops at the maximum
+        {"aaaa", true, "aa", 100, {0, 2}},  // the scan goes on behind a match
+        {"aaaa", true, "aa", 1, {0}},       // stops at the maximum
         {"", true, "a", 100, {}},
         {"abc", true, "", 100, {}},
-        {"ab", true, "abc", 100, {}},                       // text shorter than the pattern
-        {"a@b", false, "`", 100, {1}},                      // bit 0x20 folds more than letters
+        {"ab", true, "abc", 100, {}},   // text shorter than the pattern
+        {"a@b", false, "`", 100, {1}},  // bit 0x20 folds more than letters
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " / " << c.pattern);

@@ -47,7 +47,8 @@ core::CConfigList ListOf(std::initializer_list<const char*> items)
 TEST(ConvertOutgoingChars, FirstLineWinsAndLimits)
 {
     const auto conv = ListOf({"\xE4\tae", "\xF6\toe", "\xE4\tXX", "", "\xDF\tss"});
-    std::string text = "Gr\xF6\xDF" "e \xE4!";
+    std::string text = "Gr\xF6\xDF"
+                       "e \xE4!";
     core::ConvertOutgoingChars(text, conv);
     EXPECT_EQ(text, "Groesse ae!");
 
@@ -68,18 +69,25 @@ TEST(ConvertOutgoingChars, FirstLineWinsAndLimits)
 
 TEST_F(CatalogFolder, ConversionWithoutMemoryKeepsTheText)
 {
-    std::string text = "Gr\xF6\xDF" "e";
+    std::string text = "Gr\xF6\xDF"
+                       "e";
     testalloc::FailNextAllocationOf(131172);  // the work buffer of the conversion
     core::ConvertOutgoingChars(text, ListOf({"\xF6\toe", "\xDF\tss"}));
     EXPECT_FALSE(testalloc::FailurePending());
-    EXPECT_EQ(text, "Gr\xF6\xDF" "e");
+    EXPECT_EQ(text, "Gr\xF6\xDF"
+                    "e");
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Out of memory."}));
 }
 
 TEST(TranslatePhoneNumber, Cases)
 {
     const auto tr = ListOf({"", "7-095-\t", "7-\t8-", "\tnever"});
-    struct Case { const char* in; int result; const char* out; };
+    struct Case
+    {
+        const char* in;
+        int result;
+        const char* out;
+    };
     const Case cases[] = {
         {"7-095-1234567", 1, "1234567"},
         {"7-812-1234567", 1, "8-812-1234567"},
@@ -98,7 +106,11 @@ TEST(TranslatePhoneNumber, Cases)
 TEST(Gateway, LinePlaceholders)
 {
     const core::GatewayValues v{"john@example.org", "2:5020/777", "Hello", "2:5020/1.42", "text", "john@example.org"};
-    struct Case { const char* tmpl; const char* want; };
+    struct Case
+    {
+        const char* tmpl;
+        const char* want;
+    };
     const Case cases[] = {
         {"EMPTY", ""},
         {"UUCP", "UUCP"},
@@ -129,7 +141,6 @@ TEST(Gateway, FiveFieldsFromTheOriginals)
     EXPECT_EQ(subject, "john@example.org Hi");  // built from the values before the rewrite
     EXPECT_EQ(own, "");
     EXPECT_EQ(text, "To: john@example.org\r\n\r\n");
-
 }
 
 TEST_F(CatalogFolder, GatewayListOfFewerThanFiveLinesIsRefused)

@@ -8,11 +8,15 @@ namespace {
 
 TEST(SplitCommaList, Cases)
 {
-    struct Case { const char* text; std::vector<std::string> want; };
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> want;
+    };
     const Case cases[] = {
         {"a, f(b,c) ,d ", {"a", "f(b,c)", "d "}},  // the last item keeps its blanks
         {"", {}},
-        {"a,b,", {"a", "b"}},                      // no empty item behind the last comma
+        {"a,b,", {"a", "b"}},  // no empty item behind the last comma
         {"a,,b", {"a", "", "b"}},
         {" x (1,2,3), y", {"x (1,2,3)", " y"}},
     };
@@ -27,7 +31,12 @@ TEST(SplitCommaList, Cases)
 
 TEST(SplitPersonName, Cases)
 {
-    struct Case { const char* text; const char* first; const char* last; };
+    struct Case
+    {
+        const char* text;
+        const char* first;
+        const char* last;
+    };
     const Case cases[] = {
         {"Ivan Petrov", "Ivan", "Petrov"},
         {"  Jan  van Dijk extra", "Jan", "van Dijk"},
@@ -49,7 +58,7 @@ TEST(IsWordOfLine, NeedsFieldThreeAndAWholeWord)
 {
     const char* line = "Name\t2:5020/1\tx\tSysop of Moscow station";
     EXPECT_EQ(core::IsWordOfLine("moscow", line), 1);
-    EXPECT_EQ(core::IsWordOfLine("Mosc", line), 0);    // inside field 3 but not a word of the line
+    EXPECT_EQ(core::IsWordOfLine("Mosc", line), 0);             // inside field 3 but not a word of the line
     EXPECT_EQ(core::IsWordOfLine("Name", "Name\tb\tc\td"), 0);  // a word, but not in field 3
 }
 

@@ -27,8 +27,8 @@ enum : int { kList = 1100 };
 
 ui::DialogTemplate ListTemplate()
 {
-    return ui::DialogTemplate{900, "Lists", "IDD_TEST_LIST", {0, 0, 200, 100},
-                              {{ui::Kind::ListView, kList, {4, 4, 190, 90}}}};
+    return ui::DialogTemplate{
+        900, "Lists", "IDD_TEST_LIST", {0, 0, 200, 100}, {{ui::Kind::ListView, kList, {4, 4, 190, 90}}}};
 }
 
 class HelpersTest : public ::testing::Test
@@ -229,16 +229,18 @@ TEST_F(HelpersTest, ListFontsAndMeasures)
 
 TEST(FitTextToWidth, Cases)
 {
-    struct Case { const char* text; int width; const char* want; };
+    struct Case
+    {
+        const char* text;
+        int width;
+        const char* want;
+    };
     const Case cases[] = {
-        {"abcdef", 42, "abcdef"},  // fits at once: whole
-        {"abcdef", 100, "abcdef"},
-        {"abcdef", 35, "abcd"},    // 5 characters fit; one less is left
-        {"abcdef", 6, ""},         // not even one character fits
-        {"abcdef", 7, ""},         // one fits: one less is nothing
-        {"abcdef", 0, ""},
-        {"abcdef", -5, ""},
-        {"", 50, ""},
+        {"abcdef", 42, "abcdef"},                           // fits at once: whole
+        {"abcdef", 100, "abcdef"}, {"abcdef", 35, "abcd"},  // 5 characters fit; one less is left
+        {"abcdef", 6, ""},                                  // not even one character fits
+        {"abcdef", 7, ""},                                  // one fits: one less is nothing
+        {"abcdef", 0, ""},         {"abcdef", -5, ""},     {"", 50, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.width));
@@ -252,16 +254,21 @@ TEST(FitTextToWidth, Cases)
 ui::DialogTemplate MailerTemplate()
 {
     using namespace ui;
-    return DialogTemplate{153, "Mailer Details:", "IDD_STAT_MAILER", {0, 0, 300, 200}, {
-        {Kind::ListBox, core::kMailerQueueList, {4, 4, 290, 100}, "", style::MultiSelect | style::TabStops},
-        {Kind::Button, core::kMailerSkipCall, {4, 110, 40, 14}, "Skip Call"},
-        {Kind::Button, core::kMailerSkipFile, {50, 110, 40, 14}, "Skip File"},
-        {Kind::Button, core::kMailerRemoveFile, {96, 110, 40, 14}, "Remove File"},
-        {Kind::Button, core::kMailerAbort, {142, 110, 40, 14}, "Abort"},
-        {Kind::Button, core::kMailerRescan, {4, 130, 40, 14}, "Rescan"},
-        {Kind::Button, core::kMailerRemoveCall, {50, 130, 40, 14}, "Remove Call"},
-        {Kind::Button, core::kMailerStart, {96, 130, 40, 14}, "Start"},
-    }};
+    return DialogTemplate{
+        153,
+        "Mailer Details:",
+        "IDD_STAT_MAILER",
+        {0, 0, 300, 200},
+        {
+            {Kind::ListBox, core::kMailerQueueList, {4, 4, 290, 100}, "", style::MultiSelect | style::TabStops},
+            {Kind::Button, core::kMailerSkipCall, {4, 110, 40, 14}, "Skip Call"},
+            {Kind::Button, core::kMailerSkipFile, {50, 110, 40, 14}, "Skip File"},
+            {Kind::Button, core::kMailerRemoveFile, {96, 110, 40, 14}, "Remove File"},
+            {Kind::Button, core::kMailerAbort, {142, 110, 40, 14}, "Abort"},
+            {Kind::Button, core::kMailerRescan, {4, 130, 40, 14}, "Rescan"},
+            {Kind::Button, core::kMailerRemoveCall, {50, 130, 40, 14}, "Remove Call"},
+            {Kind::Button, core::kMailerStart, {96, 130, 40, 14}, "Start"},
+        }};
 }
 
 TEST_F(HelpersTest, MailerButtonsFollowTheSession)
@@ -271,7 +278,8 @@ TEST_F(HelpersTest, MailerButtonsFollowTheSession)
     EXPECT_TRUE(mailer.IsEnabled(core::kMailerStart));
 
     core::SetMailerWindow(&mailer);
-    const int in_session[] = {core::kMailerSkipCall, core::kMailerSkipFile, core::kMailerRemoveFile, core::kMailerAbort};
+    const int in_session[] = {core::kMailerSkipCall, core::kMailerSkipFile, core::kMailerRemoveFile,
+                              core::kMailerAbort};
     const int idle[] = {core::kMailerRescan, core::kMailerRemoveCall, core::kMailerStart};
     for (const bool session : {true, false}) {
         SCOPED_TRACE(session);

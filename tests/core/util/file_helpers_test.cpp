@@ -44,7 +44,8 @@ TEST(ShortenFileNames, FailedMapGivesTheNamesBack)
 {
     testsupport::TempDir dir;
     testsupport::WriteFileText(dir / "long name.pkt", "x");
-    platform::win::SetFileWriteHook([](const std::string& p) { return p.find("long2shr") != std::string::npos ? ENOSPC : 0; });
+    platform::win::SetFileWriteHook(
+        [](const std::string& p) { return p.find("long2shr") != std::string::npos ? ENOSPC : 0; });
     std::vector<std::string> map;
     EXPECT_EQ(core::ShortenFileNames(dir.Str(), {"long name.pkt"}, map), 0);
     platform::win::SetFileWriteHook(nullptr);
@@ -81,10 +82,10 @@ TEST(RestoreLongFileNames, NoRenamingLeavesTheFolder)
     testsupport::WriteFileText(in + "/00000002.lst", "c");
     const std::string long_name(250, 'n');
     testsupport::WriteFileText(in + "/long2shr.inf",
-                               in + "/../escaped.pkt\t" + in + "/00000000.lst\n" +   // out of the folder
-                               in + "/kept.pkt\t" + dir / "elsewhere.lst" + "\n" +     // a short file elsewhere
-                               in + "/" + long_name + "\t" + in + "/00000001.lst\n" +  // a long line whole
-                               in + "/back.pkt\t" + in + "/00000002.lst\n");
+                               in + "/../escaped.pkt\t" + in + "/00000000.lst\n" +         // out of the folder
+                                   in + "/kept.pkt\t" + dir / "elsewhere.lst" + "\n" +     // a short file elsewhere
+                                   in + "/" + long_name + "\t" + in + "/00000001.lst\n" +  // a long line whole
+                                   in + "/back.pkt\t" + in + "/00000002.lst\n");
     testsupport::WriteFileText(dir / "elsewhere.lst", "d");
     EXPECT_EQ(core::RestoreLongFileNames(in), 1);
     EXPECT_FALSE(fs::exists(dir.Path() / "escaped.pkt"));
@@ -116,7 +117,7 @@ TEST(RemoveFiles, MasksFilesAndFolders)
     EXPECT_FALSE(fs::exists(dir.Path() / "Temp/B.PKT"));
     EXPECT_TRUE(fs::exists(dir.Path() / "Temp/c.txt"));  // folder not empty: it stays
     core::RemoveFiles(dir / "Temp/sub/*.*", false);
-    EXPECT_FALSE(fs::exists(dir.Path() / "Temp/sub"));    // the mask's folder goes once empty
+    EXPECT_FALSE(fs::exists(dir.Path() / "Temp/sub"));  // the mask's folder goes once empty
     core::RemoveFiles(dir / "TEMP/C.TXT", true);
     EXPECT_FALSE(fs::exists(dir.Path() / "Temp/c.txt"));
     core::RemoveFiles("", false);

@@ -8,12 +8,17 @@ namespace {
 
 TEST(ScanHex, ReadsLikePercentX)
 {
-    struct Case { const char* text; bool found; std::uint32_t want; };
+    struct Case
+    {
+        const char* text;
+        bool found;
+        std::uint32_t want;
+    };
     const Case cases[] = {
         {"1a2B", true, 0x1A2B},
-        {" \t0x7f rest", true, 0x7F},   // blanks and a "0x" before the digits
+        {" \t0x7f rest", true, 0x7F},  // blanks and a "0x" before the digits
         {"0XfF", true, 0xFF},
-        {"12g4", true, 0x12},           // stops at the first non-digit
+        {"12g4", true, 0x12},             // stops at the first non-digit
         {"123456789", true, 0x23456789},  // the low 32 bits of a longer number
         {"", false, 0},
         {"0x", false, 0},

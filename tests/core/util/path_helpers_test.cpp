@@ -18,7 +18,12 @@ TEST(MakePath, JoinsWithOneSeparatorAndKeepsCase)
 
 TEST(PathParts, Cases)
 {
-    struct Case { const char* path; const char* dir; const char* name; };
+    struct Case
+    {
+        const char* path;
+        const char* dir;
+        const char* name;
+    };
     const Case cases[] = {
         {"c:\\in\\x.pkt", "c:\\in", "x.pkt"},
         {"/home/p/x.pkt", "/home/p", "x.pkt"},
@@ -37,14 +42,18 @@ TEST(PathParts, Cases)
 
 TEST(MakeShortFileName, Cases)
 {
-    struct Case { const char* name; const char* want; };
+    struct Case
+    {
+        const char* name;
+        const char* want;
+    };
     const Case cases[] = {
-        {"archive.tar.gz", "archive.tgz"},      // a stem of 7 characters stays
+        {"archive.tar.gz", "archive.tgz"},  // a stem of 7 characters stays
         {"longfilename.html", "longf~me.htm"},
         {"x.tar.bz2", "x.tbz"},
         {"notes.desc", "notes.dsc"},
-        {"my file.t t", "my_file.t_t"},         // blanks in stem and extension
-        {"a.b.c", "a_b.c"},                     // dots of the stem
+        {"my file.t t", "my_file.t_t"},  // blanks in stem and extension
+        {"a.b.c", "a_b.c"},              // dots of the stem
         {"what?.*x", "what_._x"},
         {"README", "README"},
         {"verylongnamewithoutdot", "veryl~ot"},

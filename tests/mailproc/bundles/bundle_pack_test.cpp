@@ -93,8 +93,8 @@ protected:
     {
         testsupport::WriteFileText(m_dir / "vesk.ini", "[Tosser]\r\nEnableBuiltinArc=" + builtin +
                                                            "\r\n[Common]\r\nHideCmdWin=1\r\n[Packers]\r\n"
-                                                           "ZIP=ZIP;" + pack_command +
-                                                           ";unzip -o -j %f -d %p;50;4B;;;;;;;;\r\n");
+                                                           "ZIP=ZIP;" +
+                                                           pack_command + ";unzip -o -j %f -d %p;50;4B;;;;;;;;\r\n");
         core::SetProfileFileName(m_dir / "vesk.ini");
         core::LoadPackerTable(false);
     }

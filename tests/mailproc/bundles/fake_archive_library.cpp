@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 extern "C" __attribute__((visibility("default"))) std::int32_t Pack(const char* archive, const char*, const char*,
-                                                                   const char*, const char*)
+                                                                    const char*, const char*)
 {
     if (std::FILE* f = std::fopen(archive, "wb")) {
         std::fputs("not a real archive", f);
@@ -16,7 +16,7 @@ extern "C" __attribute__((visibility("default"))) std::int32_t Pack(const char* 
 }
 
 extern "C" __attribute__((visibility("default"))) std::int32_t UnPack(const char*, const char*, const char*,
-                                                                     const char*, const char*, const char*)
+                                                                      const char*, const char*, const char*)
 {
     return 1;
 }

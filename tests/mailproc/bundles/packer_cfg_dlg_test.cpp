@@ -25,14 +25,13 @@ namespace fs = std::filesystem;
 using D = mailproc::CPackerCfgDlg;
 
 // Two packers as the profile holds them: one key per packer, ';' for TAB.
-const char* const kProfile =
-    "[Tosser]\r\n"
-    "EnableBuiltinArc=1\r\n"
-    "[Packers]\r\n"
-    "PKZIP=PKZIP;zip -j -m %f %p;unzip -o -j %f -d %p;50;4B;;;;;;;;\r\n"
-    "ARJ=ARJ;arj m -y %f %p;arj e -y %f %p;60;EA;;;;;;;;\r\n"
-    "[Common]\r\n"
-    "HideCmdWin=1\r\n";
+const char* const kProfile = "[Tosser]\r\n"
+                             "EnableBuiltinArc=1\r\n"
+                             "[Packers]\r\n"
+                             "PKZIP=PKZIP;zip -j -m %f %p;unzip -o -j %f -d %p;50;4B;;;;;;;;\r\n"
+                             "ARJ=ARJ;arj m -y %f %p;arj e -y %f %p;60;EA;;;;;;;;\r\n"
+                             "[Common]\r\n"
+                             "HideCmdWin=1\r\n";
 
 const std::string kZipLine = "PKZIP\tzip -j -m %f %p\tunzip -o -j %f -d %p\t50\t4B\t\t\t\t\t\t\t\t";
 const std::string kArjLine = "ARJ\tarj m -y %f %p\tarj e -y %f %p\t60\tEA\t\t\t\t\t\t\t\t";
@@ -179,12 +178,12 @@ TEST_F(PackerCfgTest, EditsAreSavedAsTheWholeSection)
     EXPECT_EQ(Run([](ui::Dialog& d) {
                   d.SelectItem(D::kList, 1);
                   d.TypeText(D::kPackCommand, "arj a -y %f %p");
-                  d.Click(D::kSet);                 // replaces ARJ
+                  d.Click(D::kSet);  // replaces ARJ
                   TypeFields(d, Rar());
-                  d.Click(D::kAdd);                 // appended and selected
+                  d.Click(D::kAdd);  // appended and selected
                   EXPECT_EQ(ui::ListBox(d, D::kList).CurSel(), 2);
                   d.SelectItem(D::kList, 0);
-                  d.Click(D::kDelete);              // PKZIP goes, its neighbour is shown
+                  d.Click(D::kDelete);  // PKZIP goes, its neighbour is shown
                   EXPECT_EQ(d.Text(D::kName), "ARJ");
                   d.Click(D::kSave);
               }),

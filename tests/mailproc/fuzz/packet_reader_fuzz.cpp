@@ -37,7 +37,9 @@ int main(int argc, char** argv)
     rawpkt::Message echo;
     echo.text = "AREA:FUZZ\r\x01MSGID: 2:1/2.3 abc\r\x01INTL 1:2/3 4:5/6\rtext\r * Origin: x (2:3/4.5)\r";
     rawpkt::Message net;
-    net.text = "\x01" "FMPT 1\r\x01TOPT 2\r\x01" "CHRS: LATIN-1 2\rhi";
+    net.text = "\x01"
+               "FMPT 1\r\x01TOPT 2\r\x01"
+               "CHRS: LATIN-1 2\rhi";
     rawpkt::Message empty;
     const std::vector<std::vector<std::uint8_t>> seeds = {
         rawpkt::Packet(h, {echo, net, empty}),
@@ -54,7 +56,9 @@ int main(int argc, char** argv)
             switch (rng() % 4) {
             case 0: b[rng() % b.size()] = static_cast<std::uint8_t>(rng()); break;
             case 1: b.resize(rng() % b.size()); break;
-            case 2: b.insert(b.begin() + static_cast<long>(rng() % b.size()), static_cast<std::uint8_t>(rng() % 3)); break;
+            case 2:
+                b.insert(b.begin() + static_cast<long>(rng() % b.size()), static_cast<std::uint8_t>(rng() % 3));
+                break;
             default: b[rng() % b.size()] = 0; break;
             }
         }

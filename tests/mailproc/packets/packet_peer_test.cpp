@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include "tests/support/peer.h"
@@ -61,13 +61,17 @@ TEST(PacketPeer, CrashmailTossesOurPacketsWithTheSameFields)
     for (const char* sub : {"log", "inb", "outb", "tmp", "pktdir", "msg/netmail", "msg/bad", "msg/echo", "pkt"})
         std::filesystem::create_directories(dir / sub);
     const std::string d = dir.Str();
-    testsupport::WriteFileText(dir / "prefs",
-        "SYSOP \"Boss Sysop\"\nLOGFILE \"" + d + "/log/crashmail.log\"\nLOGLEVEL 6\nDUPEFILE \"" + d +
-        "/dupes\" 200\nDUPEMODE BAD\nDEFAULTZONE 2\nINBOUND \"" + d + "/inb\"\nOUTBOUND \"" + d + "/outb\"\n"
-        "TEMPDIR \"" + d + "/tmp\"\nCREATEPKTDIR \"" + d + "/pktdir\"\nPACKETDIR \"" + d + "/outb\"\nSTATSFILE \"" +
-        d + "/stats\"\nAKA 2:999/1.0\nDOMAIN \"fidonet\"\nNODE 2:999/1.1 \"\" \"\"\n"
-        "NETMAIL \"NETMAIL\" 2:999/1.0 MSG \"" + d + "/msg/netmail\"\nAREA \"BAD\" 2:999/1.0 MSG \"" + d +
-        "/msg/bad\"\nAREA \"TEST.ECHO\" 2:999/1.0 MSG \"" + d + "/msg/echo\"\nEXPORT 2:999/1.1\n");
+    testsupport::WriteFileText(
+        dir / "prefs", "SYSOP \"Boss Sysop\"\nLOGFILE \"" + d + "/log/crashmail.log\"\nLOGLEVEL 6\nDUPEFILE \"" + d +
+                           "/dupes\" 200\nDUPEMODE BAD\nDEFAULTZONE 2\nINBOUND \"" + d + "/inb\"\nOUTBOUND \"" + d +
+                           "/outb\"\n"
+                           "TEMPDIR \"" +
+                           d + "/tmp\"\nCREATEPKTDIR \"" + d + "/pktdir\"\nPACKETDIR \"" + d + "/outb\"\nSTATSFILE \"" +
+                           d +
+                           "/stats\"\nAKA 2:999/1.0\nDOMAIN \"fidonet\"\nNODE 2:999/1.1 \"\" \"\"\n"
+                           "NETMAIL \"NETMAIL\" 2:999/1.0 MSG \"" +
+                           d + "/msg/netmail\"\nAREA \"BAD\" 2:999/1.0 MSG \"" + d +
+                           "/msg/bad\"\nAREA \"TEST.ECHO\" 2:999/1.0 MSG \"" + d + "/msg/echo\"\nEXPORT 2:999/1.1\n");
 
     PacketRoute route;
     route.own = {2, 999, 1, 1};
@@ -103,14 +107,15 @@ TEST(PacketPeer, CrashmailTossesOurPacketsWithTheSameFields)
     net.to = "Boss Sysop";
     net.from = "Point User";
     net.subject = "Netmail from ours";
-    net.text = BuildPackedText("\x01INTL 2:999/1 2:999/1\r\x01" "FMPT 1\r\x01MSGID: 2:999/1.1 6a000002\r"
+    net.text = BuildPackedText("\x01INTL 2:999/1 2:999/1\r\x01"
+                               "FMPT 1\r\x01MSGID: 2:999/1.1 6a000002\r"
                                "Hello boss\r",
                                PackedTextParts{});
     ASSERT_TRUE(packet.Append(net));
     ASSERT_TRUE(packet.Close());
 
-    const auto r = testsupport::RunPeer({"crashmail", "SETTINGS", dir / "prefs", "TOSSFILE", packet.Path(),
-                                         "NOSECURITY"}, d);
+    const auto r =
+        testsupport::RunPeer({"crashmail", "SETTINGS", dir / "prefs", "TOSSFILE", packet.Path(), "NOSECURITY"}, d);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("Bad messages:      0"), std::string::npos) << r.output;
     EXPECT_EQ(MsgFiles(dir / "msg/bad").size(), 0u);
@@ -123,8 +128,8 @@ TEST(PacketPeer, CrashmailTossesOurPacketsWithTheSameFields)
     EXPECT_EQ(e.subject, "Echo from ours");
     EXPECT_EQ(e.date, "27 Dec 26  12:34:56");
     EXPECT_NE(e.text.find("\x01MSGID: 2:999/1.1 6a000001\r"), std::string::npos) << e.text;
-    EXPECT_NE(e.text.find("First echo line\rSecond\r--- Vesk\r * Origin: Our point (2:999/1.1)\r"),
-              std::string::npos) << e.text;
+    EXPECT_NE(e.text.find("First echo line\rSecond\r--- Vesk\r * Origin: Our point (2:999/1.1)\r"), std::string::npos)
+        << e.text;
     // crashmail took our AREA and SEEN-BY lines as such (they are not left in the text) and added its PATH.
     EXPECT_EQ(e.text.find("SEEN-BY"), std::string::npos) << e.text;
     EXPECT_EQ(e.text.find("AREA:"), std::string::npos);

@@ -53,7 +53,9 @@ TEST(PacketReader, FieldsOfAnEchomailAndANetmail)
                 "--- x\r * Origin: somewhere (2:999/1.7)\rSEEN-BY: 999/1\r\x01PATH: 999/1\r";
     rawpkt::Message net;
     net.to = "Boss", net.from = "Me", net.subject = "Net";
-    net.text = "\x01INTL 3:7/8 4:9/10\r\x01TOPT 3\r\x01" "FMPT 4\r\x01" "CHRS: LATIN-1 2\rText";
+    net.text = "\x01INTL 3:7/8 4:9/10\r\x01TOPT 3\r\x01"
+               "FMPT 4\r\x01"
+               "CHRS: LATIN-1 2\rText";
     const auto r = ReadAll(rawpkt::Packet(h, {echo, net}));
     ASSERT_TRUE(r.header_ok);
     ASSERT_EQ(r.mails.size(), 2u);
@@ -87,8 +89,8 @@ TEST(PacketReader, ShortNetmailTextsDoNotSwallowTheNextMessage)
 {
     rawpkt::Header h;
     rawpkt::Message a, b, c;
-    a.text = "";     // a lone NUL, as file requests send
-    b.text = "Hi";   // shorter than "AREA:"
+    a.text = "";    // a lone NUL, as file requests send
+    b.text = "Hi";  // shorter than "AREA:"
     c.text = "AREA:X\rfine";
     const auto r = ReadAll(rawpkt::Packet(h, {a, b, c}));
     ASSERT_EQ(r.mails.size(), 3u);
@@ -198,8 +200,8 @@ TEST(PacketReader, DamagedPackets)
         std::size_t mails_before;
     };
     std::vector<Case> cases;
-    cases.push_back({"57 bytes", std::vector<std::uint8_t>(one.begin(), one.begin() + 57), false,
-                     PacketDamage::ShortHeader, 0});
+    cases.push_back(
+        {"57 bytes", std::vector<std::uint8_t>(one.begin(), one.begin() + 57), false, PacketDamage::ShortHeader, 0});
     {
         rawpkt::Header v3 = h;
         v3.version = 3;

@@ -57,7 +57,12 @@ TEST(PacketHeader, OursIsWrittenByteForByteAndReadsAsFsc39)
 
 TEST(PacketHeader, KindsAndTheirOriginZone)
 {
-    struct Case { std::uint16_t baud, cap, copy; const char* kind; std::uint16_t zone; };
+    struct Case
+    {
+        std::uint16_t baud, cap, copy;
+        const char* kind;
+        std::uint16_t zone;
+    };
     const Case cases[] = {
         {2, 0x0001, 0x0100, "FSC-0045 Type 2.2", 7},  // 2.2 takes the zone at 34
         {0, 0x0001, 0x0100, "FSC-0039", 2},
@@ -85,7 +90,7 @@ TEST(PackedMessage, BytesMatchTheIndependentWriter)
     m.orig_node = 1, m.dest_node = 2, m.orig_net = 999, m.dest_net = 998;
     m.attribute = PackedAttribute(0x3113, false);
     m.date = "27 Dec 26  10:00";  // padded with blanks to 19
-    m.to = std::string(40, 'T');   // cut to 35
+    m.to = std::string(40, 'T');  // cut to 35
     m.from = "Point User";
     m.subject = "Hello";
     m.text = "Body\r";

@@ -27,7 +27,7 @@ struct Message
     std::string date = "27 Dec 26  10:00:00";  // written as given, then NUL, padded to 20 bytes
     bool raw_date = false;                     // the date bytes exactly as given (no padding)
     std::string to = "All", from = "Tester", subject = "Subject";
-    std::string text;                          // written as given, then NUL
+    std::string text;  // written as given, then NUL
 };
 
 std::vector<std::uint8_t> HeaderBytes(const Header& h);

@@ -10,9 +10,9 @@
 #include "mailproc/bundles/archive_library.h"
 #include "mailproc/bundles/pack_mail.h"
 #include "mailproc/tosser/bundle_unpack.h"
+#include "platform/win/file_system.h"
 #include "tests/mailproc/support/raw_packet.h"
 #include "tests/mailproc/tosser/toss_fixture.h"
-#include "platform/win/file_system.h"
 #include "tests/support/peer.h"
 
 namespace {
@@ -39,9 +39,11 @@ protected:
     }
     void WriteSource()
     {
-        testsupport::WriteFileBytes(m_dir / "src/0000aa01.pkt", rawpkt::Packet(rawpkt::Header{}, {Echo("ZIP.ECHO", "one")}));
-        testsupport::WriteFileBytes(m_dir / "src/0000aa02.pkt",
-                                    rawpkt::Packet(rawpkt::Header{}, {Echo("ZIP.ECHO", "two"), Echo("ZIP.ECHO", "three")}));
+        testsupport::WriteFileBytes(m_dir / "src/0000aa01.pkt",
+                                    rawpkt::Packet(rawpkt::Header{}, {Echo("ZIP.ECHO", "one")}));
+        testsupport::WriteFileBytes(
+            m_dir / "src/0000aa02.pkt",
+            rawpkt::Packet(rawpkt::Header{}, {Echo("ZIP.ECHO", "two"), Echo("ZIP.ECHO", "three")}));
     }
     void TearDown() override
     {
@@ -64,11 +66,12 @@ TEST_F(BundleTest, ZipBundleIsUnpackedByTheExternalUnpackerAndTossed)
 {
     if (!testsupport::RequirePeer("zip") || !testsupport::RequirePeer("unzip"))
         return;
-    const auto r = testsupport::RunPeer({"zip", "-q", "-j", InboundFile("6b30f923.su1"), m_dir / "src/0000aa01.pkt",
-                                         m_dir / "src/0000aa02.pkt"});
+    const auto r = testsupport::RunPeer(
+        {"zip", "-q", "-j", InboundFile("6b30f923.su1"), m_dir / "src/0000aa01.pkt", m_dir / "src/0000aa02.pkt"});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     // A packet of the same name already waits in the inbound: the unpacked one must not replace it.
-    testsupport::WriteFileBytes(InboundFile("0000aa01.pkt"), rawpkt::Packet(rawpkt::Header{}, {Echo("ZIP.ECHO", "waiting")}));
+    testsupport::WriteFileBytes(InboundFile("0000aa01.pkt"),
+                                rawpkt::Packet(rawpkt::Header{}, {Echo("ZIP.ECHO", "waiting")}));
     mailproc::TosserMain();
     EXPECT_TRUE(InboundNames().empty());
     const auto mails = Mails("ZIP.ECHO");
@@ -81,13 +84,12 @@ TEST_F(BundleTest, EntriesThatClimbOutStayInTheInbound)
 {
     if (!testsupport::RequirePeer("/usr/bin/python3") || !testsupport::RequirePeer("unzip"))
         return;
-    const std::string script =
-        "import sys, zipfile\n"
-        "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
-        "z.write(sys.argv[2], '../../escaped.pkt')\n"
-        "z.write(sys.argv[2], '/tmp/vesk-absolute.pkt')\n"
-        "z.write(sys.argv[3], 'deep/down/0000aa02.pkt')\n"
-        "z.close()\n";
+    const std::string script = "import sys, zipfile\n"
+                               "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
+                               "z.write(sys.argv[2], '../../escaped.pkt')\n"
+                               "z.write(sys.argv[2], '/tmp/vesk-absolute.pkt')\n"
+                               "z.write(sys.argv[3], 'deep/down/0000aa02.pkt')\n"
+                               "z.close()\n";
     std::filesystem::remove("/tmp/vesk-absolute.pkt");
     const auto r = testsupport::RunPeer({"/usr/bin/python3", "-c", script, InboundFile("00000001.we0"),
                                          m_dir / "src/0000aa01.pkt", m_dir / "src/0000aa02.pkt"});
@@ -106,8 +108,8 @@ TEST_F(BundleTest, BuiltinUnpackOfOurArchiveLibrary)
         return;
     ASSERT_TRUE(mailproc::LoadArchiveLibrary(testsupport::BinaryDir() + "/bin/libtrelbox.so"));
     WriteProfile("Tosser", "EnableBuiltinArc", "1");
-    const auto r = testsupport::RunPeer({"zip", "-q", "-j", InboundFile("6b30f923.fr0"), m_dir / "src/0000aa01.pkt",
-                                         m_dir / "src/0000aa02.pkt"});
+    const auto r = testsupport::RunPeer(
+        {"zip", "-q", "-j", InboundFile("6b30f923.fr0"), m_dir / "src/0000aa01.pkt", m_dir / "src/0000aa02.pkt"});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     mailproc::TosserMain();
     EXPECT_TRUE(InboundNames().empty());
@@ -163,9 +165,8 @@ TEST_F(BundleTest, UnpackedBundleWhosePacketsCannotAllMoveIsSetAsideWithoutAnoth
 TEST_F(BundleTest, BundleThatCannotBeSetAsideIsReportedSo)
 {
     testsupport::WriteFileText(InboundFile("12345678.mo0"), "this is no archive at all");
-    platform::win::SetFileRenameHook([](const std::string&, const std::string& to) {
-        return to.ends_with(".BAD") ? EACCES : 0;
-    });
+    platform::win::SetFileRenameHook(
+        [](const std::string&, const std::string& to) { return to.ends_with(".BAD") ? EACCES : 0; });
     mailproc::UnpackMailArchives();
     EXPECT_TRUE(HasLine("Cannot rename '" + InboundFile("12345678.mo0") + "'"));
     EXPECT_FALSE(HasLine("Archive renamed to"));

@@ -52,27 +52,28 @@ TEST_F(TossTest, AreasTwitsCarbonsAndReplies)
 {
     core::CConfigList twits;
     twits.AddTail("spammer\t\t1\t*");
-    twits.AddTail("\t\t7\t");          // an empty text kills nothing
+    twits.AddTail("\t\t7\t");  // an empty text kills nothing
     twits.AddTail("buy now\t\t4\tOTHER.*");
     ASSERT_EQ(twits.SaveList("twitfilt.cfg", 0), 1);
     core::CConfigList carbons;
-    carbons.AddTail("KEYWORD\tI\tKEPT\t\t+");      // moved, any case
-    carbons.AddTail("copyme\t\t\tNO.COPY\t");      // copied to LOCALMAIL, except in NO.COPY
+    carbons.AddTail("KEYWORD\tI\tKEPT\t\t+");  // moved, any case
+    carbons.AddTail("copyme\t\t\tNO.COPY\t");  // copied to LOCALMAIL, except in NO.COPY
     ASSERT_EQ(carbons.SaveList("Carbons.cfg", 0), 1);
     WriteProfile("Common", "Aliases", "Pointy (TEST.ECHO, X), Other");
 
     WritePacket(InboundFile("0000000a.pkt"), {
-        Echo("TEST.ECHO", "Friend", "All", "Re: Re: Hello"),
-        Echo("TEST.ECHO", "The Spammer", "All", "Offer"),
-        Echo("OTHER.ECHO", "Friend", "All", "buy now"),
-        Echo("TEST.ECHO", "Friend", "Pointy", "For the alias"),
-        Echo("TEST.ECHO", "Friend", "All", "Hi", "a keyword in the text\r"),
-        Echo("TEST.ECHO", "Friend", "All", "copyme please"),
-        Echo("NO.COPY", "Friend", "All", "copyme please"),
-    });
+                                                 Echo("TEST.ECHO", "Friend", "All", "Re: Re: Hello"),
+                                                 Echo("TEST.ECHO", "The Spammer", "All", "Offer"),
+                                                 Echo("OTHER.ECHO", "Friend", "All", "buy now"),
+                                                 Echo("TEST.ECHO", "Friend", "Pointy", "For the alias"),
+                                                 Echo("TEST.ECHO", "Friend", "All", "Hi", "a keyword in the text\r"),
+                                                 Echo("TEST.ECHO", "Friend", "All", "copyme please"),
+                                                 Echo("NO.COPY", "Friend", "All", "copyme please"),
+                                             });
     rawpkt::Message net;
     net.to = "Point User";
-    net.text = "\x01" "FMPT 1\rNetmail body\r";
+    net.text = "\x01"
+               "FMPT 1\rNetmail body\r";
     WritePacket(InboundFile("0000000b.pkt"), {net});
     mailproc::TossInbound();
 
@@ -137,8 +138,8 @@ TEST_F(TossTest, DamagedPacketsAreSetAsideAndTheRestIsTossed)
     WritePacket(InboundFile("00000006.pkt"), {good});
 
     mailproc::TossInbound();
-    EXPECT_EQ(InboundNames(), (std::vector<std::string>{"00000001.BAD", "00000002.BAD", "00000003.BAD",
-                                                        "00000004.BAD", "00000005.BAD"}));
+    EXPECT_EQ(InboundNames(), (std::vector<std::string>{"00000001.BAD", "00000002.BAD", "00000003.BAD", "00000004.BAD",
+                                                        "00000005.BAD"}));
     // 00000002: both mails (the second as far as it came), 00000003: the one before the bad field, 00000006.
     EXPECT_EQ(Mails("GOOD.ECHO").size(), 4u);
     EXPECT_TRUE(HasLine("BAD packet version 3 in file"));
@@ -152,7 +153,9 @@ TEST_F(TossTest, FullDiskKeepsThePacket)
 {
     WritePacket(InboundFile("0000000c.pkt"), {Echo("DISK.ECHO", "A", "B", "first"), Echo("DISK.ECHO", "A", "B", "2")});
     // A file size limit of zero makes every write that grows a file fail, as a full disk does.
-    struct rlimit old_limit{};
+    struct rlimit old_limit
+    {
+    };
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
     const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit zero = old_limit;
@@ -203,12 +206,12 @@ TEST_F(TossTest, PacketOfABossMustCarryItsPacketPassword)
     struct Case
     {
         const char* packet_password;
-        const char* boss_password;   // field 18 of the boss line of the packet's origin
-        std::uint16_t origin_net;    // 999 is the boss; 888 is no boss
+        const char* boss_password;  // field 18 of the boss line of the packet's origin
+        std::uint16_t origin_net;   // 999 is the boss; 888 is no boss
         bool tossed;
     };
     const Case cases[] = {
-        {"SECRET", "secret", 999, true},          // any case
+        {"SECRET", "secret", 999, true},  // any case
         {"wrong", "secret", 999, false},
         {"", "secret", 999, false},
         {"LONGPASS", "longpassword", 999, true},  // the header holds 8 characters

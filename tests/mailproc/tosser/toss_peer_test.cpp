@@ -25,8 +25,8 @@ TEST_F(TossTest, PacketsOfCrashwriteAreTossedFieldForField)
     };
     write({"FROMNAME", "Point User", "FROMADDR", "2:999/1.1", "PKTTOADDR", "2:999/1", "TONAME", "All", "SUBJECT",
            "Test echo", "AREA", "TEST.ECHO", "ORIGIN", "Test point", "TEXT", "body.txt"});
-    write({"FROMNAME", "Point User", "FROMADDR", "2:999/1.1", "TONAME", "Boss Sysop", "TOADDR", "2:999/1",
-           "SUBJECT", "Test netmail", "TEXT", "body.txt"});
+    write({"FROMNAME", "Point User", "FROMADDR", "2:999/1.1", "TONAME", "Boss Sysop", "TOADDR", "2:999/1", "SUBJECT",
+           "Test netmail", "TEXT", "body.txt"});
     // The date crashwrite wrote, read from its packets by offset.
     std::vector<std::string> dates;
     for (const auto& name : InboundNames()) {
@@ -84,8 +84,9 @@ TEST_F(TossTest, PacketsOfIfmailAreTossedFieldForField)
         "From: Boss Sysop <Boss.Sysop@f1.n999.z2.fidonet.org>\nTo: Point.User@p1.f1.n999.z2.fidonet.org\n"
         "Subject: Gate test\nDate: Sun, 27 Dec 2026 10:00:00 +0000\nMessage-ID: <abc@example>\n\n"
         "Line one of gated mail.\nLine two.\n";
-    const auto r = testsupport::RunPeer({ifmail, "-I", work + "/config", "-N", "-r", "f1.n999.z2.fidonet",
-                                         "Point.User@p1.f1.n999.z2.fidonet.org"}, work, mail);
+    const auto r = testsupport::RunPeer(
+        {ifmail, "-I", work + "/config", "-N", "-r", "f1.n999.z2.fidonet", "Point.User@p1.f1.n999.z2.fidonet.org"},
+        work, mail);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     ASSERT_TRUE(std::filesystem::exists(out)) << r.output;
     std::filesystem::copy_file(out, InboundFile("03e70001.pkt"));
@@ -104,7 +105,10 @@ TEST_F(TossTest, PacketsOfIfmailAreTossedFieldForField)
     EXPECT_EQ(n.header.attributes, 0x0081);
     EXPECT_EQ(n.header.destination, (core::MailHeader::Address{2, 999, 1, 1}));
     EXPECT_EQ(n.header.origin.net, 999);
-    EXPECT_NE(n.text.find("\x01" "CHRS: LATIN-1 2\r"), std::string::npos) << n.text;
+    EXPECT_NE(n.text.find("\x01"
+                          "CHRS: LATIN-1 2\r"),
+              std::string::npos)
+        << n.text;
     EXPECT_NE(n.text.find("Line one of gated mail.\rLine two.\r"), std::string::npos) << n.text;
     EXPECT_NE(n.text.find("\x01Via ifmail 2:999/1@fidonet"), std::string::npos) << n.text;
 }

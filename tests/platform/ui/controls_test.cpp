@@ -15,25 +15,40 @@ namespace ui = platform::ui;
 
 namespace {
 
-enum : int { kList = 1, kMulti = 2, kSorted = 3, kCombo = 4, kDropList = 5, kEdit = 6, kMultiEdit = 7, kView = 8,
-             kProgress = 9, kTrack = 10, kAnim = 11 };
+enum : int {
+    kList = 1,
+    kMulti = 2,
+    kSorted = 3,
+    kCombo = 4,
+    kDropList = 5,
+    kEdit = 6,
+    kMultiEdit = 7,
+    kView = 8,
+    kProgress = 9,
+    kTrack = 10,
+    kAnim = 11
+};
 
 ui::Dialog MakeDialog()
 {
     using namespace ui;
-    return Dialog(DialogTemplate{1, "Controls", "IDD_CONTROLS", {0, 0, 300, 200}, {
-        {Kind::ListBox, kList, {0, 0, 50, 50}},
-        {Kind::ListBox, kMulti, {0, 0, 50, 50}, "", style::MultiSelect},
-        {Kind::ListBox, kSorted, {0, 0, 50, 50}, "", style::Sort},
-        {Kind::ComboBox, kCombo, {0, 0, 50, 50}, "", style::DropDown},
-        {Kind::ComboBox, kDropList, {0, 0, 50, 50}, "", style::DropList},
-        {Kind::Edit, kEdit, {0, 0, 50, 12}},
-        {Kind::Edit, kMultiEdit, {0, 0, 50, 40}, "", style::MultiLine},
-        {Kind::ListView, kView, {0, 0, 100, 50}},
-        {Kind::Progress, kProgress, {0, 0, 100, 8}},
-        {Kind::TrackBar, kTrack, {0, 0, 100, 8}},
-        {Kind::Animation, kAnim, {0, 0, 20, 20}},
-    }});
+    return Dialog(DialogTemplate{1,
+                                 "Controls",
+                                 "IDD_CONTROLS",
+                                 {0, 0, 300, 200},
+                                 {
+                                     {Kind::ListBox, kList, {0, 0, 50, 50}},
+                                     {Kind::ListBox, kMulti, {0, 0, 50, 50}, "", style::MultiSelect},
+                                     {Kind::ListBox, kSorted, {0, 0, 50, 50}, "", style::Sort},
+                                     {Kind::ComboBox, kCombo, {0, 0, 50, 50}, "", style::DropDown},
+                                     {Kind::ComboBox, kDropList, {0, 0, 50, 50}, "", style::DropList},
+                                     {Kind::Edit, kEdit, {0, 0, 50, 12}},
+                                     {Kind::Edit, kMultiEdit, {0, 0, 50, 40}, "", style::MultiLine},
+                                     {Kind::ListView, kView, {0, 0, 100, 50}},
+                                     {Kind::Progress, kProgress, {0, 0, 100, 8}},
+                                     {Kind::TrackBar, kTrack, {0, 0, 100, 8}},
+                                     {Kind::Animation, kAnim, {0, 0, 20, 20}},
+                                 }});
 }
 
 class ControlsTest : public ::testing::Test
@@ -119,10 +134,10 @@ TEST_F(ControlsTest, EditSelectionReplaceAndLimit)
     EXPECT_EQ(d.Text(kEdit), "hello worl");
     edit.SetSel(0, 5);
     edit.ReplaceSel("HELLO!!");
-    EXPECT_EQ(d.Text(kEdit), "HELLO worl");   // the limit cuts what is inserted
+    EXPECT_EQ(d.Text(kEdit), "HELLO worl");  // the limit cuts what is inserted
     int a = 0, b = 0;
     edit.GetSel(a, b);
-    EXPECT_EQ(a, 5);   // caret behind the five characters that fitted
+    EXPECT_EQ(a, 5);  // caret behind the five characters that fitted
     EXPECT_TRUE(edit.Modified());
     edit.SetReadOnly(true);
     d.TypeText(kEdit, "typed");
@@ -177,14 +192,14 @@ TEST_F(ControlsTest, RangesClampAndAnimationsPlay)
     EXPECT_EQ(track.Pos(), 30);
     EXPECT_EQ(scrolls, 1);
     ui::Animation anim(d, kAnim);
-    EXPECT_FALSE(anim.Stop());    // nothing opened
+    EXPECT_FALSE(anim.Stop());  // nothing opened
     anim.Open({510, 511, 512});
     anim.Play(0, -1, 2);
     EXPECT_TRUE(d.IsVisible(kAnim));
     int steps = 0;
     while (anim.Step())
         ++steps;
-    EXPECT_EQ(steps, 5);          // 0 -> 2, again from 0 -> 2
+    EXPECT_EQ(steps, 5);  // 0 -> 2, again from 0 -> 2
     EXPECT_TRUE(anim.Seek(1));
     EXPECT_EQ(anim.CurrentFrame(), 1);
     EXPECT_TRUE(anim.Stop());

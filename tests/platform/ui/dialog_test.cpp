@@ -15,24 +15,36 @@ namespace ui = platform::ui;
 
 namespace {
 
-enum : int { kName = 1001, kCount = 1002, kAgree = 1003, kRadioA = 1010, kRadioB = 1011, kRadioC = 1012,
-             kRadioX = 1013, kApply = 1020 };
+enum : int {
+    kName = 1001,
+    kCount = 1002,
+    kAgree = 1003,
+    kRadioA = 1010,
+    kRadioB = 1011,
+    kRadioC = 1012,
+    kRadioX = 1013,
+    kApply = 1020
+};
 
 ui::DialogTemplate SampleTemplate()
 {
     using namespace ui;
-    return DialogTemplate{500, "Sample", "IDD_SAMPLE", {10, 20, 200, 100}, {
-        {Kind::Edit, kName, {8, 8, 80, 12}},
-        {Kind::Edit, kCount, {8, 24, 40, 12}},
-        {Kind::Check, kAgree, {8, 40, 80, 10}, "Agree"},
-        {Kind::Radio, kRadioA, {8, 52, 40, 10}, "A", style::Group},
-        {Kind::Radio, kRadioB, {50, 52, 40, 10}, "B"},
-        {Kind::Radio, kRadioC, {92, 52, 40, 10}, "C"},
-        {Kind::Radio, kRadioX, {8, 64, 40, 10}, "X", style::Group},
-        {Kind::Button, kApply, {100, 80, 40, 14}, "Apply"},
-        {Kind::Button, kIdOk, {144, 80, 24, 14}, "OK", style::Default},
-        {Kind::Button, kIdCancel, {170, 80, 24, 14}, "Cancel"},
-    }};
+    return DialogTemplate{500,
+                          "Sample",
+                          "IDD_SAMPLE",
+                          {10, 20, 200, 100},
+                          {
+                              {Kind::Edit, kName, {8, 8, 80, 12}},
+                              {Kind::Edit, kCount, {8, 24, 40, 12}},
+                              {Kind::Check, kAgree, {8, 40, 80, 10}, "Agree"},
+                              {Kind::Radio, kRadioA, {8, 52, 40, 10}, "A", style::Group},
+                              {Kind::Radio, kRadioB, {50, 52, 40, 10}, "B"},
+                              {Kind::Radio, kRadioC, {92, 52, 40, 10}, "C"},
+                              {Kind::Radio, kRadioX, {8, 64, 40, 10}, "X", style::Group},
+                              {Kind::Button, kApply, {100, 80, 40, 14}, "Apply"},
+                              {Kind::Button, kIdOk, {144, 80, 24, 14}, "OK", style::Default},
+                              {Kind::Button, kIdCancel, {170, 80, 24, 14}, "Cancel"},
+                          }};
 }
 
 class Sample : public ui::Dialog
@@ -78,7 +90,7 @@ TEST_F(DialogTest, ModalScriptExchangesDataAndEnds)
 {
     Sample d;
     ui::testing::ExpectDialog("IDD_SAMPLE", [](ui::Dialog& dlg) {
-        EXPECT_EQ(dlg.Text(kName), "preset");        // OnInitDialog loaded the members
+        EXPECT_EQ(dlg.Text(kName), "preset");  // OnInitDialog loaded the members
         EXPECT_EQ(dlg.Text(kCount), "3");
         EXPECT_EQ(dlg.GetCheck(kRadioB), 1);
         dlg.TypeText(kName, "Ivan Petrov");
@@ -184,7 +196,7 @@ TEST_F(DialogTest, ModelessWindowShowsAndHides)
     EXPECT_FALSE(d.IsWindowVisible());
     d.ShowWindow(true);
     EXPECT_TRUE(d.IsWindowVisible());
-    d.EndDialog(ui::kIdOk);   // a modeless window only hides
+    d.EndDialog(ui::kIdOk);  // a modeless window only hides
     EXPECT_FALSE(d.IsWindowVisible());
     d.DestroyWindow();
     EXPECT_FALSE(d.HasWindow());
@@ -220,9 +232,9 @@ TEST_F(DialogTest, WorkerCallsAreCarriedToTheUiThread)
     ASSERT_TRUE(ui::WaitForPendingCall(std::chrono::seconds(30)));
     EXPECT_EQ(d.Text(kName), "");
     EXPECT_FALSE(done.load());
-    EXPECT_EQ(ui::ProcessPendingCalls(), 1u);              // SetText
+    EXPECT_EQ(ui::ProcessPendingCalls(), 1u);  // SetText
     ASSERT_TRUE(ui::WaitForPendingCall(std::chrono::seconds(30)));
-    EXPECT_EQ(ui::ProcessPendingCalls(), 1u);              // Text
+    EXPECT_EQ(ui::ProcessPendingCalls(), 1u);  // Text
     worker.join();
     EXPECT_TRUE(done.load());
     EXPECT_EQ(d.Text(kName), "from the tosser");

@@ -31,7 +31,7 @@ TEST(DialogUnits, RoundToTheNearestPixel)
 {
     const ui::BaseUnits base{7, 14};
     EXPECT_EQ(ui::UnitsToPixelsX(4, base), 7);
-    EXPECT_EQ(ui::UnitsToPixelsX(2, base), 4);    // 3.5 rounds up
+    EXPECT_EQ(ui::UnitsToPixelsX(2, base), 4);  // 3.5 rounds up
     EXPECT_EQ(ui::UnitsToPixelsY(12, base), 21);
     EXPECT_EQ(ui::UnitsToPixels({72, 120, 90, 12}, base), (ui::Rect{126, 210, 284, 231}));
 }
@@ -48,17 +48,19 @@ TEST(FileFilter, PairsUntilTheDoubleBar)
 
 TEST(Menu, ChecksAndGreysItemsInPopups)
 {
-    ui::Menu menu(ui::MenuTemplate{129, {
-        {0, "&File", 0, {{1568, "E&xit", 0, {}}}},
-        {0, "&View", 0, {{32777, "10%", 0, {}}, {0, "", ui::menu_flag::Separator, {}}, {32781, "40%", 0, {}}}},
-    }});
+    ui::Menu menu(ui::MenuTemplate{
+        129,
+        {
+            {0, "&File", 0, {{1568, "E&xit", 0, {}}}},
+            {0, "&View", 0, {{32777, "10%", 0, {}}, {0, "", ui::menu_flag::Separator, {}}, {32781, "40%", 0, {}}}},
+        }});
     EXPECT_TRUE(menu.Check(32781, true));
     EXPECT_TRUE(menu.IsChecked(32781));
     EXPECT_FALSE(menu.IsChecked(32777));
     EXPECT_TRUE(menu.Enable(1568, false));
     EXPECT_FALSE(menu.IsEnabled(1568));
     EXPECT_FALSE(menu.Check(4242, true));
-    EXPECT_EQ(menu.Find(0), nullptr);   // separators and pop-ups have no command
+    EXPECT_EQ(menu.Find(0), nullptr);  // separators and pop-ups have no command
 }
 
 TEST(Accelerators, ExactModifiersOnly)
@@ -74,9 +76,9 @@ TEST(GreyImage, WeightsTheChannelsAndKeepsBlack)
 {
     ui::Image image{3, 1, {0xFFFF0000u, 0xFF000000u, 0x8000FF00u}};
     const ui::Image grey = ui::GreyImage(image);
-    EXPECT_EQ(grey.pixels[0], 0xFF4C4C4Cu);   // red 255 -> 76
+    EXPECT_EQ(grey.pixels[0], 0xFF4C4C4Cu);  // red 255 -> 76
     EXPECT_EQ(grey.pixels[1], 0xFF000000u);
-    EXPECT_EQ(grey.pixels[2], 0x80969696u);   // green 255 -> 150, alpha kept
+    EXPECT_EQ(grey.pixels[2], 0x80969696u);  // green 255 -> 150, alpha kept
 }
 
 TEST(TextMetrics, HeadlessMetricsAreFixed)

@@ -29,11 +29,16 @@ protected:
 
 TEST_F(MessageBoxTest, EnterAnswersTheDefaultButtonOfEachStyle)
 {
-    struct Case { unsigned style; int buttons; int enter; };
+    struct Case
+    {
+        unsigned style;
+        int buttons;
+        int enter;
+    };
     const Case cases[] = {
-        {0x10, 1, ui::kIdOk},       {0x22, 3, ui::kIdAbort}, {0x122, 3, ui::kIdRetry}, {0x222, 3, ui::kIdIgnore},
-        {0x30, 1, ui::kIdOk},       {0x24, 2, ui::kIdYes},   {0x124, 2, ui::kIdNo},    {0x00, 1, ui::kIdOk},
-        {0x201, 2, ui::kIdOk},      // a default beyond the buttons falls back to the first
+        {0x10, 1, ui::kIdOk},  {0x22, 3, ui::kIdAbort}, {0x122, 3, ui::kIdRetry}, {0x222, 3, ui::kIdIgnore},
+        {0x30, 1, ui::kIdOk},  {0x24, 2, ui::kIdYes},   {0x124, 2, ui::kIdNo},    {0x00, 1, ui::kIdOk},
+        {0x201, 2, ui::kIdOk},  // a default beyond the buttons falls back to the first
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);

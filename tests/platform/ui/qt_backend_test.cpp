@@ -25,13 +25,17 @@ enum : int { kLabel = 100, kEdit = 101, kList = 102, kCheck = 103 };
 ui::DialogTemplate SampleTemplate()
 {
     using namespace ui;
-    return DialogTemplate{300, "Setup", "IDD_QT_SAMPLE", {0, 0, 200, 110}, {
-        {Kind::Static, kLabel, {8, 8, 180, 10}, "&Name:"},
-        {Kind::Edit, kEdit, {8, 20, 120, 12}},
-        {Kind::ListBox, kList, {8, 36, 120, 40}, "", style::TabStops},
-        {Kind::Check, kCheck, {136, 36, 60, 10}, "Flag"},
-        {Kind::Button, kIdOk, {136, 88, 56, 14}, "OK", style::Default},
-    }};
+    return DialogTemplate{300,
+                          "Setup",
+                          "IDD_QT_SAMPLE",
+                          {0, 0, 200, 110},
+                          {
+                              {Kind::Static, kLabel, {8, 8, 180, 10}, "&Name:"},
+                              {Kind::Edit, kEdit, {8, 20, 120, 12}},
+                              {Kind::ListBox, kList, {8, 36, 120, 40}, "", style::TabStops},
+                              {Kind::Check, kCheck, {136, 36, 60, 10}, "Flag"},
+                              {Kind::Button, kIdOk, {136, 88, 56, 14}, "OK", style::Default},
+                          }};
 }
 
 using QtBackendTest = testsupport::QtScreenTest;

@@ -24,9 +24,17 @@ constexpr int kRows = 100000;
 ui::DialogTemplate ListTemplate()
 {
     using namespace ui;
-    return DialogTemplate{301, "Rows", "IDD_ROWS", {0, 0, 200, 120}, {
-        {Kind::ListBox, kList, {4, 4, 192, 112}, "", style::OwnerDraw | style::NoData | style::MultiSelect | style::VScroll},
-    }};
+    return DialogTemplate{301,
+                          "Rows",
+                          "IDD_ROWS",
+                          {0, 0, 200, 120},
+                          {
+                              {Kind::ListBox,
+                               kList,
+                               {4, 4, 192, 112},
+                               "",
+                               style::OwnerDraw | style::NoData | style::MultiSelect | style::VScroll},
+                          }};
 }
 
 class VirtualList : public ::testing::Test
@@ -79,10 +87,10 @@ TEST_F(VirtualList, AHundredThousandRowsDrawOnlyThoseInView)
         first_drawn = -1;
         EXPECT_TRUE(dlg.SaveImage(dir / "rows.png"));
         EXPECT_GT(drawn.load(), 0);
-        EXPECT_LT(drawn.load(), 100);   // the rows in view, not a hundred thousand
+        EXPECT_LT(drawn.load(), 100);  // the rows in view, not a hundred thousand
         EXPECT_GE(first_drawn, kRows - 20);
         EXPECT_EQ(list.SelectedItems(), (std::vector<int>{kRows - 2, kRows - 1}));
-        list.SetCount(3);   // a new count empties the selection
+        list.SetCount(3);  // a new count empties the selection
         EXPECT_EQ(list.SelCount(), 0);
         EXPECT_EQ(list.TopIndex(), 0);
         dlg.EndDialog(ui::kIdOk);

@@ -11,12 +11,16 @@ namespace pw = platform::win;
 
 TEST(Clock, StandardBiasOfTheTimeZone)
 {
-    struct Case { const char* tz; int bias; };
+    struct Case
+    {
+        const char* tz;
+        int bias;
+    };
     const Case cases[] = {
         {"UTC0", 0},
         {"MSK-3", -180},
-        {"EST5EDT,M3.2.0,M11.1.0", 300},          // daylight saving left out
-        {"AEST-10AEDT,M10.1.0,M4.1.0/3", -600},   // summer in January
+        {"EST5EDT,M3.2.0,M11.1.0", 300},         // daylight saving left out
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", -600},  // summer in January
         {"IST-5:30", -330},
     };
     for (const auto& c : cases) {
@@ -50,7 +54,7 @@ TEST(Clock, LocalTimeBackToSeconds)
     EXPECT_EQ(t.hour, 1);  // 22:13:20 UTC is 01:13:20 the next day in Moscow
     EXPECT_EQ(pw::LocalTimeToSeconds(t), 1700000000);
     pw::LocalTime carried = t;
-    carried.day += 31;      // out of range: carries into the next month
+    carried.day += 31;  // out of range: carries into the next month
     carried.second += 60;
     EXPECT_EQ(pw::LocalTimeToSeconds(carried), 1700000000 + 31 * 86400 + 60);
     // Daylight saving follows the date: noon in July and in January are both noon local time.
@@ -70,7 +74,12 @@ TEST(Clock, LocalTimeBackToSeconds)
 
 TEST(Clock, CountryCodeFromTheLocale)
 {
-    struct Case { const char* lc_all; const char* lang; int code; };
+    struct Case
+    {
+        const char* lc_all;
+        const char* lang;
+        int code;
+    };
     const Case cases[] = {
         {"ru_RU.UTF-8", "", 7},
         {"", "de_DE.UTF-8", 49},

@@ -20,8 +20,14 @@ TEST(CodePage, EveryByteMatchesIconv)
     std::string input;
     for (int b = 0; b < 256; ++b)
         input += std::string(1, static_cast<char>(b)) + separator;
-    const struct { CodePage cp; const char* iconv_name; } pages[] = {
-        {CodePage::Cp437, "CP437"}, {CodePage::Cp866, "CP866"}, {CodePage::Cp1251, "CP1251"}, {CodePage::Cp1252, "CP1252"}};
+    const struct
+    {
+        CodePage cp;
+        const char* iconv_name;
+    } pages[] = {{CodePage::Cp437, "CP437"},
+                 {CodePage::Cp866, "CP866"},
+                 {CodePage::Cp1251, "CP1251"},
+                 {CodePage::Cp1252, "CP1252"}};
     for (const auto& p : pages) {
         SCOPED_TRACE(p.iconv_name);
         const auto r = testsupport::RunPeer({"iconv", "-c", "-f", p.iconv_name, "-t", "UTF-8"}, {}, input);
@@ -64,7 +70,7 @@ TEST(CodePage, OemAnsiPairs)
 TEST(CodePage, CaseTablesCoverCyrillic)
 {
     EXPECT_EQ(platform::win::UpperCase("abc\xE0\xFF\xB8", CodePage::Cp1251), "ABC\xC0\xDF\xA8");  // a..я ё
-    EXPECT_EQ(platform::win::UpperCase("\xA0\xEF\xF1", CodePage::Cp866), "\x80\x9F\xF0");        // а я ё
+    EXPECT_EQ(platform::win::UpperCase("\xA0\xEF\xF1", CodePage::Cp866), "\x80\x9F\xF0");         // а я ё
     EXPECT_EQ(platform::win::LowerCase("\x80\x9F", CodePage::Cp866), "\xA0\xEF");
     EXPECT_TRUE(platform::win::EqualsNoCase("Areas.WWD", "AREAS.wwd", CodePage::Cp1252));
     EXPECT_LT(platform::win::CompareNoCase("abc", "ABD", CodePage::Cp1252), 0);

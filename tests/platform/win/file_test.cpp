@@ -13,23 +13,33 @@ namespace pw = platform::win;
 using A = pw::FileAccess;
 using S = pw::FileShare;
 
-pw::OpenMode Mode(A access, S share) { return {.access = access, .share = share}; }
+pw::OpenMode Mode(A access, S share)
+{
+    return {.access = access, .share = share};
+}
 
 // The share rule: a second opener is admitted when its access is shared by the first and the first's access
 // is shared by it.
 TEST(FileShare, SecondOpenerTable)
 {
-    struct Case { A first_access; S first_share; A second_access; S second_share; bool admitted; };
+    struct Case
+    {
+        A first_access;
+        S first_share;
+        A second_access;
+        S second_share;
+        bool admitted;
+    };
     const Case cases[] = {
-        {A::ReadWrite, S::Read, A::Read, S::ReadWrite, true},    // area files: held shared for reading, readers come in
-        {A::ReadWrite, S::Read, A::Read, S::None, false},        // the start-up test: opening without sharing fails
+        {A::ReadWrite, S::Read, A::Read, S::ReadWrite, true},  // area files: held shared for reading, readers come in
+        {A::ReadWrite, S::Read, A::Read, S::None, false},      // the start-up test: opening without sharing fails
         {A::ReadWrite, S::Read, A::ReadWrite, S::ReadWrite, false},  // no second writer
-        {A::Read, S::None, A::Read, S::ReadWrite, false},        // held without sharing
-        {A::Read, S::ReadWrite, A::Read, S::None, false},        // the newcomer would refuse the holder's reading
+        {A::Read, S::None, A::Read, S::ReadWrite, false},            // held without sharing
+        {A::Read, S::ReadWrite, A::Read, S::None, false},            // the newcomer would refuse the holder's reading
         {A::Read, S::ReadWrite, A::Write, S::Read, true},
         {A::Read, S::Read, A::Read, S::Read, true},
         {A::Write, S::Read, A::Read, S::Write, true},
-        {A::Write, S::Read, A::Read, S::Read, false},            // the newcomer refuses the holder's writing
+        {A::Write, S::Read, A::Read, S::Read, false},  // the newcomer refuses the holder's writing
     };
     testsupport::TempDir dir;
     testsupport::WriteFileText(dir / "00000000.hdr", "data");
@@ -129,8 +139,10 @@ TEST(File, AppendAndOwnerOnlyCreation)
     testsupport::TempDir dir;
     for (int i = 0; i < 2; ++i) {
         pw::File f;
-        ASSERT_EQ(f.Open(dir / "log.txt", {.access = A::Write, .disposition = pw::FileDisposition::OpenAlways,
-                                           .append = true, .owner_only = true}),
+        ASSERT_EQ(f.Open(dir / "log.txt", {.access = A::Write,
+                                           .disposition = pw::FileDisposition::OpenAlways,
+                                           .append = true,
+                                           .owner_only = true}),
                   pw::FileError::None);
         ASSERT_EQ(f.Write("line\n"), pw::FileError::None);
     }

@@ -13,28 +13,33 @@ namespace pw = platform::win;
 
 TEST(DosMask, Cases)
 {
-    struct Case { const char* name; const char* mask; bool match; };
+    struct Case
+    {
+        const char* name;
+        const char* mask;
+        bool match;
+    };
     const Case cases[] = {
-        {"readme", "*.*", true},            // "*.*" also takes names without a dot
+        {"readme", "*.*", true},  // "*.*" also takes names without a dot
         {"a.b.c", "*.*", true},
-        {"readme", "*.", true},             // "*." only names without a dot
+        {"readme", "*.", true},  // "*." only names without a dot
         {"read.me", "*.", false},
-        {"00000001", "00000001.*", true},   // "NAME.*" takes NAME alone
+        {"00000001", "00000001.*", true},  // "NAME.*" takes NAME alone
         {"00000001.HDR", "00000001.*", true},
         {"00000001.mes", "00000001.*", true},
         {"000000012.mes", "00000001.*", false},
-        {"ABCD1234.PKT", "*.pkt", true},    // without regard to case
+        {"ABCD1234.PKT", "*.pkt", true},  // without regard to case
         {"abcd1234.pkt.bak", "*.pkt", false},
         {"x.pkt", "?.PKT", true},
         {"xy.pkt", "?.pkt", false},
-        {"ab.pkt", "????????.pkt", true},   // '?' matches nothing before the dot
+        {"ab.pkt", "????????.pkt", true},  // '?' matches nothing before the dot
         {"abcdefghi.pkt", "????????.pkt", false},
         {"1234abcd.su0", "*.su?", true},
         {"1234abcd.su", "*.su?", true},
         {"nodelist.123", "nodelist.???", true},
         {"NODELIST", "nodelist", true},
         {"nodelist.a", "nodelist", false},
-        {"ab.c", "*?.c", true},             // the '*' gives back what '?' needs
+        {"ab.c", "*?.c", true},  // the '*' gives back what '?' needs
         {"abcabd.txt", "*abd.*", true},
         {"x.y.z", "*.z", true},
         {"aaa", "*a*a*a*a", false},

@@ -26,8 +26,8 @@ TEST(PathNames, FileCreatedInUpperCaseIsFoundInAnyCase)
     std::filesystem::create_directory(dir.Path() / "MsgBase");
     testsupport::WriteFileText(dir / "MsgBase/AREAS.WWD", "x");
 
-    for (const std::string& spelling : {dir / "MsgBase/areas.wwd", dir / "msgbase\\Areas.Wwd",
-                                        UpperAscii(dir / "MsgBase/areas.wwd")}) {
+    for (const std::string& spelling :
+         {dir / "MsgBase/areas.wwd", dir / "msgbase\\Areas.Wwd", UpperAscii(dir / "MsgBase/areas.wwd")}) {
         SCOPED_TRACE(spelling);
         pw::File f;
         ASSERT_EQ(f.Open(spelling, {.access = pw::FileAccess::Read}), pw::FileError::None);
@@ -47,12 +47,14 @@ TEST(PathNames, ExactNameWinsAndCreatorKeepsCase)
 
     // A new file keeps the creator's spelling; a second creator in another case opens the same file.
     pw::File f;
-    ASSERT_EQ(f.Open(dir / "NewFile.Txt", {.access = pw::FileAccess::Write, .disposition = pw::FileDisposition::CreateNew}),
-              pw::FileError::None);
+    ASSERT_EQ(
+        f.Open(dir / "NewFile.Txt", {.access = pw::FileAccess::Write, .disposition = pw::FileDisposition::CreateNew}),
+        pw::FileError::None);
     f.Close();
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "NewFile.Txt"));
-    EXPECT_EQ(f.Open(dir / "NEWFILE.TXT", {.access = pw::FileAccess::Write, .disposition = pw::FileDisposition::CreateNew}),
-              pw::FileError::AlreadyExists);
+    EXPECT_EQ(
+        f.Open(dir / "NEWFILE.TXT", {.access = pw::FileAccess::Write, .disposition = pw::FileDisposition::CreateNew}),
+        pw::FileError::AlreadyExists);
     // Missing folders keep the given case from the first missing component on.
     EXPECT_EQ(pw::SystemPath(dir / "newfile.txt/Sub\\Leaf"), dir / "NewFile.Txt/Sub/Leaf");
 }

@@ -17,13 +17,17 @@ namespace pw = platform::win;
 
 TEST(SplitCommandLine, Cases)
 {
-    struct Case { const char* line; std::vector<std::string> words; };
+    struct Case
+    {
+        const char* line;
+        std::vector<std::string> words;
+    };
     const Case cases[] = {
         {"zip -9 -j %f %p", {"zip", "-9", "-j", "%f", "%p"}},
         {"  arj\ta   x  ", {"arj", "a", "x"}},
         {"\"C:\\Program Files\\rar.exe\" x \"my file.rar\"", {"C:\\Program Files\\rar.exe", "x", "my file.rar"}},
-        {"a\"b c\"d", {"ab cd"}},        // quotes group inside a word
-        {"x \"\" y", {"x", "", "y"}},    // an empty quoted word stays
+        {"a\"b c\"d", {"ab cd"}},                                                        // quotes group inside a word
+        {"x \"\" y", {"x", "", "y"}},                                                    // an empty quoted word stays
         {"echo $(rm -rf ~); ls | wc", {"echo", "$(rm", "-rf", "~);", "ls", "|", "wc"}},  // no shell meaning
         {"", {}},
     };
@@ -37,7 +41,12 @@ TEST(ExpandCommandTemplate, ValuesStayInsideTheirWords)
 {
     using Values = std::vector<pw::CommandValue>;
     const std::string file = "/in/my \"bundle\" it's $(x).zip";
-    struct Case { const char* command; Values values; std::vector<std::string> words; };
+    struct Case
+    {
+        const char* command;
+        Values values;
+        std::vector<std::string> words;
+    };
     const Case cases[] = {
         {"rar e -o- -w%p %f", {{"%p", "/tmp dir"}, {"%f", file}}, {"rar", "e", "-o-", "-w/tmp dir", file}},
         {"arc eo %f %p\\*.*", {{"%f", "a.arc"}, {"%p", "/in"}}, {"arc", "eo", "a.arc", "/in\\*.*"}},
@@ -68,7 +77,13 @@ TEST(FindProgram, PathLookupAndWindowsSuffixes)
 TEST(RunProcess, ExitCodesAndFailures)
 {
     testsupport::TempDir dir;
-    struct Case { std::vector<std::string> argv; std::string cwd; pw::ProcessOutcome outcome; int code; };
+    struct Case
+    {
+        std::vector<std::string> argv;
+        std::string cwd;
+        pw::ProcessOutcome outcome;
+        int code;
+    };
     const Case cases[] = {
         {{"sh", "-c", "exit 0"}, "", pw::ProcessOutcome::Exited, 0},
         {{"sh", "-c", "exit 3"}, "", pw::ProcessOutcome::Exited, 3},
@@ -79,7 +94,8 @@ TEST(RunProcess, ExitCodesAndFailures)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argv.back());
-        const auto r = pw::RunProcess({.argv = c.argv, .working_directory = c.cwd, .output = pw::ProcessOutput::Discard});
+        const auto r =
+            pw::RunProcess({.argv = c.argv, .working_directory = c.cwd, .output = pw::ProcessOutput::Discard});
         EXPECT_EQ(r.outcome, c.outcome);
         if (c.outcome == pw::ProcessOutcome::Exited) {
             EXPECT_EQ(r.exit_code, c.code);
@@ -98,8 +114,10 @@ TEST(RunProcess, ArgumentsReachTheProgramUntouched)
     std::vector<std::string> argv = pw::SplitCommandLine("printf %s|%s|");
     argv.push_back(value);
     argv.push_back("second word");
-    const auto r = pw::RunProcess({.argv = argv, .working_directory = dir.Str(),
-                                   .output = pw::ProcessOutput::AppendToFile, .output_file = dir / "out.txt"});
+    const auto r = pw::RunProcess({.argv = argv,
+                                   .working_directory = dir.Str(),
+                                   .output = pw::ProcessOutput::AppendToFile,
+                                   .output_file = dir / "out.txt"});
     ASSERT_EQ(r.outcome, pw::ProcessOutcome::Exited);
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(testsupport::ReadFileText(dir / "out.txt"), value + "|second word|");
@@ -109,8 +127,10 @@ TEST(RunProcess, ArgumentsReachTheProgramUntouched)
     // The working directory is the one given (found without regard to case), and the program sees no
     // descriptor of ours beyond the standard three.
     std::filesystem::create_directory(dir.Path() / "Work");
-    const auto w = pw::RunProcess({.argv = {"sh", "-c", "pwd; ls /proc/self/fd | wc -l"}, .working_directory = dir / "WORK",
-                                   .output = pw::ProcessOutput::AppendToFile, .output_file = dir / "pwd.txt"});
+    const auto w = pw::RunProcess({.argv = {"sh", "-c", "pwd; ls /proc/self/fd | wc -l"},
+                                   .working_directory = dir / "WORK",
+                                   .output = pw::ProcessOutput::AppendToFile,
+                                   .output_file = dir / "pwd.txt"});
     ASSERT_EQ(w.outcome, pw::ProcessOutcome::Exited);
     const std::string text = testsupport::ReadFileText(dir / "pwd.txt");
     EXPECT_EQ(text.substr(0, text.find('\n')), std::filesystem::canonical(dir.Path() / "Work").string());
@@ -120,14 +140,15 @@ TEST(RunProcess, ArgumentsReachTheProgramUntouched)
 
 TEST(RunProcess, CapturedOutputIsHandedBack)
 {
-    const auto r = pw::RunProcess({.argv = {"sh", "-c", "echo out; echo err >&2; exit 4"},
-                                   .output = pw::ProcessOutput::Capture});
+    const auto r =
+        pw::RunProcess({.argv = {"sh", "-c", "echo out; echo err >&2; exit 4"}, .output = pw::ProcessOutput::Capture});
     ASSERT_EQ(r.outcome, pw::ProcessOutcome::Exited);
     EXPECT_EQ(r.exit_code, 4);
     EXPECT_EQ(r.output, "out\nerr\n");
     // Cut at the limit; the program still runs to its end.
     const auto big = pw::RunProcess({.argv = {"sh", "-c", "head -c 100000 /dev/zero | tr '\\0' x; exit 0"},
-                                     .output = pw::ProcessOutput::Capture, .capture_limit = 1000});
+                                     .output = pw::ProcessOutput::Capture,
+                                     .capture_limit = 1000});
     ASSERT_EQ(big.outcome, pw::ProcessOutcome::Exited);
     EXPECT_EQ(big.output, std::string(1000, 'x'));
 }
@@ -139,7 +160,8 @@ TEST(RunProcess, TimeOutEndsTheProgramAndItsChildren)
     // A grandchild that would outlive us by far is a failure, not a hang.
     alarm(120);
     const auto r = pw::RunProcess({.argv = {"sh", "-c", "trap '' TERM; sleep 1000 & sleep 1000 & wait"},
-                                   .timeout_ms = 1000, .output = pw::ProcessOutput::Discard});
+                                   .timeout_ms = 1000,
+                                   .output = pw::ProcessOutput::Discard});
     EXPECT_EQ(r.outcome, pw::ProcessOutcome::TimedOut);
     int ended = 0;
     int status = 0;

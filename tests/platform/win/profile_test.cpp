@@ -14,43 +14,47 @@ namespace {
 
 namespace pw = platform::win;
 
-const char kSample[] =
-    "; written by hand\r\n"
-    "[ Common ]\r\n"
-    "  BasePath =  /home/point/vesk  \r\n"
-    "Empty=\r\n"
-    "Quoted=\"  two words  \"\r\n"
-    "Single='x'\r\n"
-    "Unbalanced=\"x\r\n"
-    "Number=12 rings\r\n"
-    "Negative=-5x\r\n"
-    "Text=abc\r\n"
-    "Wrapped=4294967295\r\n"
-    "basepath=second\r\n"
-    "NoValue\r\n"
-    ";Commented=1\r\n"
-    "\r\n"
-    "[Packers]\r\n"
-    "ZIP=zip;a\r\n"
-    "[common]\r\n"
-    "Late=1\r\n";
+const char kSample[] = "; written by hand\r\n"
+                       "[ Common ]\r\n"
+                       "  BasePath =  /home/point/vesk  \r\n"
+                       "Empty=\r\n"
+                       "Quoted=\"  two words  \"\r\n"
+                       "Single='x'\r\n"
+                       "Unbalanced=\"x\r\n"
+                       "Number=12 rings\r\n"
+                       "Negative=-5x\r\n"
+                       "Text=abc\r\n"
+                       "Wrapped=4294967295\r\n"
+                       "basepath=second\r\n"
+                       "NoValue\r\n"
+                       ";Commented=1\r\n"
+                       "\r\n"
+                       "[Packers]\r\n"
+                       "ZIP=zip;a\r\n"
+                       "[common]\r\n"
+                       "Late=1\r\n";
 
 TEST(Profile, ReadTable)
 {
     testsupport::TempDir dir;
     testsupport::WriteFileText(dir / "vesk.ini", kSample);
     const std::string file = dir / "VESK.INI";
-    struct Case { const char* section; const char* key; const char* want; };
+    struct Case
+    {
+        const char* section;
+        const char* key;
+        const char* want;
+    };
     const Case strings[] = {
         {"Common", "BasePath", "/home/point/vesk"},  // trimmed, section name trimmed
         {"COMMON", "basepath", "/home/point/vesk"},  // without regard to case; the first key wins
         {"Common", "Empty", ""},
-        {"Common", "Quoted", "  two words  "},       // one pair of quotes stripped, the blanks inside kept
+        {"Common", "Quoted", "  two words  "},  // one pair of quotes stripped, the blanks inside kept
         {"Common", "Single", "x"},
         {"Common", "Unbalanced", "\"x"},
         {"Common", "NoValue", ""},
-        {"Common", ";Commented", "default"},         // comments are no keys
-        {"Common", "Late", "default"},               // the first section of a name wins
+        {"Common", ";Commented", "default"},  // comments are no keys
+        {"Common", "Late", "default"},        // the first section of a name wins
         {"Common", "Missing", "default"},
         {"Nowhere", "BasePath", "default"},
         {"Packers", "zip", "zip;a"},
@@ -59,7 +63,11 @@ TEST(Profile, ReadTable)
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
         EXPECT_EQ(pw::GetProfileString(file, c.section, c.key, "default"), c.want);
     }
-    struct IntCase { const char* key; int want; };
+    struct IntCase
+    {
+        const char* key;
+        int want;
+    };
     const IntCase ints[] = {
         {"Number", 12}, {"Negative", -5}, {"Text", 0}, {"Empty", 77}, {"Missing", 77}, {"Wrapped", -1},
     };
@@ -76,8 +84,8 @@ TEST(Profile, WritesKeepTheRestOfTheFile)
     testsupport::TempDir dir;
     testsupport::WriteFileText(dir / "vesk.ini", "; top\n[Common]\nA=1\n\n; about packers\n[Packers]\nZIP=zip\n");
     const std::string file = dir / "vesk.ini";
-    ASSERT_TRUE(pw::WriteProfileString(file, "common", "a", "2"));        // existing key keeps its spelling
-    ASSERT_TRUE(pw::WriteProfileString(file, "Common", "B", "3"));        // new key after the section's last one
+    ASSERT_TRUE(pw::WriteProfileString(file, "common", "a", "2"));         // existing key keeps its spelling
+    ASSERT_TRUE(pw::WriteProfileString(file, "Common", "B", "3"));         // new key after the section's last one
     ASSERT_TRUE(pw::WriteProfileString(file, "Dialogs", "IDD_X", "1 2"));  // new section at the end
     ASSERT_TRUE(pw::WriteProfileString(file, "Common", "Evil", "x\n[Bosses]\nBoss0=y"));  // stays one line
     EXPECT_EQ(testsupport::ReadFileText(dir / "vesk.ini"),
@@ -101,7 +109,7 @@ TEST(Profile, WholeSections)
     EXPECT_EQ(pw::GetProfileSection(file, "Missing", 1000), "\0"s);
     ASSERT_TRUE(pw::WriteProfileSection(file, "PACKERS", "ARJ=arj\0\0"s));  // replaces the entries
     EXPECT_EQ(pw::GetProfileSection(file, "Packers", 1000), "ARJ=arj\0\0"s);
-    ASSERT_TRUE(pw::WriteProfileSection(file, "Packers", ""));              // no data: the section goes
+    ASSERT_TRUE(pw::WriteProfileSection(file, "Packers", ""));  // no data: the section goes
     EXPECT_EQ(testsupport::ReadFileText(file), "[Common]\nX=1\n");
 }
 

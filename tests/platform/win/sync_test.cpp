@@ -52,7 +52,7 @@ TEST(Event, ManualAndAutoReset)
     pw::Event automatic(false, true);
     EXPECT_TRUE(automatic.Wait(0));
     EXPECT_FALSE(automatic.Wait(0));  // the one waiter took it
-    automatic.Pulse();                 // nobody waits: nothing is kept
+    automatic.Pulse();                // nobody waits: nothing is kept
     EXPECT_FALSE(automatic.Wait(0));
 }
 

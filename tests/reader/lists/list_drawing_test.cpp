@@ -57,9 +57,9 @@ TEST(TextLines, Kinds)
         {"IP>> two marks", true, LineKind::EvenQuote},
         {"IP>> two marks, colours off", false, LineKind::OddQuote},
         {"IP>>> three marks", true, LineKind::OddQuote},
-        {"12345>", true, LineKind::OddQuote},   // the sixth character
+        {"12345>", true, LineKind::OddQuote},  // the sixth character
         {"123456> not a quote", true, LineKind::Text},
-        {"\x01KL>UDGE", true, LineKind::OddQuote},   // the quote test comes after the kludge test
+        {"\x01KL>UDGE", true, LineKind::OddQuote},  // the quote test comes after the kludge test
         {" * Origin: a point (2:5020/1.5)", true, LineKind::Origin},
     };
     for (const Case& c : cases) {
@@ -82,11 +82,11 @@ TEST(TextLines, Styles)
         {"an /italic/, then", "[:an ][i:italic][:, then]"},
         {"__under__ and ##inverted##", "[u:under][: and ][v:inverted]"},
         {"/_both_/", "[iu:both]"},
-        {"2*3*4", "[:2*3*4]"},                  // not at the start of a word
+        {"2*3*4", "[:2*3*4]"},  // not at the start of a word
         {"*open without close", "[:*open without close]"},
-        {"*a*b", "[:*a*b]"},                   // the closing run must end the word
+        {"*a*b", "[:*a*b]"},  // the closing run must end the word
         {"see http://host/path/ now", "[:see http://host/path/ now]"},
-        {"a /path/to/file", "[:a /path/to/file]"},   // "/to" does not end a word
+        {"a /path/to/file", "[:a /path/to/file]"},  // "/to" does not end a word
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -108,7 +108,7 @@ TEST(TextLines, DrawnWithColoursMarksAndTheSelectionBar)
     std::snprintf(even, sizeof even, "#%06x", colors.even_color);
     EXPECT_TRUE(Has(ops, std::string("color ") + even));
     EXPECT_TRUE(Has(ops, "text 10,1 'IP>> quoted '"));
-    EXPECT_TRUE(Has(ops, "fill 1,2,8,12 #0000ff"));   // selected: the red bar
+    EXPECT_TRUE(Has(ops, "fill 1,2,8,12 #0000ff"));  // selected: the red bar
 
     painter.Clear();
     item.selected = false;
@@ -116,7 +116,7 @@ TEST(TextLines, DrawnWithColoursMarksAndTheSelectionBar)
     c.line = "> quote";
     reader::DrawTextLine(painter, item, c);
     ops = painter.Operations();
-    EXPECT_TRUE(Has(ops, "color #000000"));   // colouring off: black, no quote colour
+    EXPECT_TRUE(Has(ops, "color #000000"));  // colouring off: black, no quote colour
     EXPECT_FALSE(Has(ops, "invert 1,2,8,12"));
 
     painter.Clear();
@@ -129,7 +129,7 @@ TEST(TextLines, DrawnWithColoursMarksAndTheSelectionBar)
     c.search = &search;
     reader::DrawTextLine(painter, item, c);
     ops = painter.Operations();
-    EXPECT_TRUE(Has(ops, "invert 17,1,31,14"));   // 10 + 7: the first hit, two characters wide
+    EXPECT_TRUE(Has(ops, "invert 17,1,31,14"));  // 10 + 7: the first hit, two characters wide
     EXPECT_TRUE(Has(ops, "invert 38,1,52,14"));
 }
 
@@ -149,15 +149,15 @@ TEST(SubjectLines, ColumnsIndentArrowsAndSelection)
     EXPECT_TRUE(Has(ops, "text 100,0 'All'"));
     EXPECT_TRUE(Has(ops, "text 200,0 'Re: a subject'"));
     EXPECT_TRUE(Has(ops, "text 300,0 '12,   1.0K'"));
-    EXPECT_TRUE(Has(ops, "line 25,7-31,7"));   // the hook to the parent
+    EXPECT_TRUE(Has(ops, "line 25,7-31,7"));  // the hook to the parent
     EXPECT_TRUE(Has(ops, "line 25,0-27,6"));
-    EXPECT_TRUE(Has(ops, "fill 1,2,8,12 #004000"));   // not selected: the background bar
+    EXPECT_TRUE(Has(ops, "fill 1,2,8,12 #004000"));  // not selected: the background bar
 
     painter.Clear();
     c.line = "\tRoot\tAll\tSubject\t1,   0.0K\t0\t";
     item.selected = true;
     reader::DrawSubjectLine(painter, item, c);
-    EXPECT_TRUE(Has(painter.Operations(), "line 3,7-4,7"));   // the root's dot
+    EXPECT_TRUE(Has(painter.Operations(), "line 3,7-4,7"));  // the root's dot
     EXPECT_TRUE(Has(painter.Operations(), "fill 1,2,8,12 #0000ff"));
 
     // A subject from one of the known senders that holds "IMPORTANT MAIL" stands out, unless it is a reply.
@@ -198,7 +198,7 @@ TEST(SubjectRules, MatchingAndColours)
     const Case cases[] = {
         {"Re:?", true, " \tIvan\tAll\tRE: x", true},
         {"Re:?", false, " \tIvan\tAll\tRE: x", false},
-        {"@", true, "a`b", true},            // case folding by bit 0x20 also pairs '@' and '`'
+        {"@", true, "a`b", true},  // case folding by bit 0x20 also pairs '@' and '`'
         {"", true, "anything", false},
         {"long text", true, "short", false},
         {"abc", true, "", false},
@@ -210,10 +210,10 @@ TEST(SubjectRules, MatchingAndColours)
     core::CConfigList rules;
     rules.AddTail("\tNormal Text\t\tH00FFFFFF");
     rules.AddTail("\t##Normal Text\t\tH00FFFFFF");
-    EXPECT_FALSE(reader::SubjectRuleColor(rules, "Normal Text").has_value());   // samples are no rules
+    EXPECT_FALSE(reader::SubjectRuleColor(rules, "Normal Text").has_value());  // samples are no rules
     rules.AddTail("\tPetrov\tign.\tH0000ff00\t\t\t");
     rules.AddTail("\tpetrov\t\tH00ff0000\t\t\t");
-    EXPECT_EQ(reader::SubjectRuleColor(rules, " \tIvan PETROV\tAll"), 0x0000ff00u);   // the earlier rule wins
+    EXPECT_EQ(reader::SubjectRuleColor(rules, " \tIvan PETROV\tAll"), 0x0000ff00u);  // the earlier rule wins
 }
 
 TEST(SubjectRules, DefaultRulesAndColumnEnds)

@@ -54,8 +54,8 @@ protected:
         core::ProfileWriteString(ProfileSection::Common, "SecondName", "Orlov", false);
         core::ProfileWriteInt(ProfileSection::Common, "LeftToolbar", 1, false);
         core::ProfileWriteInt(ProfileSection::Editor, "StructDisplay", 1, false);
-        core::ProfileWriteString(ProfileSection::Dialogs, CMainReaderDlg::kDialogKey, "44,0,1,-1,-1,-1,-1,40,40,1000,700",
-                                 false);
+        core::ProfileWriteString(ProfileSection::Dialogs, CMainReaderDlg::kDialogKey,
+                                 "44,0,1,-1,-1,-1,-1,40,40,1000,700", false);
 
         fixture::Area netmail = fixture::MakeArea("NETMAIL", "00000000");
         netmail.description = "Private Mails";
@@ -129,8 +129,9 @@ TEST_F(MainWindowQt, ScreenshotOfAThreadedEchoAreaWithARussianMail)
         EXPECT_EQ(w.SubjectLines().Count(), 7);
         // The thread of the first question: its answers below it, one level deeper each.
         EXPECT_EQ(w.SubjectLines().Line(2).substr(0, 3), "\t##");
-        EXPECT_EQ(ui::ListBox(w, ctl::kSubjectList).CurSel(), 2);   // the first unread mail
-        EXPECT_EQ(w.Text(ctl::kSubject), platform::win::FromUtf8("Re: Как настроить поинт?", platform::win::CodePage::Cp1251));
+        EXPECT_EQ(ui::ListBox(w, ctl::kSubjectList).CurSel(), 2);  // the first unread mail
+        EXPECT_EQ(w.Text(ctl::kSubject),
+                  platform::win::FromUtf8("Re: Как настроить поинт?", platform::win::CodePage::Cp1251));
         EXPECT_EQ(w.Text(ctl::kFromLabel), platform::win::FromUtf8("От:", platform::win::CodePage::Cp1251));
         EXPECT_TRUE(w.SaveImage(png));
         w.SendCommand(ctl::kExit);

@@ -79,7 +79,7 @@ TEST(StatusCommands, Parsing)
     };
     const Case cases[] = {
         {"UPDATE_PURGE", StatusCommandKind::UpdatePurge, "", 0, 0, 0},
-        {"UPDATE_PURGE ", StatusCommandKind::None, "", 0, 0, 0},   // the whole text must match
+        {"UPDATE_PURGE ", StatusCommandKind::None, "", 0, 0, 0},  // the whole text must match
         {"UPDATE_MAILER", StatusCommandKind::UpdateMailer, "", 0, 0, 0},
         {"UPDATE_TOSSER", StatusCommandKind::UpdateTosser, "", 0, 0, 0},
         {"TOSSER_PROZ 5 40", StatusCommandKind::TosserProgress, "", 2, 5, 40},
@@ -89,7 +89,7 @@ TEST(StatusCommands, Parsing)
         {"MAILER_ADD_LISTBOX Calling 2:5020/1", StatusCommandKind::MailerLine, "Calling 2:5020/1", 0, 0, 0},
         {"TOSSER_ADD_LISTBOX Tossing a.pkt", StatusCommandKind::TosserLine, "Tossing a.pkt", 0, 0, 0},
         {"PAL Purged NETMAIL", StatusCommandKind::PurgeLine, "Purged NETMAIL", 0, 0, 0},
-        {"PALETTE of it", StatusCommandKind::PurgeLine, "of it", 0, 0, 0},   // three characters decide
+        {"PALETTE of it", StatusCommandKind::PurgeLine, "of it", 0, 0, 0},  // three characters decide
         {"NL_ADD_LISTBOX Compiling", StatusCommandKind::NodelistLine, "Compiling", 0, 0, 0},
         {"SOMETHING ELSE", StatusCommandKind::None, "", 0, 0, 0},
     };
@@ -115,11 +115,10 @@ TEST(StatusCommands, OnTheWindowThreadTheyRunAtOnce)
     reader::StatusCommandQueue queue(windows);
     EXPECT_EQ(queue.Post("TOSSER_PROZ 5 40"), 1);
     EXPECT_EQ(queue.Post("TOSSER_PROZ 6"), 1);
-    EXPECT_EQ(queue.Post("TOSSER_PROZ 5 0"), 1);   // two numbers read: the range 1 to 0 is set too
+    EXPECT_EQ(queue.Post("TOSSER_PROZ 5 0"), 1);  // two numbers read: the range 1 to 0 is set too
     EXPECT_EQ(queue.Post("NL_ADD_LISTBOX one"), 1);
     EXPECT_EQ(queue.Post("nothing"), 0);
-    EXPECT_EQ(windows.calls,
-              (std::vector<std::string>{"progress 5 40", "progress 6", "progress 5 0", "nodelist one"}));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"progress 5 40", "progress 6", "progress 5 0", "nodelist one"}));
     queue.Close();
     queue.Post("UPDATE_TOSSER");
     EXPECT_EQ(windows.calls.size(), 4u);
@@ -139,15 +138,15 @@ TEST(StatusCommands, AFloodFromAWorkerIsMergedIntoOneCall)
         }
         queue.Post("MAILER_ADD_LISTBOX done");
     });
-    worker.join();   // the worker never waited for the window
+    worker.join();  // the worker never waited for the window
     EXPECT_TRUE(windows.calls.empty());
     EXPECT_EQ(platform::ui::ProcessPendingCalls(), 1u);
     ASSERT_EQ(windows.calls.size(), 1003u);
     EXPECT_EQ(windows.calls[0], "tosser mail 0");
     EXPECT_EQ(windows.calls[999], "tosser mail 999");
     EXPECT_EQ(windows.calls[1000], "mailer done");
-    EXPECT_EQ(windows.calls[1001], "progress 999 1000");   // the last value
-    EXPECT_EQ(windows.calls[1002], "refresh tosser");      // once for the whole batch
+    EXPECT_EQ(windows.calls[1001], "progress 999 1000");  // the last value
+    EXPECT_EQ(windows.calls[1002], "refresh tosser");     // once for the whole batch
     EXPECT_EQ(platform::ui::ProcessPendingCalls(), 0u);
 }
 
@@ -160,12 +159,10 @@ TEST(TimerRules, MailCounter)
         const char* want;
     };
     const Case cases[] = {
-        {10, 3, 0, false, "3/10"},
-        {10, 3, 4, false, "3/10(4)"},
-        {0, 0, 5, false, "(5)"},      // an empty list in an area with unread mails
-        {0, 0, 0, false, ""},
-        {10, 3, -2, false, "3/10"},
-        {7, 2, 3, true, "7"},         // the BBS area: the count alone
+        {10, 3, 0, false, "3/10"}, {10, 3, 4, false, "3/10(4)"},
+        {0, 0, 5, false, "(5)"},  // an empty list in an area with unread mails
+        {0, 0, 0, false, ""},      {10, 3, -2, false, "3/10"},
+        {7, 2, 3, true, "7"},  // the BBS area: the count alone
         {0, 0, 3, true, ""},
     };
     for (const Case& c : cases)
@@ -179,18 +176,25 @@ TEST(TimerRules, ScrollLockIsSteadyAndHeldOffWithoutTheSetting)
     std::vector<int> states;
     for (int tick = 0; tick < 44; ++tick) {
         bool on = false;
-        if (schedule.Tick(true, [&] { ++asked; return true; }, on))
+        if (schedule.Tick(
+                true,
+                [&] {
+                    ++asked;
+                    return true;
+                },
+                on))
             states.push_back(on ? 1 : 0);
     }
-    EXPECT_EQ(asked, 2);   // every 20th tick
-    EXPECT_EQ(states.size(), 22u);   // the light is set on every second tick
+    EXPECT_EQ(asked, 2);            // every 20th tick
+    EXPECT_EQ(states.size(), 22u);  // the light is set on every second tick
     EXPECT_EQ(states.front(), 0);
     EXPECT_EQ(states.back(), 1);
     reader::ScrollLockSchedule off;
     for (int tick = 0; tick < 40; ++tick) {
         bool on = true;
-        if (off.Tick(false, [] { return true; }, on)) {
-            EXPECT_FALSE(on);   // with the setting off the light is held off
+        if (off.Tick(
+                false, [] { return true; }, on)) {
+            EXPECT_FALSE(on);  // with the setting off the light is held off
         }
     }
 }
@@ -209,20 +213,20 @@ TEST(Layout, SplitByScale)
     EXPECT_EQ(r[1010].top, d + 28 + 34);
     EXPECT_EQ(r[1162].top, r[1010].bottom + 2);
     EXPECT_EQ(r[1162].bottom, 600);
-    EXPECT_EQ(r[1011].right, 798);   // the date column at the right edge
+    EXPECT_EQ(r[1011].right, 798);  // the date column at the right edge
     EXPECT_EQ(r[1006].right, r[1011].left - 1);
 
-    m.scale = 100;   // the subject list to the bottom; header band and text below the visible area
+    m.scale = 100;  // the subject list to the bottom; header band and text below the visible area
     r = reader::ReaderLayout(m);
     EXPECT_EQ(r[1665].bottom, 600);
     EXPECT_GE(r[1004].top, 600);
-    m.scale = 10;    // no subject list; the header band at 28
+    m.scale = 10;  // no subject list; the header band at 28
     r = reader::ReaderLayout(m);
     EXPECT_EQ(r[1665].Height(), 0);
     EXPECT_EQ(r[1004].top, 28);
 
     m.scale = 40;
-    m.toolbar_shown = false;   // everything moves left to x = 2; the right-anchored controls grow
+    m.toolbar_shown = false;  // everything moves left to x = 2; the right-anchored controls grow
     const auto shown = reader::ReaderLayout({m.client, 40, true});
     r = reader::ReaderLayout(m);
     EXPECT_EQ(r[1082].left, 2);

@@ -317,7 +317,7 @@ TEST_F(MainWindowTest, StartUpAndShutDownCallTheServicesInTheirOrder)
         EXPECT_EQ(core::GetStatusReceiver(), &w);
         EXPECT_EQ(w.Text(ctl::kAreaCaption), "NETMAIL (Private Mails)");
         EXPECT_EQ(w.Caption(), "Vesk/Morvane <build 01.12>");
-        EXPECT_FALSE(w.ToolbarShown());   // LeftToolbar 0
+        EXPECT_FALSE(w.ToolbarShown());  // LeftToolbar 0
         EXPECT_FALSE(w.IsVisible(ctl::kExit));
         EXPECT_NE(m_lines.isdn, nullptr);
         EXPECT_EQ(w.ToolTipText(ctl::kMailerJob), "L - Mailer status window (Ctrl-1)\r\nR - Start queue");
@@ -326,23 +326,44 @@ TEST_F(MainWindowTest, StartUpAndShutDownCallTheServicesInTheirOrder)
     });
     EXPECT_EQ(result, ui::kIdCancel);
     const std::vector<std::string> want_start = {
-        "lines.SetOwnerWindow", "lines.IsdnSetStatusBlock", "jobs.BindJobMutex", "lines.BindModemSettings",
-        "mailer.Create", "tosser.Create", "purge.Create", "nodelist.Create",
-        "mailer.Localize", "tosser.Localize", "purge.Localize", "nodelist.Localize",
-        "mailer.RescanQueue", "mailer.UpdateEventButtons", "scripts.Start autoexec.vks",
-        "events.Start", "listener.Start", "remote.Start",
+        "lines.SetOwnerWindow",
+        "lines.IsdnSetStatusBlock",
+        "jobs.BindJobMutex",
+        "lines.BindModemSettings",
+        "mailer.Create",
+        "tosser.Create",
+        "purge.Create",
+        "nodelist.Create",
+        "mailer.Localize",
+        "tosser.Localize",
+        "purge.Localize",
+        "nodelist.Localize",
+        "mailer.RescanQueue",
+        "mailer.UpdateEventButtons",
+        "scripts.Start autoexec.vks",
+        "events.Start",
+        "listener.Start",
+        "remote.Start",
     };
     EXPECT_EQ(at_start, want_start);
     const std::vector<std::string> all = m_log.Calls();
     ASSERT_GE(all.size(), want_start.size());
     const std::vector<std::string> at_exit(all.begin() + static_cast<long>(want_start.size()), all.end());
     const std::vector<std::string> want_exit = {
-        "nodelist.SaveWindowPos", "mailer.SaveWindowPos", "tosser.SaveWindowPos", "purge.SaveWindowPos",
-        "events.RequestStop", "listener.RequestStop", "events.WaitForEnd 7000", "listener.WaitForEnd 1000",
-        "listener.SetCapiCallAcception 0", "lines.IsdnRelease", "remote.Stop",
+        "nodelist.SaveWindowPos",
+        "mailer.SaveWindowPos",
+        "tosser.SaveWindowPos",
+        "purge.SaveWindowPos",
+        "events.RequestStop",
+        "listener.RequestStop",
+        "events.WaitForEnd 7000",
+        "listener.WaitForEnd 1000",
+        "listener.SetCapiCallAcception 0",
+        "lines.IsdnRelease",
+        "remote.Stop",
     };
     EXPECT_EQ(at_exit, want_exit);
-    EXPECT_TRUE(BoxKeys().empty());   // no job ran: closing asked nothing
+    EXPECT_TRUE(BoxKeys().empty());  // no job ran: closing asked nothing
     EXPECT_EQ(reader::MainReaderWindow(), nullptr);
     EXPECT_EQ(core::GetStatusReceiver(), nullptr);
     // What the start-up and the exit leave in the files.
@@ -375,10 +396,10 @@ TEST_F(MainWindowTest, ClosingAsksForEachRunningJobAndNoKeepsTheProgramRunning)
         ui::testing::SetBoxAnswerer(nullptr);
 
         // The close box: Yes to the tosser, No to the event; the window stays, and Escape does not end it.
-        ui::testing::QueueBoxAnswer(ui::kIdYes);   // the nodelist compiler
-        ui::testing::QueueBoxAnswer(ui::kIdYes);   // the tosser
-        ui::testing::QueueBoxAnswer(ui::kIdYes);   // the purger
-        ui::testing::QueueBoxAnswer(ui::kIdNo);    // the event
+        ui::testing::QueueBoxAnswer(ui::kIdYes);  // the nodelist compiler
+        ui::testing::QueueBoxAnswer(ui::kIdYes);  // the tosser
+        ui::testing::QueueBoxAnswer(ui::kIdYes);  // the purger
+        ui::testing::QueueBoxAnswer(ui::kIdNo);   // the event
         w.OnClose();
         EXPECT_FALSE(w.Closing());
         EXPECT_EQ(ui::testing::BoxLog().size(), 4u);
@@ -441,9 +462,9 @@ TEST_F(MainWindowTest, TheScriptExitCountdownAsksAndANoKeepsTheTimer)
         w.RequestScriptExit();
         for (int tick = 0; tick < 9; ++tick)
             w.FireTimer(CMainReaderDlg::kTimerId);
-        EXPECT_EQ(ui::testing::BoxLog().size(), 1u);   // "DN_REALYABORTTOSS", answered No
+        EXPECT_EQ(ui::testing::BoxLog().size(), 1u);  // "DN_REALYABORTTOSS", answered No
         EXPECT_FALSE(w.Closing());
-        EXPECT_TRUE(w.TimerActive(CMainReaderDlg::kTimerId));   // the timer goes on after the No
+        EXPECT_TRUE(w.TimerActive(CMainReaderDlg::kTimerId));  // the timer goes on after the No
         m_jobs.tosser = false;
         w.RequestScriptExit();
         for (int tick = 0; tick < 9 && w.TimerActive(CMainReaderDlg::kTimerId); ++tick)
@@ -524,13 +545,13 @@ TEST_F(MainWindowTest, AMailWhoseTextCannotBeReadShowsNothingOfTheMailBefore)
 {
     core::MailHeader h;
     ASSERT_EQ(core::DbGetHdrByIndex(0, 2, h), core::AREADB_OK);
-    h.text_offset = 1000000;   // far past the end of the ".mes" file
+    h.text_offset = 1000000;  // far past the end of the ".mes" file
     ASSERT_EQ(core::DbSetHdrByIndex(0, 2, h, true), core::AREADB_OK);
     Run([&](CMainReaderDlg& w) {
         ASSERT_EQ(w.TextLines().Items(), (std::vector<std::string>{"second", "line two"}));
         Key(w, ui::key::Right);
         ASSERT_EQ(Row(w), 2);
-        EXPECT_EQ(BoxKeys().size(), 1u);   // "DBGETMAILTEXT"
+        EXPECT_EQ(BoxKeys().size(), 1u);  // "DBGETMAILTEXT"
         EXPECT_TRUE(w.TextLines().Items().empty());
         EXPECT_EQ(ui::ListBox(w, ctl::kTextList).Count(), 0);
         EXPECT_EQ(w.Text(ctl::kSubject), "");
@@ -590,7 +611,7 @@ TEST_F(MainWindowTest, AreaSelectionAndSettingsMigrationSayTheyAreNotBuilt)
         Key(w, ui::key::Tab, 0);
         Key(w, 'A', ui::mod::Alt);
         w.SendCommand(ctl::kAreaSelection);
-        EXPECT_EQ(core::CurrentArea().area_index, 0);   // the area shown stays
+        EXPECT_EQ(core::CurrentArea().area_index, 0);  // the area shown stays
         w.SendCommand(ctl::kExit);
     });
     const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
@@ -607,8 +628,7 @@ TEST_F(MainWindowTest, AreaSelectionAndSettingsMigrationSayTheyAreNotBuilt)
 TEST_F(MainWindowTest, ListsLoadInTheirOrderAndTheWindowPlacesAreSavedInTheirs)
 {
     // Old-form list files are rewritten as they are loaded, which shows the order of the loads.
-    const char* const lists[] = {"incomet.cfg", "dialbrk.cfg", "events.cfg", "receiver.cfg", "isdnacc.cfg",
-                                 "isdn.cfg"};
+    const char* const lists[] = {"incomet.cfg", "dialbrk.cfg", "events.cfg", "receiver.cfg", "isdnacc.cfg", "isdn.cfg"};
     for (const char* name : lists)
         testsupport::WriteFileBytes(m_dir / name, std::vector<std::uint8_t>(12, 0));
     std::vector<std::string> rewritten;
@@ -664,9 +684,8 @@ TEST_F(MainWindowTest, PurgeLinesFromTheWorkerReachThePurgeWindowInOrder)
         purger.join();
         ui::ProcessPendingCalls();
         const std::vector<std::string> want = {
-            "purge.AddLine Start Purge",       "purge.AddLine Purged LOCALMAIL",
-            "purge.AddLine Purged RU.FIDO",    "purge.AddLine Purged SU.GENERAL",
-            "purge.AddLine Purge ended",       "purge.RefreshStatus",
+            "purge.AddLine Start Purge",       "purge.AddLine Purged LOCALMAIL", "purge.AddLine Purged RU.FIDO",
+            "purge.AddLine Purged SU.GENERAL", "purge.AddLine Purge ended",      "purge.RefreshStatus",
         };
         EXPECT_EQ(Matching(m_log.Calls(), "purge."), want);
         const mailproc::PurgeProgress progress = mailproc::GetPurgeProgress();
@@ -732,7 +751,7 @@ TEST_F(MainWindowTest, KeysStepThroughMailsAndAreas)
         core::SetEditorSettings(editor);
         core::CurrentArea().area_index = 0;
         w.SelectAreaByIndex(0);
-        ASSERT_EQ(Row(w), 2);   // every mail read by now: the last line
+        ASSERT_EQ(Row(w), 2);  // every mail read by now: the last line
         Key(w, ui::key::Up);
         EXPECT_EQ(Row(w), 1);
         Key(w, ui::key::Down);
@@ -742,7 +761,7 @@ TEST_F(MainWindowTest, KeysStepThroughMailsAndAreas)
         EXPECT_EQ(Row(w), 0);
         Key(w, ui::key::Up);
         EXPECT_EQ(Row(w), 0);
-        Key(w, ui::key::PageDown, ui::mod::Shift);   // Shift: the subject list pages
+        Key(w, ui::key::PageDown, ui::mod::Shift);  // Shift: the subject list pages
         EXPECT_EQ(Row(w), 2);
         Key(w, ui::key::Home, ui::mod::Ctrl);
         EXPECT_EQ(Row(w), 0);
@@ -765,9 +784,15 @@ TEST_F(MainWindowTest, StatusCommandsReachTheirWindows)
         core::PostStatusCommand("NL_ADD_LISTBOX Compiling NODELIST.123");
         EXPECT_EQ(w.OnStatusCommand("UNKNOWN"), 0);
         const std::vector<std::string> want = {
-            "tosser.AddLine Tossing 1234abcd.pkt", "tosser.SetProgress 5 40", "tosser.SetProgress 6",
-            "tosser.RefreshStatus", "mailer.AddListLine Calling 2:5020/1", "mailer.RefreshStatus",
-            "purge.AddLine Purged RU.FIDO", "purge.RefreshStatus", "nodelist.AddLine Compiling NODELIST.123",
+            "tosser.AddLine Tossing 1234abcd.pkt",
+            "tosser.SetProgress 5 40",
+            "tosser.SetProgress 6",
+            "tosser.RefreshStatus",
+            "mailer.AddListLine Calling 2:5020/1",
+            "mailer.RefreshStatus",
+            "purge.AddLine Purged RU.FIDO",
+            "purge.RefreshStatus",
+            "nodelist.AddLine Compiling NODELIST.123",
         };
         EXPECT_EQ(m_log.Calls(), want);
         // The job buttons: the left button shows a status window, the right one starts the job.
@@ -775,7 +800,8 @@ TEST_F(MainWindowTest, StatusCommandsReachTheirWindows)
         w.SendNotify(ctl::kTosserJob, ui::Notify::Clicked);
         w.SendNotify(ctl::kTosserJob, ui::Notify::RightClicked);
         w.SendNotify(ctl::kPurgerJob, ui::Notify::RightClicked);
-        EXPECT_EQ(m_log.Calls(), (std::vector<std::string>{"tosser.ToggleWindow", "jobs.StartTosser", "jobs.StartPurger"}));
+        EXPECT_EQ(m_log.Calls(),
+                  (std::vector<std::string>{"tosser.ToggleWindow", "jobs.StartTosser", "jobs.StartPurger"}));
         w.SendCommand(ctl::kExit);
     });
 }
@@ -788,7 +814,7 @@ TEST_F(MainWindowTest, AReceiptRequestShownIsAnsweredOnce)
     ASSERT_EQ(core::DbSetHdrByIndex(0, 1, h, true), core::AREADB_OK);
     ui::testing::QueueBoxAnswer(ui::kIdYes);
     Run([&](CMainReaderDlg& w) {
-        ASSERT_EQ(ui::testing::BoxLog().size(), 1u);   // "DY_GENRESP" as the mail was shown
+        ASSERT_EQ(ui::testing::BoxLog().size(), 1u);  // "DY_GENRESP" as the mail was shown
         int total = 0, read = 0;
         ASSERT_EQ(core::DbCountMails(0, total, read), core::AREADB_OK);
         EXPECT_EQ(total, 4);
@@ -796,7 +822,7 @@ TEST_F(MainWindowTest, AReceiptRequestShownIsAnsweredOnce)
         ASSERT_EQ(core::DbGetHdrByIndex(0, 1, stored), core::AREADB_OK);
         EXPECT_EQ(stored.attributes & 0x1000, 0);
         Key(w, ui::key::Left);
-        Key(w, ui::key::Right);   // shown again: no second question
+        Key(w, ui::key::Right);  // shown again: no second question
         EXPECT_EQ(ui::testing::BoxLog().size(), 1u);
         w.SendCommand(ctl::kExit);
     });
@@ -811,7 +837,7 @@ TEST_F(MainWindowTest, SwitchesOfTheCommandLineReachTheRun)
             EXPECT_TRUE(core::RecycleOption());
             w.FireTimer(CMainReaderDlg::kTimerId);
             EXPECT_FALSE(m_log.Has("scripts.Start night.vks"));
-            w.FireTimer(CMainReaderDlg::kTimerId);   // the "-s" script starts at the second tick
+            w.FireTimer(CMainReaderDlg::kTimerId);  // the "-s" script starts at the second tick
             EXPECT_TRUE(m_log.Has("scripts.Start night.vks"));
             w.SendCommand(ctl::kExit);
         },

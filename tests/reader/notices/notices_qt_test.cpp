@@ -25,7 +25,6 @@ using reader::CTimedQuestionDlg;
 
 namespace {
 
-
 std::filesystem::path Shots()
 {
     const auto dir = std::filesystem::path(testsupport::BinaryDir()) / "screenshots";
@@ -87,7 +86,7 @@ TEST_P(NoticesQtTest, TimedQuestionOpensCountsAndClosesByItself)
     std::vector<std::string> counts;
     ui::testing::ExpectDialog("", [&](ui::Dialog& d) {
         EXPECT_TRUE(d.IsWindowVisible());
-        EXPECT_NE(d.Text(CTimedQuestionDlg::kMessage), "Message");   // the catalog's text
+        EXPECT_NE(d.Text(CTimedQuestionDlg::kMessage), "Message");  // the catalog's text
         EXPECT_TRUE(d.SaveImage(png));
         counts.push_back(d.Text(CTimedQuestionDlg::kFirst));
         while (d.FireTimer(CTimedQuestionDlg::kCountdownTimer))
@@ -97,7 +96,7 @@ TEST_P(NoticesQtTest, TimedQuestionOpensCountsAndClosesByItself)
     EXPECT_EQ(core::AskTimedQuestion("TI_CPYDIFF", 1, 2, yes, no), 1);
     const std::string unit = core::LangText3("sek", "sec", "сек");
     EXPECT_EQ(counts, (std::vector<std::string>{yes + " (2 " + unit + ")", yes + " (2 " + unit + ")",
-                                                 yes + " (1 " + unit + ")", yes + " (1 " + unit + ")"}));
+                                                yes + " (1 " + unit + ")", yes + " (1 " + unit + ")"}));
     int width = 0, height = 0;
     ASSERT_TRUE(testsupport::PngSize(png, width, height));
     EXPECT_GT(width, 200);
@@ -107,8 +106,8 @@ TEST_P(NoticesQtTest, TimedQuestionOpensCountsAndClosesByItself)
 TEST_P(NoticesQtTest, NoticeWindowShowsItsCaptionAndClosesAtItsTime)
 {
     const std::string png = Name("notice");
-    const std::string text =
-        core::LangText3("Erstelle Empfangsbestaetigung", "Generating receipt confirmation", "Создание подтверждения получения");
+    const std::string text = core::LangText3("Erstelle Empfangsbestaetigung", "Generating receipt confirmation",
+                                             "Создание подтверждения получения");
     ui::testing::ExpectDialog("", [&](ui::Dialog& d) {
         EXPECT_TRUE(d.IsWindowVisible());
         EXPECT_EQ(d.Caption(), text);
@@ -144,4 +143,3 @@ TEST(SplashQt, SplashScreenPaintsItsBitmap)
     EXPECT_EQ(width, 400);
     EXPECT_EQ(height, 220);
 }
-

@@ -29,9 +29,8 @@ protected:
         ui::testing::Reset();
         core::SetProfileFileName(m_dir / "vesk.ini");
         core::LoadBasePaths(m_dir.Str());
-        testsupport::WriteFileText(m_dir / "VeskMsg.def",
-                                   "SECTION USA\r\nTI_CPYDIFF \"Copy the nodediff?\"\r\n"
-                                   "SECTION GERMANY\r\nTI_CPYDIFF \"Nodediff kopieren?\"\r\n");
+        testsupport::WriteFileText(m_dir / "VeskMsg.def", "SECTION USA\r\nTI_CPYDIFF \"Copy the nodediff?\"\r\n"
+                                                          "SECTION GERMANY\r\nTI_CPYDIFF \"Nodediff kopieren?\"\r\n");
         reader::InstallNoticeWindows();
     }
     void TearDown() override
@@ -60,7 +59,7 @@ TEST_F(NoticesTest, TimedQuestionCountsDownAndTakesTheDefault)
             ASSERT_TRUE(d.FireTimer(CTimedQuestionDlg::kCountdownTimer));
             shown.push_back(d.Text(CTimedQuestionDlg::kSecond));
         }
-        ASSERT_TRUE(d.FireTimer(CTimedQuestionDlg::kCountdownTimer));   // the tick after the one showing 1
+        ASSERT_TRUE(d.FireTimer(CTimedQuestionDlg::kCountdownTimer));  // the tick after the one showing 1
         EXPECT_FALSE(d.TimerActive(CTimedQuestionDlg::kCountdownTimer));
     });
     EXPECT_EQ(core::AskTimedQuestion("TI_CPYDIFF", 2, 3, "Yes", "No"), 2);
@@ -82,19 +81,19 @@ TEST_F(NoticesTest, TimedQuestionButtonsAndLanguages)
     ui::testing::ExpectDialog("", [](ui::Dialog& d) {
         EXPECT_EQ(d.Text(CTimedQuestionDlg::kMessage), "Nodediff kopieren?");
         EXPECT_EQ(d.Text(CTimedQuestionDlg::kFirst), "Ja (10 sek)");
-        d.KeyDown({ui::key::Return});   // Enter presses the counting button
+        d.KeyDown({ui::key::Return});  // Enter presses the counting button
     });
     EXPECT_EQ(core::AskTimedQuestion("TI_CPYDIFF", 1, 10, "Ja", "Nein"), 1);
 
     platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
     core::SetUiLanguage(core::kLangRussian);
     ui::testing::ExpectDialog("", [](ui::Dialog& d) {
-        EXPECT_EQ(d.Text(CTimedQuestionDlg::kMessage), "Message");   // no Russian text in this catalog
+        EXPECT_EQ(d.Text(CTimedQuestionDlg::kMessage), "Message");  // no Russian text in this catalog
         EXPECT_EQ(d.Text(CTimedQuestionDlg::kSecond), core::AnsiText("Нет (5 сек)"));
         d.Click(CTimedQuestionDlg::kSecond);
     });
     EXPECT_EQ(core::AskTimedQuestion("TI_CPYDIFF", 2, 5, core::AnsiText("Да"), core::AnsiText("Нет")), 2);
-    EXPECT_TRUE(ui::testing::BoxLog().empty());   // a missing text shows no box
+    EXPECT_TRUE(ui::testing::BoxLog().empty());  // a missing text shows no box
 }
 
 TEST_F(NoticesTest, TimedQuestionWithoutSecondsWaitsForAButton)
@@ -124,7 +123,7 @@ TEST_F(NoticesTest, NoticeWindowShowsItsTextAndClosesAfterItsTime)
         core::ShowNotice("Purging remaining areas", ms);
     }
     ui::testing::ExpectDialog("", [](ui::Dialog& d) {
-        EXPECT_EQ(d.Caption(), "Title");   // an empty text keeps the template's caption
+        EXPECT_EQ(d.Caption(), "Title");  // an empty text keeps the template's caption
         d.FireTimer(reader::CNoticeWnd::kCloseTimer);
     });
     core::ShowNotice("", 300);
@@ -141,12 +140,12 @@ TEST_F(NoticesTest, SplashShowsOnceWhenEnabledAndDeletesItself)
     ASSERT_TRUE(reader::ShowSplash(&main));
     reader::CSplashWnd* splash = reader::CSplashWnd::Current();
     ASSERT_NE(splash, nullptr);
-    EXPECT_FALSE(reader::ShowSplash(&main));   // one at a time
+    EXPECT_FALSE(reader::ShowSplash(&main));  // one at a time
     EXPECT_TRUE(splash->IsWindowVisible());
-    EXPECT_EQ(splash->ClientRect(), (ui::Rect{0, 0, 400, 220}));   // the bitmap's size
+    EXPECT_EQ(splash->ClientRect(), (ui::Rect{0, 0, 400, 220}));  // the bitmap's size
     EXPECT_EQ(splash->TimerInterval(reader::CSplashWnd::kCloseTimer), 2000);
     EXPECT_TRUE(splash->FireTimer(reader::CSplashWnd::kCloseTimer));
     EXPECT_EQ(reader::CSplashWnd::Current(), nullptr);
-    EXPECT_EQ(ui::ProcessPendingCalls(), 1u);   // the window deleted itself
+    EXPECT_EQ(ui::ProcessPendingCalls(), 1u);  // the window deleted itself
     reader::EnableSplash(false);
 }

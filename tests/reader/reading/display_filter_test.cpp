@@ -47,15 +47,15 @@ reader::DisplayFilter Rule(std::int32_t reader::DisplayFilter::*rule, bool inver
 TEST(DisplayFilter, RecordFieldsSitAtTheirOffsets)
 {
     std::vector<std::uint8_t> bytes(296, 0);
-    Put32(bytes, 0, 1);      // inverse
-    Put32(bytes, 12, 1);     // subject contains
+    Put32(bytes, 0, 1);   // inverse
+    Put32(bytes, 12, 1);  // subject contains
     PutText(bytes, 40, "to text");
     PutText(bytes, 80, "subj?ct");
     PutText(bytes, 120, "from text");
     PutText(bytes, 160, "14");
-    Put32(bytes, 204, 1);    // frozen only
+    Put32(bytes, 204, 1);  // frozen only
     PutText(bytes, 212, "header");
-    Put32(bytes, 252, 1);    // show last
+    Put32(bytes, 252, 1);  // show last
     PutText(bytes, 256, "25");
     reader::DisplayFilter f;
     ASSERT_TRUE(f.Read(bytes));
@@ -82,7 +82,7 @@ TEST(DisplayFilter, StartupFileOfTheRightLengthIsLoadedAnyOtherDeleted)
     const auto old = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     std::vector<std::uint8_t> bytes(296, 0);
-    Put32(bytes, 32, 1);   // unread mails
+    Put32(bytes, 32, 1);  // unread mails
     testsupport::WriteFileBytes("mfilter.cfg", bytes);
     reader::DisplayFilter f = reader::LoadStartupDisplayFilter();
     EXPECT_TRUE(f.Active());
@@ -93,7 +93,7 @@ TEST(DisplayFilter, StartupFileOfTheRightLengthIsLoadedAnyOtherDeleted)
     f = reader::LoadStartupDisplayFilter();
     EXPECT_FALSE(f.Active());
     EXPECT_FALSE(std::filesystem::exists("mfilter.cfg"));
-    EXPECT_FALSE(reader::LoadStartupDisplayFilter().Active());   // missing: no filter
+    EXPECT_FALSE(reader::LoadStartupDisplayFilter().Active());  // missing: no filter
     std::filesystem::current_path(old);
 }
 
@@ -159,7 +159,7 @@ TEST(DisplayFilter, Rules)
     }
     reader::DisplayFilter inverse_days = no_days;
     inverse_days.inverse = 1;
-    EXPECT_EQ(reader::PassesDisplayFilter(inverse_days, new_mail, context), 1);   // inverse: every mail
+    EXPECT_EQ(reader::PassesDisplayFilter(inverse_days, new_mail, context), 1);  // inverse: every mail
     context.hide_deleted = false;
     EXPECT_EQ(reader::PassesDisplayFilter(F::Off(), Mail(core::kMailDeleted), context), 1);
 }

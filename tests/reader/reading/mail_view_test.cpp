@@ -52,11 +52,11 @@ TEST_F(MailView, HeaderFields)
     EXPECT_EQ(f.received, core::FormatFidoDate(h.reception_time));
     EXPECT_EQ(f.origin, "2:5020/100");
     EXPECT_EQ(f.destination, "2:5020/1.5");
-    EXPECT_TRUE(reader::BuildMailFields(h, false).destination.empty());   // only NETMAIL shows it
+    EXPECT_TRUE(reader::BuildMailFields(h, false).destination.empty());  // only NETMAIL shows it
     h.status = core::kMailToExport;
     h.origin.zone = 0;
     f = reader::BuildMailFields(h, true);
-    EXPECT_TRUE(f.received.empty());   // a mail to export has no receive time
+    EXPECT_TRUE(f.received.empty());  // a mail to export has no receive time
     EXPECT_TRUE(f.origin.empty());
 }
 
@@ -72,14 +72,14 @@ TEST_F(MailView, MailToTheUserInEitherOrder)
 
 TEST_F(MailView, DisplayLinesHideKludgesConvertAndWrap)
 {
-    const std::string text = "\x01MSGID: 2:5020/100 1234abcd\r" + Oem("Привет, мир!") + "\r" +
-                             std::string(100, 'a') + "\rSEEN-BY: 5020/1\r";
+    const std::string text =
+        "\x01MSGID: 2:5020/100 1234abcd\r" + Oem("Привет, мир!") + "\r" + std::string(100, 'a') + "\rSEEN-BY: 5020/1\r";
     core::CConfigList lines;
     reader::BuildDisplayLines(text, false, lines);
     ASSERT_GE(lines.GetCount(), 3);
     EXPECT_EQ(lines.GetAt(0), Ansi("Привет, мир!"));
     EXPECT_EQ(lines.GetAt(1).size() + lines.GetAt(2).size(), 100u);
-    reader::BuildDisplayLines(text, true, lines);   // OEM display keeps the stored bytes
+    reader::BuildDisplayLines(text, true, lines);  // OEM display keeps the stored bytes
     EXPECT_EQ(lines.GetAt(0), Oem("Привет, мир!"));
 }
 
@@ -99,15 +99,15 @@ TEST_F(MailView, SenderLocation)
     core::MailHeader h = Header();
     EXPECT_EQ(reader::SenderLocation(h, "", false, sources), "Moscow, the point");
     h.origin.point = 3;
-    EXPECT_EQ(reader::SenderLocation(h, "", false, sources), "Moscow");   // net/node. covers its points
+    EXPECT_EQ(reader::SenderLocation(h, "", false, sources), "Moscow");  // net/node. covers its points
     h.origin = {2, 5030, 7, 0};
     EXPECT_EQ(reader::SenderLocation(h, "", false, sources), "St. Petersburg");
     h.origin = {2, 5099, 7, 0};
     EXPECT_EQ(reader::SenderLocation(h, "", false, sources), "");
     nodelist_location = "  Tver  ";
-    EXPECT_EQ(reader::SenderLocation(h, "", false, sources), "Tver");   // the other source, trimmed
+    EXPECT_EQ(reader::SenderLocation(h, "", false, sources), "Tver");  // the other source, trimmed
     h.origin = {2, 5030, 7, 0};
-    EXPECT_EQ(reader::SenderLocation(h, "", true, sources), "Tver");    // the nodelist first
+    EXPECT_EQ(reader::SenderLocation(h, "", true, sources), "Tver");  // the nodelist first
     h.origin.net = 0;
     EXPECT_EQ(reader::SenderLocation(h, "", true, sources), "");
 

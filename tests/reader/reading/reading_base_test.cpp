@@ -76,7 +76,7 @@ TEST_F(ReadingBase, ReceiptRequestAnsweredYesWritesTheReceiptAndClearsTheRequest
     core::MailHeader h;
     ASSERT_EQ(core::DbGetHdrByIndex(0, 0, h), core::AREADB_OK);
     ASSERT_TRUE(reader::AsksForReceipt(h, 0));
-    EXPECT_FALSE(reader::AsksForReceipt(h, 2));   // only in NETMAIL
+    EXPECT_FALSE(reader::AsksForReceipt(h, 2));  // only in NETMAIL
     ui::testing::QueueBoxAnswer(ui::kIdYes);
     EXPECT_EQ(reader::AnswerReceiptRequest(0, 0, h), 1);
     ASSERT_EQ(ui::testing::BoxLog().size(), 1u);
@@ -86,7 +86,7 @@ TEST_F(ReadingBase, ReceiptRequestAnsweredYesWritesTheReceiptAndClearsTheRequest
     core::MailHeader stored, receipt;
     ASSERT_EQ(core::DbGetHdrByIndex(0, 0, stored), core::AREADB_OK);
     EXPECT_EQ(stored.attributes & reader::kReturnReceiptRequest, 0);
-    EXPECT_FALSE(reader::AsksForReceipt(stored, 0));   // the question comes once
+    EXPECT_FALSE(reader::AsksForReceipt(stored, 0));  // the question comes once
     ASSERT_EQ(core::DbGetHdrByIndex(0, 1, receipt), core::AREADB_OK);
     EXPECT_EQ(receipt.from.Get(), "Sysop Name");
     EXPECT_EQ(receipt.to.Get(), "Ivan Petrov");
@@ -117,7 +117,7 @@ TEST_F(ReadingBase, PurgeLoopLeavesLockedAreasForTheExitAndSkipsAutoSaveAreas)
 {
     core::ProfileWriteInt(core::ProfileSection::Purger, "NotProcAsaved", 1, false);
     core::PendingPurges().Clear();
-    ASSERT_EQ(core::DbLockArea(2, core::kLockAreaOperation), core::AREADB_OK);   // the reader shows it
+    ASSERT_EQ(core::DbLockArea(2, core::kLockAreaOperation), core::AREADB_OK);  // the reader shows it
     reader::PurgeAreas(0, 4);
     const auto pending = core::PendingPurges().Slots();
     EXPECT_EQ(pending[0], 2);
@@ -129,7 +129,7 @@ TEST_F(ReadingBase, PurgeLoopLeavesLockedAreasForTheExitAndSkipsAutoSaveAreas)
     EXPECT_NE(log.find("Locked FIDO.ECHO, purged on exit"), std::string::npos);
     EXPECT_NE(log.find("Skipped ASAVED:  OLD"), std::string::npos);
     EXPECT_NE(log.find("Purge ended"), std::string::npos);
-    EXPECT_EQ(core::DbLockArea(0, core::kLockAreaOperation), core::AREADB_OK);   // purged areas are let go
+    EXPECT_EQ(core::DbLockArea(0, core::kLockAreaOperation), core::AREADB_OK);  // purged areas are let go
     EXPECT_EQ(core::DbLockArea(2, core::kLockAreaOperation), core::AREADB_LOCKED);
     core::PendingPurges().Clear();
 }
@@ -152,7 +152,7 @@ TEST_F(ReadingBase, AutoSaveCopiesTheMailOrItsMarkedLinesIntoTheAutoSaveArea)
     ASSERT_EQ(Mails(target), 2);
     core::MailHeader copy;
     ASSERT_EQ(core::DbGetHdrByIndex(target, 0, copy), core::AREADB_OK);
-    EXPECT_EQ(copy.status, core::kMailRead);   // exported and user mark cleared
+    EXPECT_EQ(copy.status, core::kMailRead);  // exported and user mark cleared
     EXPECT_EQ(copy.subject.Get(), "Echo mail");
     std::string text;
     ASSERT_EQ(core::DbGetMailText(target, copy, text), core::AREADB_OK);

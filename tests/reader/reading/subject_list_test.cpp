@@ -42,7 +42,10 @@ std::vector<core::MailHeader> Headers(std::initializer_list<M> mails)
 class SubjectList : public ::testing::Test
 {
 protected:
-    void SetUp() override { platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251}); }
+    void SetUp() override
+    {
+        platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
+    }
     void TearDown() override { platform::win::SetCodePages(platform::win::DefaultCodePages()); }
 };
 
@@ -52,13 +55,13 @@ TEST_F(SubjectList, ThreadTreeOrdersByTimeThenSerialAndHangsRepliesUnderTheirPar
 {
     // mail: created, MSGID serial, reply serial -> place in the flattened tree and depth
     auto headers = Headers({
-        {"A", 100, 0x10, 0},      // root
-        {"B", 200, 0x11, 0x10},   // reply to A
-        {"C", 300, 0x12, 0x11},   // reply to B
-        {"D", 100, 0x20, 0},      // root, same time as A, larger serial: after A
-        {"E", 400, 0x30, 0x99},   // its parent is not in the area: a root, the reply serial cleared
-        {"F", 500, 0x31, 0x10},   // second reply to A, after B's branch
-        {"G", 50, 0x40, 0x31},    // replies to F though its clock says it was written before it
+        {"A", 100, 0x10, 0},     // root
+        {"B", 200, 0x11, 0x10},  // reply to A
+        {"C", 300, 0x12, 0x11},  // reply to B
+        {"D", 100, 0x20, 0},     // root, same time as A, larger serial: after A
+        {"E", 400, 0x30, 0x99},  // its parent is not in the area: a root, the reply serial cleared
+        {"F", 500, 0x31, 0x10},  // second reply to A, after B's branch
+        {"G", 50, 0x40, 0x31},   // replies to F though its clock says it was written before it
     });
     const std::vector<reader::ThreadLine> order = reader::BuildThreadOrder(headers);
     struct Want
@@ -75,8 +78,8 @@ TEST_F(SubjectList, ThreadTreeOrdersByTimeThenSerialAndHangsRepliesUnderTheirPar
         EXPECT_EQ(order[i].depth, want[i].depth);
         EXPECT_EQ(h.thread_work, want[i].depth);
     }
-    EXPECT_EQ(headers[4].reply_serial, 0u);   // E
-    EXPECT_EQ(headers[6].reply_serial, 0x31u);   // G
+    EXPECT_EQ(headers[4].reply_serial, 0u);     // E
+    EXPECT_EQ(headers[6].reply_serial, 0x31u);  // G
     EXPECT_EQ(headers[1].reply_serial, 0x10u);
 }
 
@@ -84,17 +87,22 @@ TEST_F(SubjectList, ThreadTreeSurvivesCirclesAndDeepChains)
 {
     // A and B reply to each other; C, D and E form a circle with F hanging on it; G replies to itself. Each
     // circle stands with its earliest mail as the root, which loses its reply link.
-    auto circle = Headers({{"B", 200, 2, 1}, {"A", 100, 1, 2}, {"E", 500, 5, 4}, {"D", 400, 4, 3},
-                           {"C", 300, 3, 5}, {"F", 600, 6, 4}, {"G", 50, 7, 7}});
+    auto circle = Headers({{"B", 200, 2, 1},
+                           {"A", 100, 1, 2},
+                           {"E", 500, 5, 4},
+                           {"D", 400, 4, 3},
+                           {"C", 300, 3, 5},
+                           {"F", 600, 6, 4},
+                           {"G", 50, 7, 7}});
     const auto order = reader::BuildThreadOrder(circle);
     std::string shape;
     for (const reader::ThreadLine& line : order)
         shape += circle[line.mail].from.Get() + std::to_string(line.depth) + " ";
     EXPECT_EQ(shape, "G0 A0 B1 C0 D1 E2 F2 ");
-    EXPECT_EQ(circle[1].reply_serial, 0u);   // A
-    EXPECT_EQ(circle[4].reply_serial, 0u);   // C
-    EXPECT_EQ(circle[6].reply_serial, 0u);   // G
-    EXPECT_EQ(circle[0].reply_serial, 1u);   // B keeps its link to A
+    EXPECT_EQ(circle[1].reply_serial, 0u);  // A
+    EXPECT_EQ(circle[4].reply_serial, 0u);  // C
+    EXPECT_EQ(circle[6].reply_serial, 0u);  // G
+    EXPECT_EQ(circle[0].reply_serial, 1u);  // B keeps its link to A
 
     std::vector<core::MailHeader> chain;
     for (std::uint32_t i = 1; i <= 20000; ++i) {
@@ -139,9 +147,10 @@ TEST_F(SubjectList, LinesAreAnsiAndCarryTheHeaderNumber)
     headers[1].status = core::kMailDeleted;
     reader::SubjectListModel model;
     reader::FillOptions options;
-    model.Fill(headers, options);   // HideDeleted is on by default
+    model.Fill(headers, options);  // HideDeleted is on by default
     ASSERT_EQ(model.Count(), 2);
-    EXPECT_EQ(model.Line(1), platform::win::FromUtf8(" \tИван\tAll\tПривет\t2,   0.0K\t2\t", platform::win::CodePage::Cp1251));
+    EXPECT_EQ(model.Line(1),
+              platform::win::FromUtf8(" \tИван\tAll\tПривет\t2,   0.0K\t2\t", platform::win::CodePage::Cp1251));
     EXPECT_EQ(model.HeaderNumber(1), 2);
     EXPECT_EQ(model.RowOfHeader(2), 1);
     EXPECT_EQ(model.RowOfHeader(1), -1);
@@ -168,7 +177,7 @@ TEST_F(SubjectList, FilterLastMailsLettersAndReadingPositions)
         EXPECT_EQ(core::SubjectRows().Get(row) & 0x7F, letters[row]);
     }
     EXPECT_EQ(core::SubjectRows().Get(3) & core::SubjectRowStates::kMarkBit, core::SubjectRowStates::kMarkBit);
-    EXPECT_EQ(model.FirstUnreadRow(), 1);   // the deleted mail is unread
+    EXPECT_EQ(model.FirstUnreadRow(), 1);  // the deleted mail is unread
     EXPECT_EQ(model.LastReadRow(), 5);
     EXPECT_EQ(model.RememberedRow(0), 3);
     EXPECT_EQ(model.RememberedRow(1), -1);

@@ -74,20 +74,27 @@ struct Case
     const char* what;
     std::vector<std::string> lines;
     bool cancel;
-    const char* box;     // the box text, or null for none
-    bool done;           // the notice "Done" for 400 ms
-    bool file;           // the decoded file is there, whole
+    const char* box;  // the box text, or null for none
+    bool done;        // the notice "Done" for 400 ms
+    bool file;        // the decoded file is there, whole
 };
 
 const std::vector<Case>& Cases()
 {
     static const std::vector<Case> cases = {
         {"a whole file", kEncoded, false, nullptr, true, true},
-        {"mail text around it", {"Hi All,", kEncoded[0], kEncoded[1], kEncoded[2], kEncoded[3], "--- tear"}, false,
-         nullptr, true, true},
-        {"no end line", {kEncoded[0], kEncoded[1], kEncoded[2], "stop"}, false, "Error while decoding.", false,
+        {"mail text around it",
+         {"Hi All,", kEncoded[0], kEncoded[1], kEncoded[2], kEncoded[3], "--- tear"},
+         false,
+         nullptr,
+         true,
          true},
-        {"the lines end in the data", {kEncoded[0], kEncoded[1]}, false, "The UU-encoded data is incomplete.", false,
+        {"no end line", {kEncoded[0], kEncoded[1], kEncoded[2], "stop"}, false, "Error while decoding.", false, true},
+        {"the lines end in the data",
+         {kEncoded[0], kEncoded[1]},
+         false,
+         "The UU-encoded data is incomplete.",
+         false,
          false},
         {"no begin line", {"just text"}, false, "The UU-encoded data is incomplete.", false, false},
         {"the user cancels", kEncoded, true, nullptr, false, false},

@@ -108,7 +108,7 @@ TEST(UuDecoder, DecodesWhatUuencodeWrote)
         EXPECT_EQ(seen[0].file_name, "blob.bin");
         EXPECT_EQ(testsupport::ReadFileBytes(dir / "out/blob.bin"), bytes);
         EXPECT_EQ(FolderNames(dir / "out"), std::vector<std::string>{"blob.bin"});  // no temporary left
-        EXPECT_EQ(decoder.DecodeLine("begin 644 again.bin"), core::kUuFinished);   // finished stays finished
+        EXPECT_EQ(decoder.DecodeLine("begin 644 again.bin"), core::kUuFinished);    // finished stays finished
     }
 }
 
@@ -167,11 +167,14 @@ TEST(UuDecoder, DamagedInput)
         {"a line too short for its count is skipped", [](auto& l) { l.insert(l.begin() + 2, "M!!!!"); },
          core::kUuFinished, true},
         {"empty lines and lines beginning with a blank are skipped",
-         [](auto& l) { l.insert(l.begin() + 3, {"", " M!!!!", "\t"}); }, core::kUuFinished, true},
+         [](auto& l) {
+             l.insert(l.begin() + 3, {"", " M!!!!", "\t"});
+         },
+         core::kUuFinished, true},
         {"the line after the zero line is not end", [](auto& l) { l.back() = "stop"; }, core::kUuFailed, true},
         {"the lines end inside the data", [](auto& l) { l.resize(l.size() - 3); }, core::kUuGoOn, false},
-        {"a begin line without a mode is skipped", [](auto& l) { l[0] = "begin here the text starts"; },
-         core::kUuGoOn, false},
+        {"a begin line without a mode is skipped", [](auto& l) { l[0] = "begin here the text starts"; }, core::kUuGoOn,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,8 +291,14 @@ TEST(UuBeginLine, Cases)
 TEST(UuOfferedFileName, Cases)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"report.zip", "report.zip"}, {"../../x", "x"},     {"..\\..\\x", "x"}, {"/etc/passwd", "passwd"},
-        {"..", ""},                   {"dir/", ""},         {"a/.", ""},        {"C:\\tmp\\f.txt", "f.txt"},
+        {"report.zip", "report.zip"},
+        {"../../x", "x"},
+        {"..\\..\\x", "x"},
+        {"/etc/passwd", "passwd"},
+        {"..", ""},
+        {"dir/", ""},
+        {"a/.", ""},
+        {"C:\\tmp\\f.txt", "f.txt"},
     };
     for (const auto& [in, want] : cases)
         EXPECT_EQ(reader::OfferedFileName(in), want) << in;
@@ -309,9 +318,9 @@ TEST(UuDataLine, FullAndShortGroups)
         {"\"86)", reader::UuDataLine::Bytes, "ab"},     // two bytes: three characters checked
         {"#86)C~~", reader::UuDataLine::Bytes, "abc"},  // characters behind the groups are not looked at
         {"`", reader::UuDataLine::Zero, ""},
-        {"#86)~", reader::UuDataLine::Skipped, ""},     // the fourth character of the group is above '`'
-        {"#86 C", reader::UuDataLine::Skipped, ""},     // a blank inside the groups
-        {"#86", reader::UuDataLine::Skipped, ""},       // too short
+        {"#86)~", reader::UuDataLine::Skipped, ""},  // the fourth character of the group is above '`'
+        {"#86 C", reader::UuDataLine::Skipped, ""},  // a blank inside the groups
+        {"#86", reader::UuDataLine::Skipped, ""},    // too short
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

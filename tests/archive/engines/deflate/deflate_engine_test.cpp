@@ -1,8 +1,8 @@
 // The deflate encoder against independent decoders: python's zlib, gzip, and the tests' own tracer, which
 // also shows which block kinds the encoder chose and how far back its matches reach.
 
-#include "archive/engines/deflate/deflate_channel.h"
 #include "archive/engines/deflate/deflate_block.h"
+#include "archive/engines/deflate/deflate_channel.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,9 @@ using archive_test::BlockKind;
 class MemoryChannel : public archive::DeflateChannel
 {
 public:
-    explicit MemoryChannel(const Bytes& source, std::size_t max_read = 1 << 20) : m_source(source), m_max_read(max_read) {}
+    explicit MemoryChannel(const Bytes& source, std::size_t max_read = 1 << 20) : m_source(source), m_max_read(max_read)
+    {
+    }
 
     std::size_t ReadSource(std::uint8_t* buffer, std::size_t count) override
     {
@@ -128,18 +130,17 @@ std::string CheckWithZlib(const std::vector<std::pair<std::string, std::pair<Byt
         list += name + "\n";
     }
     testsupport::WriteFileText(dir / "list", list);
-    const std::string script =
-        "import sys, zlib\n"
-        "bad = []\n"
-        "for name in open('list').read().split():\n"
-        "    d = zlib.decompressobj(-15)\n"
-        "    try:\n"
-        "        got = d.decompress(open(name + '.raw', 'rb').read()) + d.flush()\n"
-        "        if not d.eof or d.unused_data or got != open(name + '.orig', 'rb').read():\n"
-        "            bad.append(name)\n"
-        "    except zlib.error as e:\n"
-        "        bad.append(name + ':' + str(e))\n"
-        "print('BAD ' + ' '.join(bad) if bad else 'OK')\n";
+    const std::string script = "import sys, zlib\n"
+                               "bad = []\n"
+                               "for name in open('list').read().split():\n"
+                               "    d = zlib.decompressobj(-15)\n"
+                               "    try:\n"
+                               "        got = d.decompress(open(name + '.raw', 'rb').read()) + d.flush()\n"
+                               "        if not d.eof or d.unused_data or got != open(name + '.orig', 'rb').read():\n"
+                               "            bad.append(name)\n"
+                               "    except zlib.error as e:\n"
+                               "        bad.append(name + ':' + str(e))\n"
+                               "print('BAD ' + ' '.join(bad) if bad else 'OK')\n";
     const auto r = testsupport::RunPeer({"python3", "-c", script}, dir.Str());
     EXPECT_EQ(r.exit_code, 0) << r.output;
     return r.output;
@@ -160,7 +161,8 @@ TEST(DeflateEngine, EveryLevelDecodesToTheInputWithZlibAndTheTracer)
         {"text", MailText(300000, 1)},
         {"random", RandomBytes(150000, 2)},
         {"zeros", Bytes(1 << 20, 0)},
-        {"mixed", [] {
+        {"mixed",
+         [] {
              Bytes b = MailText(70000, 3);
              const Bytes r = RandomBytes(40000, 4);
              b.insert(b.end(), r.begin(), r.end());
@@ -168,8 +170,8 @@ TEST(DeflateEngine, EveryLevelDecodesToTheInputWithZlibAndTheTracer)
              b.insert(b.end(), t.begin(), t.end());
              return b;
          }()},
-        {"near_max_distance", RepeatAtDistance(32500, 200000, 6)},   // matches just inside the limit
-        {"past_max_distance", RepeatAtDistance(32600, 200000, 7)},   // matches must not be found
+        {"near_max_distance", RepeatAtDistance(32500, 200000, 6)},  // matches just inside the limit
+        {"past_max_distance", RepeatAtDistance(32600, 200000, 7)},  // matches must not be found
         {"short_period", RepeatAtDistance(3, 100000, 8)},
     };
     std::vector<std::pair<std::string, std::pair<Bytes, Bytes>>> cases;
@@ -231,8 +233,8 @@ TEST(DeflateEngine, BlockKindsFollowTheCheapestCoding)
         const char* name;
         Bytes data;
         int level;
-        bool stored_entry;                 // the whole entry written as it is, method 0
-        std::vector<BlockKind> blocks;     // otherwise the blocks of the stream
+        bool stored_entry;              // the whole entry written as it is, method 0
+        std::vector<BlockKind> blocks;  // otherwise the blocks of the stream
     };
     const std::vector<Case> cases = {
         // One incompressible block where dynamic codes beat fixed ones: the entry turns stored.
@@ -240,8 +242,11 @@ TEST(DeflateEngine, BlockKindsFollowTheCheapestCoding)
         // Bytes 144-255 cost 9 bits with fixed codes; 20 of them are best fixed, and stored beats that.
         {"high_bytes_short", RandomBytes(20, 12, 144, 255), 7, false, {BlockKind::Stored}},
         // A short repetitive text: fixed codes beat sending trees.
-        {"short_text", {'h', 'e', 'l', 'l', 'o', ' ', 'h', 'e', 'l', 'l', 'o', ' ', 'h', 'e', 'l', 'l', 'o'}, 6,
-         false, {BlockKind::Fixed}},
+        {"short_text",
+         {'h', 'e', 'l', 'l', 'o', ' ', 'h', 'e', 'l', 'l', 'o', ' ', 'h', 'e', 'l', 'l', 'o'},
+         6,
+         false,
+         {BlockKind::Fixed}},
         // Long text: dynamic codes.
         {"text", MailText(20000, 13), 6, false, {BlockKind::Dynamic}},
     };

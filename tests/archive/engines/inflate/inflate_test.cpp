@@ -165,8 +165,8 @@ TEST(Inflate, BrokenStreams)
     };
     std::vector<Case> cases;
     // Stored block whose NLEN is not the complement of LEN.
-    cases.push_back({"stored len/nlen", Bits().Put(1, 1).Put(0, 2).Put(0, 5).Put(5, 16).Put(5, 16).bytes(), 5,
-                     25111, 25111});
+    cases.push_back(
+        {"stored len/nlen", Bits().Put(1, 1).Put(0, 2).Put(0, 5).Put(5, 16).Put(5, 16).bytes(), 5, 25111, 25111});
     // Block type 3 is reported, not raised.
     cases.push_back({"block type 3", Bits().Put(1, 1).Put(3, 2).Put(0, 13).bytes(), 5, 0, 25111});
     {
@@ -178,15 +178,16 @@ TEST(Inflate, BrokenStreams)
         cases.push_back({"fixed code 286", b.bytes(), 10, 25111, 25111});
     }
     // All code-length code lengths zero: no code-length code can be built.
-    cases.push_back({"empty code-length code", Bits().Put(1, 1).Put(2, 2).Put(0, 5).Put(0, 5).Put(0, 4).Put(0, 12).Put(0, 16).bytes(),
-                     10, 25138, 25138});
+    cases.push_back({"empty code-length code",
+                     Bits().Put(1, 1).Put(2, 2).Put(0, 5).Put(0, 5).Put(0, 4).Put(0, 12).Put(0, 16).bytes(), 10, 25138,
+                     25138});
     {
         // A match reaching in front of the entry's first byte.
         Bits b;
         b.Put(1, 1).Put(1, 2);
         Fixed(b, 'a');
-        Fixed(b, 257);        // length 3
-        b.Code(4, 5);         // distance code 4: distances 5 and 6
+        Fixed(b, 257);  // length 3
+        b.Code(4, 5);   // distance code 4: distances 5 and 6
         b.Put(0, 1);
         Fixed(b, 256);
         cases.push_back({"distance too far", b.bytes(), 4, 25111, 25111});
@@ -213,20 +214,20 @@ TEST(Inflate, SingleDistanceCodeOfLengthOneDecodes)
         b.Put(v, 3);
     // Canonical code-length code (lengths 2 for 0, 1, 2, 18): 0=00 1=01 2=10 18=11.
     auto zeros = [&](unsigned n) { b.Code(3, 2).Put(n - 11, 7); };
-    b.Code(0, 2);           // 0: length 0 ... for the bytes in front of 'a'
+    b.Code(0, 2);  // 0: length 0 ... for the bytes in front of 'a'
     for (int i = 1; i < 'a'; ++i)
         b.Code(0, 2);
-    b.Code(1, 2);           // 'a': length 1
-    zeros(138);             // 98..235
+    b.Code(1, 2);  // 'a': length 1
+    zeros(138);    // 98..235
     for (int i = 236; i < 256; ++i)
         b.Code(0, 2);
-    b.Code(2, 2);           // 256: length 2
-    b.Code(2, 2);           // 257: length 2
-    b.Code(1, 2);           // the one distance code: length 1
+    b.Code(2, 2);  // 256: length 2
+    b.Code(2, 2);  // 257: length 2
+    b.Code(1, 2);  // the one distance code: length 1
     // Literal/length codes: 'a'=0, 256=10, 257=11; distance code 0 = 0.
-    b.Code(0, 1);           // 'a'
+    b.Code(0, 1);             // 'a'
     b.Code(3, 2).Code(0, 1);  // length 3, distance 1
-    b.Code(2, 2);           // end of block
+    b.Code(2, 2);             // end of block
     const auto d = Decode(b.bytes(), 4);
     EXPECT_EQ(d.raised, 0);
     EXPECT_EQ(d.reported, 0);

@@ -32,9 +32,9 @@ std::vector<std::uint8_t> Binaryish(std::size_t n)
         else if (kind == 1 && v.size() > 300) {
             const std::size_t from = v.size() - 1 - rng() % 300;
             const std::vector<std::uint8_t> run(v.begin() + static_cast<std::ptrdiff_t>(from), v.end());
-            v.insert(v.end(), run.begin(), run.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(run.size(), 4 + rng() % 30)));
-        }
-        else
+            v.insert(v.end(), run.begin(),
+                     run.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(run.size(), 4 + rng() % 30)));
+        } else
             v.push_back(static_cast<std::uint8_t>(rng()));
     }
     v.resize(n);
@@ -73,7 +73,13 @@ TEST(LegacyMethods, ShrinkAndReduceExtract)
     const auto long_text = Bytes(MailLikeText(150000, 6));
     const auto bin = Binaryish(9000);
     const auto small_text = Bytes(MailLikeText(9000, 9));
-    struct Case { const char* label; std::uint16_t method; int clears; int every; };
+    struct Case
+    {
+        const char* label;
+        std::uint16_t method;
+        int clears;
+        int every;
+    };
     const Case cases[] = {
         {"shrink", 1, 0, 0},
         {"shrink, cleared when nearly full", 1, 1000, 0},

@@ -381,8 +381,8 @@ TEST(UnZipSpannedSet, ARefusedWrongOrMissingDiskEndsTheRunWithoutAHalfEntryDone)
     struct Case
     {
         const char* what;
-        int bad_answers;   // times disk 2 is answered "here" while it is not
-        int left_in_drive; // what the drive holds after such an answer (0: nothing)
+        int bad_answers;    // times disk 2 is answered "here" while it is not
+        int left_in_drive;  // what the drive holds after such an answer (0: nothing)
         bool handler;
         std::vector<std::int32_t> errors;
         std::vector<std::string> extended;

@@ -22,8 +22,9 @@ struct Extraction
     std::vector<std::string> passed;
     Extraction(const std::string& archive, const std::string& dir)
     {
-        zip.OnError = [this](TZipCommon*, const std::string&, const std::string&, const std::string&,
-                             std::int32_t c) { errors.push_back(c); };
+        zip.OnError = [this](TZipCommon*, const std::string&, const std::string&, const std::string&, std::int32_t c) {
+            errors.push_back(c);
+        };
         zip.OnEnd = [this](TZipCommon*, const std::string& name, bool ok) {
             if (ok)
                 passed.push_back(name.substr(name.find_last_of("\\/") + 1));
@@ -78,8 +79,7 @@ TEST(UnZip, PasswordsListAndFailedPasswords)
     bool refused = false;
     for (int attempt = 0; attempt < 16 && !refused; ++attempt) {
         fs::remove(path);
-        ASSERT_EQ(testsupport::RunPeer({"zip", "-q", "-P", "right", "-X", path, "E1.PKT", "E2.PKT"}, src).exit_code,
-                  0);
+        ASSERT_EQ(testsupport::RunPeer({"zip", "-q", "-P", "right", "-X", path, "E1.PKT", "E2.PKT"}, src).exit_code, 0);
         ASSERT_EQ(testsupport::RunPeer({"zip", "-q", "-X", path, "PLAIN.PKT"}, src).exit_code, 0);
         refused = PeerRefusesPasswords(path, {"wrong", "nope"});
     }
