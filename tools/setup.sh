@@ -36,6 +36,9 @@ vesk_build()
 {
     local dir=$1
     shift
-    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" || return 1
-    cmake --build "$dir" --parallel "$(nproc)" || return 1
+    local launcher=()
+    # A compiler cache, when the developer has one, makes rebuilds of other checkouts quick.
+    command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" || return 1
+    cmake --build "$dir" --parallel "${VESK_JOBS:-$(nproc)}" || return 1
 }
