@@ -39,7 +39,7 @@ public:
     {
         std::string text = "select";
         for (const int i : indexes)
-            text += " " + std::to_string(i);
+            text += ' ' + std::to_string(i);
         Add(text);
     }
 
