@@ -5,12 +5,13 @@
 
 #include "app/point_app.h"
 #include "platform/ui/application.h"
+#include "platform/ui/qt_backend.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
 
 int main(int argc, char** argv)
 {
-    if (!platform::ui::InitializeUi(platform::ui::BackendKind::Qt, argc, argv)) {
+    if (!platform::ui::InitializeQtUi(argc, argv)) {
         std::fprintf(stderr, "vesk: the window system cannot be reached (is DISPLAY or WAYLAND_DISPLAY set?)\n");
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "platform/ui/application.h"
+#include "platform/ui/qt_backend.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 
@@ -13,7 +14,7 @@ namespace ui = platform::ui;
 void QtScreenTest::SetUpTestSuite()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);  // also when run by hand
-    s_started = ui::InitializeUi(ui::BackendKind::Qt);
+    s_started = ui::InitializeQtUi();
     platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
 }
 

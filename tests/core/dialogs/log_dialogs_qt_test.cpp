@@ -10,6 +10,7 @@
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
 #include "platform/ui/application.h"
+#include "platform/ui/qt_backend.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 #include "tests/support/temp_dir.h"
@@ -24,7 +25,7 @@ protected:
     static void SetUpTestSuite()
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        s_started = ui::InitializeUi(ui::BackendKind::Qt);
+        s_started = ui::InitializeQtUi();
     }
     static void TearDownTestSuite() { ui::ShutdownUi(); }
     static inline bool s_started = false;

@@ -10,6 +10,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/qt_backend.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 #include "reader/mainwnd/main_reader_dlg.h"
@@ -33,7 +34,7 @@ protected:
     static void SetUpTestSuite()
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        s_started = ui::InitializeUi(ui::BackendKind::Qt);
+        s_started = ui::InitializeQtUi();
     }
     static void TearDownTestSuite() { ui::ShutdownUi(); }
     static inline bool s_started = false;

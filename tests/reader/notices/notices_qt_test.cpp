@@ -11,6 +11,7 @@
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
 #include "platform/ui/application.h"
+#include "platform/ui/qt_backend.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 #include "reader/notices/notice_windows.h"
@@ -39,7 +40,7 @@ public:
     void SetUp() override
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        started = ui::InitializeUi(ui::BackendKind::Qt);
+        started = ui::InitializeQtUi();
     }
     void TearDown() override { ui::ShutdownUi(); }
     static inline bool started = false;
