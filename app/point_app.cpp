@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "core/address/node_lookup_service.h"
+#include "core/catalog/catalog_boxes.h"
 #include "core/catalog/shipped_files.h"
 #include "core/catalog/show_message.h"
 #include "core/msgbase/area_database.h"
@@ -44,7 +45,9 @@ CPointApp::CPointApp(std::vector<std::string> arguments, std::string program_dir
 
 bool CPointApp::InitInstance()
 {
-    // The address code of core finds systems through the nodelist's look-up.
+    // Messages of every library reach the user in the catalog's boxes; the address code of core finds systems
+    // through the nodelist's look-up.
+    core::SetMessageReporter(&core::CatalogBoxes());
     core::SetNodeLookupService(&mailproc::NodelistLookupService());
     m_data_directory = ChooseDataDirectory(m_arguments, m_program_directory, platform::win::GetCurrentDirectory());
     (void)platform::win::CreateDirectoryPath(m_data_directory);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/catalog/catalog_boxes.h"
 #include "core/catalog/remote_box.h"
 #include "core/catalog/tcpip_errors.h"
 #include "core/config/config_list.h"
