@@ -314,7 +314,7 @@ TEST_F(MainWindowTest, StartUpAndShutDownCallTheServicesInTheirOrder)
         at_start = m_log.Calls();
         EXPECT_EQ(reader::MainReaderWindow(), &w);
         EXPECT_EQ(w.TimerInterval(CMainReaderDlg::kTimerId), 250);
-        EXPECT_EQ(core::GetStatusReceiver(), &w);
+        EXPECT_EQ(core::GetStatusReceiver(), &w.StatusReceiver());
         EXPECT_EQ(w.Text(ctl::kAreaCaption), "NETMAIL (Private Mails)");
         EXPECT_EQ(w.Caption(), "Vesk/Morvane <build 01.12>");
         EXPECT_FALSE(w.ToolbarShown());  // LeftToolbar 0
