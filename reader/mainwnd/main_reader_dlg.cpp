@@ -6,6 +6,7 @@
 
 #include "core/config/defaults_file.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/help_topic.h"
 #include "core/dialogs/language_setting.h"
 #include "core/dialogs/notices.h"
 #include "core/lang/ui_language.h"
@@ -92,6 +93,7 @@ bool CMainReaderDlg::OnInitDialog()
         {ui::key::Tab, 0, kAreaSelectionCommand},
         {'A', ui::mod::Alt, kAreaSelectionCommand},
         {ui::key::F10, 0, ctl::kExit},
+        {ui::key::F1, 0, kHelpCommand},
     });
     RegisterToolbarImages();
     SetIcon(kMainWindowIcon);
@@ -177,7 +179,7 @@ void CMainReaderDlg::LoadConfiguration()
     m_layout.LoadScale(LoadStartupConfiguration(m_services, m_run));
 }
 
-// Every command of the window.
+// Every command of the window; those whose part comes later say so.
 void CMainReaderDlg::AddCommands()
 {
     MainWindowCommands& c = m_commands;
@@ -206,6 +208,11 @@ void CMainReaderDlg::AddCommands()
         c.Add(
             job, [this, job] { RunJobButton(job, true); }, ui::Notify::RightClicked);
     }
+    c.Add(kHelpCommand, [this] { ShowHelp(); });
+    c.AddNotBuilt(ctl::kAnswer, "Message editor");
+    c.AddNotBuilt(ctl::kAnswerOriginal, "Message editor");
+    c.AddNotBuilt(ctl::kSearch, "Simple search");
+    c.AddNotBuilt(ctl::kFileRequest, "File request from the mail");
 }
 
 void CMainReaderDlg::CreateLongLivedWindows()
@@ -294,8 +301,20 @@ void CMainReaderDlg::RunJobButton(int control_id, bool right)
 
 void CMainReaderDlg::StopScript()
 {
+    // Without a script runner there is no script to stop (its stand-in says so).
+    if (!m_services.scripts->Available())
+        return;
     m_services.scripts->RequestBreak();
     SetText(ctl::kStopScript, "wait");
+}
+
+void CMainReaderDlg::ShowHelp()
+{
+    if (core::HelpPageInstalled(kHelpTopic))
+        core::ShowHelpTopic(kHelpTopic);
+    else
+        m_status_line.Show(core::LangText3("Es ist keine Hilfeseite installiert", "No help page is installed",
+                                           "Страница справки не установлена"));
 }
 
 // ---- scripts --------------------------------------------------------------------------------------------------
@@ -317,6 +336,9 @@ int CMainReaderDlg::StartScript(const std::string& path)
 
 int CMainReaderDlg::StartUserScript(std::string_view key_base, int number)
 {
+    // Without a script runner no key can start one (its stand-in says so).
+    if (!m_services.scripts->Available())
+        return 0;
     const std::string key = std::string(key_base) + std::to_string(number);
     const std::string script = core::ProfileGetString(core::ProfileSection::Scripts, key, "");
     if (m_services.scripts->Running() || script.size() <= 1)

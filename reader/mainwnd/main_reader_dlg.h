@@ -47,7 +47,10 @@ public:
         kPreviousAreaCommand = 108,
         kNextAreaCommand = 109,
         kAreaSelectionCommand = 1631,
+        kHelpCommand = 33002,
     };
+    // The help topic of the main screen.
+    static constexpr int kHelpTopic = 7;
 
     // The words of the command line behind the program name.
     explicit CMainReaderDlg(std::vector<std::string> args, MainWindowServices services = {});
@@ -139,6 +142,7 @@ private:
     void RestorePlacement();
     void RunJobButton(int control_id, bool right);
     void StopScript();
+    void ShowHelp();
     // Nothing of the run reaches this window any more; the windows it owns go with it.
     void DetachFromRun();
     // Runs the call on the user-interface thread later, unless the window is gone by then.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <string>
 
 #include "core/logs/job_log.h"
 #include "core/remote/remote_monitor.h"
@@ -17,17 +16,6 @@
 #include "platform/win/clock.h"
 
 namespace reader {
-
-namespace {
-
-// A room of the reader that this program does not build yet: asking for it does nothing, noted once a run.
-void NoteNotBuilt(std::once_flag& once, const char* what)
-{
-    std::call_once(once,
-                   [what] { core::WriteLog(core::kEventsLog, std::string(what) + ": not available in this build"); });
-}
-
-}  // namespace
 
 MainWindowServices ResolveServices(MainWindowServices s)
 {
@@ -54,14 +42,14 @@ MainWindowServices ResolveServices(MainWindowServices s)
     if (!s.select_area) {
         s.select_area = [](int) {
             static std::once_flag noted;
-            NoteNotBuilt(noted, "Area selection");
+            core::NoteNotBuilt(noted, core::kEventsLog, "Area selection");
             return false;
         };
     }
     if (!s.migrate_settings) {
         s.migrate_settings = [] {
             static std::once_flag noted;
-            NoteNotBuilt(noted, "Settings migration from update.ini");
+            core::NoteNotBuilt(noted, core::kEventsLog, "Settings migration from update.ini");
         };
     }
     if (!s.pause)
