@@ -1,6 +1,7 @@
 #include "reader/mainwnd/main_window_services.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 
 #include "core/logs/job_log.h"
@@ -39,17 +40,16 @@ MainWindowServices ResolveServices(MainWindowServices s)
         s.start_remote_receiver = [](core::RemoteCommandSink* sink) { core::StartRemoteMonitorReceiver(sink); };
     if (!s.stop_remote_receiver)
         s.stop_remote_receiver = [] { core::StopRemoteMonitorReceiver(); };
+    // The stand-ins' notes go into the log once for the services of a run.
     if (!s.select_area) {
-        s.select_area = [](int) {
-            static std::once_flag noted;
-            core::NoteNotBuilt(noted, core::kEventsLog, "Area selection");
+        s.select_area = [noted = std::make_shared<std::once_flag>()](int) {
+            core::NoteNotBuilt(*noted, core::kEventsLog, "Area selection");
             return false;
         };
     }
     if (!s.migrate_settings) {
-        s.migrate_settings = [] {
-            static std::once_flag noted;
-            core::NoteNotBuilt(noted, core::kEventsLog, "Settings migration from update.ini");
+        s.migrate_settings = [noted = std::make_shared<std::once_flag>()] {
+            core::NoteNotBuilt(*noted, core::kEventsLog, "Settings migration from update.ini");
         };
     }
     if (!s.pause)
