@@ -50,8 +50,10 @@ void StatusLine::Arrange()
 {
     if (!m_placed)
         return;
-    const int caption = m_caption.empty() ? 0 : ui::MeasureText(m_font, m_caption).width;
-    const int status = m_text.empty() ? 0 : ui::MeasureText(m_font, m_text).width;
+    // A text is given a letter more than it measures: a label exactly as wide as its text may break it.
+    const int slack = ui::MeasureText(m_font, "W").width;
+    const int caption = m_caption.empty() ? 0 : ui::MeasureText(m_font, m_caption).width + slack;
+    const int status = m_text.empty() ? 0 : ui::MeasureText(m_font, m_text).width + slack;
     const CaptionRow row = SplitCaptionRow(m_row, caption, status);
     m_window.MoveControl(ctl::kAreaCaption, row.caption, false);
     m_window.MoveControl(ctl::kStatusText, row.status, false);

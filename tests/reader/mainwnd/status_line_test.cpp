@@ -57,7 +57,7 @@ TEST(StatusLine, TheStatusTextSharesTheRowWhileItHasAText)
 
     const std::string text = "Message editor: not available in this build";
     line.Show(text);
-    const int width = ui::MeasureText({}, text).width;
+    const int width = ui::MeasureText({}, text).width + ui::MeasureText({}, "W").width;  // a letter to spare
     EXPECT_EQ(window.Text(ctl::kStatusText), text);
     EXPECT_TRUE(window.IsVisible(ctl::kStatusText));
     EXPECT_EQ(window.ControlRect(ctl::kStatusText), (ui::Rect{872 - width, 4, 872, 19}));
