@@ -358,7 +358,9 @@ bool CMainReaderDlg::PreTranslateKey(const ui::KeyEvent& event)
     MailReader::KeyModsScope mods(m_reader, event.mods);
     if (Dialog::PreTranslateKey(event))
         return true;
-    if (m_commands.RunAsCommand([&] { return core::HandleFunctionKey(event) != 0; }))
+    // F2 to F12 run the user's scripts, as commands of the window.
+    if (event.down && event.key >= ui::key::F2 && event.key <= ui::key::F12 &&
+        m_commands.RunAsCommand([&] { return core::HandleFunctionKey(event) != 0; }))
         return true;
     if (!event.down || !IsReaderList(event.control_id))
         return false;

@@ -746,6 +746,8 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
             EXPECT_EQ(w.Text(ctl::kStatusText), c.want);
             EXPECT_EQ(w.IsVisible(ctl::kStatusText), !c.want.empty());
         }
+        Key(w, ui::key::Left);  // a key that is no command leaves the text
+        EXPECT_EQ(w.Text(ctl::kStatusText), "No help page is installed");
         EXPECT_EQ(w.Text(ctl::kStopScript), "");  // no script runs that could be waited for
         EXPECT_EQ(core::CurrentArea().area_index, 0);
         EXPECT_TRUE(BoxKeys().empty());
