@@ -18,6 +18,7 @@
 #include "mailproc/bundles/external_packer.h"
 #include "mailproc/tosser/bundle_unpack.h"
 #include "mailproc/tosser/toss_packet.h"
+#include "mailproc/tosser/tosser_counters.h"
 #include "mailproc/tosser/tosser_services.h"
 #include "mailproc/tosser/traffic_log.h"
 #include "platform/win/code_page.h"
@@ -187,8 +188,12 @@ void RunTosser(pw::JobMutex& job_mutex)
         return;
     // The user's area setup is applied first: the tosser creates and fills areas.
     core::WaitWhileAreaDialogOpen([] { Show("Waiting for User to complete AREA-Setup"); });
+    SetTosserStatusText("FIDO Tossing...");
+    TosserStatusCommand("UPDATE_TOSSER");
     TosserMain();
     job_mutex.Unlock();
+    SetTosserStatusText("Idle");
+    TosserStatusCommand("UPDATE_TOSSER");
 }
 
 }  // namespace mailproc
