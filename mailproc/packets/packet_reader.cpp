@@ -208,7 +208,7 @@ bool PacketReader::ReadString(std::size_t max, std::string& out, bool& got_nul)
     return false;
 }
 
-void PacketReader::ReadText(PacketMail& mail)
+bool PacketReader::ReadText(PacketMail& mail)
 {
     std::string& text = mail.text;
     text.clear();
@@ -216,6 +216,9 @@ void PacketReader::ReadText(PacketMail& mail)
     // CR the line counts too, which bounds an AREA line that never ends.
     std::size_t counted_from = 0;
     bool first_line = true;
+    // "AREA:" counts only as the very first five bytes: a line feed among them makes the mail a netmail.
+    std::size_t raw = 0;
+    bool area_possible = true;
     for (;;) {
         const int c = m_in.Get();
         if (c < 0) {
@@ -224,12 +227,15 @@ void PacketReader::ReadText(PacketMail& mail)
         }
         if (c == 0)
             break;
+        if (raw < kAreaPrefix.size() && c == '\n')
+            area_possible = false;
+        ++raw;
         if (c == '\n')
             continue;
         if (text.size() - counted_from < kMaxKeptText) {
             text.push_back(static_cast<char>(c));
             if (first_line && (c == '\r' || text.size() == kAreaPrefix.size())) {
-                const bool area_line = StartsNoCase(text, kAreaPrefix);
+                const bool area_line = area_possible && StartsNoCase(text, kAreaPrefix);
                 if (c == '\r' && area_line)
                     counted_from = text.size();
                 first_line = area_line && c != '\r';
@@ -250,6 +256,7 @@ void PacketReader::ReadText(PacketMail& mail)
         }
         break;
     }
+    return area_possible && StartsNoCase(text, kAreaPrefix);
 }
 
 PacketReader::Step PacketReader::Next(PacketMail& mail)
@@ -313,10 +320,9 @@ PacketReader::Step PacketReader::Next(PacketMail& mail)
     h.from.Set(values[1]);
     h.subject.Set(values[2]);
 
-    ReadText(mail);
     // "AREA:" (any case) opens an echomail: the line up to CR is not part of the text and its first word is
     // the area tag. A text shorter than five bytes is a netmail text like any other.
-    if (StartsNoCase(mail.text, kAreaPrefix)) {
+    if (ReadText(mail)) {
         const std::size_t cr = mail.text.find('\r');
         const std::string_view line =
             std::string_view(mail.text).substr(5, cr == std::string::npos ? std::string::npos : cr - 5);

@@ -84,7 +84,8 @@ private:
     // A NUL-terminated field of at most max bytes; false when no NUL came (the file ended or the field is
     // longer). got_nul tells which.
     bool ReadString(std::size_t max, std::string& out, bool& got_nul);
-    void ReadText(PacketMail& mail);
+    // The text up to its NUL; true when its first five bytes as they stand are "AREA:" in any case.
+    bool ReadText(PacketMail& mail);
 
     ByteSource& m_in;
     PacketReadOptions m_options;
