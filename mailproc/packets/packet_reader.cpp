@@ -14,6 +14,7 @@ namespace mailproc {
 namespace {
 
 constexpr std::string_view kAreaPrefix = "AREA:";
+constexpr std::uint16_t kPointNet = 0xFFFF;  // the origin net of a point's packet that names its net elsewhere
 
 char Upper(char c)
 {
@@ -182,7 +183,13 @@ bool PacketReader::ReadHeader()
 
 std::string PacketReader::OriginText() const
 {
-    return core::FormatFtnAddress(m_origin_zone, m_header.orig_net, m_header.orig_node, 0);
+    // A point writing a 2+ header may put -1 into the origin net and its real net into the auxiliary net
+    // (FSC-0048); the address is that of its boss then.
+    std::uint16_t net = m_header.orig_net;
+    const bool two_plus = (m_kind == PacketKind::Fsc39 || m_kind == PacketKind::Fsc48) && (m_header.capability & 1);
+    if (net == kPointNet && two_plus && m_header.aux_net != 0)
+        net = m_header.aux_net;
+    return core::FormatFtnAddress(m_origin_zone, net, m_header.orig_node, 0);
 }
 
 PacketReader::Step PacketReader::Fail(PacketDamage damage)
@@ -314,6 +321,7 @@ PacketReader::Step PacketReader::Next(PacketMail& mail)
             if (!m_options.ignore_errors)
                 return Fail(fields[i].damage);
             values[i].resize(fields[i].limit);
+            mail.cut_fields.push_back(fields[i].damage);
         }
     }
     h.to.Set(values[0]);
