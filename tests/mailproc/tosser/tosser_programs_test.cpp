@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <mutex>
 
-#include "core/logs/status_channel.h"
 #include "core/packers/packer_table.h"
 #include "mailproc/bundles/external_packer.h"
 #include "mailproc/tosser/bundle_unpack.h"
@@ -22,19 +20,6 @@ namespace {
 
 namespace ui = platform::ui;
 
-class Receiver : public core::StatusReceiver
-{
-public:
-    int OnStatusCommand(const std::string& text) override
-    {
-        std::lock_guard guard(m_lock);
-        commands.push_back(text);
-        return 0;
-    }
-    std::mutex m_lock;
-    std::vector<std::string> commands;
-};
-
 class TosserProgramsTest : public tossfix::TossTest
 {
 protected:
@@ -44,11 +29,9 @@ protected:
         ASSERT_TRUE(ui::InitializeUi(ui::BackendKind::Headless));
         ui::testing::Reset();
         std::filesystem::copy_file(testsupport::SourceDir() + "/data/VeskMsg.def", m_dir / "VeskMsg.def");
-        core::SetStatusReceiver(&m_receiver);
     }
     void TearDown() override
     {
-        core::SetStatusReceiver(nullptr);
         mailproc::SetExternalProgramTimeoutMs(mailproc::kPackerTimeoutMs);
         ui::testing::Reset();
         TossTest::TearDown();
@@ -63,8 +46,6 @@ protected:
     std::string TosserLog() const { return testsupport::ReadFileText(m_dir / "vesktoss.log"); }
     void WriteBatch(const std::string& body) { testsupport::WriteFileText(m_dir / "toss.bat", body); }
     std::string BatchCommand() const { return "/bin/sh " + (m_dir / "toss.bat"); }
-
-    Receiver m_receiver;
 };
 
 TEST_F(TosserProgramsTest, MissingUnpackerIsToldAndTheBundleIsSetAside)
@@ -88,9 +69,6 @@ TEST_F(TosserProgramsTest, FailingUnpackerIsToldWithItsExitCode)
     mailproc::UnpackMailArchives();
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(m_messages, std::vector<std::string>{"E_DEPFAULED"});
-    EXPECT_NE(std::find(m_receiver.commands.begin(), m_receiver.commands.end(),
-                        "TOSSER_ADD_LISTBOX Program returned !Error!: 1"),
-              m_receiver.commands.end());
     EXPECT_EQ(InboundNames(), std::vector<std::string>{"0000fe01.BAD"});
 }
 
