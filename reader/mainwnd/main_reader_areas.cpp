@@ -10,6 +10,7 @@
 #include "core/costs/cost_log.h"
 #include "core/mail/mail_display.h"
 #include "core/mail/reader_marks.h"
+#include "core/mail/uu_collection.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
 #include "core/settings/settings_loaders.h"
@@ -461,6 +462,8 @@ int CMainReaderDlg::ShowSelectedMail()
         return 0;
     }
     const std::string text(buffer.data());
+    // 6. A part of a multipart posting being collected.
+    core::CollectShownMail(text);
     // 7. The display lines.
     const ReaderSwitches switches = CurrentReaderSwitches();
     BuildDisplayLines(text, switches.view_oem, m_text_lines);
