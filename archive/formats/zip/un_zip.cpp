@@ -47,7 +47,8 @@ void TUnZip::ExtractArchive(ArcHandle& archive, TArcStream* stream)
     m_header_list = std::make_unique<TUnBaseHeaderObj>();
     m_failed_entries = 0;
     try {
-        if (ZipFlags() == 16) {
+        // Only a local header found (by a scan or by its signature): no directory to trust.
+        if (ZipFlags() == kZipLocalFound) {
             if (ScanLocalHeaders(archive) > 0)
                 ExtractLocalList(archive, stream);
             // Without a usable directory the archive is damaged, however much of it could be read.
@@ -70,7 +71,7 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
     // The end record is the one of the last disk, read once that disk has been brought.
     const bool spanned = ArcType() == TArcType::atZipMV;
     ZipEndRecord end;
-    if (spanned && (ZipFlags() & 1) == 0 && !GetZipLastDisk(archive)) {
+    if (spanned && (ZipFlags() & kZipEndFound) == 0 && !GetZipLastDisk(archive)) {
         m_elapsed_timer.Resume();
         return 0;
     }

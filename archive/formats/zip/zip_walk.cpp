@@ -26,13 +26,13 @@ bool ZipWalk::StartUp(ArxelPass& pass)
 {
     TArxel& v = pass.viewer;
     const std::uint8_t flags = v.ZipFlags();
-    if ((flags & 0x19) != 0x19 && v.OnCorruptZipHeader) {
+    if ((flags & kZipAllFound) != kZipAllFound && v.OnCorruptZipHeader) {
         bool cancel = true;
         v.OnCorruptZipHeader(&v, flags, cancel);
         if (cancel)
             return false;
     }
-    m_central = (flags & 8) != 0 && (flags & 1) != 0 && flags != 16;
+    m_central = (flags & kZipDirectoryFound) == kZipDirectoryFound;
     if (m_central) {
         ZipEndRecord end;
         end.Read(v.EndRecord());
