@@ -7,6 +7,7 @@
 #include "archive/core/running_crc.h"
 #include "archive/engines/inflate/zip_decoder.h"
 #include "archive/formats/zip/zip_crypt.h"
+#include "archive/formats/zip/zip_names.h"
 
 namespace archive {
 
@@ -19,9 +20,9 @@ constexpr std::size_t kMaxNameLength = 255;
 
 TUnZip::TUnZip() = default;
 
-std::string TUnZip::ConvertName(const std::string& raw) const
+std::string TUnZip::ConvertName(const std::string& raw, std::uint16_t flags) const
 {
-    return OemToAnsiIf(raw, TranslateOemChar);
+    return ZipNameFromRecord(raw, flags, TranslateOemChar);
 }
 
 bool TUnZip::AddSelected(std::uint32_t attributes, std::uint32_t disk, std::uint32_t offset,
@@ -138,7 +139,7 @@ bool TUnZip::WalkCentralRecords(ArcHandle& archive, std::uint32_t offset, std::u
         }
         if (!ReadEntryName(archive, c.name_length, raw))
             return false;
-        m_entry_name = ConvertName(raw);
+        m_entry_name = ConvertName(raw, c.flags);
         if (!MatchesFileSpec(m_entry_name))
             continue;
         std::uint8_t sig[4];
@@ -211,7 +212,7 @@ std::int32_t TUnZip::ScanLocalHeaders(ArcHandle& archive)
         std::string raw;
         if (!ReadEntryName(archive, h.name_length, raw))
             break;
-        m_entry_name = ConvertName(raw);
+        m_entry_name = ConvertName(raw, h.flags);
         if (!m_entry_name.empty() && MatchesFileSpec(m_entry_name)) {
             AddSelected(0, 1, static_cast<std::uint32_t>(offset), nullptr, h.dos_time, h.packed_size, h.unpacked_size,
                         h.flags);
@@ -246,7 +247,7 @@ bool TUnZip::ReadLocalEntry(ArcHandle& archive, std::uint32_t offset, std::uint3
         ReportError(ArchiveFile(), ArcMsg::InconsistentLocalHeader);
         return false;
     }
-    name = ConvertName(raw);
+    name = ConvertName(raw, m_local.flags);
     return true;
 }
 

@@ -38,7 +38,7 @@ private:
                             CentralWalk& walk);
     bool AddSelected(std::uint32_t attributes, std::uint32_t disk, std::uint32_t offset, const std::uint8_t* central,
                      std::uint32_t dos_time, std::uint32_t packed, std::uint32_t unpacked, std::uint16_t flags);
-    std::string ConvertName(const std::string& raw) const;
+    std::string ConvertName(const std::string& raw, std::uint16_t flags) const;
     // Reads the local header at offset and its name, and skips its extra field; false (reported) when it does
     // not hold together or its data (packed_size, or the local header's own when 0) would run past the archive.
     bool ReadLocalEntry(ArcHandle& archive, std::uint32_t offset, std::uint32_t packed_size, std::string& name);

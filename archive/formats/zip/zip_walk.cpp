@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "archive/core/path_names.h"
+#include "archive/formats/zip/zip_names.h"
 #include "archive/formats/zip/zip_records.h"
 
 namespace archive {
@@ -68,7 +69,7 @@ WalkStep ZipWalk::CentralStep(ArxelPass& pass)
         return WalkStep::End;
     }
     TArxelEntry& e = pass.NewEntry();
-    e.name = OemToAnsiIf(raw, v.TranslateOemChar);
+    e.name = ZipNameFromRecord(raw, c.flags, v.TranslateOemChar);
     e.version_made_by = c.version_made_by;
     e.version_needed = c.version_needed;
     e.encrypted = (c.flags & 1) != 0;
@@ -109,7 +110,7 @@ WalkStep ZipWalk::LocalStep(ArxelPass& pass)
         return WalkStep::End;
     }
     TArxelEntry& e = pass.NewEntry();
-    e.name = OemToAnsiIf(raw, v.TranslateOemChar);
+    e.name = ZipNameFromRecord(raw, l.flags, v.TranslateOemChar);
     e.version_needed = l.version_needed;
     e.encrypted = (l.flags & 1) != 0;
     e.method = l.method;

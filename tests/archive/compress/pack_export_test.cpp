@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "archive/compress/pack_call.h"
+#include "platform/win/code_page.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 #include "zip_peers.h"
@@ -205,6 +207,35 @@ TEST(PackExport, AFileThatCannotBePackedMakesTheCallFail)
     EXPECT_EQ(CallPack(bundle, dir / "outbound/*.pkt"), 0);
     // What could be packed is in the bundle; the caller keeps every file.
     archive_test::ExpectPeersExtract(bundle, small);
+}
+
+TEST(PackExport, AnEntryNamedInUtf8IsMatchedAndMovedAsideUnderItsName)
+{
+    ASSERT_TRUE(testsupport::RequirePeer("python3"));
+    namespace pw = platform::win;
+    testsupport::TempDir dir;
+    // python's zipfile stores "caf\u00e9.pkt" as UTF-8 with bit 11 set.
+    const std::string bundle = dir / "bundle.zip";
+    const std::string script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
+                               "z.writestr('caf\\u00e9.pkt','the old packet')\nz.close()\n";
+    ASSERT_EQ(testsupport::RunPeer({"python3", "-c", script, bundle}).exit_code, 0);
+    // A new packet of that name with other contents: the old one moves to a free name beside it.
+    archive_test::WriteFiles(dir / "outbound", {{"caf\xC3\xA9.pkt", archive_test::Text("the new packet")}});
+    const pw::CodePagePair saved = pw::CurrentCodePages();
+    pw::SetCodePages({pw::CodePage::Cp437, pw::CodePage::Cp1252});
+    const std::string list = dir / "outbound/*.pkt";
+    const std::int32_t packed = archive::PackExport(bundle.c_str(), nullptr, "atZip", nullptr, list.c_str());
+    pw::SetCodePages(saved);
+    EXPECT_EQ(packed, 1);
+    const auto fields = archive_test::ReadFields(bundle);
+    ASSERT_TRUE(fields.ok) << fields.error;
+    ASSERT_EQ(fields.entries.size(), 2u);
+    // python names them in CP437: the old entry keeps its UTF-8 flag, the new one is OEM as we write it.
+    EXPECT_EQ(fields.entries[0].name, "caf\x82"
+                                      "000.pkt");
+    EXPECT_EQ(fields.entries[0].flags & 0x800, 0x800u);
+    EXPECT_EQ(fields.entries[1].name, "caf\x82.pkt");
+    EXPECT_EQ(fields.entries[1].flags & 0x800, 0u);
 }
 
 TEST(PackExport, AFileThatIsNoBundleIsLeftAsItIs)
