@@ -237,6 +237,20 @@ TEST(UnPackCall, NamesFlaggedUtf8AreReadAsUtf8)
     }
 }
 
+TEST(UnPackCall, ANameWithALineFeedIsRefusedInTheListFileAsInExtraction)
+{
+    UnPackFn unpack = LoadUnPack();
+    ASSERT_NE(unpack, nullptr);
+    testsupport::TempDir tmp;
+    const std::string zip = MakeZip(tmp / "lf.zip", {"ok.pkt", "two\nlines.pkt"});
+    const std::string list = tmp / "list.txt";
+    EXPECT_EQ(unpack(zip.c_str(), (tmp / "none").c_str(), nullptr, list.c_str(), "*", "O"), 22);
+    EXPECT_EQ(testsupport::ReadFileText(list), "ok.pkt\r\n");
+    const std::string out = tmp / "out";
+    EXPECT_EQ(unpack(zip.c_str(), out.c_str(), nullptr, nullptr, "*", "O"), 22);
+    EXPECT_EQ(ListFiles(out), std::vector<std::string>{"ok.pkt"});
+}
+
 TEST(UnPackCall, AFullDiskFailsTheCall)
 {
     testsupport::TempDir tmp;
