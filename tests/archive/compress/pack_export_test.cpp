@@ -193,20 +193,34 @@ TEST(PackExport, AnEntryOfTheSameNameSizeAndTimeStandsForAFileOnlyWithItsContent
     }
 }
 
-TEST(PackExport, AFileThatCannotBePackedMakesTheCallFail)
+TEST(PackExport, AFileThatCannotBePackedLeavesTheBundleAsItWas)
 {
-    testsupport::TempDir dir;
-    const Files small = {{"0000ab01.pkt", archive_test::Text("small packet")}};
-    archive_test::WriteFiles(dir / "outbound", small);
-    {
-        // 3 GB (sparse): beyond what a ZIP entry of this library takes.
-        std::ofstream big(dir / "outbound/0000ab02.pkt", std::ios::binary);
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "into an existing bundle" : "into a new bundle");
+        testsupport::TempDir dir;
+        const std::string bundle = dir / "out/bundle.zip";
+        Bytes before;
+        if (existing) {
+            archive_test::WriteFiles(dir / "old", Packets());
+            ASSERT_EQ(CallPack(bundle, dir / "old/*.pkt"), 3);
+            before = testsupport::ReadFileBytes(bundle);
+        }
+        archive_test::WriteFiles(dir / "outbound", {{"0000ab11.pkt", archive_test::Text("small packet")}});
+        {
+            // 4.5 GiB (sparse): beyond what a ZIP entry of this library takes.
+            std::ofstream big(dir / "outbound/0000ab12.pkt", std::ios::binary);
+        }
+        fs::resize_file(dir / "outbound/0000ab12.pkt", 9ull << 29);
+        EXPECT_EQ(CallPack(bundle, dir / "outbound/*.pkt"), 0);
+        // The bundle is the one before the call, byte for byte, or there is none; no temporary file is left.
+        if (existing) {
+            EXPECT_TRUE(testsupport::ReadFileBytes(bundle) == before);
+            EXPECT_EQ(archive_test::ReadTree(dir / "out").size(), 1u);
+        } else {
+            EXPECT_FALSE(fs::exists(bundle));
+            EXPECT_TRUE(archive_test::ReadTree(dir / "out").empty());
+        }
     }
-    fs::resize_file(dir / "outbound/0000ab02.pkt", 3ull << 30);
-    const std::string bundle = dir / "bundle.zip";
-    EXPECT_EQ(CallPack(bundle, dir / "outbound/*.pkt"), 0);
-    // What could be packed is in the bundle; the caller keeps every file.
-    archive_test::ExpectPeersExtract(bundle, small);
 }
 
 TEST(PackExport, AnEntryNamedInUtf8IsMatchedAndMovedAsideUnderItsName)
