@@ -223,6 +223,23 @@ TEST(PackExport, AFileThatCannotBePackedLeavesTheBundleAsItWas)
     }
 }
 
+TEST(PackExport, ABundleInANewFolderBelowTheCurrentOneGetsItsFolder)
+{
+    testsupport::TempDir dir;
+    archive_test::WriteFiles(dir / "outbound", Packets());
+    const std::string packets = dir / "outbound/*.pkt";
+    const fs::path saved = fs::current_path();
+    fs::current_path(dir.Path());
+    // A folder of one part, and one of two letters.
+    const std::int32_t one_part = CallPack("newdir/b.zip", packets);
+    const std::int32_t two_letters = CallPack("ab/c.zip", packets);
+    fs::current_path(saved);
+    EXPECT_EQ(one_part, 3);
+    EXPECT_EQ(two_letters, 3);
+    archive_test::ExpectPeersExtract(dir / "newdir/b.zip", Packets());
+    archive_test::ExpectPeersExtract(dir / "ab/c.zip", Packets());
+}
+
 TEST(PackExport, AnEntryNamedInUtf8IsMatchedAndMovedAsideUnderItsName)
 {
     ASSERT_TRUE(testsupport::RequirePeer("python3"));
