@@ -5,6 +5,7 @@
 #include "core/catalog/show_message.h"
 #include "core/mail/reader_marks.h"
 #include "core/mail/reader_state.h"
+#include "core/mail/uu_collection.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
 #include "core/sound/sound_events.h"
@@ -112,6 +113,8 @@ int ShownMail::Show(int row, int number)
         return 0;
     }
     const std::string text(buffer.data());
+    // A part of a multipart posting being collected.
+    core::CollectShownMail(text);
     // The display lines.
     const ReaderSwitches switches = CurrentReaderSwitches();
     BuildDisplayLines(text, switches.view_oem, m_lines);

@@ -9,9 +9,11 @@
 #include <thread>
 
 #include "core/dialogs/help_topic.h"
+#include "core/dialogs/notices.h"
 #include "core/lang/ui_language.h"
 #include "core/logs/status_channel.h"
 #include "core/mail/reader_state.h"
+#include "core/mail/uu_collection.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
 #include "core/settings/profile_settings.h"
@@ -795,4 +797,38 @@ TEST_F(MainWindowTest, HelpOpensThePageOfTheMainScreenOrSaysThatNoneIsInstalled)
     });
     core::SetHelpTopicHook(nullptr);
     core::SetUiLanguage(core::kLangEnglish);
+}
+
+namespace {
+
+class RecordingNotices final : public core::NoticeWindows
+{
+public:
+    void ShowNotice(std::string_view text, int) override { shown.emplace_back(text); }
+    int AskTimedQuestion(std::string_view, int answer, int, std::string_view, std::string_view) override
+    {
+        return answer;
+    }
+    std::vector<std::string> shown;
+};
+
+}  // namespace
+
+// While a multiple selection collects a multipart posting, each mail shown is added to the collection file.
+TEST_F(MainWindowTest, ShownMailsGoToTheCollectionFileWhileItCollects)
+{
+    RecordingNotices notices;
+    Run([&](CMainReaderDlg& w) {
+        EXPECT_FALSE(std::filesystem::exists(m_dir / core::kMultipartUueName));  // shown before it collected
+        core::SetNoticeWindows(&notices);
+        core::SetMultipartCollecting(true);
+        Key(w, ui::key::Right);
+        Key(w, ui::key::Left);
+        core::SetMultipartCollecting(false);
+        Key(w, ui::key::Right);
+        core::SetNoticeWindows(nullptr);
+        w.SendCommand(ctl::kExit);
+    });
+    EXPECT_EQ(testsupport::ReadFileText(m_dir / core::kMultipartUueName), "third\n\nsecond\nline two\n\n");
+    EXPECT_EQ(notices.shown, (std::vector<std::string>{"Mail proceeded", "Mail proceeded"}));
 }
