@@ -6,8 +6,8 @@
 #include "app/point_app.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt_backend.h"
-#include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
+#include "platform/win/program_folders.h"
 
 int main(int argc, char** argv)
 {
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         arguments.push_back(platform::win::FromSystemName(argv[i]));
     int code = 0;
     {
-        app::CPointApp application(std::move(arguments), platform::win::ProgramDirectory());
+        app::CPointApp application(std::move(arguments), platform::win::ProgramDataDirectory());
         (void)application.InitInstance();
         code = application.ExitInstance();
     }

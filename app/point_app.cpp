@@ -37,8 +37,8 @@ platform::win::OpenMode ReadMode(platform::win::FileShare share, platform::win::
 
 }  // namespace
 
-CPointApp::CPointApp(std::vector<std::string> arguments, std::string program_directory, MainWindowRunner main_window)
-    : m_arguments(std::move(arguments)), m_program_directory(std::move(program_directory)),
+CPointApp::CPointApp(std::vector<std::string> arguments, std::string shipped_directory, MainWindowRunner main_window)
+    : m_arguments(std::move(arguments)), m_shipped_directory(std::move(shipped_directory)),
       m_main_window(main_window ? std::move(main_window) : MainWindowRunner(reader::RunMainWindow))
 {
 }
@@ -49,7 +49,7 @@ bool CPointApp::InitInstance()
     // through the nodelist's look-up.
     core::SetMessageReporter(&core::CatalogBoxes());
     core::SetNodeLookupService(&mailproc::NodelistLookupService());
-    m_data_directory = ChooseDataDirectory(m_arguments, m_program_directory, platform::win::GetCurrentDirectory());
+    m_data_directory = ChooseDataDirectory(m_arguments, DefaultDataDirectory(), platform::win::GetCurrentDirectory());
     (void)platform::win::CreateDirectoryPath(m_data_directory);
     if (!SettleProfile())
         return false;
@@ -61,7 +61,7 @@ bool CPointApp::InitInstance()
     m_saved_directory = platform::win::GetCurrentDirectory();
     m_directory_changed = platform::win::SetCurrentDirectory(m_data_directory);
     // The catalog and the language file come with the program; the user's own copies are kept.
-    (void)core::CopyMissingShippedFiles(m_program_directory, core::BasePath());
+    (void)core::CopyMissingShippedFiles(m_shipped_directory, core::BasePath());
 
     if (NeedsQuickSetup() && !RunQuickSetup()) {
         RestoreDirectory();

@@ -18,8 +18,9 @@ using MainWindowRunner = std::function<int(const std::vector<std::string>&)>;
 class CPointApp
 {
 public:
-    // arguments: the words behind the program name; program_directory: the folder of the program file.
-    CPointApp(std::vector<std::string> arguments, std::string program_directory, MainWindowRunner main_window = {});
+    // arguments: the words behind the program name; shipped_directory: the folder of the data files that come
+    // with the program (platform::win::ProgramDataDirectory).
+    CPointApp(std::vector<std::string> arguments, std::string shipped_directory, MainWindowRunner main_window = {});
 
     // Runs the whole start-up and, when it succeeds, the main window; false always (the process ends after it).
     bool InitInstance();
@@ -39,7 +40,7 @@ private:
     void RestoreDirectory();
 
     std::vector<std::string> m_arguments;
-    std::string m_program_directory;
+    std::string m_shipped_directory;
     MainWindowRunner m_main_window;
     std::string m_data_directory;
     std::string m_saved_directory;

@@ -8,8 +8,8 @@
 #include "app/point_app.h"
 #include "platform/ui/application.h"
 #include "platform/ui/testing.h"
-#include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
+#include "platform/win/program_folders.h"
 
 int main(int argc, char** argv)
 {
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(platform::win::FromSystemName(argv[i]));
-    app::CPointApp application(std::move(arguments), platform::win::ProgramDirectory(),
+    app::CPointApp application(std::move(arguments), platform::win::ProgramDataDirectory(),
                                [](const std::vector<std::string>&) {
                                    std::printf("MAIN WINDOW\n");
                                    return 1;
