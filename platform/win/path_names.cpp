@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/win/code_page.h"
@@ -130,6 +131,25 @@ std::string SystemPath(std::string_view path)
     if (IsPathSeparator(path.back()) && (out.empty() || out.back() != '/'))
         out += '/';
     return out;
+}
+
+bool IsSpelledFolderName(std::string_view ansi, CodePage page)
+{
+    for (char c : ansi) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if (b < 0x20 || c == '?' || c == '*')
+            return false;
+        // The tables give a byte the page leaves undefined as the control character of the same value.
+        if (b >= 0x80 && b < 0xA0 && ByteToUnicode(b, page) == b)
+            return false;
+    }
+    return true;
+}
+
+bool CanSpellSystemName(std::string_view system_name, CodePage page)
+{
+    const std::string ansi = FromUtf8(system_name, page);
+    return ToUtf8(ansi, page) == system_name && IsSpelledFolderName(ansi, page);
 }
 
 bool MakeChildPath(std::string_view folder, std::string_view name, std::string& out)
