@@ -51,6 +51,8 @@ public:
     virtual ~Backend() = default;
     virtual BaseUnits DialogBaseUnits() = 0;
     virtual Rect Desktop() = 0;
+    // The work area of the screen that holds the most of the rectangle (the primary screen's when none does).
+    virtual Rect WorkAreaOf(const Rect& screen_rect) = 0;
     // Null when the backend has no windows.
     virtual std::unique_ptr<WindowPeer> CreatePeer(Dialog& dialog, Dialog* parent, bool modal) = 0;
     virtual int MessageBox(std::string_view text, std::string_view caption, unsigned style) = 0;

@@ -103,6 +103,8 @@ public:
     std::string Caption() const;
     Rect WindowRect() const;  // screen pixels
     void MoveWindow(const Rect& screen_rect, bool repaint = true);
+    // Moves and sizes the window to a remembered frame, fitted onto the screen that holds the most of it.
+    void RestoreWindowRect(const Rect& screen_rect);
     Rect ClientRect() const;  // {0, 0, width, height}
     void CenterWindow();      // on the desktop
     WindowPlacement GetWindowPlacement() const;
@@ -198,7 +200,13 @@ public:
     const std::vector<ControlState>& Controls() const { return m_controls; }
     std::vector<ControlState>& MutableControls() { return m_controls; }
     WindowPeer* Peer() const { return m_peer.get(); }
-    void PeerMoved(const Rect& window_rect, Size client);  // the user moved or sized the window
+    // What the window's frame takes around the client area, as the backend knows it now. A window the
+    // program placed keeps its frame rectangle and its client area gets what the frame leaves; a window still
+    // where its template put it keeps its client size and its frame grows or shrinks around it.
+    // True when the client area or the frame changed.
+    bool PeerFrame(const Margins& margins);
+    // The user or the window manager moved or sized the window; `margins` as the window has them now.
+    void PeerMoved(const Rect& window_rect, const Margins& margins);
     void PeerFocus(int id) { m_focus = id; }
     void PeerVisible(bool visible) { m_visible = visible; }
 
@@ -210,6 +218,8 @@ private:
     ControlState& ControlOrDummy(int id);
     const ControlState& ControlOrDummy(int id) const;
     void SetRadioInGroup(int id);
+    Size ClientOfFrame() const;
+    void CenterFrame();
     void DefaultCommand(int id);
 
     DialogTemplate m_template;
@@ -219,8 +229,10 @@ private:
     mutable ControlState m_dummy;
 
     std::string m_caption;
-    Rect m_window_rect;
+    Rect m_window_rect;  // the frame, in screen pixels
     Size m_client;
+    Margins m_margins;            // m_window_rect less these is the client area
+    bool m_frame_placed = false;  // the frame was set (moved or sized) rather than derived from the template
     bool m_visible = false;
     bool m_created = false;
     bool m_modal = false;

@@ -89,6 +89,22 @@ void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items, Dialog& dialo
     }
 }
 
+// The frame of the last window of each kind whose frame the platform reported: a new window is placed with it
+// until its own frame is known (a window manager adds the frame only once the window is shown).
+enum class FrameKind { Dialog, Tool, None };
+Margins& LearnedMargins(FrameKind kind)
+{
+    static Margins learned[3];
+    return learned[static_cast<int>(kind)];
+}
+
+FrameKind FrameKindOf(unsigned style)
+{
+    if (style & (dialog_style::NoCaption | dialog_style::Popup))
+        return FrameKind::None;
+    return (style & dialog_style::ToolWindow) ? FrameKind::Tool : FrameKind::Dialog;
+}
+
 }  // namespace
 
 void ClientWidget::paintEvent(QPaintEvent*)
@@ -226,6 +242,12 @@ QtWindowPeer::QtWindowPeer(Dialog& dialog, Dialog* parent, bool modal, BaseUnits
     SyncWindow(window_what::Caption | window_what::Menu | window_what::Rect | window_what::Icon);
     if (!(s & dialog_style::Resizable))
         m_top->setFixedSize(m_top->size());
+    // The native window now: a platform that knows the frame before the window is shown reports it, and every
+    // later move places the frame.
+    (void)m_top->winId();
+    (void)NoteFrame();
+    if (m_dialog.PeerFrame(FrameMargins()))
+        PlaceClient();
     QObject::connect(&m_animation_timer, &QTimer::timeout, m_top, [this] { StepAnimations(); });
     m_animation_timer.start(100);
 }
@@ -292,6 +314,25 @@ void QtWindowPeer::SyncControl(int id, unsigned what)
     m_syncing = false;
 }
 
+Margins QtWindowPeer::FrameMargins() const
+{
+    const FrameKind kind = FrameKindOf(m_dialog.Template().style);
+    Margins m;
+    if (kind != FrameKind::None) {
+        const QRect frame = m_top->frameGeometry();
+        const QRect inner = m_top->geometry();
+        if (frame != inner) {
+            m = {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                 frame.bottom() - inner.bottom()};
+            LearnedMargins(kind) = m;
+        } else if (!m_frame_known) {
+            m = LearnedMargins(kind);
+        }
+    }
+    m.top += m_menu_bar ? m_menu_bar->sizeHint().height() : 0;
+    return m;
+}
+
 void QtWindowPeer::PlaceClient()
 {
     const int menu_height = m_menu_bar ? m_menu_bar->sizeHint().height() : 0;
@@ -301,10 +342,13 @@ void QtWindowPeer::PlaceClient()
     m_client->setGeometry(0, menu_height, client.Width(), client.Height());
     const Rect window = m_dialog.WindowRect();
     m_placing = true;
-    if (m_top->minimumSize() == m_top->maximumSize())
-        m_top->setFixedSize(client.Width(), client.Height() + menu_height);
-    else
-        m_top->resize(client.Width(), client.Height() + menu_height);
+    const QSize size(client.Width(), client.Height() + menu_height);
+    if (m_top->minimumSize() == m_top->maximumSize()) {
+        if (m_top->size() != size)
+            m_top->setFixedSize(size);
+    } else
+        m_top->resize(size);
+    // The position of the frame: the window manager puts the frame there also while its size is not known yet.
     m_top->move(window.left, window.top);
     m_placing = false;
 }
@@ -315,8 +359,10 @@ void QtWindowPeer::SyncWindow(unsigned what)
         return;
     if (what & window_what::Caption)
         m_top->setWindowTitle(FromAnsi(m_dialog.Caption()));
-    if (what & window_what::Menu)
+    if (what & window_what::Menu) {
         RebuildMenu();
+        m_dialog.PeerFrame(FrameMargins());
+    }
     if (what & window_what::Icon)
         m_top->setWindowIcon(m_dialog.Icon() ? QIcon(ResourcePixmap(m_dialog.Icon())) : QIcon());
     if (what & (window_what::Rect | window_what::Menu))
@@ -378,19 +424,38 @@ void QtWindowPeer::RebuildMenu()
     m_menu_bar->show();
 }
 
+bool QtWindowPeer::NoteFrame()
+{
+    if (!m_frame_known)
+        m_frame_known =
+            FrameKindOf(m_dialog.Template().style) == FrameKind::None || m_top->frameGeometry() != m_top->geometry();
+    return m_frame_known;
+}
+
 void QtWindowPeer::WindowGeometryChanged()
 {
     if (m_placing || !m_top)
         return;
-    const QRect frame = m_top->frameGeometry();
     const int menu_height = m_menu_bar ? m_menu_bar->sizeHint().height() : 0;
     const Size client{m_top->width(), std::max(0, m_top->height() - menu_height)};
     if (m_client)
         m_client->setGeometry(0, menu_height, client.width, client.height);
     if (m_menu_bar)
         m_menu_bar->setGeometry(0, 0, client.width, menu_height);
+    // Until the window has its frame, what the platform reports is the window manager at work, not the user:
+    // the program's placement stands.
+    const bool was_known = m_frame_known;
+    if (!NoteFrame())
+        return;
+    const Margins margins = FrameMargins();
+    if (!was_known && m_dialog.PeerFrame(margins)) {
+        // The frame came after the window was placed: the placement holds with the real frame around it.
+        PlaceClient();
+        return;
+    }
+    const QRect frame = m_top->frameGeometry();
     m_dialog.PeerMoved(Rect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()},
-                       client);
+                       margins);
 }
 
 void QtWindowPeer::StartTimer(int id, int milliseconds)

@@ -78,6 +78,11 @@ private:
     void CreateControls();
     void RebuildMenu();
     void PlaceClient();
+    // What the frame and the menu bar take around the client area: as the platform reports it once the window
+    // has its frame, before that as the last window of the same kind had it.
+    Margins FrameMargins() const;
+    // True once the platform has reported the window's own frame (at once for a window without one).
+    bool NoteFrame();
     void StepAnimations();
 
     Dialog& m_dialog;
@@ -92,6 +97,7 @@ private:
     bool m_end_requested = false;
     bool m_syncing = false;
     bool m_placing = false;
+    bool m_frame_known = false;  // the platform has reported this window's own frame
 };
 
 }  // namespace platform::ui::qt
