@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/common_dialogs.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/font_spec.h"
 #include "platform/ui/geometry.h"
@@ -43,6 +45,7 @@ public:
     virtual void RunModal(const std::function<void()>& script) = 0;
     virtual void EndModal() = 0;
     virtual bool SaveImage(const std::string& png_path) = 0;
+    virtual std::vector<ClippedText> ClippedTexts() = 0;
 };
 
 class Backend

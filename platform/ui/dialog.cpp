@@ -489,6 +489,11 @@ bool Dialog::SaveImage(const std::string& png_path) const
     return RunOnUiThread([&] { return m_peer && m_peer->SaveImage(png_path); });
 }
 
+std::vector<ClippedText> Dialog::ClippedTexts() const
+{
+    return RunOnUiThread([&] { return m_peer ? m_peer->ClippedTexts() : std::vector<ClippedText>(); });
+}
+
 void Dialog::SendNotify(int id, Notify notify)
 {
     RunOnUiThread([&] {

@@ -39,6 +39,16 @@ struct DrawItemInfo
     bool hot = false;  // the pointer is over the control
 };
 
+// A control whose text its window cannot show whole: what the text needs, in pixels, and what the control
+// leaves it (a word-wrapped static text needs its lines' height).
+struct ClippedText
+{
+    int control_id = 0;
+    std::string text;  // as the control holds it
+    Size needed;
+    Size available;
+};
+
 using Handler = std::function<void()>;
 using DrawItemHandler = std::function<void(Painter&, const DrawItemInfo&)>;
 using ToolTipProvider = std::function<std::string(int control_id)>;
@@ -129,6 +139,9 @@ public:
     std::string ToolTipText(int control_id) const;
     // Renders the window as a PNG file (a backend with windows only); false otherwise.
     bool SaveImage(const std::string& png_path) const;
+    // The static texts, buttons, check boxes, radio buttons and frame titles whose text the window cuts, as
+    // its fonts draw them (a backend with windows only; empty otherwise).
+    std::vector<ClippedText> ClippedTexts() const;
 
     // ---- controls by id (an unknown id is ignored and reads as empty)
     bool HasControl(int id) const;

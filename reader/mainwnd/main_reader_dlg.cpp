@@ -23,6 +23,7 @@
 #include "platform/ui/images.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/painter.h"
+#include "platform/ui/template_registry.h"
 #include "platform/ui/text_metrics.h"
 #include "platform/win/file_system.h"
 #include "reader/mainwnd/toolbar_images.h"
@@ -43,6 +44,7 @@ constexpr const char* kAreaDefaultsFile = "areadef.cfg";
 // The controls that Localize translates under the dialog key, in the order of the language table's block.
 const int kTranslatedIds[] = {ctl::kFromLabel,  ctl::kToLabel,     ctl::kSubjectLabel,
                               ctl::kAttributes, ctl::kHiddenLines, ctl::kDeleted};
+const platform::ui::TemplateRegistration kRegistration{&CMainReaderDlg::Template, kTranslatedIds};
 
 // The toolbar's icon buttons (the two-state buttons A, H and D carry letters).
 const int kToolbarButtons[] = {ctl::kAutoSave,  ctl::kPreviousMail,   ctl::kNextMail,      ctl::kSearch,

@@ -16,6 +16,7 @@
 #include "platform/ui/qt/qt_controls.h"
 #include "platform/ui/qt/qt_painter.h"
 #include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/qt_text_fit.h"
 #include "platform/ui/testing.h"
 
 namespace platform::ui::qt {
@@ -282,6 +283,7 @@ void QtWindowPeer::CreateControls()
         if (c.kind == Kind::GroupBox)
             w->lower();
         m_widgets[c.id] = w;
+        m_control_widgets.push_back(w);
     }
     m_syncing = false;
 }
@@ -533,6 +535,17 @@ bool QtWindowPeer::SaveImage(const std::string& png_path)
     p.drawPixmap(1, bar, client);
     p.end();
     return framed.save(QString::fromStdString(png_path), "PNG");
+}
+
+std::vector<ClippedText> QtWindowPeer::ClippedTexts()
+{
+    std::vector<ClippedText> clipped;
+    const auto& controls = m_dialog.Controls();
+    for (std::size_t i = 0; i < controls.size() && i < m_control_widgets.size(); ++i) {
+        if (auto clip = TextClipOf(m_control_widgets[i], controls[i]))
+            clipped.push_back(*clip);
+    }
+    return clipped;
 }
 
 }  // namespace platform::ui::qt

@@ -64,6 +64,7 @@ public:
     void RunModal(const std::function<void()>& script) override;
     void EndModal() override;
     bool SaveImage(const std::string& png_path) override;
+    std::vector<ClippedText> ClippedTexts() override;
 
     Dialog& Owner() { return m_dialog; }
     QWidget* Top() const { return m_top; }
@@ -91,6 +92,7 @@ private:
     ClientWidget* m_client = nullptr;
     QMenuBar* m_menu_bar = nullptr;
     std::map<int, QWidget*> m_widgets;
+    std::vector<QWidget*> m_control_widgets;  // one per control, in the dialog's order (ids may repeat)
     std::map<int, std::unique_ptr<QTimer>> m_timers;
     QTimer m_animation_timer;
     QEventLoop* m_loop = nullptr;
