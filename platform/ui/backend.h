@@ -31,6 +31,7 @@ constexpr unsigned Repaint = 1u << 5;
 constexpr unsigned ToolTips = 1u << 6;
 constexpr unsigned DefaultButton = 1u << 7;
 constexpr unsigned Icon = 1u << 8;
+constexpr unsigned State = 1u << 9;  // maximised or not
 }  // namespace window_what
 
 class WindowPeer

@@ -60,6 +60,7 @@ void Dialog::BuildState()
         Rect{0, 0, m_client.width, m_client.height}.Offset(origin.left + client.left, origin.top + client.top);
     if (m_template.style & dialog_style::CenterOnDesktop)
         CenterFrame();
+    m_maximized = false;
     m_focus = 0;
     m_ended = false;
     m_result = -1;
@@ -368,8 +369,8 @@ WindowPlacement Dialog::GetWindowPlacement() const
 {
     return RunOnUiThread([&] {
         WindowPlacement p;
-        p.show_cmd = m_iconic ? kShowMinimized : kShowNormal;
-        p.normal = m_window_rect;
+        p.show_cmd = m_iconic ? kShowMinimized : m_maximized ? kShowMaximized : kShowNormal;
+        p.normal = (m_iconic || m_maximized) ? m_normal_rect : m_window_rect;
         return p;
     });
 }
@@ -377,9 +378,29 @@ WindowPlacement Dialog::GetWindowPlacement() const
 void Dialog::SetWindowPlacement(const WindowPlacement& placement)
 {
     RunOnUiThread([&] {
+        m_maximized = false;
+        MirrorWindow(window_what::State);
         RestoreWindowRect(placement.normal);
+        m_normal_rect = m_window_rect;
         m_iconic = placement.show_cmd == kShowMinimized;
+        m_maximized = placement.show_cmd == kShowMaximized;
+        MirrorWindow(window_what::State);
     });
+}
+
+bool Dialog::IsZoomed() const
+{
+    return RunOnUiThread([&] { return m_maximized; });
+}
+
+void Dialog::PeerState(bool iconic, bool maximized, const Rect& normal)
+{
+    // Only a change from the normal state tells where the window was; a state the program set keeps the frame
+    // that it was placed with.
+    if (!m_iconic && !m_maximized && (iconic || maximized) && normal.Width() > 0 && normal.Height() > 0)
+        m_normal_rect = normal;
+    m_iconic = iconic;
+    m_maximized = maximized;
 }
 
 bool Dialog::IsIconic() const

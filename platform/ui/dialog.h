@@ -120,6 +120,7 @@ public:
     WindowPlacement GetWindowPlacement() const;
     void SetWindowPlacement(const WindowPlacement& placement);
     bool IsIconic() const;
+    bool IsZoomed() const;                // maximised
     void Invalidate(int control_id = 0);  // 0: the whole client area
     // The window's icon (big and small) by image resource id; 0 for none.
     void SetIcon(int image_id);
@@ -220,6 +221,8 @@ public:
     bool PeerFrame(const Margins& margins);
     // The user or the window manager moved or sized the window; `margins` as the window has them now.
     void PeerMoved(const Rect& window_rect, const Margins& margins);
+    // The window was minimised, maximised or restored; `normal` is where the platform says it was before.
+    void PeerState(bool iconic, bool maximized, const Rect& normal);
     void PeerFocus(int id) { m_focus = id; }
     void PeerVisible(bool visible) { m_visible = visible; }
 
@@ -251,6 +254,8 @@ private:
     bool m_modal = false;
     bool m_ended = false;
     bool m_iconic = false;
+    bool m_maximized = false;
+    Rect m_normal_rect;  // the frame while minimised or maximised: where it comes back when restored
     int m_result = -1;
     int m_focus = 0;
     int m_default_button = 0;

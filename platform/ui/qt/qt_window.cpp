@@ -142,6 +142,13 @@ void TopWidget::moveEvent(QMoveEvent* event)
         m_peer->WindowGeometryChanged();
 }
 
+void TopWidget::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (m_peer && event->type() == QEvent::WindowStateChange)
+        m_peer->WindowStateChanged();
+}
+
 bool TopWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_peer)
@@ -369,6 +376,10 @@ void QtWindowPeer::SyncWindow(unsigned what)
         m_top->setWindowIcon(m_dialog.Icon() ? QIcon(ResourcePixmap(m_dialog.Icon())) : QIcon());
     if (what & (window_what::Rect | window_what::Menu))
         PlaceClient();
+    if (what & window_what::State) {
+        const Qt::WindowStates states = m_top->windowState() & ~Qt::WindowMaximized;
+        m_top->setWindowState(m_dialog.IsZoomed() ? states | Qt::WindowMaximized : states);
+    }
     if (what & window_what::Visible) {
         const bool visible = m_dialog.IsWindowVisible() || m_dialog.IsModal();
         if (visible && !m_top->isVisible())
@@ -450,7 +461,8 @@ void QtWindowPeer::WindowGeometryChanged()
     if (!NoteFrame())
         return;
     const Margins margins = FrameMargins();
-    if (!was_known && m_dialog.PeerFrame(margins)) {
+    const bool normal = !(m_top->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    if (!was_known && m_dialog.PeerFrame(margins) && normal) {
         // The frame came after the window was placed: the placement holds with the real frame around it.
         PlaceClient();
         return;
@@ -458,6 +470,19 @@ void QtWindowPeer::WindowGeometryChanged()
     const QRect frame = m_top->frameGeometry();
     m_dialog.PeerMoved(Rect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()},
                        margins);
+}
+
+void QtWindowPeer::WindowStateChanged()
+{
+    if (!m_top)
+        return;
+    // Where the window comes back when restored: its normal geometry with the frame around it.
+    const Margins m = FrameMargins();
+    const int menu_height = m_menu_bar ? m_menu_bar->sizeHint().height() : 0;
+    const QRect n = m_top->normalGeometry();
+    const Rect normal{n.left() - m.left, n.top() - (m.top - menu_height), n.left() + n.width() + m.right,
+                      n.top() + n.height() + m.bottom};
+    m_dialog.PeerState(m_top->isMinimized(), m_top->isMaximized(), normal);
 }
 
 void QtWindowPeer::StartTimer(int id, int milliseconds)

@@ -44,6 +44,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void reject() override {}  // Escape is handled by the dialog's key handling
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -73,6 +74,7 @@ public:
     // The control id of a widget (or of the control it belongs to); 0 when none.
     int ControlIdOf(QObject* object) const;
     void WindowGeometryChanged();
+    void WindowStateChanged();
     void WatchWidget(QWidget* widget);
 
 private:

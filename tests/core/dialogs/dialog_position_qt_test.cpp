@@ -1,6 +1,7 @@
 // Remembered window places through the Qt backend offscreen, whose windows have a frame: each start gives back
 // the frame that the last one saved, in the dialogs' five-number form and in the main window's eleven-number
-// placement, and a place that does not fit the screen comes back on it.
+// placement (a maximised window maximised again, over its normal frame), and a place that does not fit the
+// screen comes back on it.
 #include "core/dialogs/dialog_position.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,30 @@ TEST_F(DialogPositionQt, APlaceBeyondTheScreenComesBackOnIt)
         fixed.DestroyWindow();
         const auto [fixed_frame, fixed_client] = Run(form, 0);
         EXPECT_EQ(fixed_frame, size.Offset(desk.left - size.left, desk.top - size.top));
+    }
+}
+
+TEST_F(DialogPositionQt, AMaximizedWindowComesBackMaximizedOverItsNormalFrame)
+{
+    const ui::Rect desk = ui::DesktopRect();
+    ui::WindowPlacement placement;
+    placement.show_cmd = ui::kShowMaximized;
+    placement.normal = {desk.left + 50, desk.top + 40, desk.left + 450, desk.top + 340};
+    std::string saved = ui::FormatPlacement(placement);
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE(start);
+        ui::Dialog d(Window(ui::dialog_style::Resizable | ui::dialog_style::MaximizeBox));
+        d.Create();
+        ui::WindowPlacement p;
+        ASSERT_TRUE(ui::ParsePlacement(saved, p));
+        d.SetWindowPlacement(p);
+        d.ShowWindow(true);
+        ui::ProcessUiEvents();
+        EXPECT_TRUE(d.IsZoomed());
+        EXPECT_GT(d.WindowRect().Width(), placement.normal.Width());  // it fills the screen
+        EXPECT_EQ(d.GetWindowPlacement(), placement);
+        saved = ui::FormatPlacement(d.GetWindowPlacement());
+        d.DestroyWindow();
     }
 }
 
