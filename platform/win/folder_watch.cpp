@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace platform::win {
 
 namespace {
 
+constexpr std::size_t kLongestNotice = sizeof(inotify_event) + NAME_MAX + 1;
 constexpr std::uint32_t kWatchMask =
     IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_ONLYDIR | IN_EXCL_UNLINK;
 
@@ -65,6 +67,10 @@ void FolderWatcher::Drain(const std::function<void(int, FolderNotice, std::strin
             else if (event.mask & (IN_DELETE | IN_MOVED_FROM))
                 sink(event.wd, FolderNotice::Removed, name_view);
         }
+        // A read hands over every waiting notice that fits: room left for the longest one means none waited
+        // beyond it (one that comes now is taken at the next look).
+        if (static_cast<std::size_t>(n) + kLongestNotice <= sizeof buffer)
+            return;
     }
 }
 
