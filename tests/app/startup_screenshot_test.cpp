@@ -1,6 +1,6 @@
-// A station set up in Russian on a desktop whose locale is C.UTF-8, drawn by the Qt backend off screen: the quick
-// setup once Russian is chosen, "My System" with the station's name and code pages, and the main window on an
-// echo area of CP866 mails. PNG files in the build's "screenshots" folder for a person to look at.
+// A station set up in Russian on desktops whose locale is C.UTF-8 or en_US.UTF-8, drawn by the Qt backend off
+// screen: the quick setup once Russian is chosen, "My System" with the station's name and code pages, and the main
+// window on an echo area of CP866 mails. PNG files in the build's "screenshots" folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,7 +40,7 @@ std::string Oem(const char* utf8)
     return pw::FromUtf8(utf8, pw::CodePage::Cp866);
 }
 
-class StartupScreenshot : public testsupport::QtScreenTest
+class StartupScreenshot : public testsupport::QtScreenTest, public ::testing::WithParamInterface<const char*>
 {
 protected:
     void SetUp() override
@@ -50,6 +50,8 @@ protected:
             return;
         m_start = pw::GetCurrentDirectory();
         m_data = m_dir / "station";
+        m_locale = GetParam();
+        m_shot_prefix = std::string("startup_") + (m_locale == "C.UTF-8" ? "c" : "en_us") + "_locale_";
     }
     void TearDown() override
     {
@@ -58,12 +60,12 @@ protected:
         QtScreenTest::TearDown();
     }
 
-    // A new process on a C.UTF-8 desktop: the locale's pages until the station's are read.
+    // A new process on the desktop: the locale's pages until the station's are read.
     void Start(const std::function<void()>& while_running)
     {
         unsetenv("LC_ALL");
         unsetenv("LC_MESSAGES");
-        setenv("LANG", "C.UTF-8", 1);
+        setenv("LANG", m_locale.c_str(), 1);
         pw::SetCodePages(pw::DefaultCodePages());
         bool ran = false;
         app::CPointApp application({"-d", m_data}, testsupport::BinaryDir() + "/bin",
@@ -89,15 +91,17 @@ protected:
         EXPECT_GT(height, min_height);
         const auto shots = fs::path(testsupport::BinaryDir()) / "screenshots";
         fs::create_directories(shots);
-        fs::copy_file(png, shots / name, fs::copy_options::overwrite_existing);
+        fs::copy_file(png, shots / (m_shot_prefix + name), fs::copy_options::overwrite_existing);
     }
 
     testsupport::TempDir m_dir;
     std::string m_data;
     std::string m_start;
+    std::string m_locale;
+    std::string m_shot_prefix;
 };
 
-TEST_F(StartupScreenshot, RussianStationOnACDesktop)
+TEST_P(StartupScreenshot, RussianStationOnAWesternDesktop)
 {
     const std::string setup_png = m_dir / "setup.png";
     ui::testing::ExpectDialog("IDD_QUICK_SETUP", [&](ui::Dialog& d) {
@@ -115,7 +119,7 @@ TEST_F(StartupScreenshot, RussianStationOnACDesktop)
         d.Click(ui::kIdOk);
     });
     Start({});
-    Keep(setup_png, "startup_c_locale_quick_setup_ru.png", 400, 300);
+    Keep(setup_png, "quick_setup_ru.png", 400, 300);
 
     // An echo area of Russian mails in CP866, as they come in from the net.
     fixture::Area echo = fixture::MakeArea("RU.FIDOGUIDE", "00000002");
@@ -160,8 +164,11 @@ TEST_F(StartupScreenshot, RussianStationOnACDesktop)
         });
         EXPECT_EQ(window.DoModal(), ui::kIdCancel);
     });
-    Keep(station_png, "startup_c_locale_station_ru.png", 400, 300);
-    Keep(main_png, "startup_c_locale_main_window_ru.png", 600, 400);
+    Keep(station_png, "station_ru.png", 400, 300);
+    Keep(main_png, "main_window_ru.png", 600, 400);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, StartupScreenshot, ::testing::Values("C.UTF-8", "en_US.UTF-8"),
+                         [](const auto& info) { return std::string(info.param) == "C.UTF-8" ? "C" : "EnUs"; });
 
 }  // namespace
