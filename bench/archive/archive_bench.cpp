@@ -295,8 +295,7 @@ int main(int argc, char** argv)
     if (flat_entries > 0) {
         std::printf("\n");
         char line[64];
-        std::snprintf(line, sizeof line, ", flat UnPack ours/unzip %.2f (<= 2)",
-                      FlatRatio(flat_entries, dir, probe));
+        std::snprintf(line, sizeof line, ", flat UnPack ours/unzip %.2f (<= 2)", FlatRatio(flat_entries, dir, probe));
         flat = line;
     }
     fs::remove_all(dir);
