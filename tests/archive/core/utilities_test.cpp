@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "archive/core/crc_tables.h"
 #include "archive/core/dos_time.h"
@@ -52,6 +53,29 @@ TEST(Crc, KnownVectors)
     std::uint16_t c16 = 0;
     Crc16Update(reinterpret_cast<const std::uint8_t*>(text), 9, c16);
     EXPECT_EQ(c16, 0xBB3D);  // CRC-16/ARC
+}
+
+TEST(Crc, LongBuffersGiveTheByteByByteRegister)
+{
+    // The long path folds sixteen bytes at a time where the processor can; every length and start must end
+    // on the register the table gives one byte at a time.
+    std::vector<std::uint8_t> data(70000);
+    std::uint32_t seed = 1;
+    for (auto& b : data) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(seed >> 16);
+    }
+    for (std::size_t start : {0, 1, 7, 15}) {
+        for (std::size_t length : {0, 63, 64, 255, 256, 257, 271, 319, 320, 1000, 4111, 69984}) {
+            SCOPED_TRACE(testing::Message() << start << "+" << length);
+            std::uint32_t want = 0xFFFFFFFFu;
+            for (std::size_t i = 0; i < length; ++i)
+                want = Crc32Byte(data[start + i], want);
+            std::uint32_t got = 0xFFFFFFFFu;
+            Crc32Update(data.data() + start, length, got);
+            EXPECT_EQ(got, want);
+        }
+    }
 }
 
 TEST(DosToDateTime, FallbackAndValues)
