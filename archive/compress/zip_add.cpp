@@ -22,13 +22,15 @@ constexpr std::int64_t kLargestFile = 0x7FFFFFFF;
 }  // namespace
 
 // The engine's view of the component: reads keep the entry's CRC-32, writes go through the encrypting
-// writer (on a copy, since the cipher works in place and the engine still needs its window).
+// writer. The engine's small writes are gathered into larger ones (the cipher runs over the bytes in the same
+// order either way), on a copy, since the cipher works in place and the engine still needs its window.
 class ZipDeflateChannel : public DeflateChannel
 {
 public:
     ZipDeflateChannel(TZip& zip, ArcHandle source, ArcHandle archive, bool encrypt)
         : m_zip(zip), m_source(source), m_archive(archive), m_encrypt(encrypt)
     {
+        m_pending.reserve(kGather);
     }
     std::size_t ReadSource(std::uint8_t* buffer, std::size_t count) override
     {
@@ -38,20 +40,32 @@ public:
     }
     void WriteArchive(const std::uint8_t* buffer, std::size_t count) override
     {
-        m_copy.assign(buffer, buffer + count);
-        (void)m_zip.m_encrypt_write(m_archive, nullptr, 1, count, 0, m_encrypt, m_copy.data());
+        m_pending.insert(m_pending.end(), buffer, buffer + count);
+        if (m_pending.size() >= kGather)
+            Finish();
     }
     void ReportProgress(std::int64_t done, std::int64_t total) override
     {
         m_zip.Progress(done, total, m_zip.m_total_unpacked);
     }
+    // Writes what is gathered; after the engine's last write the entry's data is then all in the archive.
+    void Finish()
+    {
+        if (m_pending.empty())
+            return;
+        const std::size_t n = m_pending.size();
+        (void)m_zip.m_encrypt_write(m_archive, nullptr, 1, n, 0, m_encrypt, m_pending.data());
+        m_pending.clear();
+    }
 
 private:
+    static constexpr std::size_t kGather = 65536;
+
     TZip& m_zip;
     ArcHandle m_source;
     ArcHandle m_archive;
     bool m_encrypt;
-    std::vector<std::uint8_t> m_copy;
+    std::vector<std::uint8_t> m_pending;
 };
 
 DeflateOutcome TZip::DeflateFile(ArcHandle source, ArcHandle archive, bool encrypt, std::int64_t size)
@@ -64,6 +78,7 @@ DeflateOutcome TZip::DeflateFile(ArcHandle source, ArcHandle archive, bool encry
     job.method = &m_local.method;
     job.cancel = m_cancel_ref;
     const DeflateOutcome outcome = archive::DeflateFile(channel, job);
+    channel.Finish();
     m_compressed_size = job.compressed_size;
     m_file_left = job.bytes_to_read;
     return outcome;
