@@ -103,6 +103,22 @@ std::unique_ptr<DeflatedAhead> DeflateAhead::Take(std::size_t index)
     return result;
 }
 
+void DeflateAhead::DropBefore(std::size_t index)
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    while (!m_jobs.empty() && m_jobs.begin()->first < index) {
+        auto it = m_jobs.begin();
+        const auto queued = std::find(m_queue.begin(), m_queue.end(), it->first);
+        if (queued != m_queue.end()) {
+            m_queue.erase(queued);
+            (void)CloseFile(it->second.file);
+        } else {
+            m_done.wait(lock, [&] { return it->second.done; });
+        }
+        m_jobs.erase(it);
+    }
+}
+
 void DeflateAhead::Work()
 {
     std::unique_lock<std::mutex> lock(m_lock);

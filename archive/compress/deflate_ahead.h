@@ -53,6 +53,8 @@ public:
     void Start(std::size_t index, ArcHandle file, std::int64_t size);
     // Waits for the job of index and hands its result over; null when no job was started for it.
     std::unique_ptr<DeflatedAhead> Take(std::size_t index);
+    // Drops the jobs of the entries before index, which went by without taking them.
+    void DropBefore(std::size_t index);
 
 private:
     struct Job

@@ -297,6 +297,7 @@ void TZip::StartAhead(std::size_t index)
     }
     if (m_ahead->Workers() == 0)
         return;
+    m_ahead->DropBefore(index);
     const std::size_t waiting = 2 * m_ahead->Workers();
     while (m_ahead_next < m_entries.size() && m_ahead->Pending() < waiting) {
         const std::size_t j = m_ahead_next++;
