@@ -64,6 +64,12 @@ std::size_t DeflateAhead::Pending() const
     return m_jobs.size();
 }
 
+std::int64_t DeflateAhead::PendingBytes() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_pending_bytes;
+}
+
 bool DeflateAhead::Has(std::size_t index) const
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -77,6 +83,7 @@ void DeflateAhead::Start(std::size_t index, ArcHandle file, std::int64_t size)
         Job& job = m_jobs[index];
         job.file = file;
         job.size = size;
+        m_pending_bytes += size;
         Run(job);
         job.done = true;
         return;
@@ -86,6 +93,7 @@ void DeflateAhead::Start(std::size_t index, ArcHandle file, std::int64_t size)
         Job& job = m_jobs[index];
         job.file = file;
         job.size = size;
+        m_pending_bytes += size;
         m_queue.push_back(index);
     }
     m_wake.notify_one();
@@ -99,6 +107,7 @@ std::unique_ptr<DeflatedAhead> DeflateAhead::Take(std::size_t index)
         return nullptr;
     m_done.wait(lock, [&] { return it->second.done; });
     std::unique_ptr<DeflatedAhead> result = std::move(it->second.result);
+    m_pending_bytes -= it->second.size;
     m_jobs.erase(it);
     return result;
 }
@@ -115,6 +124,7 @@ void DeflateAhead::DropBefore(std::size_t index)
         } else {
             m_done.wait(lock, [&] { return it->second.done; });
         }
+        m_pending_bytes -= it->second.size;
         m_jobs.erase(it);
     }
 }

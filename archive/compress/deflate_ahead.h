@@ -36,6 +36,9 @@ class DeflateAhead
 public:
     // Files larger than this are deflated by the compressor itself, so that memory stays bounded.
     static constexpr std::int64_t kLargestFile = 8 << 20;
+    // How far the compressor starts jobs ahead of the file it writes.
+    static constexpr std::size_t kMostWaiting = 64;
+    static constexpr std::int64_t kMostWaitingBytes = 24 << 20;
 
     // No workers on a machine with a single processor: Workers() is then 0 and nothing is started.
     explicit DeflateAhead(int level);
@@ -45,8 +48,9 @@ public:
     DeflateAhead& operator=(const DeflateAhead&) = delete;
 
     unsigned Workers() const { return static_cast<unsigned>(m_threads.size()); }
-    // Jobs started and not taken yet.
+    // Jobs started and not taken yet, and the bytes of their files.
     std::size_t Pending() const;
+    std::int64_t PendingBytes() const;
     bool Has(std::size_t index) const;
 
     // Deflates size bytes of the open file from its start; the job owns the handle and closes it.
@@ -74,6 +78,7 @@ private:
     std::condition_variable m_done;  // a job finished
     std::map<std::size_t, Job> m_jobs;
     std::deque<std::size_t> m_queue;
+    std::int64_t m_pending_bytes = 0;
     bool m_stop = false;
     std::vector<std::thread> m_threads;
 };

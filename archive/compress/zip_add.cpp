@@ -298,8 +298,10 @@ void TZip::StartAhead(std::size_t index)
     if (m_ahead->Workers() == 0)
         return;
     m_ahead->DropBefore(index);
-    const std::size_t waiting = 2 * m_ahead->Workers();
-    while (m_ahead_next < m_entries.size() && m_ahead->Pending() < waiting) {
+    // Far enough ahead that one large file does not leave the workers idle behind it; the bytes waiting
+    // bound the memory.
+    while (m_ahead_next < m_entries.size() && m_ahead->Pending() < DeflateAhead::kMostWaiting &&
+           m_ahead->PendingBytes() < DeflateAhead::kMostWaitingBytes) {
         const std::size_t j = m_ahead_next++;
         const TCompListItem& item = m_entries[j];
         const TCompEntry& e = *item.entry;

@@ -1,5 +1,6 @@
 // Deflate encoder against zip and gzip in the same run: on 20 MB of mail-like text and 20 MB of random
-// bytes, compressed size and time at levels 1, 6 and 9, and the ratios of ours to theirs.
+// bytes, compressed size and time at levels 1, 6 and 9, and the ratios of ours to theirs (to zip's on the last
+// line). The engine runs in process here; bench/archive/archive_bench measures Pack as a process.
 //
 // Run: build with -DVESK_BENCH=ON, then build/<dir>/bin/deflate_bench [size in MB]
 
@@ -160,6 +161,9 @@ void Row(const char* who, int level, const Measure& m, std::size_t input)
                 static_cast<double>(input) / 1e6 / m.seconds);
 }
 
+// The ratios of every corpus and level, for the last line.
+std::string g_summary;
+
 void Corpus(const char* name, const Bytes& data, const std::string& dir)
 {
     const std::string input = dir + "/" + name;
@@ -176,6 +180,10 @@ void Corpus(const char* name, const Bytes& data, const std::string& dir)
         std::printf("  ratio ours/zip -%d: size %.4f, time %.2f;  ours/gzip -%d: size %.4f, time %.2f\n\n", level,
                     static_cast<double>(ours.size) / static_cast<double>(zip.size), ours.seconds / zip.seconds, level,
                     static_cast<double>(ours.size) / static_cast<double>(gzip.size), ours.seconds / gzip.seconds);
+        char item[96];
+        std::snprintf(item, sizeof item, "%s%s -%d size %.4f time %.2f", g_summary.empty() ? "" : ", ", name, level,
+                      static_cast<double>(ours.size) / static_cast<double>(zip.size), ours.seconds / zip.seconds);
+        g_summary += item;
     }
 }
 
@@ -196,5 +204,6 @@ int main(int argc, char** argv)
     Corpus("mail.txt", bench::MailCorpus(mb << 20, 1), dir);
     Corpus("random.bin", bench::RandomCorpus(mb << 20, 2), dir);
     std::filesystem::remove_all(dir);
+    std::printf("ratios ours/zip: %s\n", g_summary.c_str());
     return 0;
 }
