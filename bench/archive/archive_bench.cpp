@@ -6,9 +6,6 @@
 // Run: build with -DVESK_BENCH=ON, then build/<dir>/bin/archive_bench [corpus MB (200)] [flat entries (0)]
 // The last line holds the ratios.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,8 +23,7 @@
 #include "archive/engines/inflate/zip_decoder.h"
 #include "bench/archive/mail_corpus.h"
 #include "bench/archive/mixed_corpus.h"
-
-extern char** environ;
+#include "bench/archive/run_program.h"
 
 namespace {
 
@@ -44,28 +40,12 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Runs a program from an argument vector (stdin and stdout from and to files when given) and returns its wall
-// time in seconds; exits the benchmark when it fails.
+// Runs a program (stdin and stdout from and to files when given) and returns its wall time in seconds; ends
+// the benchmark when it fails.
 double Run(const std::vector<std::string>& argv, const std::string& in = "", const std::string& out = "/dev/null")
 {
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!in.empty())
-        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const auto t0 = Clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (rc == 0)
-        waitpid(pid, &status, 0);
-    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    double seconds = 0;
+    if (!bench::RunProgram(argv, in, out, seconds)) {
         std::fprintf(stderr, "archive_bench: %s failed\n", argv[0].c_str());
         std::exit(1);
     }

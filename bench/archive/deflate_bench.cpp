@@ -4,9 +4,6 @@
 //
 // Run: build with -DVESK_BENCH=ON, then build/<dir>/bin/deflate_bench [size in MB]
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,8 +17,7 @@
 
 #include "archive/engines/deflate/deflate_channel.h"
 #include "bench/archive/mail_corpus.h"
-
-extern char** environ;
+#include "bench/archive/run_program.h"
 
 namespace {
 
@@ -71,27 +67,10 @@ Measure Ours(const Bytes& data, int level)
     return m;
 }
 
-// Runs a program from an argument vector, stdout to a file when given; false when it fails.
+// Runs a program, stdout to a file when given; false when it fails.
 bool Run(const std::vector<std::string>& argv, const std::string& stdout_path, double& seconds)
 {
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!stdout_path.empty())
-        posix_spawn_file_actions_addopen(&actions, 1, stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const auto t0 = Clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
-        return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return bench::RunProgram(argv, "", stdout_path, seconds);
 }
 
 std::uint32_t U32(const Bytes& b, std::size_t at)
