@@ -303,12 +303,14 @@ bool ForceDirs(const std::string& path)
     if (path.empty())
         throw E_RAISE(ArcMsg::UnableToCreateDir);
     const std::string p = RemoveBackslash(path);
-    if (p.size() < 3 || IsDirectory(p))
+    // The root and a drive ("C:") are there; any other name, however short, is a folder to make.
+    if (p.empty() || (p.size() == 2 && p[1] == ':') || IsDirectory(p))
         return true;
     const std::string parent = ExtractFilePath(p);
-    if (parent == p || parent.empty())
+    if (parent == p)
         return true;
-    if (!ForceDirs(parent))
+    // A relative folder of one part lies in the current folder, which exists.
+    if (!parent.empty() && !ForceDirs(parent))
         return false;
     const pw::FileError e = pw::CreateDirectory(p);
     return e == pw::FileError::None || (e == pw::FileError::AlreadyExists && IsDirectory(p));

@@ -22,6 +22,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit_control.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 #include "platform/win/clock.h"
 #include "platform/win/file_system.h"
 
@@ -55,6 +56,7 @@ constexpr int kTranslated[] = {
     Dlg::kCancel,
     Dlg::kHelp,
 };
+const platform::ui::TemplateRegistration kRegistration{&CQuickSetupDlg::Template, kTranslated};
 
 constexpr const char* kPackerItems[] = {"PKZIP", "RAR", "ARJ", "LHARC"};
 constexpr int kComPorts = 8;

@@ -11,6 +11,7 @@
 #include "core/ui_helpers/choose_folder.h"
 #include "core/util/path_helpers.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
 
@@ -40,6 +41,7 @@ constexpr int kTranslated[] = {
     Dlg::kCancel,
     Dlg::kHelp,
 };
+const platform::ui::TemplateRegistration kRegistration{&CStationCfgDlg::Template, kTranslated};
 
 struct PersonalKey
 {
