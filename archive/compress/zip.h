@@ -58,6 +58,8 @@ public:
     DeflateOutcome DeflateFile(ArcHandle source, ArcHandle archive, bool encrypt, std::int64_t size);
 
 protected:
+    // The base's run, with the workers of this run only: made at its first file, gone when it ends.
+    void DoCompress() override;
     bool ReadFirstHeader(std::string& name, ArcHandle archive, bool central) override;
     std::uint32_t GetLocalHeaderSize(bool flag) override;
     bool CompressFile(ArcHandle archive, std::size_t index) override;
@@ -114,7 +116,6 @@ private:
     SpanMedia* m_media;
     std::unique_ptr<DeflateAhead> m_ahead;  // the run's workers, made at its first file
     std::size_t m_ahead_next = 0;           // the first entry not looked at for them yet
-    std::size_t m_ahead_last = 0;           // the entry compressed last, to tell a new run
 };
 
 }  // namespace archive

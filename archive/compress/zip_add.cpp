@@ -284,13 +284,23 @@ bool TZip::WriteDeflatedAhead(ArcHandle archive, DeflatedAhead& ahead, std::int6
     return true;
 }
 
+void TZip::DoCompress()
+{
+    // Whatever way the run ends, its jobs end with it: none is ever taken for an entry of another run.
+    struct EndOfRun
+    {
+        std::unique_ptr<DeflateAhead>& ahead;
+        ~EndOfRun() { ahead.reset(); }
+    } end_of_run{m_ahead};
+    m_ahead.reset();
+    TCompBase::DoCompress();
+}
+
 void TZip::StartAhead(std::size_t index)
 {
-    if (m_ahead && index <= m_ahead_last)
-        m_ahead.reset();  // a new run
-    m_ahead_last = index;
     if (!m_ahead) {
-        if (!Password.empty() || CompressMethod() != TCompressMethod::cmDeflate)
+        // A run of one file, or one that encrypts or stores, has nothing for workers.
+        if (index + 1 >= m_entries.size() || !Password.empty() || CompressMethod() != TCompressMethod::cmDeflate)
             return;
         m_ahead = std::make_unique<DeflateAhead>(m_compression_level);
         m_ahead_next = index + 1;
@@ -351,7 +361,6 @@ bool TZip::CompressFile(ArcHandle archive, std::size_t index)
     } catch (...) {
         (void)CloseFile(file);
         (void)TruncateFile(archive, entry_start);
-        m_ahead.reset();
         throw;
     }
     (void)CloseFile(file);

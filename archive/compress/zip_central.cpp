@@ -1,7 +1,6 @@
 // The ZIP compressor: the central directory and end record, the report of what was added, and comments.
 #include "archive/compress/zip.h"
 
-#include "archive/compress/deflate_ahead.h"
 #include "archive/core/arc_error.h"
 #include "archive/core/path_names.h"
 
@@ -55,7 +54,6 @@ void TZip::WriteDirectory(ArcHandle archive)
 
 void TZip::WriteCentralDirectory(ArcHandle new_archive, bool)
 {
-    m_ahead.reset();  // the files are all in; jobs of entries given up close their files
     if (m_entries.empty())
         return;
     if (!m_media->Refresh()) {
