@@ -3,10 +3,12 @@
 #include <cstring>
 #include <vector>
 
+#include "archive/core/arc_file.h"
 #include "archive/core/crc_tables.h"
 #include "archive/core/dos_time.h"
 #include "archive/core/path_names.h"
 #include "archive/core/wildcard.h"
+#include "tests/support/temp_dir.h"
 
 using namespace archive;
 
@@ -76,6 +78,56 @@ TEST(Crc, LongBuffersGiveTheByteByByteRegister)
             EXPECT_EQ(got, want);
         }
     }
+}
+
+TEST(ArcFile, ReadsAndSeeksOfAFileOpenedForReadingKeepItsPosition)
+{
+    // Such a file is read ahead of its position; every read and seek must still give the bytes and the
+    // position of the file itself.
+    testsupport::TempDir dir;
+    std::vector<std::uint8_t> data(30000);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    testsupport::WriteFileBytes(dir / "f", data);
+    const ArcHandle h = OpenInputFile(nullptr, dir / "f");
+    ASSERT_NE(h, kNoHandle);
+    struct Step
+    {
+        SeekFrom from;
+        std::int64_t distance;  // a seek first unless the distance is kNoSeek
+        std::size_t count;      // then a read of this many bytes
+        std::int64_t at;        // where the read starts
+        std::size_t got;        // bytes it gives
+    };
+    constexpr std::int64_t kNoSeek = 1 << 30;
+    const Step steps[] = {
+        {SeekFrom::Current, kNoSeek, 30, 0, 30},          // a small read fills the read-ahead
+        {SeekFrom::Current, -20, 5, 10, 5},               // back among the held bytes
+        {SeekFrom::Begin, 8000, 300, 8000, 300},          // over the end of the held bytes
+        {SeekFrom::Begin, 20000, 9000, 20000, 9000},      // far away, a large read
+        {SeekFrom::Current, kNoSeek, 5000, 29000, 1000},  // cut by the end of the file
+        {SeekFrom::End, -40, 100, 29960, 40},
+        {SeekFrom::Begin, 29990, 4, 29990, 4},
+        {SeekFrom::Begin, 100, 0, 100, 0},
+        {SeekFrom::Begin, 40000, 10, 40000, 0},  // past the end
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(testing::Message() << st.at << "+" << st.count);
+        if (st.distance != kNoSeek) {
+            ASSERT_TRUE(SeekFile(h, st.distance, st.from));
+        }
+        EXPECT_EQ(GetFilePos(h), st.at);
+        std::vector<std::uint8_t> buf(st.count + 1, 0);
+        ASSERT_EQ(ReadFile(h, buf.data(), st.count), st.got);
+        EXPECT_EQ(GetFilePos(h), st.at + static_cast<std::int64_t>(st.got));
+        for (std::size_t i = 0; i < st.got; ++i)
+            ASSERT_EQ(buf[i], data[static_cast<std::size_t>(st.at) + i]) << i;
+    }
+    EXPECT_FALSE(SeekFile(h, -1, SeekFrom::Begin));
+    std::vector<std::uint8_t> head(16);
+    ASSERT_TRUE(ReadAt(h, 16, head.data(), head.size()));
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), data.begin() + 16));
+    EXPECT_TRUE(CloseFile(h));
 }
 
 TEST(DosToDateTime, FallbackAndValues)
