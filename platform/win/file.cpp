@@ -150,7 +150,9 @@ FileError File::Open(std::string_view path, const OpenMode& mode)
     }
     m_fd = fd;
     m_share_fd = share_fd;
-    if (truncate && ftruncate(fd, 0) != 0) {
+    // An empty file is left alone: emptying it anyway would make the file system write it out at close.
+    struct stat now;
+    if (truncate && (fstat(fd, &now) != 0 || now.st_size != 0) && ftruncate(fd, 0) != 0) {
         const int e = errno;
         Close();
         return FileErrorFromErrno(e);
