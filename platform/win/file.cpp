@@ -132,7 +132,8 @@ FileError File::Open(std::string_view path, const OpenMode& mode)
         ::close(fd);
         return FileError::IsDirectory;
     }
-    // An empty file needs no emptying (a file just created is empty).
+    // An empty file needs no emptying (a file just created is empty); emptying it anyway would make the file
+    // system write it out at close.
     if (truncate && known && st.st_size == 0)
         truncate = false;
     // When the file is not readable to us at all the marks are left out (nobody else of ours can read it).
@@ -150,9 +151,7 @@ FileError File::Open(std::string_view path, const OpenMode& mode)
     }
     m_fd = fd;
     m_share_fd = share_fd;
-    // An empty file is left alone: emptying it anyway would make the file system write it out at close.
-    struct stat now;
-    if (truncate && (fstat(fd, &now) != 0 || now.st_size != 0) && ftruncate(fd, 0) != 0) {
+    if (truncate && ftruncate(fd, 0) != 0) {
         const int e = errno;
         Close();
         return FileErrorFromErrno(e);
