@@ -54,7 +54,7 @@ std::string ChooseDataDirectory(const std::vector<std::string>& words, std::stri
 
 std::string DefaultDataDirectory()
 {
-    return core::MakePath(platform::win::HomeDirectory(), "vesk");
+    return core::MakePath(platform::win::HomeSystemDirectory(), "vesk");
 }
 
 bool HasInitSwitch(const std::vector<std::string>& words)

@@ -17,8 +17,8 @@ std::optional<std::string> DataDirectorySwitch(const std::vector<std::string>& w
 // word is taken from the current directory at start, which start-up leaves.
 std::string ChooseDataDirectory(const std::vector<std::string>& words, std::string_view default_directory,
                                 std::string_view start_directory);
-// The data directory without a switch: "vesk" in the user's home folder (the program's own folder is not
-// writable once it is installed).
+// The data directory without a switch: "vesk" in the user's home folder, as the system names it (the program's
+// own folder is not writable once it is installed).
 std::string DefaultDataDirectory();
 // "-init" or "/init" is one of the words.
 bool HasInitSwitch(const std::vector<std::string>& words);

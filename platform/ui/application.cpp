@@ -5,6 +5,7 @@
 #include "platform/ui/backend.h"
 #include "platform/ui/headless_backend.h"
 #include "platform/ui/ui_thread.h"
+#include "platform/ui/window_placement.h"
 
 namespace platform::ui {
 
@@ -75,6 +76,12 @@ Dialog* MainWindow()
 Rect DesktopRect()
 {
     return RunOnUiThread([] { return CurrentBackend().Desktop(); });
+}
+
+Rect FitOnScreen(const Rect& frame, bool resizable)
+{
+    const Rect work = RunOnUiThread([&] { return CurrentBackend().WorkAreaOf(frame); });
+    return FitOnWorkArea(frame, work, resizable);
 }
 
 }  // namespace platform::ui

@@ -11,26 +11,31 @@
 
 namespace platform::win {
 
-std::string ProgramDataDirectory()
+std::string ProgramDataSystemDirectory()
 {
-    const std::string program = ProgramDirectory();
+    const std::string program = ProgramSystemDirectory();
     const std::filesystem::path installed =
-        (std::filesystem::path(SystemPath(program)) / VESK_INSTALLED_DATA_FROM_PROGRAM).lexically_normal();
+        (std::filesystem::path(program) / VESK_INSTALLED_DATA_FROM_PROGRAM).lexically_normal();
     std::error_code ec;
     if (!std::filesystem::is_directory(installed, ec))
         return program;
     std::string folder = installed.string();
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
-    return FromSystemName(folder);
+    return folder;
 }
 
-std::string HomeDirectory()
+std::string ProgramDataDirectory()
+{
+    return FromSystemName(ProgramDataSystemDirectory());
+}
+
+std::string HomeSystemDirectory()
 {
     if (const char* home = std::getenv("HOME"); home && *home)
-        return FromSystemName(home);
+        return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
-        return FromSystemName(entry->pw_dir);
+        return entry->pw_dir;
     return "/";
 }
 

@@ -8,6 +8,7 @@
 #include "app/point_app.h"
 #include "platform/ui/application.h"
 #include "platform/ui/testing.h"
+#include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
 #include "platform/win/program_folders.h"
 
@@ -17,8 +18,8 @@ int main(int argc, char** argv)
         return 2;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.push_back(platform::win::FromSystemName(argv[i]));
-    app::CPointApp application(std::move(arguments), platform::win::ProgramDataDirectory(),
+        arguments.push_back(argv[i]);
+    app::CPointApp application(std::move(arguments), platform::win::ProgramDataSystemDirectory(),
                                [](const std::vector<std::string>&) {
                                    std::printf("MAIN WINDOW\n");
                                    return 1;
