@@ -171,15 +171,16 @@ void DeleteEmptyFiles()
 
 void MoveToUtil(const std::string& name, const std::string& unpack_directory)
 {
-    if (name.empty())
+    if (name.empty() || pw::HasWildcards(name))
         return;
-    const std::string path = core::MakePath(core::InboundPath(), name);
-    if (!pw::IsFile(path))
+    // The file as it is named on the disk, which may differ in case from the boss line.
+    const std::vector<pw::FoundFile> found = Files(core::MakePath(core::InboundPath(), name));
+    if (found.empty())
         return;
+    const std::string path = core::MakePath(core::InboundPath(), found.front().name);
     Log("Found " + name + ", moving to UTIL-path");
     if (unpack_directory.empty() || !IsArchive(path)) {
-        if (pw::CopyFile(path, core::MakePath(core::UtilPath(), core::GetFileNamePart(name)), false) !=
-            pw::FileError::None)
+        if (pw::CopyFile(path, core::MakePath(core::UtilPath(), found.front().name), false) != pw::FileError::None)
             return;
     } else if (UnpackArchive(path, unpack_directory) != 1) {
         (void)core::ShowMessage("E_EXTFAD", path);

@@ -13,6 +13,7 @@
 #include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 #include "platform/win/folder_tree.h"
+#include "platform/win/path_names.h"
 
 namespace mailproc {
 
@@ -61,8 +62,11 @@ bool IsProtectedUnpackName(std::string_view name)
     return false;
 }
 
-int UnpackArchive(const std::string& archive, const std::string& target)
+int UnpackArchive(const std::string& archive_text, const std::string& target)
 {
+    // The unpacker gets the archive's name as it is on the disk.
+    const std::string archive =
+        pw::PathExists(archive_text) ? pw::FromSystemName(pw::SystemPath(archive_text)) : archive_text;
     const int row = DetectPacker(archive);
     if (row == kDetectCannotOpen)
         return 0;

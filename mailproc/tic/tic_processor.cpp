@@ -259,7 +259,7 @@ TicOutcome TicProcessor(const std::string& tic_path, const std::string& inbound,
     const std::string target = core::MakePath(folder, tic.file);
     if (!Inside(source, inbound))
         return Refuse(tic_path, tic.file + " lies outside the inbound");
-    if (pw::PathExists(target) && (pw::IsSymbolicLink(target) || !Inside(target, folder)))
+    if (pw::IsSymbolicLink(target) || (pw::PathExists(target) && !Inside(target, folder)))
         return Refuse(tic_path, target + " is no plain file of " + folder);
 
     const bool moved = !echo.keep;
