@@ -13,7 +13,7 @@
 #include "core/settings/base_paths.h"
 #include "core/util/path_helpers.h"
 #include "mailproc/bundles/external_packer.h"
-#include "mailproc/inbound/unpack_archive.h"
+#include "mailproc/bundles/unpack_archive.h"
 #include "mailproc/tic/tic_processor.h"
 #include "mailproc/tosser/inbound_lock.h"
 #include "platform/win/code_page.h"

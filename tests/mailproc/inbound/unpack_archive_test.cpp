@@ -1,6 +1,6 @@
 // Unpacking an archive for the post-processing: through a staging folder, plain files only, flat, replacing
 // what is there except the files an archive must never replace; the failures and their messages.
-#include "mailproc/inbound/unpack_archive.h"
+#include "mailproc/bundles/unpack_archive.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mailproc/inbound/unpack_archive.h"
+#include "mailproc/bundles/unpack_archive.h"
 
 #include <mutex>
 #include <vector>
