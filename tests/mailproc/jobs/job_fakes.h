@@ -2,6 +2,8 @@
 // Recorders for the job thread tests: the main window's side, the outbound queue, the call session, the
 // compiler and the script runner, each safe to call from the job threads while the test reads them.
 
+#include <sched.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <functional>
@@ -223,6 +225,7 @@ public:
     void CompileNodelists() override
     {
         m_events.Add("compile");
+        m_events.Add(sched_getscheduler(0) == SCHED_IDLE ? "compile at idle priority" : "compile at normal priority");
         if (gate)
             gate->Pass();
     }

@@ -156,6 +156,7 @@ TEST_F(Jobs, ASecondStartWhileAJobRunsStartsNothing)
         EXPECT_EQ(m_events.Count(c.start_sound), 2);
     }
     EXPECT_EQ(m_events.Count("compile"), 2);
+    EXPECT_EQ(m_events.Count("compile at idle priority"), 2);
     EXPECT_EQ(m_events.Count("script /a/b.vks"), 2);
     EXPECT_EQ(m_events.Count("script window off"), 2);
     EXPECT_TRUE(m_mutex.Lock(0));  // every job let the mutex go
