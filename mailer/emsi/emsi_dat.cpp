@@ -1,10 +1,11 @@
 #include "mailer/emsi/emsi_dat.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "core/address/address_text.h"
+#include "core/util/hex_number.h"
 #include "mailer/emsi/emsi_fields.h"
+#include "platform/win/code_page.h"
 
 namespace mailer {
 
@@ -14,17 +15,6 @@ namespace {
 // ones after a few optional pairs.
 constexpr std::size_t kMaxFields = 64;
 constexpr std::size_t kIdentItems = 4;
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 std::string IdentItem(std::string_view value)
 {
@@ -47,33 +37,6 @@ std::vector<std::string_view> Words(std::string_view text, std::size_t max_words
     return words;
 }
 
-// A hex number as sscanf's %X reads it: blanks first, then at least one digit; false when none.
-bool ScanHex(std::string_view text, std::size_t& i, std::uint64_t& value)
-{
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X'))
-        i += 2;
-    std::uint64_t v = 0;
-    std::size_t digits = 0;
-    while (i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i]))) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
-        v = (v << 4 | static_cast<std::uint64_t>(c <= '9' ? c - '0' : c - 'A' + 10)) & 0xFFFFFFFFu;
-        ++i;
-        ++digits;
-    }
-    value = v;
-    return digits > 0;
-}
-
-bool ScanLiteral(std::string_view text, std::size_t& i, std::string_view literal)
-{
-    if (text.substr(i, literal.size()) != literal)
-        return false;
-    i += literal.size();
-    return true;
-}
-
 }  // namespace
 
 std::string BuildEmsiDatData(const EmsiDatFields& f)
@@ -90,7 +53,7 @@ bool RemoteSessionData::HasCompatCode(std::string_view code) const
     std::string_view rest = compat_codes;
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');
-        if (EqualNoCase(rest.substr(0, comma), code))
+        if (platform::win::EqualsNoCaseAnsi(rest.substr(0, comma), code))
             return true;
         if (comma == std::string_view::npos)
             break;
@@ -106,7 +69,7 @@ bool RemoteSessionData::Refuses() const
     std::string_view rest = link_codes;
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');
-        if (EqualNoCase(rest.substr(0, comma), "HAT"))
+        if (platform::win::EqualsNoCaseAnsi(rest.substr(0, comma), "HAT"))
             return true;
         if (comma == std::string_view::npos)
             break;
@@ -148,7 +111,7 @@ RemoteSessionData ParseEmsiDat(std::string_view data)
             r.mailer += " " + field(n);
     }
     for (std::size_t n = 1; n < fields.size(); ++n) {
-        if (!EqualNoCase(fields[n - 1], "IDENT"))
+        if (!platform::win::EqualsNoCaseAnsi(fields[n - 1], "IDENT"))
             continue;
         const std::vector<std::string> items = SplitIdentItems(fields[n], kIdentItems);
         std::string* const targets[] = {&r.system_name, &r.location, &r.sysop, &r.phone};
@@ -164,15 +127,17 @@ std::uint64_t GetEmsiTraffic(std::string_view data)
     const std::size_t at = data.find("{TRAF}");
     if (at == std::string_view::npos)
         return 0;
-    std::size_t i = at + 6;
-    std::uint64_t netmail = 0, echomail = 0, files = 0;
-    if (!ScanLiteral(data, i, "{") || !ScanHex(data, i, netmail))
+    // "{TRAF}{netmail echomail}{MOH#}{files}", all hexadecimal.
+    const std::vector<std::string> f = SplitEmsiFields(data.substr(at), 4);
+    std::uint32_t netmail = 0, echomail = 0, files = 0;
+    if (f.size() < 2 || !core::ScanHex(f[1], netmail))
         return 0;
-    if (!ScanHex(data, i, echomail))
-        return netmail;
-    if (ScanLiteral(data, i, "}{MOH#}{"))
-        (void)ScanHex(data, i, files);
-    return netmail + echomail + files;
+    const std::size_t gap = f[1].find_first_of(" \t");
+    if (gap != std::string::npos)
+        (void)core::ScanHex(std::string_view(f[1]).substr(gap), echomail);
+    if (f.size() == 4 && f[2] == "MOH#")
+        (void)core::ScanHex(f[3], files);
+    return std::uint64_t{netmail} + echomail + files;
 }
 
 }  // namespace mailer

@@ -2,20 +2,11 @@
 
 #include <cstdio>
 
+#include "core/util/hex_number.h"
+
 namespace mailer {
 
 namespace {
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Items from open to close, a doubled close standing for one.
 std::vector<std::string> SplitDelimited(std::string_view text, char open, char close, std::size_t max_items)
@@ -76,8 +67,9 @@ std::string UnescapeEmsiBytes(std::string_view text)
         if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') {
             out += '\\';
             ++i;
-        } else if (text[i] == '\\' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        } else if (text[i] == '\\' && i + 2 < text.size() && core::HexDigitValue(text[i + 1]) >= 0 &&
+                   core::HexDigitValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(core::HexDigitValue(text[i + 1]) * 16 + core::HexDigitValue(text[i + 2]));
             i += 2;
         } else {
             out += text[i];

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/util/hex_number.h"
 #include "platform/serial/checksum.h"
 
 namespace mailer {
@@ -13,17 +14,6 @@ std::uint16_t Crc(std::string_view text, std::uint16_t crc = 0)
     for (char c : text)
         crc = platform::serial::Crc16Step(crc, static_cast<std::uint8_t>(c));
     return crc;
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -86,7 +76,7 @@ bool ParseHex4(std::string_view digits, std::uint16_t& value)
         return false;
     unsigned v = 0;
     for (char c : digits) {
-        const int d = HexValue(c);
+        const int d = core::HexDigitValue(c);
         if (d < 0)
             return false;
         v = v << 4 | static_cast<unsigned>(d);

@@ -1,9 +1,8 @@
 #include "mailer/emsi/emsi_password.h"
 
-#include <cctype>
-
 #include "core/address/address_text.h"
 #include "core/msgbase/boss_lookup.h"
+#include "platform/win/code_page.h"
 
 namespace mailer {
 
@@ -22,17 +21,6 @@ Address Parse(std::string_view text)
     Address a;
     (void)core::ParseAddress(text, a.zone, a.net, &a.node, &a.point);
     return a;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -55,7 +43,7 @@ PasswordVerdict CheckPresentedPassword(const RemoteSessionData& caller)
             const std::string password = core::BossLineField(line, kBossPassword);
             if (password.empty())
                 continue;
-            if (!EqualNoCase(password, caller.password)) {
+            if (!platform::win::EqualsNoCaseAnsi(password, caller.password)) {
                 v.refused = true;
                 v.refused_aka = aka;
                 v.session_password.clear();

@@ -48,6 +48,19 @@ std::shared_ptr<Line> LineOf(Port port)
     return t.slots[static_cast<std::size_t>(port)].line;
 }
 
+// Puts the line under the port and hands back what was there, to be closed outside the table's lock.
+std::shared_ptr<Line> ReplaceLine(Port port, std::shared_ptr<Line> line)
+{
+    PortTable& t = Table();
+    std::lock_guard guard(t.lock);
+    PortSlot& slot = t.slots[static_cast<std::size_t>(port)];
+    std::shared_ptr<Line> old = std::move(slot.line);
+    slot.line = std::move(line);
+    slot.error.clear();
+    slot.transfer_mode = 0;
+    return old;
+}
+
 std::string DefaultDevice(int com_number)
 {
     return "/dev/ttyS" + std::to_string(com_number - 1);
@@ -83,17 +96,8 @@ void SetPortOpener(PortOpener opener)
 
 void ComAttachLine(Port port, std::unique_ptr<Line> line)
 {
-    if (!InRange(port) || port == kIsdnPort)
-        return;
-    std::shared_ptr<Line> old;
-    {
-        PortTable& t = Table();
-        std::lock_guard guard(t.lock);
-        PortSlot& slot = t.slots[static_cast<std::size_t>(port)];
-        old = std::move(slot.line);
-        slot.line = std::move(line);
-        slot.error.clear();
-    }
+    if (InRange(port) && port != kIsdnPort)
+        (void)ReplaceLine(port, std::move(line));
 }
 
 std::string ComLastError(Port port)
@@ -147,14 +151,8 @@ bool ComSetLine(Port port, int baud, int data_bits, int stop_bits, char parity, 
 
 void ComClosePort(Port port)
 {
-    if (!InRange(port) || port == kIsdnPort)
-        return;
-    std::shared_ptr<Line> old;
-    PortTable& t = Table();
-    std::lock_guard guard(t.lock);
-    PortSlot& slot = t.slots[static_cast<std::size_t>(port)];
-    old = std::move(slot.line);
-    slot.transfer_mode = 0;
+    if (InRange(port) && port != kIsdnPort)
+        (void)ReplaceLine(port, nullptr);
 }
 
 bool ComPortValid(Port port)

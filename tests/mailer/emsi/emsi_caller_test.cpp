@@ -45,18 +45,14 @@ protected:
     // The answering side: EMSI_REQ for the first CR that comes, then the reaction to each packet.
     void Answerer(Reaction react)
     {
-        m_pair.SetScript(1, [this, react](ps::ScriptedPeer& peer, std::string_view arrived) {
-            if (!m_requested && arrived.find('\r') != std::string_view::npos) {
-                m_requested = true;
-                peer.Send(ShortPacket("EMSI_REQ"), 50);
-            }
-            m_heard.append(arrived);
-            for (const WirePacket& p : mailertest::TakePackets(m_heard)) {
+        mailertest::ScriptAnswerer(
+            m_pair, 1,
+            [this, react](ps::ScriptedPeer& peer, const WirePacket& p) {
                 m_packets.push_back(p);
                 if (react)
                     react(peer, p);
-            }
-        });
+            },
+            50);
     }
 
     mailer::EmsiResult Call(mailer::CallerHandshake options = {})
@@ -89,8 +85,6 @@ protected:
     }
 
     ps::LinePair m_pair;
-    std::string m_heard;
-    bool m_requested = false;
     std::vector<WirePacket> m_packets;
     mailer::RemoteSessionData m_remote;
 };
@@ -216,21 +210,12 @@ TEST_F(EmsiCallerTest, BrokenAnswersAreNakedAndTheGoodOneTaken)
         SCOPED_TRACE(c.name);
         ps::LinePair pair;
         ps::ComAttachLine(kPort, pair.TakeEnd(0));
-        std::string heard;
         int dats = 0, naks = 0;
-        bool asked = false;
-        pair.SetScript(1, [&](ps::ScriptedPeer& peer, std::string_view arrived) {
-            if (!asked && arrived.find('\r') != std::string_view::npos) {
-                asked = true;
-                peer.Send(ShortPacket("EMSI_REQ"));
-            }
-            heard.append(arrived);
-            for (const WirePacket& p : mailertest::TakePackets(heard)) {
-                if (p.name == "EMSI_DAT" && ++dats == 1)
-                    peer.Send(ShortPacket("EMSI_ACK") + c.first, 100);
-                if (p.name == "EMSI_NAK" && ++naks == 1)
-                    peer.Send(FrameDat(IfcicoAnswer()), 100);
-            }
+        mailertest::ScriptAnswerer(pair, 1, [&](ps::ScriptedPeer& peer, const WirePacket& p) {
+            if (p.name == "EMSI_DAT" && ++dats == 1)
+                peer.Send(ShortPacket("EMSI_ACK") + c.first, 100);
+            if (p.name == "EMSI_NAK" && ++naks == 1)
+                peer.Send(FrameDat(IfcicoAnswer()), 100);
         });
         mailer::CallerHandshake options;
         options.own_address = "2:999/1";
@@ -248,18 +233,9 @@ TEST_F(EmsiCallerTest, RefusalOfTheAnsweringSideIsTold)
         SCOPED_TRACE(password);
         ps::LinePair pair;
         ps::ComAttachLine(kPort, pair.TakeEnd(0));
-        std::string heard;
-        bool asked = false;
-        pair.SetScript(1, [&](ps::ScriptedPeer& peer, std::string_view arrived) {
-            if (!asked && arrived.find('\r') != std::string_view::npos) {
-                asked = true;
-                peer.Send(ShortPacket("EMSI_REQ"));
-            }
-            heard.append(arrived);
-            for (const WirePacket& p : mailertest::TakePackets(heard)) {
-                if (p.name == "EMSI_DAT")
-                    peer.Send(ShortPacket("EMSI_ACK") + FrameDat(IfcicoAnswer(password, link)), 100);
-            }
+        mailertest::ScriptAnswerer(pair, 1, [&](ps::ScriptedPeer& peer, const WirePacket& p) {
+            if (p.name == "EMSI_DAT")
+                peer.Send(ShortPacket("EMSI_ACK") + FrameDat(IfcicoAnswer(password, link)), 100);
         });
         mailer::EmsiLink line(kPort);
         EXPECT_EQ(mailer::RunCallingHandshake(line, {"WRONG", "2:999/1", false, false}, m_remote),

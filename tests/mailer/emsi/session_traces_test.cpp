@@ -34,20 +34,11 @@ protected:
     {
         ps::LinePair pair;
         ps::ComAttachLine(kPort, pair.TakeEnd(0));
-        std::string heard;
-        bool asked = false;
-        pair.SetScript(1, [&](ps::ScriptedPeer& peer, std::string_view arrived) {
-            if (!asked && arrived.find('\r') != std::string_view::npos) {
-                asked = true;
-                peer.Send(mailertest::ShortPacket("EMSI_REQ"));
-            }
-            heard.append(arrived);
-            for (const mailertest::WirePacket& p : mailertest::TakePackets(heard)) {
-                if (p.name == "EMSI_DAT")
-                    peer.Send(mailertest::ShortPacket("EMSI_ACK") +
-                                  mailertest::FrameDat(mailertest::IfcicoStyleDat("2:999/2", "HUSH", "RH1", "HYD")),
-                              100);
-            }
+        mailertest::ScriptAnswerer(pair, 1, [](ps::ScriptedPeer& peer, const mailertest::WirePacket& p) {
+            if (p.name == "EMSI_DAT")
+                peer.Send(mailertest::ShortPacket("EMSI_ACK") +
+                              mailertest::FrameDat(mailertest::IfcicoStyleDat("2:999/2", "HUSH", "RH1", "HYD")),
+                          100);
         });
         mailer::EmsiLink link(kPort);
         mailer::RemoteSessionData remote;

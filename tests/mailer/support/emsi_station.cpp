@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <memory>
 
 #include "core/logs/job_log.h"
 #include "core/logs/mailer_log.h"
@@ -125,6 +126,28 @@ std::vector<WirePacket> TakePackets(std::string& heard)
         }
         packets.push_back(std::move(p));
     }
+}
+
+void ScriptAnswerer(platform::serial::LinePair& pair, int side, PacketReaction react, int request_delay_ms)
+{
+    struct Heard
+    {
+        std::string text;
+        bool asked = false;
+    };
+    auto heard = std::make_shared<Heard>();
+    pair.SetScript(side,
+                   [heard, react, request_delay_ms](platform::serial::ScriptedPeer& peer, std::string_view arrived) {
+                       if (!heard->asked && arrived.find('\r') != std::string_view::npos) {
+                           heard->asked = true;
+                           peer.Send(ShortPacket("EMSI_REQ"), request_delay_ms);
+                       }
+                       heard->text.append(arrived);
+                       for (const WirePacket& p : TakePackets(heard->text)) {
+                           if (react)
+                               react(peer, p);
+                       }
+                   });
 }
 
 std::uint16_t BitwiseCrc16(std::string_view text)

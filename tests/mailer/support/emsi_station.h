@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/logs/status_channel.h"
+#include "platform/serial/line_pair.h"
 #include "tests/support/temp_dir.h"
 
 namespace mailertest {
@@ -60,6 +62,11 @@ struct WirePacket
 // Cuts the complete packets from the front of what was heard; bytes before a packet are dropped, an
 // incomplete packet at the end stays in the text.
 std::vector<WirePacket> TakePackets(std::string& heard);
+
+// Makes the side of the pair a scripted answering side: EMSI_REQ (after the delay) for the first CR that it
+// hears, then react() for each packet that it hears whole (react may be empty).
+using PacketReaction = std::function<void(platform::serial::ScriptedPeer&, const WirePacket&)>;
+void ScriptAnswerer(platform::serial::LinePair& pair, int side, PacketReaction react, int request_delay_ms = 0);
 
 // CRC-16/XMODEM bit by bit, and an EMSI_DAT framed with it.
 std::uint16_t BitwiseCrc16(std::string_view text);

@@ -138,6 +138,35 @@ protected:
         ASSERT_TRUE(peertest::WaitForPath(m_w / "ttyB", 10000));
     }
 
+    // ifcico answering on ttyB as its standard input and output; our calling side on ttyA.
+    void StartIfcicoAnswersUs(const std::string& password)
+    {
+        ASSERT_TRUE(m_ifcico.Start({{kIfcico, "-I", m_w / "B/config", "-x", "jk", "-r0"}, m_w / "ttyB", "", {}}));
+        ASSERT_TRUE(m_ours.Start(
+            {{Bin("emsi_tool"), "call", "--data", m_w / "us", "--device", m_w / "ttyA", "--address", "2:999/1",
+              "--password", password, "--lock-dir", m_w / "locks", "--report", m_w / "report.txt"},
+             "",
+             m_w / "ours.log",
+             {}}));
+    }
+
+    // The fake modem on ttyB, which hands the call to our answering side; ifcico dials on ttyA once it listens.
+    void StartIfcicoCallsUs()
+    {
+        ASSERT_TRUE(
+            m_ours.Start({{"python3", Bin("fakemodem.py"), fs::canonical(m_w / "ttyB").string(), "--", Bin("emsi_tool"),
+                           "answer", "--stdio", "--data", m_w / "us", "--report", m_w / "report.txt"},
+                          "",
+                          m_w / "ours.log",
+                          {{"FAKEMODEM_LOG", m_w / "fakemodem.log"}}}));
+        ASSERT_TRUE(peertest::WaitForText(m_w / "fakemodem.log", "ready\n", 10000));
+        ASSERT_TRUE(m_ifcico.Start({{kIfcico, "-I", m_w / "A/config", "-x", "jk", "-r1", "-l",
+                                     fs::canonical(m_w / "ttyA").string(), "-n", "0002", "f2.n999.z2.fidonet"},
+                                    "",
+                                    m_w / "ifcico.out",
+                                    {}}));
+    }
+
     // Waits for our side; the report and its exit code.
     int WaitForUs()
     {
@@ -160,13 +189,7 @@ TEST_F(IfcicoEmsi, IfcicoAnswersOurCall)
     WriteNode("B", "2:999/2", "password\t2:999/1 SECRET\n");
     WriteStation("");
     StartLine();
-    ASSERT_TRUE(m_ifcico.Start({{kIfcico, "-I", m_w / "B/config", "-x", "jk", "-r0"}, m_w / "ttyB", "", {}}));
-    ASSERT_TRUE(
-        m_ours.Start({{Bin("emsi_tool"), "call", "--data", m_w / "us", "--device", m_w / "ttyA", "--address", "2:999/1",
-                       "--password", "secret", "--lock-dir", m_w / "locks", "--report", m_w / "report.txt"},
-                      "",
-                      m_w / "ours.log",
-                      {}}));
+    StartIfcicoAnswersUs("secret");
     EXPECT_EQ(WaitForUs(), 0) << Output();
     m_ifcico.Stop();
 
@@ -188,13 +211,7 @@ TEST_F(IfcicoEmsi, IfcicoRefusesAWrongPassword)
     WriteNode("B", "2:999/2", "password\t2:999/1 SECRET\n");
     WriteStation("");
     StartLine();
-    ASSERT_TRUE(m_ifcico.Start({{kIfcico, "-I", m_w / "B/config", "-x", "jk", "-r0"}, m_w / "ttyB", "", {}}));
-    ASSERT_TRUE(
-        m_ours.Start({{Bin("emsi_tool"), "call", "--data", m_w / "us", "--device", m_w / "ttyA", "--address", "2:999/1",
-                       "--password", "GUESS", "--lock-dir", m_w / "locks", "--report", m_w / "report.txt"},
-                      "",
-                      m_w / "ours.log",
-                      {}}));
+    StartIfcicoAnswersUs("GUESS");
     EXPECT_EQ(WaitForUs(), 1) << Output();
     m_ifcico.Stop();
     EXPECT_NE(Report().find("result: refused\n"), std::string::npos) << Report();
@@ -207,18 +224,7 @@ TEST_F(IfcicoEmsi, IfcicoCallsUs)
     WriteNode("A", "2:999/1", "password\t2:999/2 secret\n");  // the case of a password does not matter
     WriteStation("SECRET");
     StartLine();
-    ASSERT_TRUE(
-        m_ours.Start({{"python3", Bin("fakemodem.py"), fs::canonical(m_w / "ttyB").string(), "--", Bin("emsi_tool"),
-                       "answer", "--stdio", "--data", m_w / "us", "--report", m_w / "report.txt"},
-                      "",
-                      m_w / "ours.log",
-                      {{"FAKEMODEM_LOG", m_w / "fakemodem.log"}}}));
-    ASSERT_TRUE(peertest::WaitForText(m_w / "fakemodem.log", "ready\n", 10000));
-    ASSERT_TRUE(m_ifcico.Start({{kIfcico, "-I", m_w / "A/config", "-x", "jk", "-r1", "-l",
-                                 fs::canonical(m_w / "ttyA").string(), "-n", "0002", "f2.n999.z2.fidonet"},
-                                "",
-                                m_w / "ifcico.out",
-                                {}}));
+    StartIfcicoCallsUs();
     EXPECT_EQ(WaitForUs(), 0) << Output();
     m_ifcico.Stop();
 
@@ -239,18 +245,7 @@ TEST_F(IfcicoEmsi, WeRefuseIfcicoWithAWrongPassword)
     WriteNode("A", "2:999/1", "password\t2:999/2 GUESS\n");
     WriteStation("SECRET");
     StartLine();
-    ASSERT_TRUE(
-        m_ours.Start({{"python3", Bin("fakemodem.py"), fs::canonical(m_w / "ttyB").string(), "--", Bin("emsi_tool"),
-                       "answer", "--stdio", "--data", m_w / "us", "--report", m_w / "report.txt"},
-                      "",
-                      m_w / "ours.log",
-                      {{"FAKEMODEM_LOG", m_w / "fakemodem.log"}}}));
-    ASSERT_TRUE(peertest::WaitForText(m_w / "fakemodem.log", "ready\n", 10000));
-    ASSERT_TRUE(m_ifcico.Start({{kIfcico, "-I", m_w / "A/config", "-x", "jk", "-r1", "-l",
-                                 fs::canonical(m_w / "ttyA").string(), "-n", "0002", "f2.n999.z2.fidonet"},
-                                "",
-                                m_w / "ifcico.out",
-                                {}}));
+    StartIfcicoCallsUs();
     EXPECT_EQ(WaitForUs(), 1) << Output();
     int code = 0;
     EXPECT_TRUE(m_ifcico.Wait(30000, code));  // it hangs up by itself
