@@ -27,20 +27,29 @@ constexpr ps::Port kPort = 30;
 // Calling: 1 s settling, 40 s for the request, 60 s for the exchange and one packet read past it.
 constexpr std::int64_t kLongestHandshakeMs = 130000;
 
-// A station of its own, its logs switched off so the rounds do not grow files.
+// A station of its own, its logs switched off so the rounds do not grow files; the folder goes at the end.
+struct FuzzStation
+{
+    FuzzStation()
+    {
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir + "/vesk.ini") << "[Common]\r\nSystemName=Fuzz\r\n[Logs]\r\nMailerLog=0\r\n"
+                                            "[Bosses]\r\nBoss0=B;2:999/2;;;2:999/1.1;SECRET\r\n";
+        core::SetProfileFileName(dir + "/vesk.ini");
+        core::LoadBasePaths(dir);
+    }
+    ~FuzzStation()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("vesk-emsi-fuzz-" + std::to_string(::getpid()))).string();
+};
+
 void SetUpStation()
 {
-    static const std::string dir = [] {
-        const std::string d =
-            (std::filesystem::temp_directory_path() / ("vesk-emsi-fuzz-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(d);
-        std::ofstream(d + "/vesk.ini") << "[Common]\r\nSystemName=Fuzz\r\n[Logs]\r\nMailerLog=0\r\n"
-                                          "[Bosses]\r\nBoss0=B;2:999/2;;;2:999/1.1;SECRET\r\n";
-        core::SetProfileFileName(d + "/vesk.ini");
-        core::LoadBasePaths(d);
-        return d;
-    }();
-    (void)dir;
+    static const FuzzStation station;
 }
 
 void RunSide(bool call, std::string_view bytes)
