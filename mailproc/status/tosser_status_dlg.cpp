@@ -11,6 +11,7 @@
 #include "mailproc/tosser/tosser_counters.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/range_controls.h"
+#include "platform/ui/template_registry.h"
 #include "platform/win/clock.h"
 
 namespace mailproc {
@@ -21,6 +22,7 @@ namespace ui = platform::ui;
 
 const int kTranslatedIds[] = {CTosserStatusDlg::kIgnoreErrors, CTosserStatusDlg::kTossHidden, CTosserStatusDlg::kStart,
                               CTosserStatusDlg::kClear,        CTosserStatusDlg::kHide,       CTosserStatusDlg::kHelp};
+const platform::ui::TemplateRegistration kRegistration{&CTosserStatusDlg::Template, kTranslatedIds};
 
 std::string Number(std::int64_t v)
 {

@@ -27,6 +27,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 #include "platform/ui/text_metrics.h"
 #include "platform/win/file_system.h"
 #include "reader/mainwnd/display_switches.h"
@@ -52,6 +53,7 @@ constexpr int kExitNoticeMs = 400;
 // The controls that Localize translates under the dialog key, in the order of the language table's block.
 const int kTranslatedIds[] = {ctl::kFromLabel,  ctl::kToLabel,     ctl::kSubjectLabel,
                               ctl::kAttributes, ctl::kHiddenLines, ctl::kDeleted};
+const platform::ui::TemplateRegistration kRegistration{&CMainReaderDlg::Template, kTranslatedIds};
 
 }  // namespace
 
