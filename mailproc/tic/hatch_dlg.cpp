@@ -16,6 +16,7 @@
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 #include "platform/win/file_status.h"
 #include "platform/win/file_system.h"
 #include "platform/win/find_file.h"
@@ -32,6 +33,7 @@ using D = CHatchDlg;
 constexpr int kTranslated[] = {D::kFileLabel,     D::kEchoesLabel, D::kDescriptionLabel,
                                D::kReplacesLabel, D::kMagicLabel,  D::kDeleteAfter,
                                D::kImport,        D::kSend,        D::kCancel};
+const platform::ui::TemplateRegistration kRegistration{&CHatchDlg::Template, kTranslated};
 constexpr std::size_t kMaxDizSize = 64 * 1024;
 
 struct Address

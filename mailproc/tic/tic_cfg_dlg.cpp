@@ -10,6 +10,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 #include "platform/win/code_page.h"
 
 namespace mailproc {
@@ -21,6 +22,7 @@ using D = CTicCfgDlg;
 
 constexpr int kTranslated[] = {D::kEchoLabel, D::kUplinkLabel, D::kDescriptionLabel, D::kPathLabel, D::kKeep,
                                D::kAdd,       D::kSet,         D::kDelete,           D::kSave,      D::kCancel};
+const platform::ui::TemplateRegistration kRegistration{&CTicCfgDlg::Template, kTranslated};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "mailproc/tic/tic_file.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 #include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 #include "platform/win/find_file.h"
@@ -23,6 +24,7 @@ namespace pw = platform::win;
 using D = CTicEditorDlg;
 
 constexpr int kTranslated[] = {D::kDelete, D::kClose};
+const platform::ui::TemplateRegistration kRegistration{&CTicEditorDlg::Template, kTranslated};
 
 }  // namespace
 
