@@ -116,7 +116,7 @@ void BuildTearline(std::string& out, bool to_oem)
 {
     out = "---";
     if (ProfileGetInt(ProfileSection::Editor, "ClearTearline", 0) == 0)
-        out += " " + ProfileGetString(ProfileSection::Editor, "Tearline", GetVersionText(0));
+        out += ' ' + ProfileGetString(ProfileSection::Editor, "Tearline", GetVersionText(0));
     if (to_oem)
         out = platform::win::AnsiToOem(out);
 }

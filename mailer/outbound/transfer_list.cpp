@@ -7,7 +7,8 @@ namespace mailer {
 
 std::string TransferListLine(std::string_view path, bool delete_after_sending)
 {
-    return (delete_after_sending ? "+" : "") + std::string(path);
+    std::string line = delete_after_sending ? "+" : "";
+    return line.append(path);
 }
 
 platform::win::FileError AppendToTransferList(std::string_view outbound_directory, std::string_view path,

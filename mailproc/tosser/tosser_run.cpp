@@ -11,9 +11,9 @@
 
 #include "core/lang/ui_language.h"
 #include "core/mail/delayed_mail.h"
+#include "core/msgbase/area_setup_gate.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
-#include "core/setup/area_cfg_dlg.h"
 #include "core/util/path_helpers.h"
 #include "mailproc/bundles/external_packer.h"
 #include "mailproc/tosser/bundle_unpack.h"

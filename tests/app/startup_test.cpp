@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/address/node_lookup_service.h"
-#include "core/catalog/show_message.h"
+#include "core/catalog/catalog_boxes.h"
 #include "core/config/config_list.h"
 #include "core/dialogs/language_setting.h"
 #include "core/msgbase/area_database.h"

@@ -177,7 +177,7 @@ public:
     void AddLine(const std::string& text) override { m_log.Add(m_name + ".AddLine " + text); }
     void SetProgress(std::int64_t position, std::optional<std::int64_t> maximum) override
     {
-        const std::string range = maximum ? " " + std::to_string(*maximum) : "";
+        const std::string range = maximum ? ' ' + std::to_string(*maximum) : "";
         m_log.Add(m_name + ".SetProgress " + std::to_string(position) + range);
     }
     void ToggleWindow() override { m_log.Add(m_name + ".ToggleWindow"); }
