@@ -16,6 +16,7 @@ namespace {
 
 std::mutex g_hook_mutex;
 std::function<int(const std::string&)> g_write_hook;
+std::function<int(const std::string&)> g_sync_hook;
 
 bool HasAccess(FileAccess access, FileAccess what)
 {
@@ -48,6 +49,27 @@ int CheckWriteHook(const std::string& system_path)
 {
     std::lock_guard lock(g_hook_mutex);
     return g_write_hook ? g_write_hook(system_path) : 0;
+}
+
+void SetFileSyncHook(std::function<int(const std::string& system_path)> hook)
+{
+    std::lock_guard lock(g_hook_mutex);
+    g_sync_hook = std::move(hook);
+}
+
+int CheckSyncHook(const std::string& system_path)
+{
+    std::lock_guard lock(g_hook_mutex);
+    return g_sync_hook ? g_sync_hook(system_path) : 0;
+}
+
+FileError SyncDescriptor(int fd, const std::string& system_path)
+{
+    if (fd < 0)
+        return FileError::Other;
+    if (const int hooked = CheckSyncHook(system_path))
+        return hooked == kSkipSync ? FileError::None : FileErrorFromErrno(hooked);
+    return ::fsync(fd) != 0 ? FileErrorFromErrno(errno) : FileError::None;
 }
 
 File::~File()
@@ -258,9 +280,7 @@ FileError File::Truncate(std::uint64_t size)
 
 FileError File::Sync()
 {
-    if (m_fd < 0)
-        return FileError::Other;
-    return fsync(m_fd) != 0 ? FileErrorFromErrno(errno) : FileError::None;
+    return SyncDescriptor(m_fd, m_system_path);
 }
 
 }  // namespace platform::win

@@ -81,6 +81,16 @@ private:
 void SetFileWriteHook(std::function<int(const std::string& system_path)> hook);
 int CheckWriteHook(const std::string& system_path);
 
+// Test and benchmark hook: called before every sync the layer makes (File::Sync, SyncFolder, the atomic file
+// writes) with the system name of the file or folder. It returns 0 to sync, kSkipSync to report the sync made
+// without making it (benchmarks measure what durability costs), or an errno that makes the sync fail. Empty
+// function: every sync is made.
+inline constexpr int kSkipSync = -1;
+void SetFileSyncHook(std::function<int(const std::string& system_path)> hook);
+int CheckSyncHook(const std::string& system_path);
+// fsync of a descriptor of the layer through the hook.
+[[nodiscard]] FileError SyncDescriptor(int fd, const std::string& system_path);
+
 // Writes all bytes to a descriptor the layer opened itself (a temporary file), through the same hook.
 [[nodiscard]] FileError WriteDescriptor(int fd, const std::string& system_path, const void* data, std::size_t size);
 
