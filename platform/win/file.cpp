@@ -283,4 +283,10 @@ FileError File::Sync()
     return SyncDescriptor(m_fd, m_system_path);
 }
 
+void File::StartSync()
+{
+    if (m_fd >= 0 && CheckSyncHook(m_system_path) == 0)
+        (void)::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 }  // namespace platform::win

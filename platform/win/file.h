@@ -66,6 +66,9 @@ public:
     std::int64_t Size() const;      // -1 when closed
     [[nodiscard]] FileError Truncate(std::uint64_t size);
     [[nodiscard]] FileError Sync();  // data on the disk before a rename publishes it
+    // Starts writing the file's data to the disk without waiting for it, so that syncing many files after
+    // another waits for all of them at once. Only a speed-up: Sync still makes it durable.
+    void StartSync();
 
     int Descriptor() const { return m_fd; }
     const std::string& SystemName() const { return m_system_path; }
