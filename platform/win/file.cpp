@@ -285,7 +285,7 @@ FileError File::Sync()
 
 void File::StartSync()
 {
-    if (m_fd >= 0 && CheckSyncHook(m_system_path) == 0)
+    if (m_fd >= 0)
         (void)::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
