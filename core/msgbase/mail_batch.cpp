@@ -316,8 +316,14 @@ AreaDbResult MailBatch::Commit(std::span<const std::uint8_t> owner_record, Failu
     if (const pw::FileError e = s.journal.Write(committed); e != pw::FileError::None)
         return undo(journal_path, e);
     locks.clear();
-    if (!announced.empty())
-        (void)DbUpdateReadInfo(static_cast<int>(kNetmailArea));
+    // NETMAIL's counts take the notices; the list carries them at its next save.
+    if (!announced.empty()) {
+        int total = 0, read = 0;
+        std::string base_name, tag;
+        if (DbCountMails(static_cast<int>(kNetmailArea), total, read) == AREADB_OK &&
+            areadb::NamesOf(static_cast<int>(kNetmailArea), base_name, tag) == AREADB_OK)
+            (void)areadb::StoreMailCounts(base_name, total, read);
+    }
     return AREADB_OK;
 }
 
