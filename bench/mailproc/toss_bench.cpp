@@ -26,6 +26,7 @@
 #include "mailproc/tosser/tosser_counters.h"
 #include "mailproc/tosser/tosser_run.h"
 #include "mailproc/tosser/tosser_services.h"
+#include "platform/win/code_page.h"
 #include "platform/win/file.h"
 
 namespace fs = std::filesystem;
@@ -91,6 +92,7 @@ int TossChild(const fs::path& root, bool durable)
 {
     if (!durable)
         platform::win::SetFileSyncHook([](const std::string&) { return platform::win::kSkipSync; });
+    platform::win::SetCodePages(platform::win::DefaultCodePages());  // as the station does at start-up
     core::SetProfileFileName((root / "vesk.ini").string());
     core::LoadBasePaths(root.string());
     if (chdir(root.c_str()) != 0)
