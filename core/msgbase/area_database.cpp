@@ -70,6 +70,12 @@ namespace {
 
 using areadb::SaveLocked;
 
+// The list held, loaded (without creating the file) when it is not yet; under the array lock.
+AreaDbResult LoadedLocked(const State& s)
+{
+    return s.loaded ? AREADB_OK : DbLoadAreas(false);
+}
+
 // A base name that no record uses and whose files, if any, are empty (see free_base_names.h).
 bool FindFreeBaseName(State& s, std::string& out)
 {
@@ -266,9 +272,8 @@ AreaDbResult DbCreateDefaultAreas()
     std::vector<std::string> added;
     {
         std::lock_guard lock(s.array_lock);
-        if (!s.loaded)
-            if (const AreaDbResult r = DbLoadAreas(false); r != AREADB_OK)
-                return r;
+        if (const AreaDbResult r = LoadedLocked(s); r != AREADB_OK)
+            return r;
         // Each fixed area that is missing takes its row, and the list is saved once: a crash leaves both or
         // neither, and a list that lost one gets it back.
         struct Fixed
@@ -322,9 +327,8 @@ AreaDbResult DbGetAreaCount(int& count)
     State& s = Db();
     std::lock_guard lock(s.array_lock);
     count = 0;
-    if (!s.loaded)
-        if (const AreaDbResult r = DbLoadAreas(false); r != AREADB_OK)
-            return r;
+    if (const AreaDbResult r = LoadedLocked(s); r != AREADB_OK)
+        return r;
     count = static_cast<int>(s.areas.size());
     return AREADB_OK;
 }
@@ -448,9 +452,8 @@ AreaDbResult DbApplyAreaEdits(std::span<const AreaEdit> edits)
     std::vector<std::string> added;
     {
         std::lock_guard lock(s.array_lock);
-        if (!s.loaded)
-            if (const AreaDbResult r = DbLoadAreas(false); r != AREADB_OK)
-                return r;
+        if (const AreaDbResult r = LoadedLocked(s); r != AREADB_OK)
+            return r;
         try {
             for (const AreaEdit& edit : edits) {
                 if (!edit.base_name.empty()) {
@@ -487,9 +490,8 @@ AreaDbResult DbAddArea(AreaRecord record, int& out_index, const char* uplink, bo
     State& s = Db();
     {
         std::lock_guard lock(s.array_lock);
-        if (!s.loaded)
-            if (const AreaDbResult r = DbLoadAreas(false); r != AREADB_OK)
-                return r;
+        if (const AreaDbResult r = LoadedLocked(s); r != AREADB_OK)
+            return r;
         if (const AreaDbResult r = AddAreaLocked(s, record, out_index, uplink, no_defaults); r != AREADB_OK)
             return r;
     }
@@ -510,9 +512,8 @@ AreaDbResult DbGetAreaHandle(std::string_view tag, int& out_index, bool create, 
     AreaRecord record;
     {
         std::lock_guard lock(s.array_lock);
-        if (!s.loaded)
-            if (const AreaDbResult r = DbLoadAreas(false); r != AREADB_OK)
-                return r;
+        if (const AreaDbResult r = LoadedLocked(s); r != AREADB_OK)
+            return r;
         // Finding and creating happen under one hold of the lock, so two threads asking for the same new tag
         // get one area.
         out_index = DbFindArea(tag);
@@ -537,9 +538,8 @@ AreaDbResult areadb::FindOrAddAreaUnsaved(std::string_view tag, int& out_index, 
 {
     State& s = Db();
     std::lock_guard lock(s.array_lock);
-    if (!s.loaded)
-        if (const AreaDbResult r = DbLoadAreas(false); r != AREADB_OK)
-            return r;
+    if (const AreaDbResult r = LoadedLocked(s); r != AREADB_OK)
+        return r;
     out_index = DbFindArea(tag);
     if (out_index >= 0)
         return AREADB_OK;
