@@ -145,16 +145,16 @@ bool TossInbound()
     // names only packets that are no longer there, which the next toss passes over.
     if (!context.failed && CommitTossed(context))
         (void)context.batch.Commit(EncodeTossRecord(context.record));
-    if (context.failed) {
-        // The mails of the batch that failed are not in the message base: nothing of them is counted.
-        (void)WriteTrafficLog("I", context.area_counts, std::time(nullptr));
-        return false;
-    }
 
     std::snprintf(command, sizeof command, "TOSSER_PROZ %lld %lld", static_cast<long long>(done),
                   static_cast<long long>(total));
     TosserStatusCommand(command);
     TosserStatusCommand("UPDATE_TOSSER");
+    if (context.failed) {
+        // The mails of the batch that failed are not in the message base: none of them is counted.
+        (void)WriteTrafficLog("I", context.area_counts, std::time(nullptr));
+        return false;
+    }
     const std::time_t end = std::time(nullptr);
     g_last_toss = end;
     long long seconds = static_cast<long long>(end - start);
