@@ -151,7 +151,11 @@ AreaDbResult MailBatch::Commit(std::span<const std::uint8_t> owner_record, Failu
         save_list = s.list_unsaved;
         tags.swap(s.owed_notices);
     }
+    // A commit that stops before it wrote any mail: the notices are owed again, and a journal that says
+    // "pending" is set back to the record before.
     auto give_back_notices = [&] {
+        if (s.journal.Current().pending)
+            (void)s.journal.Write(before);
         std::lock_guard lock(s.array_lock);
         s.owed_notices.insert(s.owed_notices.begin(), tags.begin(), tags.end());
     };
@@ -180,8 +184,6 @@ AreaDbResult MailBatch::Commit(std::span<const std::uint8_t> owner_record, Failu
         intent.next_owner = before.owner;
         intent.tags = announced;
         if (const pw::FileError e = s.journal.Write(intent); e != pw::FileError::None) {
-            if (s.journal.Current().pending)
-                (void)s.journal.Write(before);
             give_back_notices();
             return Fail(failure, journal_path, e, AREADB_TEXT_IO_FAILED);
         }
@@ -192,7 +194,6 @@ AreaDbResult MailBatch::Commit(std::span<const std::uint8_t> owner_record, Failu
                 saved = areadb::SaveLocked(s);
         }
         if (saved != AREADB_OK) {
-            (void)s.journal.Write(before);
             give_back_notices();
             return Fail(failure, MakePath(folder, kAreaListName), pw::FileError::Other, saved);
         }
@@ -260,9 +261,6 @@ AreaDbResult MailBatch::Commit(std::span<const std::uint8_t> owner_record, Failu
     pending.tags = announced;
     if (const pw::FileError e = s.journal.Write(pending); e != pw::FileError::None) {
         give_back_notices();
-        // A slot that was written whole says "pending": it is set back, as nothing was written yet.
-        if (s.journal.Current().pending)
-            (void)s.journal.Write(before);
         return Fail(failure, journal_path, e, AREADB_TEXT_IO_FAILED);
     }
 
