@@ -6,7 +6,6 @@
 #include "app/point_app.h"
 #include "platform/ui/application.h"
 #include "platform/win/file_system.h"
-#include "platform/win/path_names.h"
 
 int main(int argc, char** argv)
 {
@@ -16,10 +15,10 @@ int main(int argc, char** argv)
     }
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.push_back(platform::win::FromSystemName(argv[i]));
+        arguments.push_back(argv[i]);
     int code = 0;
     {
-        app::CPointApp application(std::move(arguments), platform::win::ProgramDirectory());
+        app::CPointApp application(std::move(arguments), platform::win::ProgramSystemDirectory());
         (void)application.InitInstance();
         code = application.ExitInstance();
     }

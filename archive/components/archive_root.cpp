@@ -13,8 +13,107 @@ namespace archive {
 
 namespace {
 
-constexpr std::size_t kHeadSize = 32767;
-constexpr std::uint32_t kScanBlock = 32768;
+// What the detection reads.
+constexpr std::size_t kHeadSize = 32767;        // the file start, where the signatures are looked for
+constexpr std::uint32_t kMinDetectedSize = 20;  // smaller files are opened, but nothing is read
+constexpr std::uint32_t kScanBlock = 32768;     // one read of the scans below
+constexpr std::uint32_t kLocalScanBlocks = 4;   // the scan for a local header of a ZIP without its directory
+constexpr std::uint32_t kSfxScanStart = 17000;  // the scan for the archive of other self-extractors
+constexpr std::uint32_t kSfxScanBlocks = 6;
+constexpr std::uint32_t kUueSearched = 5000;  // the bytes a "begin" line is looked for in
+
+// Self-extractors with their archive at a fixed place: ARC (1A 09 at 7716, the archive one byte on) and ZIP.
+constexpr std::uint32_t kArcSfxMarkAt = 7716;
+constexpr std::uint16_t kArcSfxMark = 0x091A;
+constexpr std::uint32_t kArcSfxStart = 7717;
+constexpr std::uint32_t kZipSfxOffsets[] = {7612, 25661};
+// The DOS image of an executable is counted in pages of this many bytes.
+constexpr std::uint32_t kDosPageSize = 512;
+
+// An ACE archive's main block carries "**ACE**" at offset 7.
+constexpr std::size_t kAceMarkAt = 7;
+constexpr char kAceMark[] = "**ACE**";
+constexpr std::size_t kAceMarkSize = 7;
+
+// A tar header: its checksum is 8 bytes of octal text at 148 (counted as blanks in the sum), its type at 156
+// ('V' a volume header, after which the archive's first header follows).
+constexpr std::uint32_t kTarBlock = 512;
+constexpr std::size_t kTarChecksumAt = 148;
+constexpr std::size_t kTarChecksumSize = 8;
+constexpr std::size_t kTarTypeAt = 156;
+
+// Signatures the scan of self-extractors looks for. A BH or ZIP signature that the four bytes of kBhSfxCode or
+// kZipSfxCode follow lies in the self-extractor's own code: it is no archive.
+constexpr std::uint32_t kBhSignature = 0x07054842;
+constexpr std::uint32_t kBhSfxCode = 0x84C3940F;
+constexpr std::uint32_t kZipSfxCode = 0x003D0B74;
+constexpr std::uint32_t kRarSignature = 0x21726152;  // "Rar!"
+
+// Which bytes of the four at the tested position (a 32-bit little-endian value) a signature is.
+enum class MagicPart {
+    Whole,
+    LowWord,   // the first two bytes
+    HighWord,  // bytes 2 and 3
+};
+
+// What a matching signature gives.
+enum class MagicRule {
+    ByMode,         // the plain type at the file start, the embedded one in an executable, else atNA
+    EveryMode,      // the plain type in every mode
+    ZipSpanMarker,  // the marker of a spanned set's first disk: a set on a removable drive, else a ZIP; a
+                    // local header counts as found
+    ZipCentral,     // a central header at the start: a later disk of a set on a removable drive, else nothing
+    ArcSfx,         // an ARC self-extractor whose archive starts at 7717
+};
+
+struct MagicRow
+{
+    MagicPart part;
+    std::uint32_t value;
+    TArcType plain;
+    TArcType embedded;
+    MagicRule rule = MagicRule::ByMode;
+};
+
+// The signature table, in the order the rows are tested; the first match decides.
+constexpr MagicRow kMagicRows[] = {
+    {MagicPart::Whole, 0x08074B50, TArcType::atZip, TArcType::atZip, MagicRule::ZipSpanMarker},   // PK 07 08
+    {MagicPart::Whole, 0x02014B50, TArcType::atZipMV, TArcType::atZipMV, MagicRule::ZipCentral},  // PK 01 02
+    {MagicPart::Whole, 0x34474B50, TArcType::atNA, TArcType::atNA, MagicRule::EveryMode},         // PK "G4"
+    {MagicPart::LowWord, 0x4B50, TArcType::atZip, TArcType::atZipExe},                            // "PK"
+    {MagicPart::Whole, 0x4643534D, TArcType::atCab, TArcType::atUnsupported},                     // "MSCF"
+    {MagicPart::Whole, kBhSignature, TArcType::atBh, TArcType::atBhExe},
+    {MagicPart::Whole, 0x8C655D13, TArcType::atMSGZ, TArcType::atUnsupported},
+    {MagicPart::LowWord, 0x4148, TArcType::atHA, TArcType::atUnsupported},  // "HA"
+    {MagicPart::LowWord, 0x8B1F, TArcType::atGZip, TArcType::atUnsupported},
+    {MagicPart::LowWord, 0x9D1F, TArcType::atGZip, TArcType::atUnsupported},
+    {MagicPart::LowWord, 0x9E1F, TArcType::atGZip, TArcType::atUnsupported},
+    {MagicPart::LowWord, 0x1E1F, TArcType::atGZip, TArcType::atUnsupported},
+    {MagicPart::LowWord, 0x2125, TArcType::atGZip, TArcType::atUnsupported},
+    {MagicPart::LowWord, 0xA01F, TArcType::atGZip, TArcType::atUnsupported},
+    {MagicPart::LowWord, 0xEA60, TArcType::atArj, TArcType::atArjExe},
+    {MagicPart::LowWord, 0x4F5A, TArcType::atZoo, TArcType::atUnsupported},  // "ZO"
+    {MagicPart::HighWord, 0x6C2D, TArcType::atLha, TArcType::atLhaExe},      // "-l" after the header size
+    {MagicPart::Whole, kRarSignature, TArcType::atRar, TArcType::atRarExe},
+    {MagicPart::LowWord, 0x0A1A, TArcType::atPak, TArcType::atPakExe},
+    {MagicPart::LowWord, 0x0B1A, TArcType::atPak, TArcType::atPakExe},
+    {MagicPart::LowWord, 0x1E1A, TArcType::atArc, TArcType::atUnsupported},
+    {MagicPart::LowWord, 0x021A, TArcType::atArc, TArcType::atUnsupported},
+    {MagicPart::LowWord, 0x081A, TArcType::atArc, TArcType::atArcExe},
+    {MagicPart::LowWord, 0x091A, TArcType::atArc, TArcType::atArcExe},
+    {MagicPart::LowWord, 0x92B7, TArcType::atArcExe, TArcType::atArcExe, MagicRule::ArcSfx},
+    {MagicPart::LowWord, 0xDFB7, TArcType::atArcExe, TArcType::atArcExe, MagicRule::ArcSfx},
+};
+
+bool Matches(const MagicRow& row, std::uint32_t signature)
+{
+    switch (row.part) {
+    case MagicPart::Whole: return signature == row.value;
+    case MagicPart::LowWord: return (signature & 0xFFFF) == row.value;
+    case MagicPart::HighWord: return (signature >> 16) == row.value;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -76,53 +175,23 @@ void TArchiveRoot::CheckArchiveDrive()
 
 TArcType TArchiveRoot::ClassifyArchiveMagic(ArcHandle handle, int mode, std::uint32_t signature)
 {
-    const std::uint16_t low = static_cast<std::uint16_t>(signature);
-    const std::uint16_t high = static_cast<std::uint16_t>(signature >> 16);
-    const bool plain = mode == 1;
-    const bool embedded = mode == 0;
-    auto pick = [&](TArcType p, TArcType e) { return plain ? p : embedded ? e : TArcType::atNA; };
-    if (low == 0x4B50) {
-        if (high == 0x0807) {
-            m_zip_flags |= 16;
+    for (const MagicRow& row : kMagicRows) {
+        if (!Matches(row, signature))
+            continue;
+        switch (row.rule) {
+        case MagicRule::ByMode:
+            return mode == kMagicPlain ? row.plain : mode == kMagicEmbedded ? row.embedded : TArcType::atNA;
+        case MagicRule::EveryMode: return row.plain;
+        case MagicRule::ZipSpanMarker:
+            m_zip_flags |= kZipLocalFound;
             return DriveRemovable() ? TArcType::atZipMV : TArcType::atZip;
-        }
-        if (high == 0x0201) {
+        case MagicRule::ZipCentral:
             if (!DriveRemovable())
                 return TArcType::atNA;
             m_archive_start = FindZipEndOfCentralDir(handle);
             return TArcType::atZipMV;
+        case MagicRule::ArcSfx: m_archive_start = kArcSfxStart; return TArcType::atArcExe;
         }
-        if (high == 0x3447)
-            return TArcType::atNA;
-        return pick(TArcType::atZip, TArcType::atZipExe);
-    }
-    if (signature == 0x4643534D)
-        return pick(TArcType::atCab, TArcType::atUnsupported);
-    if (signature == 0x07054842)
-        return pick(TArcType::atBh, TArcType::atBhExe);
-    if (signature == 0x8C655D13)
-        return pick(TArcType::atMSGZ, TArcType::atUnsupported);
-    if (low == 0x4148)
-        return pick(TArcType::atHA, TArcType::atUnsupported);
-    if (low == 0x8B1F || low == 0x9D1F || low == 0x9E1F || low == 0x1E1F || low == 0x2125 || low == 0xA01F)
-        return pick(TArcType::atGZip, TArcType::atUnsupported);
-    if (low == 0xEA60)
-        return pick(TArcType::atArj, TArcType::atArjExe);
-    if (low == 0x4F5A)
-        return pick(TArcType::atZoo, TArcType::atUnsupported);
-    if (high == 0x6C2D)
-        return pick(TArcType::atLha, TArcType::atLhaExe);
-    if (signature == 0x21726152)
-        return pick(TArcType::atRar, TArcType::atRarExe);
-    if (low == 0x0A1A || low == 0x0B1A)
-        return pick(TArcType::atPak, TArcType::atPakExe);
-    if (low == 0x1E1A || low == 0x021A)
-        return pick(TArcType::atArc, TArcType::atUnsupported);
-    if (low == 0x081A || low == 0x091A)
-        return pick(TArcType::atArc, TArcType::atArcExe);
-    if (low == 0x92B7 || low == 0xDFB7) {
-        m_archive_start = 7717;
-        return TArcType::atArcExe;
     }
     return TArcType::atUnknown;
 }
@@ -154,28 +223,28 @@ std::uint32_t TArchiveRoot::FindZipEndOfCentralDir(ArcHandle handle)
             continue;
         std::memcpy(m_end_record, &buf[pos], kZipEndSize);
         m_end_of_dir = static_cast<std::uint32_t>(size - tail + pos + kZipEndSize);
-        m_zip_flags |= 1;
+        m_zip_flags |= kZipEndFound;
         ZipEndRecord end;
         end.Read(m_end_record);
         if (ReadAt(handle, end.directory_offset, m_central_header, kZipCentralSize) &&
             GetU32(m_central_header) == kZipCentralSig) {
-            m_zip_flags |= 8;
+            m_zip_flags |= kZipCentralFound;
             ZipCentralHeader central;
             central.Read(m_central_header);
             if (ReadAt(handle, central.local_header_offset, m_local_header, kZipLocalSize) &&
                 GetU32(m_local_header) == kZipLocalSig)
-                m_zip_flags |= 16;
+                m_zip_flags |= kZipLocalFound;
             return end.directory_offset;
         }
         // No directory where the record says: look for the first local header near the file start.
-        const std::uint32_t scan = size < 4 * kScanBlock ? size : 4 * kScanBlock;
+        const std::uint32_t scan = size < kLocalScanBlocks * kScanBlock ? size : kLocalScanBlocks * kScanBlock;
         std::vector<std::uint8_t> head(scan);
         if (!SeekFile(handle, 0, SeekFrom::Begin))
             return 0;
         const std::size_t n = ReadFile(handle, head.data(), scan);
         for (std::size_t i = 0; i + 4 <= n; ++i) {
             if (GetU32(&head[i]) == kZipLocalSig) {
-                m_zip_flags = 16;
+                m_zip_flags = kZipLocalFound;
                 return static_cast<std::uint32_t>(i);
             }
         }
@@ -189,21 +258,20 @@ std::uint32_t TArchiveRoot::GetSfxOffset(ArcHandle handle, const std::uint8_t* h
     (void)head;
     (void)head_size;
     std::uint8_t b[4];
-    if (m_archive_size > 7717 && ReadAt(handle, 7716, b, 2) && GetU16(b) == 0x091A) {
+    if (m_archive_size > kArcSfxStart && ReadAt(handle, kArcSfxMarkAt, b, 2) && GetU16(b) == kArcSfxMark) {
         m_arc_type = TArcType::atArcExe;
-        m_archive_start = 7717;
+        m_archive_start = kArcSfxStart;
         return m_archive_start;
     }
-    const std::uint32_t offsets[] = {7612, 25661};
-    for (const std::uint32_t off : offsets) {
+    for (const std::uint32_t off : kZipSfxOffsets) {
         if (m_archive_size > off + 4 && ReadAt(handle, off, b, 4) && GetU32(b) == kZipLocalSig) {
             m_archive_start = off;
             m_arc_type = TArcType::atZipExe;
             // The directory found by the search is read as in any archive; only without one are the local
             // headers walked from here.
             (void)FindZipEndOfCentralDir(handle);
-            if ((m_zip_flags & 9) != 9)
-                m_zip_flags = 16;
+            if ((m_zip_flags & kZipDirectoryFound) != kZipDirectoryFound)
+                m_zip_flags = kZipLocalFound;
             return m_archive_start;
         }
     }
@@ -215,7 +283,7 @@ std::uint32_t TArchiveRoot::ScanSelfExtractor(ArcHandle handle, TArcType& type, 
     type = TArcType::atUnknown;
     if (m_archive_size <= start)
         return 0;
-    const std::size_t window = 6 * kScanBlock;
+    const std::size_t window = kSfxScanBlocks * kScanBlock;
     std::vector<std::uint8_t> buf(window + 8, 0);
     if (!SeekFile(handle, start, SeekFrom::Begin))
         return 0;
@@ -233,16 +301,16 @@ std::uint32_t TArchiveRoot::ScanSelfExtractor(ArcHandle handle, TArcType& type, 
             type = TArcType::atLhaExe;
             return x - 1;
         }
-        if (u32(i) == 0x07054842 && u32(i + 4) != 0x84C3940F) {
+        if (u32(i) == kBhSignature && u32(i + 4) != kBhSfxCode) {
             type = TArcType::atBhExe;
             return x + 1;
         }
-        if (u32(i) == kZipLocalSig && u32(i + 4) != 0x003D0B74) {
+        if (u32(i) == kZipLocalSig && u32(i + 4) != kZipSfxCode) {
             type = TArcType::atZipExe;
             const std::uint32_t r = FindZipEndOfCentralDir(handle);
             return r != 0 ? r : x;
         }
-        if (u32(i) == 0x21726152) {
+        if (u32(i) == kRarSignature) {
             type = TArcType::atRarExe;
             return x + 1;
         }
@@ -252,7 +320,7 @@ std::uint32_t TArchiveRoot::ScanSelfExtractor(ArcHandle handle, TArcType& type, 
 
 bool TArchiveRoot::UueTest(ArcHandle handle)
 {
-    std::vector<char> buf(5000);
+    std::vector<char> buf(kUueSearched);
     if (!SeekFile(handle, 0, SeekFrom::Begin))
         return false;
     const std::size_t n = ReadFile(handle, buf.data(), buf.size());
@@ -270,24 +338,26 @@ bool TArchiveRoot::UueTest(ArcHandle handle)
 
 bool TArchiveRoot::TarTest(ArcHandle handle)
 {
-    if (m_archive_size <= 512)
+    if (m_archive_size <= kTarBlock)
         return false;
-    if (!ReadAt(handle, 0, m_tar_header, 512))
+    if (!ReadAt(handle, 0, m_tar_header, kTarBlock))
         return false;
-    if (m_tar_header[156] == 'V') {
-        m_archive_start = 513;
-        if (1025 < m_archive_size) {
-            if (!ReadAt(handle, 512, m_tar_header, 512))
+    if (m_tar_header[kTarTypeAt] == 'V') {
+        // A volume header: the archive's first header is the next block.
+        m_archive_start = kTarBlock + 1;
+        if (2 * kTarBlock + 1 < m_archive_size) {
+            if (!ReadAt(handle, kTarBlock, m_tar_header, kTarBlock))
                 return false;
         } else {
             return false;
         }
     }
+    const auto in_checksum = [](std::size_t i) { return i >= kTarChecksumAt && i < kTarChecksumAt + kTarChecksumSize; };
     std::uint32_t sum = 0;
-    for (int i = 0; i < 512; ++i)
-        sum += (i >= 148 && i < 156) ? 32u : m_tar_header[i];
+    for (std::size_t i = 0; i < kTarBlock; ++i)
+        sum += in_checksum(i) ? static_cast<std::uint32_t>(' ') : m_tar_header[i];
     std::uint32_t field = 0;
-    for (int i = 148; i < 156; ++i) {
+    for (std::size_t i = kTarChecksumAt; i < kTarChecksumAt + kTarChecksumSize; ++i) {
         if (m_tar_header[i] >= '0' && m_tar_header[i] <= '7')
             field = field * 8 + static_cast<std::uint32_t>(m_tar_header[i] - '0');
     }
@@ -310,7 +380,7 @@ bool TArchiveRoot::ExeStringTableTest(ArcHandle handle)
         std::uint8_t b[4];
         if (offset >= m_archive_size || !ReadAt(handle, offset, b, 4))
             return false;
-        const TArcType t = ClassifyArchiveMagic(handle, 0, GetU32(b));
+        const TArcType t = ClassifyArchiveMagic(handle, kMagicEmbedded, GetU32(b));
         if (t == TArcType::atUnknown)
             continue;
         m_arc_type = t;
@@ -318,11 +388,11 @@ bool TArchiveRoot::ExeStringTableTest(ArcHandle handle)
             // A ZIP starts at its local header; its directory, when the search finds one, is read as usual.
             m_archive_start = offset;
             (void)FindZipEndOfCentralDir(handle);
-            if ((m_zip_flags & 9) != 9)
-                m_zip_flags = 16;
+            if ((m_zip_flags & kZipDirectoryFound) != kZipDirectoryFound)
+                m_zip_flags = kZipLocalFound;
         } else {
             m_archive_start = offset + 1;
-            m_zip_flags = 16;
+            m_zip_flags = kZipLocalFound;
         }
         return true;
     }
@@ -343,98 +413,124 @@ void TArchiveRoot::DetectArchiveType()
         return;
     m_archive_start = 1;
     m_zip_flags = 0;
-    std::vector<std::uint8_t> head(kHeadSize, 0);
-    std::size_t got = 0;
-    if (m_archive_size > 19) {
-        got = ReadFile(h, head.data(), kHeadSize);
-        if (got >= 2 && head[0] == 'M' && head[1] == 'Z') {
-            m_arc_type = TArcType::atUnknown;
-            bool done = m_archive_size > 4 && GetSfxOffset(h, head.data(), got) != 0;
-            if (!done)
-                done = ExeStringTableTest(h);
-            if (!done && got >= 6) {
-                const std::int64_t p = (static_cast<std::int64_t>(GetU16(&head[4])) - 1) * 512 + GetU16(&head[2]);
-                if (p > 0 && p + 4 < m_archive_size) {
-                    std::uint8_t b[4];
-                    if (!ReadAt(h, p, b, 4)) {
-                        m_arc_type = TArcType::atFileOpenErr;
-                        done = true;
-                    } else {
-                        m_archive_start = static_cast<std::uint32_t>(p + ((b[2] == 0x60 && b[3] == 0xEA) ? 3 : 1));
-                        if (m_archive_start + 4 < m_archive_size) {
-                            if (!ReadAt(h, m_archive_start - 1, b, 4)) {
-                                m_arc_type = TArcType::atUnknown;
-                                done = true;
-                            } else if (GetU32(b) != kZipLocalSig) {
-                                const TArcType t = ClassifyArchiveMagic(h, 0, GetU32(b));
-                                if (IsKnownType(t)) {
-                                    m_arc_type = t;
-                                    done = true;
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-            if (!done) {
-                std::memset(m_end_record, 0, sizeof m_end_record);
-                const std::uint32_t r = FindZipEndOfCentralDir(h);
-                if (r > 0) {
-                    m_archive_start = r;
-                    m_arc_type = TArcType::atZipExe;
-                } else {
-                    TArcType t = TArcType::atUnknown;
-                    m_archive_start = ScanSelfExtractor(h, t, 17000);
-                    m_arc_type = t;
-                }
-            }
-        } else {
-            std::size_t zeros = 0;
-            while (zeros < got && head[zeros] == 0)
-                ++zeros;
-            const std::uint32_t sig = zeros + 4 <= got ? GetU32(&head[zeros]) : 0;
-            m_arc_type = ClassifyArchiveMagic(h, 1, sig);
-            if (m_arc_type == TArcType::atJar || m_arc_type == TArcType::atZip || m_arc_type == TArcType::atZipExe) {
-                const std::uint8_t keep = m_zip_flags & 16;
-                m_archive_start = FindZipEndOfCentralDir(h);
-                if (keep && (m_zip_flags & 1) == 0)
-                    m_zip_flags |= keep;
-                if ((m_zip_flags & 16) == 0 && m_archive_start == 0) {
-                    m_archive_start = static_cast<std::uint32_t>(zeros);
-                    m_zip_flags |= 16;
-                }
-                if (DriveRemovable() && (m_zip_flags & 1) == 0)
-                    m_arc_type = TArcType::atZipMV;
-            }
-            const bool ace_mark = got >= 14 && std::memcmp(&head[7], "**ACE**", 7) == 0;
-            if (m_arc_type != TArcType::atZipMV && ace_mark)
-                m_arc_type = TArcType::atAce;
-            if (!IsKnownType(m_arc_type)) {
-                if (DriveRemovable() && m_disk_manager.SpannedDiskNumber() > 0) {
-                    m_archive_start = FindZipEndOfCentralDir(h);
-                    if (m_zip_flags < 16)
-                        m_arc_type = TArcType::atZipMV;
-                } else if (ace_mark) {
-                    m_arc_type = TArcType::atAce;
-                } else if (!UueTest(h) && !TarTest(h)) {
-                    m_archive_start = FindZipEndOfCentralDir(h);
-                    if ((m_zip_flags & 16) && (m_zip_flags & 1))
-                        m_arc_type = TArcType::atZip;
-                    else if (DriveRemovable() && (m_zip_flags & 16) == 0 && (m_zip_flags & 1))
-                        m_arc_type = TArcType::atZipMV;
-                }
-            }
-        }
+    if (m_archive_size >= kMinDetectedSize) {
+        std::vector<std::uint8_t> head(kHeadSize, 0);
+        const std::size_t got = ReadFile(h, head.data(), kHeadSize);
+        if (got >= 2 && head[0] == 'M' && head[1] == 'Z')
+            DetectInExecutable(h, head.data(), got);
+        else
+            DetectAtFileStart(h, head.data(), got);
     }
     if (IsKnownType(m_arc_type)) {
         if (m_arc_type == TArcType::atZip && platform::win::UpperAnsi(ExtractFileExt(m_archive_file)) == ".JAR")
             m_arc_type = TArcType::atJar;
         std::uint32_t dos = 0;
-        m_archive_date = GetFileDosTime(h, 0, dos) ? dos : 29221;
+        m_archive_date = GetFileDosTime(h, 0, dos) ? dos : kNoArchiveDate;
     } else {
-        m_archive_date = 29221;
+        m_archive_date = kNoArchiveDate;
     }
     (void)CloseFile(h);
+}
+
+// A self-extractor: its archive at a fixed offset, at an offset its string table names, right behind its DOS
+// image, where the ZIP directory search finds it, or by a scan of the bytes from 17000 on.
+void TArchiveRoot::DetectInExecutable(ArcHandle handle, const std::uint8_t* head, std::size_t head_size)
+{
+    m_arc_type = TArcType::atUnknown;
+    if (m_archive_size > 4 && GetSfxOffset(handle, head, head_size) != 0)
+        return;
+    if (ExeStringTableTest(handle))
+        return;
+    if (head_size >= 6 && DosImageEndTest(handle, head))
+        return;
+    std::memset(m_end_record, 0, sizeof m_end_record);
+    const std::uint32_t start = FindZipEndOfCentralDir(handle);
+    if (start > 0) {
+        m_archive_start = start;
+        m_arc_type = TArcType::atZipExe;
+        return;
+    }
+    TArcType t = TArcType::atUnknown;
+    m_archive_start = ScanSelfExtractor(handle, t, kSfxScanStart);
+    m_arc_type = t;
+}
+
+// The archive right behind the DOS image, which ends at (pages - 1) * 512 + the bytes of the last page (the
+// 16-bit counts at 4 and 2). True when that decides the detection.
+bool TArchiveRoot::DosImageEndTest(ArcHandle handle, const std::uint8_t* head)
+{
+    const std::int64_t end = (static_cast<std::int64_t>(GetU16(head + 4)) - 1) * kDosPageSize + GetU16(head + 2);
+    if (end <= 0 || end + 4 >= m_archive_size)
+        return false;
+    std::uint8_t b[4];
+    if (!ReadAt(handle, end, b, 4)) {
+        m_arc_type = TArcType::atFileOpenErr;
+        return true;
+    }
+    // An ARJ archive's id may stand two bytes on.
+    m_archive_start = static_cast<std::uint32_t>(end + ((b[2] == 0x60 && b[3] == 0xEA) ? 3 : 1));
+    if (m_archive_start + 4 >= m_archive_size)
+        return false;
+    if (!ReadAt(handle, m_archive_start - 1, b, 4)) {
+        m_arc_type = TArcType::atUnknown;
+        return true;
+    }
+    // A ZIP archive there is found by its directory.
+    if (GetU32(b) == kZipLocalSig)
+        return false;
+    const TArcType t = ClassifyArchiveMagic(handle, kMagicEmbedded, GetU32(b));
+    if (!IsKnownType(t))
+        return false;
+    m_arc_type = t;
+    return true;
+}
+
+// Any other file: the signature after its leading zero bytes; then an ACE mark, a disk of a spanned set, a
+// uuencoded file, a tar archive, and a ZIP archive found by its directory alone.
+void TArchiveRoot::DetectAtFileStart(ArcHandle handle, const std::uint8_t* head, std::size_t head_size)
+{
+    std::size_t zeros = 0;
+    while (zeros < head_size && head[zeros] == 0)
+        ++zeros;
+    const std::uint32_t sig = zeros + 4 <= head_size ? GetU32(&head[zeros]) : 0;
+    m_arc_type = ClassifyArchiveMagic(handle, kMagicPlain, sig);
+    if (m_arc_type == TArcType::atJar || m_arc_type == TArcType::atZip || m_arc_type == TArcType::atZipExe)
+        LocateZipStart(handle, zeros);
+    const bool ace_mark =
+        head_size >= kAceMarkAt + kAceMarkSize && std::memcmp(&head[kAceMarkAt], kAceMark, kAceMarkSize) == 0;
+    if (m_arc_type != TArcType::atZipMV && ace_mark)
+        m_arc_type = TArcType::atAce;
+    if (IsKnownType(m_arc_type))
+        return;
+    if (DriveRemovable() && m_disk_manager.SpannedDiskNumber() > 0) {
+        // A disk of a spanned set without the signature of its first disk.
+        m_archive_start = FindZipEndOfCentralDir(handle);
+        if (m_zip_flags < kZipLocalFound)
+            m_arc_type = TArcType::atZipMV;
+    } else if (!UueTest(handle) && !TarTest(handle)) {
+        m_archive_start = FindZipEndOfCentralDir(handle);
+        const bool end_found = (m_zip_flags & kZipEndFound) != 0;
+        if ((m_zip_flags & kZipLocalFound) && end_found)
+            m_arc_type = TArcType::atZip;
+        else if (DriveRemovable() && (m_zip_flags & kZipLocalFound) == 0 && end_found)
+            m_arc_type = TArcType::atZipMV;
+    }
+}
+
+// A ZIP archive starts where its directory says; without one, at its first local header after the leading
+// zero bytes. On a removable drive, one without its end record is a disk of a spanned set.
+void TArchiveRoot::LocateZipStart(ArcHandle handle, std::size_t leading_zeros)
+{
+    const std::uint8_t marked = m_zip_flags & kZipLocalFound;  // the signature of a spanned set's first disk
+    m_archive_start = FindZipEndOfCentralDir(handle);
+    if (marked && (m_zip_flags & kZipEndFound) == 0)
+        m_zip_flags |= marked;
+    if ((m_zip_flags & kZipLocalFound) == 0 && m_archive_start == 0) {
+        m_archive_start = static_cast<std::uint32_t>(leading_zeros);
+        m_zip_flags |= kZipLocalFound;
+    }
+    if (DriveRemovable() && (m_zip_flags & kZipEndFound) == 0)
+        m_arc_type = TArcType::atZipMV;
 }
 
 void TArchiveRoot::GetVolumeNumber()

@@ -11,9 +11,24 @@
 
 namespace archive {
 
+// Bits of the ZIP flags that the detection leaves (ZipFlags()).
+constexpr std::uint8_t kZipEndFound = 0x01;      // the end-of-central-directory record was found
+constexpr std::uint8_t kZipCentralFound = 0x08;  // a central header stands at the directory offset it gives
+constexpr std::uint8_t kZipLocalFound = 0x10;    // a local header was found: where that central header points,
+                                                 // by scanning, or by the signature at the start
+constexpr std::uint8_t kZipDirectoryFound = kZipEndFound | kZipCentralFound;
+constexpr std::uint8_t kZipAllFound = kZipDirectoryFound | kZipLocalFound;
+
+// The modes of ClassifyArchiveMagic.
+constexpr int kMagicEmbedded = 0;  // in an executable
+constexpr int kMagicPlain = 1;     // at the file start
+
 class TArchiveRoot : public ErrorSink
 {
 public:
+    // The archive date where none can be had: 29221, the day count of 1 January 1980, stored as it is.
+    static constexpr std::uint32_t kNoArchiveDate = 29221;
+
     TArchiveRoot() = default;
     ~TArchiveRoot() override = default;
     TArchiveRoot(const TArchiveRoot&) = delete;
@@ -33,7 +48,8 @@ public:
     std::uint32_t FindZipEndOfCentralDir(ArcHandle handle);
     void GetVolumeNumber();
     void DetectArchiveType();
-    // Mode 1 plain (file start), 0 embedded (in an executable).
+    // The type of the four bytes at a tested position, by the signature table; mode kMagicPlain or
+    // kMagicEmbedded (any other mode knows only the rows that are the same in both).
     TArcType ClassifyArchiveMagic(ArcHandle handle, int mode, std::uint32_t signature);
 
     // Detection results.
@@ -54,6 +70,11 @@ public:
 
 protected:
     void CheckArchiveDrive();
+    // The two branches of the detection, on the first bytes of the file.
+    void DetectInExecutable(ArcHandle handle, const std::uint8_t* head, std::size_t head_size);
+    void DetectAtFileStart(ArcHandle handle, const std::uint8_t* head, std::size_t head_size);
+    bool DosImageEndTest(ArcHandle handle, const std::uint8_t* head);
+    void LocateZipStart(ArcHandle handle, std::size_t leading_zeros);
     std::uint32_t GetSfxOffset(ArcHandle handle, const std::uint8_t* head, std::size_t head_size);
     std::uint32_t ScanSelfExtractor(ArcHandle handle, TArcType& type, std::uint32_t start);
     bool UueTest(ArcHandle handle);
@@ -63,7 +84,7 @@ protected:
     std::int32_t m_cmnt_buf_size = 32000;
     std::uint32_t m_end_of_dir = 0;
     std::uint32_t m_archive_start = 1;
-    std::uint32_t m_archive_date = 29221;
+    std::uint32_t m_archive_date = kNoArchiveDate;
     std::string m_archive_file;
     TArcType m_arc_type = TArcType::atNA;
     std::uint32_t m_archive_size = 0;

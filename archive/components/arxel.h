@@ -50,47 +50,15 @@ public:
     std::int32_t FileCount() const { return m_count; }
 
 private:
-    enum class Step { Go, End };
-    bool StartUp(ArcHandle h);
-    Step EntryStep(ArcHandle h);
-    Step ZipCentralStep(ArcHandle h);
-    Step ZipLocalStep(ArcHandle h);
-    Step TarStep(ArcHandle h);
-    Step GzipStep(ArcHandle h);
-    Step UueStep(ArcHandle h);
-    Step LhaStep(ArcHandle h);
-    Step CabStep(ArcHandle h);
-    Step RarStep(ArcHandle h);
-    Step ArjStep(ArcHandle h);
-    Step ArcStep(ArcHandle h);
-    Step ZooStep(ArcHandle h);
-    Step HaStep(ArcHandle h);
-    Step BhStep(ArcHandle h);
-    Step Rar5Step(ArcHandle h);
-    Step AceStep(ArcHandle h);
-    bool StartUpMore(ArcHandle h);
-    bool StartUpRar5(ArcHandle h, std::int64_t start);
-    bool StartUpAce(ArcHandle h, std::int64_t start);
-    // Ends the walk at a header that does not hold together (reported on the first entry only).
-    Step BadHeader();
+    friend class ArxelPass;
     void Report(bool is_folder, std::int64_t entry_offset);
 
     TArxelEntry m_entry;
-    std::int64_t m_read_pos = 0;
-    std::int64_t m_end_pos = 0;
-    std::size_t m_header_size = 0;
-    std::vector<std::uint8_t> m_header;
     std::int32_t m_count = 0;
     std::int64_t m_total_pack = 0;
     std::int64_t m_total_unpack = 0;
     int m_mode = 0;  // 0 fire events, 1 add names to m_list
     TStringList* m_list = nullptr;
-    bool m_zip_central = false;
-    bool m_first_entry = true;
-    std::string m_folder_prefix;  // ARC folder entries name the folder of the entries that follow
-    std::uint32_t m_cab_files_left = 0;
-    std::uint32_t m_ha_files_left = 0;  // from the archive header
-    bool m_rar5 = false;                // the RAR layout of version 5
 };
 
 }  // namespace archive

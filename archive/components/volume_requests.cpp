@@ -163,7 +163,7 @@ bool TZipCommon::GetZipLastDisk(ArcHandle& handle)
     }
     (void)CloseFile(handle);
     handle = kNoHandle;
-    while ((m_zip_flags & 1) == 0) {
+    while ((m_zip_flags & kZipEndFound) == 0) {
         bool cancel = true;
         OnGetZipLastDisk(this, cancel);
         if (cancel)
@@ -171,19 +171,19 @@ bool TZipCommon::GetZipLastDisk(ArcHandle& handle)
         SetArchiveFile(ArchiveFile());
     }
     // A refused request leaves a disk without the end record in the drive: that is no last disk.
-    const bool known = IsKnownType(ArcType()) && (m_zip_flags & 1) != 0;
+    const bool known = IsKnownType(ArcType()) && (m_zip_flags & kZipEndFound) != 0;
     handle = OpenInputFile(nullptr, ArchiveFile());
     if (handle == kNoHandle) {
         ReportError(ArchiveFile(), ArcMsg::ErrorReading);
         return false;
     }
     if (known) {
-        m_zip_flags |= 1;
+        m_zip_flags |= kZipEndFound;
         m_archive_size = GetFileSizeOf(handle);
         m_volume_number = m_disk_manager.SpannedDiskNumber();
         m_current_volume_name = m_disk_manager.VolumeLabel();
     }
-    return known && (m_zip_flags & 1) != 0;
+    return known && (m_zip_flags & kZipEndFound) != 0;
 }
 
 }  // namespace archive

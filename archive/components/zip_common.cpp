@@ -67,9 +67,9 @@ bool SafeRelativeName(const std::string& name, std::string& out)
         part.clear();
         return true;
     };
+    if (HasControlCharacters(name))
+        return false;
     for (char c : name) {
-        if (static_cast<unsigned char>(c) < 32)
-            return false;
         if (c == '\\') {
             if (!flush())
                 return false;

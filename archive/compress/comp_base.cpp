@@ -183,7 +183,15 @@ void TCompBase::DoCompress()
         }
     }
 
-    if (!m_run_failed) {
+    // With AllOrNothing a file that is not in the new archive keeps the old one: nothing is written, not even
+    // onto the disks of a spanned set.
+    bool incomplete = false;
+    if (AllOrNothing && process && Switch != TSwitch::swDelete) {
+        CountFilesInArchive();
+        incomplete = m_files_in_archive != m_files_gathered;
+    }
+
+    if (!m_run_failed && !incomplete) {
         WriteCentralDirectory(files.new_archive, true);
         const bool written_by_format = m_archive_written;  // a spanned set went onto its disks
         // The new archive is on the disk before it takes the old one's name.

@@ -92,6 +92,10 @@ public:
     // reports as in the archive: a file rewritten within the 2 seconds of a DOS time at the same size would
     // otherwise be taken for the old one and lost.
     bool CompareCrcOfUnchanged = false;
+    // The run writes the archive only when every file it gathered goes into it: one that cannot be added
+    // leaves the archive as it was before the run (or no archive, when there was none). For callers that
+    // delete what the run reports as packed.
+    bool AllOrNothing = false;
 
     TOnClearDisk OnClearDisk;
     TOnNonWriteableArchive OnNonWriteableArchive;

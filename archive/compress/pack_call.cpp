@@ -117,6 +117,8 @@ std::int32_t PackCall::Pack(const char* archive_name, const char* password, cons
     // The caller deletes every file the bundle is said to hold, so an entry of the same name, size and time
     // stands for a file only when its contents match too.
     m_zip.CompareCrcOfUnchanged = true;
+    // A failed call leaves the bundle as it was: the caller keeps its files and packs them again later.
+    m_zip.AllOrNothing = true;
     m_zip.FileSpecList().clear();
     if (list_file != nullptr && !ReadListFile(list_file))
         return 0;

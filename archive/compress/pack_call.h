@@ -16,7 +16,8 @@ public:
     static PackCall& Instance();
 
     // The number of files of the call that the archive holds, when that is every file the call gathered;
-    // otherwise 0, and the caller keeps (and must not delete) its files.
+    // otherwise 0: the archive on disk is the one before the call, and the caller keeps (and must not delete)
+    // its files.
     std::int32_t Pack(const char* archive_name, const char* password, const char* reserved, const char* list_file,
                       const char* file_list);
 

@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "archive/compress/deflate_ahead.h"
 #include "archive/core/arc_error.h"
 #include "archive/core/path_names.h"
+#include "archive/formats/zip/zip_names.h"
 
 namespace archive {
 
@@ -125,7 +127,7 @@ bool TZip::ReadHeader(ArcHandle archive, std::string& name, bool central)
         std::string raw(m_central.name_length, '\0');
         if (!ReadAt(archive, m_cur_pos + kZipCentralSize, raw.data(), raw.size()))
             return false;
-        name = OemToAnsiIf(raw, TranslateOemChar);
+        name = ZipNameFromRecord(raw, m_central.flags, TranslateOemChar);
         m_next_pos =
             m_cur_pos + kZipCentralSize + m_central.name_length + m_central.extra_length + m_central.comment_length;
         return m_next_pos <= size;
@@ -137,7 +139,7 @@ bool TZip::ReadHeader(ArcHandle archive, std::string& name, bool central)
     std::string raw(m_local.name_length, '\0');
     if (!ReadAt(archive, m_cur_pos + kZipLocalSize, raw.data(), raw.size()))
         return false;
-    name = OemToAnsiIf(raw, TranslateOemChar);
+    name = ZipNameFromRecord(raw, m_local.flags, TranslateOemChar);
     m_next_pos = m_cur_pos + kZipLocalSize + m_local.name_length + m_local.extra_length + m_local.packed_size;
     return m_next_pos <= size;
 }
@@ -211,6 +213,8 @@ void TZip::CopyEntry(ArcHandle old_archive, ArcHandle new_archive, bool renamed,
     const auto new_offset = static_cast<std::uint32_t>(GetFilePos(new_archive));
     if (!renamed)
         item.name = e.stored_name;
+    else if (central.flags & kZipFlagUtf8)
+        item.name = ZipUtf8FromStoredName(item.name, TranslateOemChar);  // the entry keeps its UTF-8 flag
     local.name_length = static_cast<std::uint16_t>(item.name.size());
     local.Write(record);
     (void)WriteBlock(new_archive, nullptr, 0, sizeof record, 0, record);

@@ -111,6 +111,15 @@ bool IsNumeric(std::string_view text)
     return true;
 }
 
+bool HasControlCharacters(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 32)
+            return true;
+    }
+    return false;
+}
+
 std::string ExtractFilePath(std::string_view path)
 {
     const auto at = path.find_last_of("\\:");

@@ -22,6 +22,8 @@ std::size_t BaseNameLength(std::string_view text);
 void SplitAtText(std::string& text, std::string_view separator, std::string& head);
 bool IsUncPath(std::string_view path);
 bool IsNumeric(std::string_view text);
+// A byte below 32 (a line feed, a tab...): no file name and no line of a list may hold one.
+bool HasControlCharacters(std::string_view text);
 
 // Up to and including the last "\" or ":"; "" when there is none.
 std::string ExtractFilePath(std::string_view path);

@@ -91,6 +91,11 @@ bool ExportState::WriteListFile(const std::string& path, const TStringList& name
         return false;
     bool ok = true;
     for (const auto& name : names) {
+        // A name with a line feed would read as two lines: it is refused as extraction refuses it.
+        if (HasControlCharacters(name)) {
+            Fail(ExportCode(ArcMsg::InvalidFileName));
+            continue;
+        }
         const std::string line = name + "\r\n";
         ok = ok && WriteFile(h, line.data(), line.size()) == line.size();
     }

@@ -56,7 +56,8 @@ void RefreshMirror(const CConfigList& list, std::string_view name)
     const std::string mirror = ResolveMirrorPath(name);
     if (mirror.empty() || !platform::win::IsFile(mirror))
         return;
-    (void)platform::win::WriteFileAtomically(mirror, BuildMirrorText(list), false);
+    // The readable copy holds what the list holds, passwords too: kept to its owner like the list.
+    (void)platform::win::WriteFileAtomically(mirror, BuildMirrorText(list), true);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void RestoreDialogLayout(std::string_view dialog_key, platform::ui::Dialog& wind
     int v[5] = {};
     const int count = ParseDialogPos(ProfileGetString(ProfileSection::Dialogs, dialog_key, ""), v);
     if (count >= 4)
-        window.MoveWindow({v[0], v[1], v[2], v[3]});
+        window.RestoreWindowRect({v[0], v[1], v[2], v[3]});
     if (count == 5 && v[4] == 1)
         window.ShowWindow(true);
 }

@@ -21,7 +21,7 @@ int ParseDialogPos(std::string_view text, int out[5]);
 // Writes the place of the window (nothing for a null window).
 void SaveDialogPos(std::string_view dialog_key, const platform::ui::Dialog* window);
 // Records the first rectangles of the layout table (entry 0: the client area), then moves the window to its
-// saved place (four numbers at least) and shows it when the fifth number is 1.
+// saved place (four numbers at least; fitted onto the screen) and shows it when the fifth number is 1.
 void RestoreDialogLayout(std::string_view dialog_key, platform::ui::Dialog& window, std::span<ControlLayout> table);
 
 }  // namespace core

@@ -40,6 +40,11 @@ void ShowHelpTopic(int topic)
     (void)platform::win::OpenHelpTopic(topic, BasePath());
 }
 
+bool HelpPageInstalled(int topic)
+{
+    return !platform::win::InstalledHelpPage(topic, BasePath()).empty();
+}
+
 void WireHelp(platform::ui::Dialog& dialog, int help_button, int topic)
 {
     namespace ui = platform::ui;

@@ -12,6 +12,8 @@ namespace core {
 // Shows the help page of the topic (beside the program or in BasePath). Without an installed page the mailer
 // log says so once a run.
 void ShowHelpTopic(int topic);
+// The topic has a page (beside the program or in BasePath).
+bool HelpPageInstalled(int topic);
 
 // Makes the dialog's Help button and the F1 key open the topic.
 void WireHelp(platform::ui::Dialog& dialog, int help_button, int topic);

@@ -8,6 +8,7 @@
 #include "core/logs/job_log.h"
 #include "core/settings/profile_settings.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 
 namespace core {
 
@@ -16,6 +17,7 @@ namespace {
 // The controls whose texts the language table holds, in its order.
 constexpr int kTranslated[] = {
     1220, 1221, 1222, 1223, 1224, CLogOptionsDlg::kSave, CLogOptionsDlg::kCancel, CLogOptionsDlg::kHelp};
+const platform::ui::TemplateRegistration kRegistration{&CLogOptionsDlg::Template, kTranslated};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "core/util/path_helpers.h"
 #include "platform/ui/edit_control.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 #include "platform/win/clock.h"
 
 namespace core {
@@ -38,6 +39,7 @@ constexpr LogButton kButtons[] = {
 constexpr int kTranslated[] = {CLogViewDlg::kHeading,   CLogViewDlg::kMailerLog, CLogViewDlg::kTosserLog,
                                CLogViewDlg::kPurgerLog, CLogViewDlg::kEventsLog, CLogViewDlg::kNodelistLog,
                                CLogViewDlg::kHelp,      CLogViewDlg::kExit};
+const platform::ui::TemplateRegistration kRegistration{&CLogViewDlg::Template, kTranslated};
 
 }  // namespace
 

@@ -84,6 +84,22 @@ int MonthOf(const std::string& word, bool russian)
     return 0;
 }
 
+// The SEAdog form leads with the weekday ("Sun 27 Dec 26 10:00"); behind it the text reads as the common form.
+// The position after a leading English weekday and its blanks, else 0.
+std::size_t AfterWeekday(std::string_view text)
+{
+    static constexpr const char* kWeekdays[] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
+    std::size_t pos = 0;
+    std::string word;
+    if (!ReadWord(text, pos, word) || word.size() != 3)
+        return 0;
+    for (const char* day : kWeekdays) {
+        if (platform::win::EqualsNoCaseAnsi(word, day))
+            return pos;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string_view EnglishMonthName(int month)
@@ -121,7 +137,7 @@ std::int64_t ParseFtnDate(std::string_view text, bool allow_russian)
 {
     // "%d %s %d %d:%d:%d" into a zeroed record: fields after the first one missing stay 0.
     std::string month_word;
-    std::size_t pos = 0;
+    std::size_t pos = AfterWeekday(text);
     int day = 0, year = 0, hour = 0, minute = 0, second = 0;
     if (ReadInt(text, pos, day) && ReadWord(text, pos, month_word) && ReadInt(text, pos, year) &&
         ReadInt(text, pos, hour) && Expect(text, pos, ':') && ReadInt(text, pos, minute) && Expect(text, pos, ':'))

@@ -16,7 +16,8 @@ std::string FormatFidoDate(std::time_t time);
 std::string FormatFtnDate(std::time_t time, bool full_month_name, bool with_time);
 // Seconds since 1970 of a date text read as local time (daylight saving as it applies on that date); -1 when it
 // cannot be converted.
-// Years below 80 are 2000 to 2079; an unknown month name reads as January.
+// Years below 80 are 2000 to 2079; an unknown month name reads as January. A leading weekday (the SEAdog form
+// "Sun 27 Dec 26 10:00") is passed over.
 std::int64_t ParseFtnDate(std::string_view text, bool allow_russian);
 // The first 16 characters (date, hours and minutes); the Russian UI shows the Russian month name.
 std::string LocalizeFtnDate(std::string_view fido_date);

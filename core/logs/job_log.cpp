@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "core/lang/ui_language.h"
 #include "core/settings/base_paths.h"
@@ -28,6 +29,9 @@ bool g_first_write_done[kLogKindCount] = {};
 
 // Lines of a log are read in pieces of this size when a trim skips its head.
 constexpr std::size_t kTrimPiece = 298;
+
+std::mutex g_not_built_lock;
+std::function<void(const std::string&)> g_not_built_hook;
 
 }  // namespace
 
@@ -211,6 +215,25 @@ void AppendLogLine(int kind, std::string_view file_name, std::string_view log_na
     text += FormatLogLine(time_text, line);
     // One write per call: a line from another process appending to the same log never lands inside it.
     (void)file.Write(text);
+}
+
+void NoteNotBuilt(std::once_flag& logged, int kind, std::string_view what)
+{
+    const std::string line = std::string(what) + ": not available in this build";
+    std::call_once(logged, [&] { WriteLog(kind, line); });
+    std::function<void(const std::string&)> hook;
+    {
+        std::lock_guard guard(g_not_built_lock);
+        hook = g_not_built_hook;
+    }
+    if (hook)
+        hook(line);
+}
+
+void SetNotBuiltHook(std::function<void(const std::string& line)> hook)
+{
+    std::lock_guard guard(g_not_built_lock);
+    g_not_built_hook = std::move(hook);
 }
 
 }  // namespace core

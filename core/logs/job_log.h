@@ -3,6 +3,7 @@
 // trim to about the last "keep" KB when a log has grown past "max" KB. One lock serialises every log write
 // of every thread and the log viewer's read, so lines and trims never interleave.
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -64,5 +65,12 @@ void LocalDateTimeTexts(std::string& date_text, std::string& time_text);
 
 // Clears the first-write flags, as at the start of a run.
 void ResetLogSession();
+
+// A stand-in of a part that this program does not build yet, asked for: "<what>: not available in this build"
+// goes into the kind's log once a run (per flag) and, every time, to the not-built hook, through which the main
+// window shows it to the user. Any thread.
+void NoteNotBuilt(std::once_flag& logged, int kind, std::string_view what);
+// The hook of the run (called on the noting thread); empty: the log alone.
+void SetNotBuiltHook(std::function<void(const std::string& line)> hook);
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "core/mail/uu_collection.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "core/catalog/show_message.h"
@@ -11,7 +12,9 @@ namespace core {
 namespace {
 
 constexpr int kDoneNoticeMs = 400;
+constexpr int kProceededNoticeMs = 400;
 
+std::atomic<bool> g_collecting{false};
 std::mutex g_lock;  // the maker and the collected lines
 UuDecoderMaker g_maker;
 std::vector<std::string> g_lines;
@@ -73,6 +76,37 @@ std::vector<std::string> CollectedUuLines()
 {
     const std::lock_guard lock(g_lock);
     return g_lines;
+}
+
+void SetMultipartCollecting(bool on)
+{
+    g_collecting = on;
+}
+
+bool MultipartCollecting()
+{
+    return g_collecting.load();
+}
+
+bool AppendToMultipartFile(std::string_view text, std::string_view path)
+{
+    std::string lines(text);
+    for (char& c : lines) {
+        if (c == '\r')
+            c = '\n';
+    }
+    lines += '\n';
+    return platform::win::AppendText(path, lines) == platform::win::FileError::None;
+}
+
+void CollectShownMail(std::string_view text)
+{
+    if (!MultipartCollecting())
+        return;
+    if (AppendToMultipartFile(text))
+        ShowNotice("Mail proceeded", kProceededNoticeMs);
+    else
+        (void)ShowMessage("E_COSSF", kMultipartUueName);
 }
 
 void UUDecodeCollection()

@@ -39,6 +39,17 @@ void AddCollectedUuLine(std::string_view line);
 void ClearCollectedUuLines();
 std::vector<std::string> CollectedUuLines();
 
+// The reader's multipart collection: while it is on, the text of every mail the reader shows is appended to
+// the collection file. The reader's commands to begin and end a multiple selection switch it (UI thread).
+void SetMultipartCollecting(bool on);
+bool MultipartCollecting();
+// Appends a mail text to the collection file with every CR turned into an LF and one LF added; the file is
+// created when missing. false when it cannot be written.
+bool AppendToMultipartFile(std::string_view text, std::string_view path = kMultipartUueName);
+// What showing a mail does while the collection is on: appends its text to the collection file and says "Mail
+// proceeded", or "E_COSSF" with the file's name when it cannot be written. Nothing while it is off.
+void CollectShownMail(std::string_view text);
+
 // Decodes the collected lines into a file the user chooses. The end is shown as for the collection file.
 void UUDecodeCollection();
 // Decodes the collection file (in the data folder, the current folder) into a file the user chooses: "E_CANFUTFP"

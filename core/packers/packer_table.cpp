@@ -106,7 +106,7 @@ int MatchPackerSignature(const PackerRows& rows, std::span<const std::uint8_t> h
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const PackerEntry& entry = rows[row];
         if (entry.name.empty())
-            continue;
+            break;  // the table ends at its first row without a name
         bool match = true;
         for (std::size_t i = 0; i < kSignatureBytes && match; ++i) {
             const std::uint8_t want = entry.signature[i];
@@ -123,8 +123,8 @@ int FindPackerRow(const PackerRows& rows, std::string_view name)
 {
     if (name.empty())
         return -1;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (!rows[row].name.empty() && platform::win::EqualsNoCaseAnsi(rows[row].name, name))
+    for (std::size_t row = 0; row < rows.size() && !rows[row].name.empty(); ++row) {
+        if (platform::win::EqualsNoCaseAnsi(rows[row].name, name))
             return static_cast<int>(row);
     }
     return -1;

@@ -21,8 +21,8 @@ constexpr std::size_t kMaxPackerCommand = 259;
 // A signature byte of this value matches any byte of the archive.
 constexpr std::uint8_t kAnySignatureByte = 255;
 
-// One row; an empty name marks an unused row. In the commands "%f" stands for the archive and "%p" for the
-// files to pack or the folder to unpack into.
+// One row. The table ends at the first row with an empty name: the rows behind it are not used. In the commands
+// "%f" stands for the archive and "%p" for the files to pack or the folder to unpack into.
 struct PackerEntry
 {
     std::string name;
@@ -46,11 +46,11 @@ std::string PackerLine(const PackerEntry& entry);
 // at most 20), or with the built-in rows when there are none or defaults are asked for.
 void LoadPackerTable(PackerRows& rows, const std::vector<std::string>& section_values, bool defaults);
 
-// The first used row whose signature matches the first bytes of an archive, or -1. A byte the archive does
+// The first row whose signature matches the first bytes of an archive, or -1. A byte the archive does
 // not have matches only an "any byte" position.
 int MatchPackerSignature(const PackerRows& rows, std::span<const std::uint8_t> head);
 
-// The first used row whose name equals the name without regard to case, or -1.
+// The first row whose name equals the name without regard to case, or -1.
 int FindPackerRow(const PackerRows& rows, std::string_view name);
 // The row of the packer (boss line field 6) of the boss whose address (field 1) is the given address: the
 // same four numbers, so 2:5020/1 is not 2:5020/10. -1 when no boss or no such packer.

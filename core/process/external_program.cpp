@@ -127,9 +127,15 @@ int RunExternalProgram(std::string_view command_template, const std::vector<plat
                        std::string_view window_title, std::string_view working_directory, int show_mode,
                        std::uint32_t timeout_ms, std::uint32_t& exit_code, bool quiet)
 {
+    return RunExternalProgram(platform::win::ExpandCommandTemplate(command_template, values), window_title,
+                              working_directory, show_mode, timeout_ms, exit_code, quiet);
+}
+
+int RunExternalProgram(std::vector<std::string> argv, std::string_view window_title, std::string_view working_directory,
+                       int show_mode, std::uint32_t timeout_ms, std::uint32_t& exit_code, bool quiet)
+{
     (void)window_title;
     (void)show_mode;
-    std::vector<std::string> argv = platform::win::ExpandCommandTemplate(command_template, values);
     const std::string shown = platform::win::CommandLineText(argv);
     return RunArgumentVector(std::move(argv), shown, working_directory, timeout_ms, exit_code, quiet);
 }

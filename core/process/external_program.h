@@ -32,6 +32,10 @@ int RunExternalProgram(std::string_view command_line, std::string_view window_ti
 int RunExternalProgram(std::string_view command_template, const std::vector<platform::win::CommandValue>& values,
                        std::string_view window_title, std::string_view working_directory, int show_mode,
                        std::uint32_t timeout_ms, std::uint32_t& exit_code, bool quiet);
+// The same for an argument vector the caller built itself (its first word the program): every word is one
+// argument as it stands, nothing is split or substituted again. Messages show the words as one line.
+int RunExternalProgram(std::vector<std::string> argv, std::string_view window_title, std::string_view working_directory,
+                       int show_mode, std::uint32_t timeout_ms, std::uint32_t& exit_code, bool quiet);
 
 // The tosser window's line for a non-zero exit code: "Program returned !Error!: %d" up to 1000000,
 // "SPAWNKIT returned !Error!: %d" above (Russian texts for UI language 2).

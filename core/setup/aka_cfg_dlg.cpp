@@ -9,12 +9,14 @@
 #include "core/settings/profile_settings.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 
 namespace core {
 namespace {
 
 constexpr int kTranslated[] = {CAkaCfgDlg::kListLabel, CAkaCfgDlg::kAddressLabel, CAkaCfgDlg::kAdd, CAkaCfgDlg::kDelete,
                                CAkaCfgDlg::kSave,      CAkaCfgDlg::kCancel,       CAkaCfgDlg::kHelp};
+const platform::ui::TemplateRegistration kRegistration{&CAkaCfgDlg::Template, kTranslated};
 
 }  // namespace
 

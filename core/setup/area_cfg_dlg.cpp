@@ -23,6 +23,7 @@
 #include "platform/ui/edit_control.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 #include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 
@@ -43,6 +44,7 @@ constexpr int kTranslated[] = {
     Dlg::kMultiple,       Dlg::kSave,
     Dlg::kCancel,         Dlg::kHelp,
 };
+const platform::ui::TemplateRegistration kRegistration{&CAreaCfgDlg::Template, kTranslated};
 
 struct ColumnSpec
 {

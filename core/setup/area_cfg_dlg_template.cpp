@@ -39,9 +39,9 @@ const platform::ui::DialogTemplate& CAreaCfgDlg::Template()
             {Kind::Button, kSet, {8, 226, 56, 14}, "Set"},
             {Kind::Button, kDelete, {68, 226, 56, 14}, "Delete"},
             {Kind::Button, kScan, {128, 226, 56, 14}, "Scan"},
-            {Kind::Button, kRenumber, {188, 226, 56, 14}, "Renumber"},
-            {Kind::Button, kDefaults, {248, 226, 56, 14}, "Default"},
-            {Kind::Button, kMultiple, {308, 226, 100, 14}, "Change multiple  areas"},
+            {Kind::Button, kRenumber, {188, 226, 60, 14}, "Renumber"},
+            {Kind::Button, kDefaults, {252, 226, 56, 14}, "Default"},
+            {Kind::Button, kMultiple, {312, 226, 104, 14}, "Change multiple  areas"},
 
             {Kind::Button, kSave, {300, 250, 54, 14}, "Save", style::Default},
             {Kind::Button, kCancel, {358, 250, 54, 14}, "Cancel"},

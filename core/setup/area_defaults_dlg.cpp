@@ -6,6 +6,7 @@
 #include "core/dialogs/dialog_texts.h"
 #include "platform/ui/edit_control.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 
 namespace core {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kTranslated[] = {CAreaDefaultsDlg::kGroupLabel,     CAreaDefaultsD
                                CAreaDefaultsDlg::kCreationRule,   CAreaDefaultsDlg::kReceptionRule,
                                CAreaDefaultsDlg::kExtraDaysLabel, CAreaDefaultsDlg::kOk,
                                CAreaDefaultsDlg::kCancel};
+const platform::ui::TemplateRegistration kRegistration{&CAreaDefaultsDlg::Template, kTranslated};
 
 int ReadNumber(std::string_view text)
 {

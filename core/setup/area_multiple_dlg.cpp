@@ -8,6 +8,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit_control.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 
 namespace core {
 namespace {
@@ -27,6 +28,7 @@ constexpr int kTranslated[] = {
     Dlg::kChangeExtraDays,
     Dlg::kOk,
 };
+const platform::ui::TemplateRegistration kRegistration{&CAreaMultipleDlg::Template, kTranslated};
 
 constexpr int kMaxAka = 20;
 

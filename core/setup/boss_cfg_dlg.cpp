@@ -15,6 +15,7 @@
 #include "platform/ui/edit_control.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 #include "platform/win/code_page.h"
 
 namespace core {
@@ -58,6 +59,7 @@ constexpr int kTranslated[] = {
     Dlg::kCancel,
     Dlg::kHelp,
 };
+const platform::ui::TemplateRegistration kRegistration{&CBossCfgDlg::Template, kTranslated};
 
 constexpr int kListTabStops[] = {100, 140, 180, 400, 1900};
 

@@ -6,11 +6,14 @@
 #include "core/msgbase/boss_lookup.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 
 namespace core {
 namespace {
 
 constexpr int kTranslated[] = {CSelectBossDlg::kOk, CSelectBossDlg::kCancel, CSelectBossDlg::kListLabel};
+const platform::ui::TemplateRegistration kRegistration{&CSelectBossDlg::Template, kTranslated};
+
 constexpr int kTabStop = 50;
 
 std::mutex g_lock;

@@ -1,16 +1,20 @@
 #include "core/setup/station_cfg_dlg.h"
 
+#include "core/catalog/show_message.h"
 #include "core/config/config_list.h"
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/help_topic.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
+#include "core/setup/station_code_pages.h"
 #include "core/setup/station_identity.h"
 #include "core/text/text_splitters.h"
 #include "core/text/text_trim.h"
 #include "core/ui_helpers/choose_folder.h"
 #include "core/util/path_helpers.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
+#include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
 
@@ -36,10 +40,12 @@ constexpr int kTranslated[] = {
     Dlg::kOutboundPathLabel,
     Dlg::kMultimedPathLabel,
     Dlg::kTicbasicPathLabel,
+    Dlg::kCodePagesLabel,
     Dlg::kSave,
     Dlg::kCancel,
     Dlg::kHelp,
 };
+const platform::ui::TemplateRegistration kRegistration{&CStationCfgDlg::Template, kTranslated};
 
 struct PersonalKey
 {
@@ -89,6 +95,7 @@ bool CStationCfgDlg::OnInitDialog()
     for (const Folder& folder : kFolders)
         SetText(folder.control, ProfileGetString(ProfileSection::Common, folder.key, home));
     SetCheck(kFollowRoot, 1);
+    SetText(kCodePages, CodePagePairText(platform::win::CurrentCodePages()));
     return true;
 }
 
@@ -115,14 +122,21 @@ void CStationCfgDlg::ChooseFolderFor(const Folder& folder)
 
 void CStationCfgDlg::OnOK()
 {
+    const platform::win::CodePage page = platform::win::CurrentCodePages().ansi;
     std::string values[std::size(kFolders)];
     for (std::size_t i = 0; i < std::size(kFolders); ++i) {
         values[i] = FolderWithoutTrailingSeparator(Text(kFolders[i].control));
         if (values[i].size() > kMaxFolderLength)
             values[i].resize(kMaxFolderLength);
-        if (!values[i].empty())
-            (void)platform::win::CreateDirectoryPath(values[i]);
+        if (!platform::win::IsSpelledFolderName(values[i], page)) {
+            (void)ShowMessage("E_FOLDERNAMECP", values[i], platform::win::CodePageName(page));
+            SetFocus(kFolders[i].control);
+            return;
+        }
     }
+    for (const std::string& folder : values)
+        if (!folder.empty())
+            (void)platform::win::CreateDirectoryPath(folder);
     SetUserNames(Text(kFirstName), Text(kSecondName));
     CConfigList aliases;
     SplitCommaList(Text(kAliases), aliases);

@@ -15,8 +15,7 @@ class NotBuiltLineLibrary final : public LineLibraryService
 public:
     void SetOwnerWindow(platform::ui::Dialog*) override
     {
-        std::call_once(m_noted,
-                       [] { core::WriteLog(core::kMailerLog, "Serial and ISDN lines: not available in this build"); });
+        core::NoteNotBuilt(m_noted, core::kMailerLog, "Serial and ISDN lines");
     }
     void IsdnSetStatusBlock(IsdnStatusBlock* block) override { m_isdn = block; }
     void IsdnRelease() override { m_isdn = nullptr; }

@@ -15,8 +15,7 @@ class NotBuiltCallListener final : public CallListenerService
 public:
     void Start(platform::ui::Dialog*) override
     {
-        std::call_once(m_noted,
-                       [] { core::WriteLog(core::kMailerLog, "Incoming-call listener: not available in this build"); });
+        core::NoteNotBuilt(m_noted, core::kMailerLog, "Incoming-call listener");
     }
     void RequestStop() override {}
     bool WaitForEnd(int) override { return true; }

@@ -32,12 +32,7 @@ public:
     bool MailerBusy() override { return false; }
 
 private:
-    void Note()
-    {
-        std::call_once(m_noted, [] {
-            core::WriteLog(core::kMailerLog, "Mailer status window and outgoing mailer: not available in this build");
-        });
-    }
+    void Note() { core::NoteNotBuilt(m_noted, core::kMailerLog, "Mailer status window and outgoing mailer"); }
     std::once_flag m_noted;
 };
 

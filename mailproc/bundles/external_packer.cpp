@@ -1,16 +1,21 @@
 #include "mailproc/bundles/external_packer.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "core/packers/packer_table.h"
+#include "core/process/external_program.h"
 #include "core/settings/profile_settings.h"
 #include "platform/win/file.h"
-#include "platform/win/process.h"
 
 namespace mailproc {
 
 namespace pw = platform::win;
+
+namespace {
+std::atomic<std::uint32_t> g_timeout_ms{kPackerTimeoutMs};
+}  // namespace
 
 int DetectPacker(const std::string& archive_path)
 {
@@ -43,21 +48,29 @@ std::vector<std::string> RunExternalPacker(std::string_view command_template, st
     return pw::ExpandCommandTemplate(command_template, {{"%p", files}, {"%f", archive}});
 }
 
-PackerRun RunPackerProgram(const std::vector<std::string>& argv, const std::string& working_directory)
+std::uint32_t ExternalProgramTimeoutMs()
+{
+    return g_timeout_ms.load();
+}
+
+void SetExternalProgramTimeoutMs(std::uint32_t timeout_ms)
+{
+    g_timeout_ms = timeout_ms;
+}
+
+int ExternalProgramShowMode()
+{
+    constexpr int kHidden = 0;
+    constexpr int kMinimizedInactive = 7;
+    return core::ProfileGetInt(core::ProfileSection::Common, "HideCmdWin", 0) != 0 ? kHidden : kMinimizedInactive;
+}
+
+PackerRun RunPackerProgram(std::vector<std::string> argv, std::string_view window_title,
+                           const std::string& working_directory)
 {
     PackerRun run;
-    if (argv.empty())
-        return run;
-    pw::ProcessOptions options;
-    options.argv = argv;
-    options.working_directory = working_directory;
-    options.timeout_ms = kPackerTimeoutMs;
-    options.output = core::ProfileGetInt(core::ProfileSection::Common, "HideCmdWin", 0) != 0
-                         ? pw::ProcessOutput::Discard
-                         : pw::ProcessOutput::Inherit;
-    const pw::ProcessResult result = pw::RunProcess(options);
-    run.ran = result.outcome == pw::ProcessOutcome::Exited;
-    run.exit_code = result.exit_code;
+    run.result = core::RunExternalProgram(std::move(argv), window_title, working_directory, ExternalProgramShowMode(),
+                                          ExternalProgramTimeoutMs(), run.exit_code, false);
     return run;
 }
 

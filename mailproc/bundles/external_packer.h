@@ -3,6 +3,7 @@
 // template is split into words once, and each "%p" and "%f" is replaced inside its word, so a path stays one
 // whole argument whatever it holds; no shell ever sees a received name.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ namespace mailproc {
 
 constexpr int kDetectCannotOpen = 1012;
 constexpr int kDetectNoPacker = 1014;
-constexpr unsigned kPackerTimeoutMs = 300000;
+constexpr std::uint32_t kPackerTimeoutMs = 300000;
 
 // The row of the packer table whose signature matches the first 10 bytes of the archive; 1012 when the file
 // cannot be opened, 1014 when no row matches.
@@ -29,13 +30,23 @@ std::vector<std::string> RunExternalPacker(std::string_view command_template, st
 // The command line as the logs show it: the words joined by blanks, a word with a blank in quotes.
 using platform::win::CommandLineText;
 
+// The time-out of the station's programs (packers, unpackers, the pre-toss batch): kPackerTimeoutMs unless
+// a test set a shorter one.
+std::uint32_t ExternalProgramTimeoutMs();
+void SetExternalProgramTimeoutMs(std::uint32_t timeout_ms);
+// The show mode `HideCmdWin` (section Common) asks for: hidden (0), else minimised without activation (7).
+int ExternalProgramShowMode();
+
 struct PackerRun
 {
-    bool ran = false;  // it ran to its end (not missing, not timed out)
-    int exit_code = -1;
+    int result = 0;               // RunExternalProgram's: 1 it ran and returned 0
+    std::uint32_t exit_code = 0;  // the program's code once it ran to its end; 0 when it never did
+    // It ran to its end with a code other than 0 (a missing program or a time-out was told by the run itself).
+    bool EndedWithError() const { return result != 1 && exit_code != 0; }
 };
-// Runs the words in the folder (hidden: its output is dropped; else it goes where ours goes) with the packers'
-// time-out of 300000 ms.
-PackerRun RunPackerProgram(const std::vector<std::string>& argv, const std::string& working_directory);
+// Runs the words in the folder through RunExternalProgram with the title, the show mode and the time-out
+// above: a missing program and a time-out are told there, and what the program writes goes to the tosser log.
+PackerRun RunPackerProgram(std::vector<std::string> argv, std::string_view window_title,
+                           const std::string& working_directory);
 
 }  // namespace mailproc

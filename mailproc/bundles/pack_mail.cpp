@@ -94,8 +94,8 @@ int PackMail(const std::string& bundle_path, const std::string& file_mask, std::
 
     const std::vector<std::string> argv = WithMaskExpanded(
         RunExternalPacker(rows[static_cast<std::size_t>(row)].packCommand, file_mask, bundle_path), file_mask, files);
-    const PackerRun run = RunPackerProgram(argv, core::GetDirPart(bundle_path));
-    return run.ran && run.exit_code == 0 ? 1 : 0;
+    const PackerRun run = RunPackerProgram(argv, "Packing Mail", core::GetDirPart(bundle_path));
+    return run.result == 1 ? 1 : 0;
 }
 
 }  // namespace mailproc

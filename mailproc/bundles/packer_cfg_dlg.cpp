@@ -10,6 +10,7 @@
 #include "platform/ui/edit_control.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 
 namespace mailproc {
 
@@ -21,6 +22,7 @@ using D = CPackerCfgDlg;
 constexpr int kTranslated[] = {D::kNameLabel,     D::kPackLabel, D::kUnpackLabel, D::kSignatureLabel,
                                D::kEnableBuiltin, D::kAdd,       D::kSet,         D::kDelete,
                                D::kDefault,       D::kSave,      D::kCancel,      D::kHelp};
+const platform::ui::TemplateRegistration kRegistration{&CPackerCfgDlg::Template, kTranslated};
 
 int SignatureId(std::size_t byte)
 {

@@ -13,11 +13,7 @@ namespace {
 class NotBuiltEventScheduler final : public EventSchedulerService
 {
 public:
-    void Start(platform::ui::Dialog*) override
-    {
-        std::call_once(m_noted,
-                       [] { core::WriteLog(core::kEventsLog, "Event scheduler: not available in this build"); });
-    }
+    void Start(platform::ui::Dialog*) override { core::NoteNotBuilt(m_noted, core::kEventsLog, "Event scheduler"); }
     void RequestStop() override {}
     bool WaitForEnd(int) override { return true; }
     bool EventRunning() override { return false; }

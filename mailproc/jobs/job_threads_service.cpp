@@ -15,17 +15,13 @@ class NotBuiltJobThreads final : public JobThreadsService
 {
 public:
     void BindJobMutex(platform::win::JobMutex* job_mutex) override { m_job_mutex = job_mutex; }
-    void StartTosser() override { Note(m_tosser, core::kTosserLog, "Tosser thread: not available in this build"); }
+    void StartTosser() override { core::NoteNotBuilt(m_tosser, core::kTosserLog, "Tosser thread"); }
     bool TosserRunning() override { return false; }
-    void StartPurger() override { Note(m_purger, core::kPurgerLog, "Purger thread: not available in this build"); }
+    void StartPurger() override { core::NoteNotBuilt(m_purger, core::kPurgerLog, "Purger thread"); }
     bool PurgerRunning() override { return false; }
     bool NodelistCompilerRunning() override { return false; }
 
 private:
-    static void Note(std::once_flag& once, int log, const char* line)
-    {
-        std::call_once(once, [&] { core::WriteLog(log, line); });
-    }
     std::once_flag m_tosser;
     std::once_flag m_purger;
     std::atomic<platform::win::JobMutex*> m_job_mutex{nullptr};

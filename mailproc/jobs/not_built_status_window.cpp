@@ -6,7 +6,7 @@ namespace mailproc {
 
 void NotBuiltStatusWindow::Note()
 {
-    std::call_once(m_noted, [this] { core::WriteLog(m_log, m_title + ": not available in this build"); });
+    core::NoteNotBuilt(m_noted, m_log, m_title);
 }
 
 }  // namespace mailproc

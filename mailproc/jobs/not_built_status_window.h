@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in of a job status window that this program does not build yet: it has no window, and the first
-// thing asked of it is noted once in the job's log.
+// The stand-in of a job status window that this program does not build yet: it has no window, and what is asked
+// of it is noted (once a run in the job's log).
 
 #include <mutex>
 #include <string>

@@ -14,6 +14,7 @@ namespace mailproc {
 namespace {
 
 constexpr std::string_view kAreaPrefix = "AREA:";
+constexpr std::uint16_t kPointNet = 0xFFFF;  // the origin net of a point's packet that names its net elsewhere
 
 char Upper(char c)
 {
@@ -182,7 +183,13 @@ bool PacketReader::ReadHeader()
 
 std::string PacketReader::OriginText() const
 {
-    return core::FormatFtnAddress(m_origin_zone, m_header.orig_net, m_header.orig_node, 0);
+    // A point writing a 2+ header may put -1 into the origin net and its real net into the auxiliary net
+    // (FSC-0048); the address is that of its boss then.
+    std::uint16_t net = m_header.orig_net;
+    const bool two_plus = (m_kind == PacketKind::Fsc39 || m_kind == PacketKind::Fsc48) && (m_header.capability & 1);
+    if (net == kPointNet && two_plus && m_header.aux_net != 0)
+        net = m_header.aux_net;
+    return core::FormatFtnAddress(m_origin_zone, net, m_header.orig_node, 0);
 }
 
 PacketReader::Step PacketReader::Fail(PacketDamage damage)
@@ -208,7 +215,7 @@ bool PacketReader::ReadString(std::size_t max, std::string& out, bool& got_nul)
     return false;
 }
 
-void PacketReader::ReadText(PacketMail& mail)
+bool PacketReader::ReadText(PacketMail& mail)
 {
     std::string& text = mail.text;
     text.clear();
@@ -216,6 +223,9 @@ void PacketReader::ReadText(PacketMail& mail)
     // CR the line counts too, which bounds an AREA line that never ends.
     std::size_t counted_from = 0;
     bool first_line = true;
+    // "AREA:" counts only as the very first five bytes: a line feed among them makes the mail a netmail.
+    std::size_t raw = 0;
+    bool area_possible = true;
     for (;;) {
         if (!first_line) {
             // Behind the first line the text comes in runs up to its NUL; at the limit the byte loop cuts it.
@@ -234,12 +244,15 @@ void PacketReader::ReadText(PacketMail& mail)
         }
         if (c == 0)
             break;
+        if (raw < kAreaPrefix.size() && c == '\n')
+            area_possible = false;
+        ++raw;
         if (c == '\n')
             continue;
         if (text.size() - counted_from < kMaxKeptText) {
             text.push_back(static_cast<char>(c));
             if (first_line && (c == '\r' || text.size() == kAreaPrefix.size())) {
-                const bool area_line = StartsNoCase(text, kAreaPrefix);
+                const bool area_line = area_possible && StartsNoCase(text, kAreaPrefix);
                 if (c == '\r' && area_line)
                     counted_from = text.size();
                 first_line = area_line && c != '\r';
@@ -260,6 +273,7 @@ void PacketReader::ReadText(PacketMail& mail)
         }
         break;
     }
+    return area_possible && StartsNoCase(text, kAreaPrefix);
 }
 
 PacketReader::Step PacketReader::Next(PacketMail& mail)
@@ -317,16 +331,16 @@ PacketReader::Step PacketReader::Next(PacketMail& mail)
             if (!m_options.ignore_errors)
                 return Fail(fields[i].damage);
             values[i].resize(fields[i].limit);
+            mail.cut_fields.push_back(fields[i].damage);
         }
     }
     h.to.Set(values[0]);
     h.from.Set(values[1]);
     h.subject.Set(values[2]);
 
-    ReadText(mail);
     // "AREA:" (any case) opens an echomail: the line up to CR is not part of the text and its first word is
     // the area tag. A text shorter than five bytes is a netmail text like any other.
-    if (StartsNoCase(mail.text, kAreaPrefix)) {
+    if (ReadText(mail)) {
         const std::size_t cr = mail.text.find('\r');
         const std::string_view line =
             std::string_view(mail.text).substr(5, cr == std::string::npos ? std::string::npos : cr - 5);

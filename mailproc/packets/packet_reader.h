@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/msgbase/mail_header.h"
 #include "mailproc/packets/byte_source.h"
@@ -27,18 +28,6 @@ struct PacketReadOptions
     bool ignore_errors = false;  // `IgnoreErrors`: overlong names and subjects are cut instead of refused
 };
 
-// One message as read.
-struct PacketMail
-{
-    core::MailHeader header;     // addresses, attribute, date, names, subject, MSGID and reply serials
-    std::string area_tag;        // empty for netmail
-    std::string text;            // LF bytes dropped; the AREA line of echomail is not part of it (nor of its limit)
-    bool latin1 = false;         // a ^ACHRS: LATIN-1 kludge
-    bool bad_date = false;       // the date field ended before its 20th byte
-    bool cut_text = false;       // the text was longer than kMaxKeptText and was cut
-    bool ended_in_text = false;  // the file ended inside the text (what was read is here)
-};
-
 enum class PacketDamage {
     None,
     ShortHeader,     // fewer than 58 bytes
@@ -48,6 +37,20 @@ enum class PacketDamage {
     BadToName,       // "TONAME": 36 characters or more
     BadFromName,     // "FROMNAME"
     BadSubject,      // "SUBJECT": 72 characters or more
+};
+
+// One message as read.
+struct PacketMail
+{
+    core::MailHeader header;  // addresses, attribute, date, names, subject, MSGID and reply serials
+    std::string area_tag;     // empty for netmail
+    std::string text;         // LF bytes dropped; the AREA line of echomail is not part of it (nor of its limit)
+    bool latin1 = false;      // a ^ACHRS: LATIN-1 kludge
+    bool bad_date = false;    // the date field ended before its 20th byte
+    // Names and subject too long, cut to their widths with `IgnoreErrors` (BadToName, BadFromName, BadSubject).
+    std::vector<PacketDamage> cut_fields;
+    bool cut_text = false;       // the text was longer than kMaxKeptText and was cut
+    bool ended_in_text = false;  // the file ended inside the text (what was read is here)
 };
 
 // The field name the tosser window shows for a bad field ("TONAME", "FROMNAME", "SUBJECT"), in the UI
@@ -70,7 +73,8 @@ public:
     const PacketHeader& Header() const { return m_header; }
     PacketKind Kind() const { return m_kind; }
     std::uint16_t OriginZone() const { return m_origin_zone; }
-    // The text form of the header's origin with point 0 ("2:999/1"), as boss lines and area uplinks hold it.
+    // The text form of the header's origin with point 0 ("2:999/1"), as boss lines and area uplinks hold it; a
+    // point's 2+ header with the origin net -1 gives the net of its auxiliary net field.
     std::string OriginText() const;
 
     Step Next(PacketMail& mail);
@@ -84,7 +88,8 @@ private:
     // A NUL-terminated field of at most max bytes; false when no NUL came (the file ended or the field is
     // longer). got_nul tells which.
     bool ReadString(std::size_t max, std::string& out, bool& got_nul);
-    void ReadText(PacketMail& mail);
+    // The text up to its NUL; true when its first five bytes as they stand are "AREA:" in any case.
+    bool ReadText(PacketMail& mail);
 
     ByteSource& m_in;
     PacketReadOptions m_options;

@@ -15,13 +15,19 @@ class NotBuiltScriptRunner final : public ScriptRunnerService
 public:
     bool Start(const std::string&) override
     {
-        std::call_once(m_noted, [] { core::WriteLog(core::kEventsLog, "Script runner: not available in this build"); });
+        Note();
         return false;
     }
     bool Running() override { return false; }
     void RequestBreak() override {}
+    bool Available() override
+    {
+        Note();
+        return false;
+    }
 
 private:
+    void Note() { core::NoteNotBuilt(m_noted, core::kEventsLog, "Script runner"); }
     std::once_flag m_noted;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The script runner: one script at a time on its own thread (ScriptThread with the script-name buffer and the
 // running flag), and the break request that the main window's stop button sets. Until the runner is built, the
-// stand-in of this room runs nothing and notes so once in the events log.
+// stand-in of this room runs nothing and notes so (once a run in the events log).
 
 #include <string>
 
@@ -17,6 +17,9 @@ public:
     virtual bool Running() = 0;
     // Asks the running script to stop.
     virtual void RequestBreak() = 0;
+    // False while this program has no script runner (the stand-in, which notes that it was asked): the script
+    // buttons and keys then have nothing to start or stop.
+    virtual bool Available() { return true; }
 };
 
 // The service of the run; nullptr puts the stand-in back.

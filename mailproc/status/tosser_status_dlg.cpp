@@ -6,10 +6,12 @@
 
 #include "core/dialogs/dialog_position.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/help_topic.h"
 #include "core/settings/profile_settings.h"
 #include "mailproc/tosser/tosser_counters.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/range_controls.h"
+#include "platform/ui/template_registry.h"
 #include "platform/win/clock.h"
 
 namespace mailproc {
@@ -20,6 +22,7 @@ namespace ui = platform::ui;
 
 const int kTranslatedIds[] = {CTosserStatusDlg::kIgnoreErrors, CTosserStatusDlg::kTossHidden, CTosserStatusDlg::kStart,
                               CTosserStatusDlg::kClear,        CTosserStatusDlg::kHide,       CTosserStatusDlg::kHelp};
+const platform::ui::TemplateRegistration kRegistration{&CTosserStatusDlg::Template, kTranslatedIds};
 
 std::string Number(std::int64_t v)
 {
@@ -46,10 +49,7 @@ CTosserStatusDlg::CTosserStatusDlg() : Dialog(Template())
     On(kStart, ui::Notify::Clicked, [this] { OnStart(); });
     On(kClear, ui::Notify::Clicked, [this] { OnClear(); });
     On(kHide, ui::Notify::Clicked, [this] { OnHide(); });
-    On(kHelp, ui::Notify::Clicked, [this] {
-        if (open_help)
-            open_help();
-    });
+    core::WireHelp(*this, kHelp, kHelpTopic);
 }
 
 bool CTosserStatusDlg::OnInitDialog()
@@ -138,6 +138,8 @@ void CTosserStatusDlg::ShowStatusWindow(bool show)
 {
     if (!show)
         m_hidden_rect = WindowRect();
+    else if (m_hidden_rect.Width() > 0 && m_hidden_rect.Height() > 0)
+        MoveWindow(m_hidden_rect, false);
     ShowWindow(show);
     if (visibility_changed)
         visibility_changed(show);

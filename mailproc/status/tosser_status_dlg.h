@@ -33,15 +33,16 @@ public:
     static constexpr const char* kDialogKey = "IDD_STAT_TOSS";
     static constexpr int kLogExtent = 1000;
     static constexpr int kProgressRange = 1000;
+    // The window's page of the station's help; Help and F1 open it.
+    static constexpr int kHelpTopic = 8;
 
     CTosserStatusDlg();
     static const platform::ui::DialogTemplate& Template();
 
-    // What the window cannot do itself, bound by the program: starting the tosser job, the main menu's check
-    // mark of this window (with the focus going back to the main window on hiding) and the help topic.
+    // What the window cannot do itself, bound by the program: starting the tosser job, and the main menu's
+    // check mark of this window with the focus going back to the main window on hiding.
     std::function<void()> start_tosser;
     std::function<void(bool shown)> visibility_changed;
-    std::function<void()> open_help;
 
     // The text up to its first LF, behind the time "HH:MM:SS" and two blanks; the last two lines stay in view.
     void AddLine(std::string_view text);
@@ -55,6 +56,7 @@ public:
     void OnStart();
     void Localize();
     void SaveWindowPos();
+    // Hiding remembers the window's rectangle, showing puts it back there.
     void ShowStatusWindow(bool show);
 
     bool OnInitDialog() override;

@@ -125,12 +125,13 @@ int UnpackBundle(const std::string& path)
     const std::string command = CommandLineText(argv);
     TosserLogLine(Line("Execute", command));
     TosserWindowLine(Line("Unpacking ", name) + " (" + packer.name + ")");
-    const PackerRun run = RunPackerProgram(argv, staging);
-    if (run.ran && run.exit_code == 0 && PublishStaged(staging, inbound)) {
+    const PackerRun run = RunPackerProgram(argv, "Unpacking Mail", staging);
+    if (run.result == 1 && PublishStaged(staging, inbound)) {
         (void)pw::DeleteFile(path);
         return 0;
     }
-    (void)TosserMessage("E_DEPFAULED", command, run.exit_code);
+    if (run.EndedWithError())
+        (void)TosserMessage("E_DEPFAULED", command, run.exit_code);
     return 1;
 }
 

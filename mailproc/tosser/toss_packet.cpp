@@ -232,6 +232,8 @@ int TossPacket(const std::string& path, TossContext& context, std::int64_t bytes
         if (++read > handled_before) {
             if (mail.bad_date)
                 TosserWindowLine("BAD DateTime in message");
+            for (const PacketDamage cut : mail.cut_fields)
+                TosserWindowLine(DamageText(reader, cut, path));
             if (mail.cut_text)
                 TosserWindowLine("Mail to long, truncated!");
             if (StoreTossedMail(context, mail, origin) == StoreOutcome::Failed) {

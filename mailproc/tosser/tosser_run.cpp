@@ -15,14 +15,15 @@
 #include "core/settings/profile_settings.h"
 #include "core/setup/area_cfg_dlg.h"
 #include "core/util/path_helpers.h"
+#include "mailproc/bundles/external_packer.h"
 #include "mailproc/tosser/bundle_unpack.h"
 #include "mailproc/tosser/toss_packet.h"
+#include "mailproc/tosser/tosser_counters.h"
 #include "mailproc/tosser/tosser_services.h"
 #include "mailproc/tosser/traffic_log.h"
 #include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 #include "platform/win/find_file.h"
-#include "platform/win/process.h"
 #include "platform/win/sync.h"
 
 namespace mailproc {
@@ -52,19 +53,12 @@ void RunPreTossBatch()
     if (!pw::IsFile(batch))
         return;
     Show("Pretossing: TOSS.BAT");
-    pw::ProcessOptions options;
-    options.argv = {"/bin/sh", batch};
-    options.working_directory = core::BasePath();
-    options.timeout_ms = 300000;
-    options.output = core::ProfileGetInt(core::ProfileSection::Common, "HideCmdWin", 0) != 0
-                         ? pw::ProcessOutput::Discard
-                         : pw::ProcessOutput::Inherit;
-    const pw::ProcessResult r = pw::RunProcess(options);
-    const int ran = r.outcome == pw::ProcessOutcome::Exited ? 1 : 0;
-    if (ran != 1 || r.exit_code != 0) {
+    // The batch is a shell script here; the shell runs it whether or not it is marked executable.
+    const PackerRun run = RunPackerProgram({"/bin/sh", batch}, "PreTossing", core::BasePath());
+    if (run.result != 1 || run.exit_code != 0) {
         char line[128];
-        std::snprintf(line, sizeof line, "%s ret=%d error=%d", "Error executing pretossing batch", ran,
-                      ran ? r.exit_code : r.error_number);
+        std::snprintf(line, sizeof line, "%s ret=%d error=%u", "Error executing pretossing batch", run.result,
+                      run.exit_code);
         Show(line);
     }
 }
@@ -214,8 +208,12 @@ void RunTosser(pw::JobMutex& job_mutex)
         return;
     // The user's area setup is applied first: the tosser creates and fills areas.
     core::WaitWhileAreaDialogOpen([] { Show("Waiting for User to complete AREA-Setup"); });
+    SetTosserStatusText("FIDO Tossing...");
+    TosserStatusCommand("UPDATE_TOSSER");
     TosserMain();
     job_mutex.Unlock();
+    SetTosserStatusText("Idle");
+    TosserStatusCommand("UPDATE_TOSSER");
 }
 
 }  // namespace mailproc

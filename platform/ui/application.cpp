@@ -6,6 +6,7 @@
 #include "platform/ui/headless_backend.h"
 #include "platform/ui/qt_backend.h"
 #include "platform/ui/ui_thread.h"
+#include "platform/ui/window_placement.h"
 
 namespace platform::ui {
 
@@ -84,6 +85,12 @@ Dialog* MainWindow()
 Rect DesktopRect()
 {
     return RunOnUiThread([] { return CurrentBackend().Desktop(); });
+}
+
+Rect FitOnScreen(const Rect& frame, bool resizable)
+{
+    const Rect work = RunOnUiThread([&] { return CurrentBackend().WorkAreaOf(frame); });
+    return FitOnWorkArea(frame, work, resizable);
 }
 
 }  // namespace platform::ui

@@ -23,5 +23,9 @@ Dialog* MainWindow();
 
 // The desktop's work area in screen pixels.
 Rect DesktopRect();
+// A remembered window frame fitted onto the work area of the screen that holds the most of it: moved onto it
+// and, for a window the user may size, made no larger than it. A saved place from another resolution or scale
+// so comes back where it can be seen.
+Rect FitOnScreen(const Rect& frame, bool resizable);
 
 }  // namespace platform::ui

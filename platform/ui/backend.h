@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/common_dialogs.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/font_spec.h"
 #include "platform/ui/geometry.h"
@@ -29,6 +31,7 @@ constexpr unsigned Repaint = 1u << 5;
 constexpr unsigned ToolTips = 1u << 6;
 constexpr unsigned DefaultButton = 1u << 7;
 constexpr unsigned Icon = 1u << 8;
+constexpr unsigned State = 1u << 9;  // maximised or not
 }  // namespace window_what
 
 class WindowPeer
@@ -43,6 +46,7 @@ public:
     virtual void RunModal(const std::function<void()>& script) = 0;
     virtual void EndModal() = 0;
     virtual bool SaveImage(const std::string& png_path) = 0;
+    virtual std::vector<ClippedText> ClippedTexts() = 0;
 };
 
 class Backend
@@ -51,6 +55,8 @@ public:
     virtual ~Backend() = default;
     virtual BaseUnits DialogBaseUnits() = 0;
     virtual Rect Desktop() = 0;
+    // The work area of the screen that holds the most of the rectangle (the primary screen's when none does).
+    virtual Rect WorkAreaOf(const Rect& screen_rect) = 0;
     // Null when the backend has no windows.
     virtual std::unique_ptr<WindowPeer> CreatePeer(Dialog& dialog, Dialog* parent, bool modal) = 0;
     virtual int MessageBox(std::string_view text, std::string_view caption, unsigned style) = 0;

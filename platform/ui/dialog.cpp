@@ -54,14 +54,13 @@ void Dialog::BuildState()
     Rect origin = CurrentBackend().Desktop();
     if (m_parent)
         origin = m_parent->WindowRect();
+    m_margins = {};
+    m_frame_placed = false;
     m_window_rect =
         Rect{0, 0, m_client.width, m_client.height}.Offset(origin.left + client.left, origin.top + client.top);
-    if (m_template.style & dialog_style::CenterOnDesktop) {
-        const Rect desk = CurrentBackend().Desktop();
-        const int x = desk.left + (desk.Width() - m_client.width) / 2;
-        const int y = desk.top + (desk.Height() - m_client.height) / 2;
-        m_window_rect = {x, y, x + m_client.width, y + m_client.height};
-    }
+    if (m_template.style & dialog_style::CenterOnDesktop)
+        CenterFrame();
+    m_maximized = false;
     m_focus = 0;
     m_ended = false;
     m_result = -1;
@@ -321,14 +320,33 @@ void Dialog::MoveWindow(const Rect& screen_rect, bool repaint)
 {
     RunOnUiThread([&] {
         const Size old_client = m_client;
-        const int frame_w = m_window_rect.Width() - m_client.width;
-        const int frame_h = m_window_rect.Height() - m_client.height;
+        m_frame_placed = true;
         m_window_rect = screen_rect;
-        m_client = {std::max(0, screen_rect.Width() - frame_w), std::max(0, screen_rect.Height() - frame_h)};
+        m_client = ClientOfFrame();
         MirrorWindow(window_what::Rect | (repaint ? window_what::Repaint : 0u));
         if (!(m_client == old_client) && m_created)
             OnSize(m_client.width, m_client.height);
     });
+}
+
+void Dialog::RestoreWindowRect(const Rect& screen_rect)
+{
+    RunOnUiThread([&] { MoveWindow(FitOnScreen(screen_rect, (m_template.style & dialog_style::Resizable) != 0)); });
+}
+
+Size Dialog::ClientOfFrame() const
+{
+    return {std::max(0, m_window_rect.Width() - m_margins.left - m_margins.right),
+            std::max(0, m_window_rect.Height() - m_margins.top - m_margins.bottom)};
+}
+
+void Dialog::CenterFrame()
+{
+    const Rect desk = CurrentBackend().Desktop();
+    const int w = m_window_rect.Width(), h = m_window_rect.Height();
+    const int x = desk.left + (desk.Width() - w) / 2;
+    const int y = desk.top + (desk.Height() - h) / 2;
+    m_window_rect = {x, y, x + w, y + h};
 }
 
 Rect Dialog::ClientRect() const
@@ -351,8 +369,8 @@ WindowPlacement Dialog::GetWindowPlacement() const
 {
     return RunOnUiThread([&] {
         WindowPlacement p;
-        p.show_cmd = m_iconic ? kShowMinimized : kShowNormal;
-        p.normal = m_window_rect;
+        p.show_cmd = m_iconic ? kShowMinimized : m_maximized ? kShowMaximized : kShowNormal;
+        p.normal = (m_iconic || m_maximized) ? m_normal_rect : m_window_rect;
         return p;
     });
 }
@@ -360,9 +378,29 @@ WindowPlacement Dialog::GetWindowPlacement() const
 void Dialog::SetWindowPlacement(const WindowPlacement& placement)
 {
     RunOnUiThread([&] {
-        MoveWindow(placement.normal);
+        m_maximized = false;
+        MirrorWindow(window_what::State);
+        RestoreWindowRect(placement.normal);
+        m_normal_rect = m_window_rect;
         m_iconic = placement.show_cmd == kShowMinimized;
+        m_maximized = placement.show_cmd == kShowMaximized;
+        MirrorWindow(window_what::State);
     });
+}
+
+bool Dialog::IsZoomed() const
+{
+    return RunOnUiThread([&] { return m_maximized; });
+}
+
+void Dialog::PeerState(bool iconic, bool maximized, const Rect& normal)
+{
+    // Only a change from the normal state tells where the window was; a state the program set keeps the frame
+    // that it was placed with.
+    if (!m_iconic && !m_maximized && (iconic || maximized) && normal.Width() > 0 && normal.Height() > 0)
+        m_normal_rect = normal;
+    m_iconic = iconic;
+    m_maximized = maximized;
 }
 
 bool Dialog::IsIconic() const
@@ -472,6 +510,11 @@ bool Dialog::SaveImage(const std::string& png_path) const
     return RunOnUiThread([&] { return m_peer && m_peer->SaveImage(png_path); });
 }
 
+std::vector<ClippedText> Dialog::ClippedTexts() const
+{
+    return RunOnUiThread([&] { return m_peer ? m_peer->ClippedTexts() : std::vector<ClippedText>(); });
+}
+
 void Dialog::SendNotify(int id, Notify notify)
 {
     RunOnUiThread([&] {
@@ -558,13 +601,33 @@ void Dialog::Paint(Painter& painter)
     RunOnUiThread([&] { OnPaint(painter); });
 }
 
-void Dialog::PeerMoved(const Rect& window_rect, Size client)
+bool Dialog::PeerFrame(const Margins& margins)
 {
-    const bool resized = !(client == m_client);
+    if (margins == m_margins)
+        return false;
+    const Size old_client = m_client;
+    m_margins = margins;
+    if (m_frame_placed) {
+        m_client = ClientOfFrame();
+    } else {
+        m_window_rect.right = m_window_rect.left + margins.left + m_client.width + margins.right;
+        m_window_rect.bottom = m_window_rect.top + margins.top + m_client.height + margins.bottom;
+        if (m_template.style & dialog_style::CenterOnDesktop)
+            CenterFrame();
+    }
+    if (!(m_client == old_client) && m_created)
+        OnSize(m_client.width, m_client.height);
+    return true;
+}
+
+void Dialog::PeerMoved(const Rect& window_rect, const Margins& margins)
+{
+    const Size old_client = m_client;
     m_window_rect = window_rect;
-    m_client = client;
-    if (resized)
-        OnSize(client.width, client.height);
+    m_margins = margins;
+    m_client = ClientOfFrame();
+    if (!(m_client == old_client))
+        OnSize(m_client.width, m_client.height);
 }
 
 void Dialog::Mirror(int id, unsigned what)

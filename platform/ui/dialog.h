@@ -39,6 +39,16 @@ struct DrawItemInfo
     bool hot = false;  // the pointer is over the control
 };
 
+// A control whose text its window cannot show whole: what the text needs, in pixels, and what the control
+// leaves it (a word-wrapped static text needs its lines' height).
+struct ClippedText
+{
+    int control_id = 0;
+    std::string text;  // as the control holds it
+    Size needed;
+    Size available;
+};
+
 using Handler = std::function<void()>;
 using DrawItemHandler = std::function<void(Painter&, const DrawItemInfo&)>;
 using ToolTipProvider = std::function<std::string(int control_id)>;
@@ -103,11 +113,14 @@ public:
     std::string Caption() const;
     Rect WindowRect() const;  // screen pixels
     void MoveWindow(const Rect& screen_rect, bool repaint = true);
+    // Moves and sizes the window to a remembered frame, fitted onto the screen that holds the most of it.
+    void RestoreWindowRect(const Rect& screen_rect);
     Rect ClientRect() const;  // {0, 0, width, height}
     void CenterWindow();      // on the desktop
     WindowPlacement GetWindowPlacement() const;
     void SetWindowPlacement(const WindowPlacement& placement);
     bool IsIconic() const;
+    bool IsZoomed() const;                // maximised
     void Invalidate(int control_id = 0);  // 0: the whole client area
     // The window's icon (big and small) by image resource id; 0 for none.
     void SetIcon(int image_id);
@@ -127,6 +140,9 @@ public:
     std::string ToolTipText(int control_id) const;
     // Renders the window as a PNG file (a backend with windows only); false otherwise.
     bool SaveImage(const std::string& png_path) const;
+    // The static texts, buttons, check boxes, radio buttons and frame titles whose text the window cuts, as
+    // its fonts draw them (a backend with windows only; empty otherwise).
+    std::vector<ClippedText> ClippedTexts() const;
 
     // ---- controls by id (an unknown id is ignored and reads as empty)
     bool HasControl(int id) const;
@@ -198,7 +214,15 @@ public:
     const std::vector<ControlState>& Controls() const { return m_controls; }
     std::vector<ControlState>& MutableControls() { return m_controls; }
     WindowPeer* Peer() const { return m_peer.get(); }
-    void PeerMoved(const Rect& window_rect, Size client);  // the user moved or sized the window
+    // What the window's frame takes around the client area, as the backend knows it now. A window the
+    // program placed keeps its frame rectangle and its client area gets what the frame leaves; a window still
+    // where its template put it keeps its client size and its frame grows or shrinks around it.
+    // True when the client area or the frame changed.
+    bool PeerFrame(const Margins& margins);
+    // The user or the window manager moved or sized the window; `margins` as the window has them now.
+    void PeerMoved(const Rect& window_rect, const Margins& margins);
+    // The window was minimised, maximised or restored; `normal` is where the platform says it was before.
+    void PeerState(bool iconic, bool maximized, const Rect& normal);
     void PeerFocus(int id) { m_focus = id; }
     void PeerVisible(bool visible) { m_visible = visible; }
 
@@ -210,6 +234,8 @@ private:
     ControlState& ControlOrDummy(int id);
     const ControlState& ControlOrDummy(int id) const;
     void SetRadioInGroup(int id);
+    Size ClientOfFrame() const;
+    void CenterFrame();
     void DefaultCommand(int id);
 
     DialogTemplate m_template;
@@ -219,13 +245,17 @@ private:
     mutable ControlState m_dummy;
 
     std::string m_caption;
-    Rect m_window_rect;
+    Rect m_window_rect;  // the frame, in screen pixels
     Size m_client;
+    Margins m_margins;            // m_window_rect less these is the client area
+    bool m_frame_placed = false;  // the frame was set (moved or sized) rather than derived from the template
     bool m_visible = false;
     bool m_created = false;
     bool m_modal = false;
     bool m_ended = false;
     bool m_iconic = false;
+    bool m_maximized = false;
+    Rect m_normal_rect;  // the frame while minimised or maximised: where it comes back when restored
     int m_result = -1;
     int m_focus = 0;
     int m_default_button = 0;

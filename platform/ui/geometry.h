@@ -34,6 +34,16 @@ struct Rect
     bool operator==(const Rect&) const = default;
 };
 
+// What a window's frame takes around its client area (borders, title bar, menu bar), in pixels per side.
+struct Margins
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const Margins&) const = default;
+};
+
 // A rectangle of a dialog template: position and size in dialog units.
 struct UnitRect
 {

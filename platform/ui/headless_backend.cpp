@@ -13,6 +13,7 @@ class HeadlessBackend final : public Backend
 public:
     BaseUnits DialogBaseUnits() override { return {6, 13}; }
     Rect Desktop() override { return {0, 0, 1024, 768}; }
+    Rect WorkAreaOf(const Rect&) override { return Desktop(); }
     std::unique_ptr<WindowPeer> CreatePeer(Dialog&, Dialog*, bool) override { return nullptr; }
     int MessageBox(std::string_view, std::string_view, unsigned style) override { return BoxDefaultAnswer(style); }
     std::optional<std::string> FileDialog(const FileDialogRequest&, Dialog*) override { return std::nullopt; }

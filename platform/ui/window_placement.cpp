@@ -1,5 +1,6 @@
 #include "platform/ui/window_placement.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -12,6 +13,19 @@ std::string FormatPlacement(const WindowPlacement& p)
                   p.min_position.y, p.max_position.x, p.max_position.y, p.normal.left, p.normal.top, p.normal.right,
                   p.normal.bottom);
     return buf;
+}
+
+Rect FitOnWorkArea(const Rect& frame, const Rect& work, bool resizable)
+{
+    int width = frame.Width();
+    int height = frame.Height();
+    if (resizable) {
+        width = std::min(width, work.Width());
+        height = std::min(height, work.Height());
+    }
+    const int left = std::max(work.left, std::min(frame.left, work.right - width));
+    const int top = std::max(work.top, std::min(frame.top, work.bottom - height));
+    return {left, top, left + width, top + height};
 }
 
 bool ParsePlacement(std::string_view text, WindowPlacement& out)

@@ -25,6 +25,9 @@ struct WindowPlacement
 };
 
 std::string FormatPlacement(const WindowPlacement& placement);
+// The frame moved onto the work area; with `resizable` also cut to its size. A frame larger than the work area
+// that may not be sized keeps its top left corner on it.
+Rect FitOnWorkArea(const Rect& frame, const Rect& work, bool resizable);
 // True only when all eleven numbers are read.
 bool ParsePlacement(std::string_view text, WindowPlacement& out);
 

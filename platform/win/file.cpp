@@ -131,22 +131,37 @@ FileError File::Open(std::string_view path, const OpenMode& mode)
     if (truncate && !writes)
         return FileError::AccessDenied;
     const mode_t create_mode = mode.owner_only ? 0600 : 0666;
-    int fd;
-    do {
-        fd = ::open(m_system_path.c_str(), flags, create_mode);
-    } while (fd < 0 && errno == EINTR);
+    // Marks need a readable descriptor: a file opened for writing only is opened for reading too when its
+    // permissions allow, else it gets a read-only twin of the same open file below.
+    bool readable = true;
+    int fd = -1;
+    if (!reads) {
+        do {
+            fd = ::open(m_system_path.c_str(), (flags & ~O_WRONLY) | O_RDWR, create_mode);
+        } while (fd < 0 && errno == EINTR);
+        readable = fd >= 0;
+    }
+    if (reads || (fd < 0 && errno == EACCES)) {
+        do {
+            fd = ::open(m_system_path.c_str(), flags, create_mode);
+        } while (fd < 0 && errno == EINTR);
+    }
     if (fd < 0)
         return OpenFailure(errno, m_system_path);
     struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool known = fstat(fd, &st) == 0;
+    if (known && S_ISDIR(st.st_mode)) {
         ::close(fd);
         return FileError::IsDirectory;
     }
-    // Marks need a readable descriptor: a write-only file gets a read-only twin of the same open file. When
-    // the file is not readable to us the marks are left out (nobody else of ours can read it either).
+    // An empty file needs no emptying (a file just created is empty); emptying it anyway would make the file
+    // system write it out at close.
+    if (truncate && known && st.st_size == 0)
+        truncate = false;
+    // When the file is not readable to us at all the marks are left out (nobody else of ours can read it).
     int share_fd = -1;
     int marked_fd = fd;
-    if (!reads) {
+    if (!readable) {
         share_fd = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
         marked_fd = share_fd;
     }

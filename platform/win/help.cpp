@@ -45,9 +45,14 @@ std::string FindHelpPage(int topic, const std::vector<std::string>& folders)
     return {};
 }
 
+std::string InstalledHelpPage(int topic, std::string_view data_folder)
+{
+    return FindHelpPage(topic, {ProgramDirectory(), std::string(data_folder)});
+}
+
 bool OpenHelpTopic(int topic, std::string_view data_folder)
 {
-    const std::string page = FindHelpPage(topic, {ProgramDirectory(), std::string(data_folder)});
+    const std::string page = InstalledHelpPage(topic, data_folder);
     if (page.empty()) {
         NoteOnce(g_no_page_told, "No help page is installed (help/" + std::to_string(topic) +
                                      ".html beside the program or in the data folder)");

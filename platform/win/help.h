@@ -13,6 +13,8 @@ namespace platform::win {
 // The page of the topic in the first folder that holds one ("<folder>/help/<topic>.html", found without regard
 // to case); empty when none does.
 std::string FindHelpPage(int topic, const std::vector<std::string>& folders);
+// The page of the topic beside the program or else in data_folder (may be empty); empty when neither holds one.
+std::string InstalledHelpPage(int topic, std::string_view data_folder);
 
 // Shows the topic's page, looked for beside the program and then in data_folder (may be empty). false when
 // there is no page or the viewer could not be started; each of the two is told to the note hook once a run.

@@ -1,14 +1,18 @@
-// The main window's construction and its initialisation, step by step in the order of the start-up.
+// The main window's construction, its initialisation step by step in the order of the start-up, its command
+// table, the timer, and the way out.
 #include "reader/mainwnd/main_reader_dlg.h"
 
 #include <utility>
 
 #include "core/config/defaults_file.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/help_topic.h"
 #include "core/dialogs/language_setting.h"
+#include "core/dialogs/notices.h"
 #include "core/lang/ui_language.h"
 #include "core/lang/version_info.h"
 #include "core/logs/mailer_log.h"
+#include "core/mail/reader_marks.h"
 #include "core/settings/profile_settings.h"
 #include "core/settings/settings_loaders.h"
 #include "core/setup/area_cfg_dlg.h"
@@ -20,15 +24,20 @@
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/scripts/script_runner_service.h"
 #include "platform/ui/application.h"
-#include "platform/ui/images.h"
+#include "platform/ui/input.h"
 #include "platform/ui/list_box.h"
-#include "platform/ui/painter.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/template_registry.h"
 #include "platform/ui/text_metrics.h"
 #include "platform/win/file_system.h"
+#include "reader/mainwnd/display_switches.h"
+#include "reader/mainwnd/main_toolbar.h"
+#include "reader/mainwnd/reader_keys.h"
 #include "reader/mainwnd/toolbar_images.h"
 #include "reader/mainwnd/tosser_window.h"
 #include "reader/notices/splash_wnd.h"
 #include "reader/reader_globals.h"
+#include "reader/reading/reader_switches.h"
 #include "reader/uu/uu_decoder.h"
 
 namespace reader {
@@ -39,107 +48,36 @@ namespace {
 
 constexpr const char* kUpdateIniFile = "update.ini";
 constexpr const char* kAreaDefaultsFile = "areadef.cfg";
+constexpr int kExitNoticeMs = 400;
 
 // The controls that Localize translates under the dialog key, in the order of the language table's block.
 const int kTranslatedIds[] = {ctl::kFromLabel,  ctl::kToLabel,     ctl::kSubjectLabel,
                               ctl::kAttributes, ctl::kHiddenLines, ctl::kDeleted};
-
-// The toolbar's icon buttons (the two-state buttons A, H and D carry letters).
-const int kToolbarButtons[] = {ctl::kAutoSave,  ctl::kPreviousMail,   ctl::kNextMail,      ctl::kSearch,
-                               ctl::kAnswer,    ctl::kAnswerOriginal, ctl::kAreaSelection, ctl::kFileRequest,
-                               ctl::kUser1,     ctl::kUser2,          ctl::kUser3,         ctl::kUser4,
-                               ctl::kUser5,     ctl::kExit,           ctl::kStopScript,    ctl::kFilter,
-                               ctl::kMailerJob, ctl::kTosserJob,      ctl::kPurgerJob};
-
-// A flat button face with its picture in the middle (or its text, while it has one), sunken while pushed or
-// checked.
-void DrawIconButton(ui::Painter& p, const ui::DrawItemInfo& item, int bitmap, const std::string& text)
-{
-    const ui::Rect& r = item.rect;
-    p.FillRect(r, ui::kButtonFace);
-    if (item.selected)
-        p.FillHalftone({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, ui::kButtonHighlight, ui::kButtonFace);
-    p.Edge(r, item.selected, true);
-    if (!text.empty()) {
-        p.SetTextBackground(std::nullopt);
-        p.SetTextColor(ui::kWindowText);
-        const ui::Size size = p.TextExtent(text);
-        p.Text(r.left + (r.Width() - size.width) / 2, r.top + (r.Height() - size.height) / 2, text);
-    } else if (const auto size = ui::ImageSize(bitmap)) {
-        const int shift = item.selected ? 1 : 0;
-        p.DrawImage(bitmap, r.left + (r.Width() - size->width) / 2 + shift,
-                    r.top + (r.Height() - size->height) / 2 + shift, item.disabled);
-    }
-}
-
-// The tooltips of the tools the main window hands its tooltip control (German, English, Russian).
-std::string ToolTipOf(int control_id)
-{
-    switch (control_id) {
-    case ctl::kMailerJob:
-        return core::LangText3("L - Mailer Status Fenster (Ctrl-1)\r\nR - Start queue",
-                               "L - Mailer status window (Ctrl-1)\r\nR - Start queue",
-                               "Л - Показать/скрыть окно мэйлера (Ctrl-1)\r\nП - Запустить очередь");
-    case ctl::kTosserJob:
-        return core::LangText3("L - Tosser Status Fenster (Ctrl-2)\r\nR - Start tossing",
-                               "L - Tosser status window (Ctrl-2)\r\nR - Start tossing",
-                               "Л - Показать/скрыть окно тоссера (Ctrl-2)\r\nП - Запустить тоссинг");
-    case ctl::kPurgerJob:
-        return core::LangText3("L - Purger Status Fenster (Ctrl-3)\r\nR - Start purging",
-                               "L - Purge status window (Ctrl-3)\r\nR - Start purging",
-                               "Л - Показать/скрыть окно пуржера (Ctrl-3)\r\nП - Запустить сжатие базы");
-    case ctl::kFilter:
-        return core::LangText3("L - Nur die letzten X Nachrichten anzeigen\r\nR - Filter setup",
-                               "L - Display limit for messages\r\nR - Filter setup",
-                               "Л - Переключение фильтра отображения\r\nП - Настройка фильтра");
-    default: return {};
-    }
-}
+const platform::ui::TemplateRegistration kRegistration{&CMainReaderDlg::Template, kTranslatedIds};
 
 }  // namespace
 
-// Where the status commands go: the job windows and the mailer window of the run.
-class CMainReaderDlg::StatusTargets final : public StatusWindows
+MainWindowServices CMainReaderDlg::WithTosser(MainWindowServices services, TosserWindow* own)
 {
-public:
-    explicit StatusTargets(CMainReaderDlg& owner) : m_owner(owner) {}
-    void RefreshPurge() override { m_owner.m_services.purge_window->RefreshStatus(); }
-    void RefreshMailer() override { m_owner.m_services.mailer->RefreshStatus(); }
-    void RefreshTosser() override { m_owner.m_services.tosser_window->RefreshStatus(); }
-    void TosserProgress(std::int64_t position, std::optional<std::int64_t> maximum) override
-    {
-        m_owner.m_services.tosser_window->SetProgress(position, maximum);
-    }
-    void MailerLine(const std::string& text) override { m_owner.m_services.mailer->AddListLine(text); }
-    void TosserLine(const std::string& text) override { m_owner.m_services.tosser_window->AddLine(text); }
-    void PurgeLine(const std::string& text) override { m_owner.m_services.purge_window->AddLine(text); }
-    void NodelistLine(const std::string& text) override { m_owner.m_services.nodelist_window->AddLine(text); }
-
-private:
-    CMainReaderDlg& m_owner;
-};
+    if (!services.tosser_window)
+        services.tosser_window = own;
+    return ResolveServices(std::move(services));
+}
 
 CMainReaderDlg::CMainReaderDlg(std::vector<std::string> args, MainWindowServices services)
-    : Dialog(Template()), m_args(std::move(args)), m_switches(ParseMainWindowSwitches(m_args))
+    : Dialog(Template()), m_args(std::move(args)), m_switches(ParseMainWindowSwitches(m_args)),
+      m_own_tosser(services.tosser_window ? nullptr : std::make_unique<TosserWindow>()),
+      m_services(WithTosser(std::move(services), m_own_tosser.get()))
 {
-    if (!services.tosser_window) {
-        m_own_tosser = std::make_unique<TosserWindow>();
-        services.tosser_window = m_own_tosser.get();
-    }
-    m_services = ResolveServices(std::move(services));
-    m_status_targets = std::make_unique<StatusTargets>(*this);
-    m_status_queue = std::make_unique<StatusCommandQueue>(*m_status_targets);
-    BindControls();
+    m_reader.Attach();
+    AddCommands();
+    OnTimer(kTimerId, [this] { OnTimerTick(); });
 }
 
 CMainReaderDlg::~CMainReaderDlg()
 {
     *m_self = nullptr;
-    if (core::GetStatusReceiver() == this)
-        core::SetStatusReceiver(nullptr);
-    m_status_queue->Close();
-    if (core::GetSubjectListPort() == this)
-        core::SetSubjectListPort(nullptr);
+    m_status_receiver.Close();
     if (MainReaderWindow() == this)
         SetMainReaderWindow(nullptr);
     core::SetAreaJobsRunningTest({});
@@ -157,6 +95,7 @@ bool CMainReaderDlg::OnInitDialog()
         {ui::key::Tab, 0, kAreaSelectionCommand},
         {'A', ui::mod::Alt, kAreaSelectionCommand},
         {ui::key::F10, 0, ctl::kExit},
+        {ui::key::F1, 0, kHelpCommand},
     });
     RegisterToolbarImages();
     SetIcon(kMainWindowIcon);
@@ -185,49 +124,43 @@ bool CMainReaderDlg::OnInitDialog()
     LoadConfiguration();
     // 10. The modeless windows of the run; from now on the status commands have their windows.
     CreateLongLivedWindows();
-    core::SetStatusReceiver(this);
+    m_status_receiver.Install();
     // 11. The toolbar and the two-state buttons.
-    BindToolbar();
-    ApplyTwoStateButtons();
+    BindToolbarButtons(*this);
+    ApplyDisplaySwitches(*this);
     // 12. The three lists (bound at construction) serve the mail operations from now on.
-    core::SetSubjectListPort(this);
+    core::SetSubjectListPort(&m_reader);
     core::SetUserScriptRunner(this);
     InstallUuDecoder(this);
     // 13. Fonts and layout.
     CenterWindow();
-    CreateReaderFonts();
-    LayoutWindow(true);
+    m_layout.CreateReaderFonts();
+    m_layout.LayoutWindow(true);
     // 14. Item heights, tab stops, the text list's width, the list colours.
-    ApplyListColours();
+    m_layout.ApplyListColours();
     ui::ListBox(*this, ctl::kSubjectList).SetTabStops({10, 110, 200, 400, 1900});
-    ui::ListBox(*this, ctl::kTextList).SetHorizontalExtent(82 * ui::MeasureText(m_text_font, "W").width);
+    ui::ListBox(*this, ctl::kTextList).SetHorizontalExtent(82 * ui::MeasureText(m_layout.TextFont(), "W").width);
     // 15. The timer.
     SetTimer(kTimerId, kTimerMs);
     // 16. The display filter; a rule in force switches the structured display off.
-    m_filter = LoadStartupDisplayFilter();
-    m_saved_filter = m_filter;
-    if (m_filter.Active()) {
-        core::EditorSettings editor = core::CurrentEditorSettings();
-        editor.struct_display = 0;
-        core::SetEditorSettings(editor);
-    }
-    SetCheck(ctl::kFilter, m_filter.Active() ? 1 : 0);
+    m_reader.LoadStartupFilter();
+    SetCheck(ctl::kFilter, m_reader.ActiveFilter().Active() ? 1 : 0);
     // 17. The saved placement.
     if (!IsIconic())
         RestorePlacement();
     // 18., 19. The split and the toolbar column.
-    LayoutWindow(false);
+    m_layout.LayoutWindow(false);
     if (core::ProfileGetInt(core::ProfileSection::Common, "LeftToolbar", 0) == 0)
-        ToggleToolbar();
+        m_layout.ToggleToolbar();
     // 20. Area 0.
-    SelectAreaByIndex(0);
+    m_reader.SelectAreaByIndex(0);
     // 21. The outbound queue.
     if (core::ProfileGetInt(core::ProfileSection::Common, "RescanStart", 1) != 0)
         m_services.mailer->RescanQueue();
     else
         core::MailerLogLine("Autorescan option disabled");
     // 22. The split menu.
-    SetScaleMenu();
+    m_layout.SetScaleMenu();
     // 23. Events.
     m_events_enabled = core::ProfileGetInt(core::ProfileSection::Common, "EnableEvents", 1) != 0;
     if (m_events_enabled)
@@ -243,107 +176,45 @@ bool CMainReaderDlg::OnInitDialog()
     return true;
 }
 
-void CMainReaderDlg::BindControls()
+void CMainReaderDlg::LoadConfiguration()
 {
-    m_subject_list.Attach(
-        *this, ctl::kSubjectList, [this](int row) -> std::string_view { return m_model.Line(row); },
-        [] { return core::CurrentEditorSettings().struct_display != 0; });
-    m_side_list.Attach(*this, ctl::kSideList, nullptr, nullptr);
-    m_text_list.Attach(*this, ctl::kTextList, [this](int row) -> std::string_view {
-        return row >= 0 && row < m_text_lines.GetCount()
-                   ? std::string_view(m_text_lines.Items()[static_cast<std::size_t>(row)])
-                   : std::string_view();
-    });
-    On(ctl::kSubjectList, ui::Notify::SelChange, [this] { OnSubjectSelectionChanged(); });
-    On(ctl::kSubjectList, ui::Notify::DoubleClicked, [this] { ShowSelectedNow(); });
-    On(ctl::kSideList, ui::Notify::SelChange, [this] { ui::ListBox(*this, ctl::kSideList).SetCurSel(-1); });
-    OnTimer(kTimerId, [this] { OnTimerTick(); });
+    m_layout.LoadScale(LoadStartupConfiguration(m_services, m_run));
+}
 
-    On(ctl::kAutoSave, ui::Notify::Clicked, [this] { AutoSave(); });
-    On(ctl::kPreviousMail, ui::Notify::Clicked, [this] {
-        HandleListKey({AltArrows() ? ui::key::Left : ui::key::Up, 0, ctl::kSubjectList});
+// Every command of the window; those whose part comes later say so.
+void CMainReaderDlg::AddCommands()
+{
+    MainWindowCommands& c = m_commands;
+    c.Add(ctl::kAutoSave, [this] { m_reader.AutoSave(); });
+    // The toolbar arrows step as the arrow keys do.
+    const auto alt_arrows = [] { return core::CurrentEditorSettings().golded_comp != 0; };
+    c.Add(ctl::kPreviousMail, [this, alt_arrows] {
+        HandleReaderListKey(m_reader, {alt_arrows() ? ui::key::Left : ui::key::Up, 0, ctl::kSubjectList});
     });
-    On(ctl::kNextMail, ui::Notify::Clicked, [this] {
-        HandleListKey({AltArrows() ? ui::key::Right : ui::key::Down, 0, ctl::kSubjectList});
+    c.Add(ctl::kNextMail, [this, alt_arrows] {
+        HandleReaderListKey(m_reader, {alt_arrows() ? ui::key::Right : ui::key::Down, 0, ctl::kSubjectList});
     });
     for (const int button : {ctl::kAttributes, ctl::kHiddenLines, ctl::kDeleted})
-        On(button, ui::Notify::Clicked, [this, button] { OnTwoStateButton(button); });
-    On(ctl::kAreaSelection, ui::Notify::Clicked, [this] { OpenAreaSelection(0); });
-    On(kAreaSelectionCommand, ui::Notify::Clicked, [this] { OpenAreaSelection(0); });
-    On(kPreviousAreaCommand, ui::Notify::Clicked, [this] { PreviousArea(); });
-    On(kNextAreaCommand, ui::Notify::Clicked, [this] { NextArea(); });
+        c.Add(button, [this, button] { OnDisplaySwitch(*this, m_reader, button); });
+    c.Add(ctl::kAreaSelection, [this] { m_reader.OpenAreaSelection(0); });
+    c.Add(kAreaSelectionCommand, [this] { m_reader.OpenAreaSelection(0); });
+    c.Add(kPreviousAreaCommand, [this] { m_reader.PreviousArea(); });
+    c.Add(kNextAreaCommand, [this] { m_reader.NextArea(); });
     const int users[] = {ctl::kUser1, ctl::kUser2, ctl::kUser3, ctl::kUser4, ctl::kUser5};
     for (int n = 0; n < 5; ++n)
-        On(users[n], ui::Notify::Clicked, [this, n] { StartUserScript("User", n + 1); });
-    On(ctl::kExit, ui::Notify::Clicked, [this] { ExitCommand(); });
-    On(ctl::kStopScript, ui::Notify::Clicked, [this] {
-        m_services.scripts->RequestBreak();
-        SetText(ctl::kStopScript, "wait");
-    });
+        c.Add(users[n], [this, n] { StartUserScript("User", n + 1); });
+    c.Add(ctl::kExit, [this] { ExitCommand(); });
+    c.Add(ctl::kStopScript, [this] { StopScript(); });
     for (const int job : {ctl::kMailerJob, ctl::kTosserJob, ctl::kPurgerJob}) {
-        On(job, ui::Notify::Clicked, [this, job] { RunJobButton(job, false); });
-        On(job, ui::Notify::RightClicked, [this, job] { RunJobButton(job, true); });
+        c.Add(job, [this, job] { RunJobButton(job, false); });
+        c.Add(
+            job, [this, job] { RunJobButton(job, true); }, ui::Notify::RightClicked);
     }
-}
-
-void CMainReaderDlg::BindToolbar()
-{
-    for (const int id : kToolbarButtons) {
-        const int bitmap = ToolbarBitmap(id);
-        SetImage(id, bitmap);
-        SetDrawItem(id, [this, id, bitmap](ui::Painter& p, const ui::DrawItemInfo& item) {
-            DrawIconButton(p, item, bitmap, Text(id));
-        });
-    }
-    SetToolTipProvider(ToolTipOf);
-}
-
-void CMainReaderDlg::ApplyListColours()
-{
-    // With colouring on, the lists stand on the background colours of the preferences.
-    const core::ColorSettings colors = core::CurrentColorSettings();
-    const bool colored = core::CurrentEditorSettings().colored != 0;
-    ui::ListBox(*this, ctl::kTextList)
-        .SetBackground(colored ? std::optional<ui::Color>(colors.text_bgr_color) : std::nullopt);
-    for (const int id : {ctl::kSubjectList, ctl::kSideList})
-        ui::ListBox(*this, id).SetBackground(colored ? std::optional<ui::Color>(colors.subj_bgr_color) : std::nullopt);
-}
-
-void CMainReaderDlg::ApplyTwoStateButtons()
-{
-    const core::EditorSettings editor = core::CurrentEditorSettings();
-    SetCheck(ctl::kAttributes, editor.show_attributes ? 1 : 0);
-    SetCheck(ctl::kHiddenLines, (editor.show_seen_by || editor.show_kludges) ? 1 : 0);
-    SetCheck(ctl::kDeleted, editor.hide_deleted ? 0 : 1);
-}
-
-void CMainReaderDlg::OnTwoStateButton(int control_id)
-{
-    using core::ProfileSection;
-    const bool pressed = GetCheck(control_id) != 0;
-    core::EditorSettings editor = core::CurrentEditorSettings();
-    if (control_id == ctl::kDeleted) {
-        // Pressed: deleted mails are shown.
-        editor.hide_deleted = pressed ? 0 : 1;
-        core::ProfileWriteInt(ProfileSection::Editor, "HideDeleted", editor.hide_deleted, false);
-        core::SetEditorSettings(editor);
-        UpdateDisplay();
-        return;
-    }
-    if (control_id == ctl::kAttributes) {
-        editor.show_attributes = pressed ? 1 : 0;
-        core::ProfileWriteInt(ProfileSection::Editor, "ShowAttributes", editor.show_attributes, false);
-    } else {
-        // Pressed: SEEN-BY and kludge lines are shown.
-        editor.show_seen_by = editor.show_kludges = pressed ? 1 : 0;
-        core::ProfileWriteInt(ProfileSection::Editor, "HideSeenBy", pressed ? 0 : 1, false);
-        core::ProfileWriteInt(ProfileSection::Editor, "HideTags", pressed ? 0 : 1, false);
-    }
-    core::SetEditorSettings(editor);
-    // Shown again at once, even while Ctrl is held (a key of the command table).
-    const unsigned mods = std::exchange(m_key_mods, 0u);
-    ShowSelectedNow();
-    m_key_mods = mods;
+    c.Add(kHelpCommand, [this] { ShowHelp(); });
+    c.AddNotBuilt(ctl::kAnswer, "Message editor");
+    c.AddNotBuilt(ctl::kAnswerOriginal, "Message editor");
+    c.AddNotBuilt(ctl::kSearch, "Simple search");
+    c.AddNotBuilt(ctl::kFileRequest, "File request from the mail");
 }
 
 void CMainReaderDlg::CreateLongLivedWindows()
@@ -402,13 +273,6 @@ void CMainReaderDlg::SetMenuLanguage(int)
     // window has none of its own yet.
 }
 
-void CMainReaderDlg::SetScaleMenu()
-{
-    static constexpr int kScaleCommands[] = {32777, 32779, 32780, 32781, 32782, 32783, 32784, 32785, 32786, 32787};
-    for (int i = 0; i < 10; ++i)
-        CheckMenuItem(kScaleCommands[i], m_scale == (i + 1) * 10);
-}
-
 void CMainReaderDlg::RunJobButton(int control_id, bool right)
 {
     switch (control_id) {
@@ -434,8 +298,28 @@ void CMainReaderDlg::RunJobButton(int control_id, bool right)
         break;
     default: break;
     }
-    FocusMainWindow();
+    m_reader.FocusMainWindow();
 }
+
+void CMainReaderDlg::StopScript()
+{
+    // Without a script runner there is no script to stop (its stand-in says so).
+    if (!m_services.scripts->Available())
+        return;
+    m_services.scripts->RequestBreak();
+    SetText(ctl::kStopScript, "wait");
+}
+
+void CMainReaderDlg::ShowHelp()
+{
+    if (core::HelpPageInstalled(kHelpTopic))
+        core::ShowHelpTopic(kHelpTopic);
+    else
+        m_status_line.Show(core::LangText3("Es ist keine Hilfeseite installiert", "No help page is installed",
+                                           "Страница справки не установлена"));
+}
+
+// ---- scripts --------------------------------------------------------------------------------------------------
 
 int CMainReaderDlg::RunAutoexecScript()
 {
@@ -454,6 +338,9 @@ int CMainReaderDlg::StartScript(const std::string& path)
 
 int CMainReaderDlg::StartUserScript(std::string_view key_base, int number)
 {
+    // Without a script runner no key can start one (its stand-in says so).
+    if (!m_services.scripts->Available())
+        return 0;
     const std::string key = std::string(key_base) + std::to_string(number);
     const std::string script = core::ProfileGetString(core::ProfileSection::Scripts, key, "");
     if (m_services.scripts->Running() || script.size() <= 1)
@@ -465,6 +352,146 @@ void CMainReaderDlg::RunUserScript(std::string_view key_base, int number)
 {
     (void)StartUserScript(key_base, number);
 }
+
+// ---- keys, Enter and the timer --------------------------------------------------------------------------------
+
+bool CMainReaderDlg::PreTranslateKey(const ui::KeyEvent& event)
+{
+    MailReader::KeyModsScope mods(m_reader, event.mods);
+    if (Dialog::PreTranslateKey(event))
+        return true;
+    // F2 to F12 run the user's scripts, as commands of the window.
+    if (event.down && event.key >= ui::key::F2 && event.key <= ui::key::F12 &&
+        m_commands.RunAsCommand([&] { return core::HandleFunctionKey(event) != 0; }))
+        return true;
+    if (!event.down || !IsReaderList(event.control_id))
+        return false;
+    return HandleReaderListKey(m_reader, event);
+}
+
+bool CMainReaderDlg::PreTranslateMouse(const ui::MouseEvent&)
+{
+    return false;
+}
+
+void CMainReaderDlg::OnOK()
+{
+    if (m_skip_once) {
+        m_skip_once = false;
+        m_reader.ShowSelectedNow();
+        return;
+    }
+    if (m_layout.Scale() == 100) {
+        m_layout.SetScale(10);
+    } else if (m_layout.Scale() == 10) {
+        m_layout.SetScale(100);
+    } else if (core::CurrentEditorSettings().imm_update) {
+        m_reader.OnSelectionChanged();
+        return;
+    }
+    m_reader.ShowSelectedNow();
+}
+
+void CMainReaderDlg::OnTimerTick()
+{
+    // 1. Nothing more once the window goes away.
+    if (m_exit.ShuttingDown())
+        return;
+    // 2. The mailer's lamps.
+    m_services.mailer->UpdateIndicators(false);
+    // 3. The deferred display of the selected mail: Enter shows it.
+    if (m_reader.TakeDeferredDisplay()) {
+        m_skip_once = true;
+        OnOK();
+    }
+    // 4. A reload after the editor stored a mail.
+    m_reader.ReloadAfterEditorSave();
+    // 5. The exit countdown a script asked for. Declined questions keep the program running, with its timer.
+    if (m_exit.CountdownDue()) {
+        core::ShowNotice("Exiting ...", kExitNoticeMs);
+        KillTimer(kTimerId);
+        ExitCommand();
+        if (!m_exit.Closing())
+            SetTimer(kTimerId, kTimerMs);
+        return;
+    }
+    // 6. The script of "-s", at the second tick.
+    ++m_tick;
+    if (m_tick == 2 && !m_switches.script.empty()) {
+        const std::string script = std::exchange(m_switches.script, {});
+        (void)StartScript(script);
+    }
+    // 7. The side list goes with the subject list.
+    ui::ListBox(*this, ctl::kSideList).SetTopIndex(m_reader.Subjects().TopRow());
+    // 8. The mail counter, every second tick.
+    if (m_tick % 2 == 0 && !m_services.scripts->Running())
+        m_status_line.SetCounter(m_reader.MailCounterText());
+    // 9. The Scroll Lock light.
+    bool light = false;
+    if (m_scroll_lock.Tick(
+            CurrentReaderSwitches().blink_scroll_lock, [] { return core::IsMailWaiting() != 0; }, light))
+        core::SetScrollLockLed(light);
+}
+
+void CMainReaderDlg::OnSize(int, int)
+{
+    if (HasWindow())
+        m_layout.LayoutWindow(false);
+}
+
+// ---- the way out ----------------------------------------------------------------------------------------------
+
+void CMainReaderDlg::ExitCommand()
+{
+    if (m_exit.ConfirmExit())
+        EndDialog(ui::kIdCancel);
+}
+
+void CMainReaderDlg::OnClose()
+{
+    if (m_exit.ConfirmClose())
+        OnCancel();
+}
+
+void CMainReaderDlg::OnCancel()
+{
+    // Escape never ends the main window by itself: only a confirmed close does.
+    if (m_exit.Closing())
+        EndDialog(ui::kIdCancel);
+}
+
+void CMainReaderDlg::OnDestroy()
+{
+    // 1., 2. Whether the toolbar column was shown; the stop flags of the timer, the event scheduler and the
+    // listener.
+    m_exit.BeginShutDown(m_layout.ToolbarShown());
+    KillTimer(kTimerId);
+    // 3., 4. The waits for the two threads; the status commands have no windows from now on.
+    m_exit.StopRunThreads();
+    m_status_receiver.Close();
+    // 5. to 7. The event list, the pending purges and the final clean-up.
+    m_exit.CleanUp(m_layout.Scale(), [this] { m_reader.ReleaseArea(); });
+    // 8.
+    DetachFromRun();
+}
+
+void CMainReaderDlg::DetachFromRun()
+{
+    if (m_own_tosser) {
+        if (ui::Dialog* window = m_own_tosser->Window())
+            window->DestroyWindow();
+    }
+    core::SetSubjectListPort(nullptr);
+    core::SetUserScriptRunner(nullptr);
+    core::SetMailerWindow(nullptr);
+    core::ClearLongLivedWindows();
+    core::SetMainWindowLanguageHook({});
+    if (ui::MainWindow() == this)
+        ui::SetMainWindow(nullptr);
+    SetMainReaderWindow(nullptr);
+}
+
+// ---- the remote monitor's commands ----------------------------------------------------------------------------
 
 void CMainReaderDlg::PostToWindow(std::function<void(CMainReaderDlg&)> call)
 {

@@ -1,49 +1,40 @@
 #pragma once
 // CMainReaderDlg: the one main window of the station (template 102, "IDD_MAIN_WINDOW"), run modally for the
-// whole run. It holds the reader (subject list with its side list, header fields, mail text, toolbar), owns the
-// modeless windows that live for the whole run, starts the threads of the run, does all periodic work in its
-// 250 ms timer, receives the status commands of the jobs, and is the only road out of the program.
-// Its rooms: main_reader_dlg.cpp (construction, start-up), main_reader_config.cpp (the configuration lists),
-// main_reader_exit.cpp (closing), main_reader_timer.cpp (timer, Enter, status commands), main_reader_areas.cpp
-// (areas and the shown mail), main_reader_keys.cpp (keys and mouse), main_reader_layout.cpp (fonts, layout).
+// whole run. It starts the run in the order of its initialisation, owns the modeless windows and starts the
+// threads that live for the whole run, does the periodic work of its 250 ms timer, and reaches every command
+// through its command table. Its collaborators hold the rest, each with its own state: the reading state
+// (MailReader: areas, subject list, shown mail), the layout (MainWindowLayout), the caption row with the status
+// text (StatusLine), the status receiver (MainStatusReceiver) and the exit path (ExitPath).
 
-#include <array>
-#include <atomic>
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/config/config_list.h"
-#include "core/logs/status_channel.h"
-#include "core/mail/reader_state.h"
 #include "core/remote/remote_monitor.h"
 #include "core/ui_helpers/window_helpers.h"
-#include "mailer/lines/line_library_service.h"
 #include "platform/ui/dialog.h"
-#include "platform/win/sync.h"
-#include "reader/lists/mail_text_list_box.h"
-#include "reader/lists/subject_list_box.h"
 #include "reader/mainwnd/command_line.h"
+#include "reader/mainwnd/exit_path.h"
+#include "reader/mainwnd/mail_reader.h"
+#include "reader/mainwnd/main_status_receiver.h"
+#include "reader/mainwnd/main_window_commands.h"
+#include "reader/mainwnd/main_window_layout.h"
 #include "reader/mainwnd/main_window_services.h"
 #include "reader/mainwnd/reader_layout.h"
-#include "reader/mainwnd/status_commands.h"
+#include "reader/mainwnd/startup_configuration.h"
+#include "reader/mainwnd/status_line.h"
 #include "reader/mainwnd/timer_rules.h"
-#include "reader/reading/display_filter.h"
-#include "reader/reading/subject_list_model.h"
+
+namespace mailproc {
+class JobStatusWindow;
+}
 
 namespace reader {
 
 class TosserWindow;
-struct MailFields;
 
-class CMainReaderDlg : public platform::ui::Dialog,
-                       public core::StatusReceiver,
-                       public core::SubjectListPort,
-                       public core::RemoteCommandSink,
-                       public core::UserScriptRunner
+class CMainReaderDlg : public platform::ui::Dialog, public core::RemoteCommandSink, public core::UserScriptRunner
 {
 public:
     static constexpr int kTemplateId = 102;
@@ -56,7 +47,10 @@ public:
         kPreviousAreaCommand = 108,
         kNextAreaCommand = 109,
         kAreaSelectionCommand = 1631,
+        kHelpCommand = 33002,
     };
+    // The help topic of the main screen.
+    static constexpr int kHelpTopic = 7;
 
     // The words of the command line behind the program name.
     explicit CMainReaderDlg(std::vector<std::string> args, MainWindowServices services = {});
@@ -72,47 +66,45 @@ public:
     void OnSize(int client_width, int client_height) override;
     void OnDestroy() override;
 
+    // ---- the collaborators
+    MailReader& Reader() { return m_reader; }
+    const MailReader& Reader() const { return m_reader; }
+    MainWindowLayout& Layout() { return m_layout; }
+    StatusLine& Status() { return m_status_line; }
+    MainWindowCommands& Commands() { return m_commands; }
+    MainStatusReceiver& StatusReceiver() { return m_status_receiver; }
+
     // ---- start-up and closing
     void LoadConfiguration();
-    // 1 when the user agrees to end every running job ("DN_REALYABORT..." for each), else 0.
-    int ConfirmJobsAbort();
-    void SaveWindowPositions();
+    int ConfirmJobsAbort() { return m_exit.ConfirmJobsAbort(); }
+    void SaveWindowPositions() { m_exit.SaveWindowPositions(); }
     // The Exit command: the questions, then the placement is saved and the window ends.
     void ExitCommand();
-    void SetScaleMenu();
+    bool Closing() const { return m_exit.Closing(); }
     void Localize();
     void SetMenuLanguage(int language);
-    bool Closing() const { return m_closing; }
 
     // ---- status commands and the timer
-    int OnStatusCommand(const std::string& text) override;
+    int OnStatusCommand(const std::string& text) { return m_status_receiver.OnStatusCommand(text); }
     void OnTimerTick();
     // A script asks for the exit countdown.
-    void RequestScriptExit() { m_exit_countdown = 1; }
+    void RequestScriptExit() { m_exit.RequestScriptExit(); }
     // The message editor stored a mail in that area: the timer reloads it when it is shown.
-    void RequestReloadAfterSave(int area_index) { m_reload_area = area_index; }
-    // The deferred display: 0 none, 1 pending, 2 due (the area selection dialog turns 1 into 2 when it closes).
-    int DeferralState() const { return m_deferral_state; }
-    void SetDeferralState(int state) { m_deferral_state = state; }
-    bool AreaSelectionOpen() const { return m_area_selection_open; }
+    void RequestReloadAfterSave(int area_index) { m_reader.RequestReloadAfterSave(area_index); }
 
-    // ---- areas and the shown mail
-    // ask 0: the area selection dialog first (0 when nothing is chosen); then the area of CurrentArea is locked
-    // and its record read. 1 or 0.
-    int SelectArea(int ask, int mode);
-    int OpenArea(int area_index);
-    void SelectAreaByIndex(int index);
-    int ShowSelectedMail();
-    void SelectFirstMail();
-    void OnSubjectSelectionChanged();
-    void SaveMailPosition(int slot);
-    void RestoreMailPosition(int slot);
-    void UpdateDisplay();
-    void PreviousArea();
-    void NextArea();
-    int AutoSave();
-    void MarkCurrentAreaRead();
-    void RemoveAllUserMarks();
+    // ---- the reader's operations
+    int SelectArea(int ask, int mode) { return m_reader.SelectArea(ask, mode); }
+    int OpenArea(int area_index) { return m_reader.OpenArea(area_index); }
+    void SelectAreaByIndex(int index) { m_reader.SelectAreaByIndex(index); }
+    int ShowSelectedMail() { return m_reader.ShowSelectedMail(); }
+    void UpdateDisplay() { m_reader.UpdateDisplay(); }
+    void PreviousArea() { m_reader.PreviousArea(); }
+    void NextArea() { m_reader.NextArea(); }
+    int AutoSave() { return m_reader.AutoSave(); }
+    void SaveMailPosition(int slot) { m_reader.SaveMailPosition(slot); }
+    void RestoreMailPosition(int slot) { m_reader.RestoreMailPosition(slot); }
+    void MarkCurrentAreaRead() { m_reader.MarkCurrentAreaRead(); }
+    void RemoveAllUserMarks() { m_reader.RemoveAllUserMarks(); }
     int RunAutoexecScript();
     int StartScript(const std::string& path);
     // Starts the script of key "%s%d" of section Scripts when none runs and the value is longer than one
@@ -120,31 +112,18 @@ public:
     int StartUserScript(std::string_view key_base, int number);
 
     // ---- layout
-    bool CreateReaderFonts();
-    void LayoutToolbar();
-    void LayoutWindow(bool first);
-    void ToggleToolbar();
-    bool ToolbarShown() const { return m_toolbar_shown; }
-    int Scale() const { return m_scale; }
-    // A split command: the new share of the subject list, laid out at once.
-    void SetScale(int scale);
+    void ToggleToolbar() { m_layout.ToggleToolbar(); }
+    bool ToolbarShown() const { return m_layout.ToolbarShown(); }
+    int Scale() const { return m_layout.Scale(); }
+    void SetScale(int scale) { m_layout.SetScale(scale); }
+    void SetScaleMenu() { m_layout.SetScaleMenu(); }
 
     // ---- what the reader shows, for the reader commands and the tests
-    const SubjectListModel& SubjectLines() const { return m_model; }
-    const core::CConfigList& TextLines() const { return m_text_lines; }
-    const DisplayFilter& ActiveFilter() const { return m_filter; }
+    const SubjectListModel& SubjectLines() const { return m_reader.Subjects().Model(); }
+    const core::CConfigList& TextLines() const { return m_reader.Mail().Lines(); }
+    const DisplayFilter& ActiveFilter() const { return m_reader.ActiveFilter(); }
     const MainWindowSwitches& Switches() const { return m_switches; }
     mailproc::JobStatusWindow& TosserStatus() { return *m_services.tosser_window; }
-
-    // core::SubjectListPort
-    std::vector<int> SelectedRows() const override;
-    int CurrentRow() const override;
-    int HeaderNumberOfRow(int row) const override;
-    void RefreshSelection() override;
-    void SelectRowAndShowMail(int row) override;
-    void RedrawSideList() override;
-    void FocusMainWindow() override;
-    void SetAreaCaption(const std::string& text) override;
 
     // core::RemoteCommandSink (the receiver's thread)
     void PostMailerCommand(int command) override;
@@ -155,90 +134,39 @@ public:
     void RunUserScript(std::string_view key_base, int number) override;
 
 private:
-    class StatusTargets;
-
-    void BindControls();
-    void BindToolbar();
+    static MainWindowServices WithTosser(MainWindowServices services, TosserWindow* own);
+    void AddCommands();
     void CreateLongLivedWindows();
     std::vector<ReaderWindow*> ReaderWindowsInCreationOrder() const;
     void StartRunThreads();
     void RestorePlacement();
-    void ApplyTwoStateButtons();
-    // A, H or D switched: its setting follows the button, and the mail or the area is shown again.
-    void OnTwoStateButton(int control_id);
-    void ApplyListColours();
-
-    // Area steps: lock the new area (retrying while a job holds it), then let the old one go.
-    bool LockArea(int index);
-    void ClearShownMail();
-    void FillTextList();
-    void ShowHeaderFields(const MailFields& fields);
-    void SelectRow(int row, bool show);
-    void EnsureVisible(int row);
-    int VisibleRows(int control_id) const;
-    void ScrollText(int lines);
-    void SetTextTop(int top);
-    void ShowSelectedNow();
-    void OpenAreaSelection(int mode);
-    bool HandleListKey(const platform::ui::KeyEvent& event);
-    void MoveSelection(int delta, bool ctrl);
-    void LastMailStep(bool ctrl);
-    bool AltArrows() const;
-    void RunDeferredDisplay();
-    void UpdateMailCounter();
-    void ReloadAfterEditorSave();
     void RunJobButton(int control_id, bool right);
-    void CleanUpAtExit();
+    void StopScript();
+    void ShowHelp();
+    // Nothing of the run reaches this window any more; the windows it owns go with it.
+    void DetachFromRun();
     // Runs the call on the user-interface thread later, unless the window is gone by then.
     void PostToWindow(std::function<void(CMainReaderDlg&)> call);
 
     std::shared_ptr<CMainReaderDlg*> m_self = std::make_shared<CMainReaderDlg*>(this);
     std::vector<std::string> m_args;
     MainWindowSwitches m_switches;
-    MainWindowServices m_services;
     std::unique_ptr<TosserWindow> m_own_tosser;
-    std::unique_ptr<StatusTargets> m_status_targets;
-    std::unique_ptr<StatusCommandQueue> m_status_queue;
+    MainWindowServices m_services;
+    RunBlocks m_run;
 
-    CSubjectListBox m_subject_list{CSubjectListBox::Mode::Subjects};
-    CSubjectListBox m_side_list{CSubjectListBox::Mode::StatusLetters};
-    CMailTextListBox m_text_list{true};
-    SubjectListModel m_model;
-    core::CConfigList m_text_lines;
-    DisplayFilter m_filter;
-    DisplayFilter m_saved_filter;
+    StatusLine m_status_line{*this};
+    MailReader m_reader{*this, m_status_line, m_services};
+    MainWindowLayout m_layout{*this, m_reader.Subjects(), m_reader.Mail(), m_status_line};
+    MainStatusReceiver m_status_receiver{m_services};
+    ExitPath m_exit{*this, m_services, m_run.job_mutex};
+    MainWindowCommands m_commands{*this, m_status_line};
 
-    platform::ui::FontSpec m_text_font;
-    platform::ui::FontSpec m_subject_font;
-    platform::ui::FontSpec m_label_font;
-    platform::ui::FontSpec m_field_font;
-
-    int m_scale = 40;
-    bool m_toolbar_shown = true;
-    bool m_closing = false;
-    bool m_filling = false;
-    int m_locked_area = -1;
-    std::array<int, 2> m_slot_header{-1, -1};
-    std::array<int, 2> m_slot_top{-1, -1};
-    unsigned m_key_mods = 0;  // the modifiers of the key being handled
-
-    // Timer state: plain values shared with workers and scripts (atomics on this platform).
-    std::atomic<bool> m_shutdown{false};
-    std::atomic<int> m_exit_countdown{0};
-    std::atomic<int> m_reload_area{-1};
-    std::atomic<int> m_deferral_state{0};
-    std::atomic<bool> m_area_selection_open{false};
-    std::uint64_t m_deferral_time = 0;
+    // The timer's own counters.
     bool m_skip_once = false;
     int m_tick = 0;
-    std::string m_last_counter;
     ScrollLockSchedule m_scroll_lock;
     bool m_events_enabled = true;
-
-    mailer::IsdnStatusBlock m_isdn_block{};
-    mailer::ModemSettingsBlock m_modem_block{};
-    core::CConfigList m_detected_modems;
-    platform::win::JobMutex m_job_mutex;
 };
 
 }  // namespace reader

@@ -18,6 +18,7 @@ const platform::ui::DialogTemplate& CMainReaderDlg::Template()
             {Kind::ListBox, ctl::kSubjectList, {36, 17, 390, 90}, "", kList | style::MultiSelect | style::VScroll},
             {Kind::ListBox, ctl::kSideList, {26, 17, 10, 90}, "", kList | style::NoTabStop},
             {Kind::Static, ctl::kAreaCaption, {115, 3, 220, 9}},
+            {Kind::Static, ctl::kStatusText, {230, 3, 106, 9}, "", style::Hidden},
             {Kind::Static, ctl::kMailCounter, {340, 3, 86, 9}, "", style::Right},
             {Kind::Check, ctl::kAttributes, {26, 110, 10, 10}, "A", style::PushLike | style::NoTabStop},
             {Kind::Static, ctl::kFromLabel, {36, 110, 30, 10}, "From:"},

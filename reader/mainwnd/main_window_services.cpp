@@ -1,8 +1,8 @@
 #include "reader/mainwnd/main_window_services.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
-#include <string>
 
 #include "core/logs/job_log.h"
 #include "core/remote/remote_monitor.h"
@@ -17,17 +17,6 @@
 #include "platform/win/clock.h"
 
 namespace reader {
-
-namespace {
-
-// A room of the reader that this program does not build yet: asking for it does nothing, noted once a run.
-void NoteNotBuilt(std::once_flag& once, const char* what)
-{
-    std::call_once(once,
-                   [what] { core::WriteLog(core::kEventsLog, std::string(what) + ": not available in this build"); });
-}
-
-}  // namespace
 
 MainWindowServices ResolveServices(MainWindowServices s)
 {
@@ -51,17 +40,16 @@ MainWindowServices ResolveServices(MainWindowServices s)
         s.start_remote_receiver = [](core::RemoteCommandSink* sink) { core::StartRemoteMonitorReceiver(sink); };
     if (!s.stop_remote_receiver)
         s.stop_remote_receiver = [] { core::StopRemoteMonitorReceiver(); };
+    // The stand-ins' notes go into the log once for the services of a run.
     if (!s.select_area) {
-        s.select_area = [](int) {
-            static std::once_flag noted;
-            NoteNotBuilt(noted, "Area selection");
+        s.select_area = [noted = std::make_shared<std::once_flag>()](int) {
+            core::NoteNotBuilt(*noted, core::kEventsLog, "Area selection");
             return false;
         };
     }
     if (!s.migrate_settings) {
-        s.migrate_settings = [] {
-            static std::once_flag noted;
-            NoteNotBuilt(noted, "Settings migration from update.ini");
+        s.migrate_settings = [noted = std::make_shared<std::once_flag>()] {
+            core::NoteNotBuilt(*noted, core::kEventsLog, "Settings migration from update.ini");
         };
     }
     if (!s.pause)

@@ -95,4 +95,16 @@ std::map<int, ui::Rect> ReaderLayout(const LayoutMetrics& m)
     return r;
 }
 
+CaptionRow SplitCaptionRow(const ui::Rect& row, int caption_width, int status_width)
+{
+    if (status_width <= 0)
+        return {row, {row.right, row.top, row.right, row.bottom}};
+    const int width = std::max(0, row.Width());
+    const int half = std::max(0, (width - kCaptionRowGap) / 2);
+    const int room = std::max(half, width - kCaptionRowGap - std::max(0, caption_width));
+    const int status = std::min(status_width, room);
+    return {{row.left, row.top, std::max(row.left, row.right - status - kCaptionRowGap), row.bottom},
+            {row.right - status, row.top, row.right, row.bottom}};
+}
+
 }  // namespace reader

@@ -1,7 +1,8 @@
 #pragma once
 // The places of the main window's controls: the toolbar column at the left edge (when shown), the subject list
 // with its side list from y = 27 down to the split that `Scale` gives, the band of header fields below it in
-// three rows, and the mail text list to the bottom. Plain arithmetic on the client size and the font cells.
+// three rows, the mail text list to the bottom, and the caption row above the lists that the area caption shares
+// with the status text. Plain arithmetic on the client size, the font cells and the widths of texts.
 
 #include <map>
 
@@ -28,6 +29,7 @@ enum : int {
     kLocation = 1604,
     kMailCounter = 1656,
     kAreaCaption = 1657,
+    kStatusText = 1660,
     kClipboardEdit = 1159,
     kAttributes = 1626,
     kHiddenLines = 1627,
@@ -79,5 +81,18 @@ int SplitHeight(int client_height, int scale);
 
 // Every list, label, field and two-state button, for the toolbar shown or hidden.
 std::map<int, platform::ui::Rect> ReaderLayout(const LayoutMetrics& metrics);
+
+inline constexpr int kCaptionRowGap = 12;  // between the area caption and the status text
+
+struct CaptionRow
+{
+    platform::ui::Rect caption;
+    platform::ui::Rect status;  // no width without a status text
+};
+
+// The caption row (the area caption's place in ReaderLayout) shared by the caption and the status text, given
+// the widths of their texts: without a status text the caption has the whole row; else the status text stands
+// at the row's right end, as wide as its text while both fit, and where they do not, each keeps at least half.
+CaptionRow SplitCaptionRow(const platform::ui::Rect& row, int caption_width, int status_width);
 
 }  // namespace reader

@@ -1,7 +1,9 @@
 #include "reader/mainwnd/tosser_window.h"
 
+#include "core/mail/reader_state.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/status/tosser_status_dlg.h"
+#include "platform/ui/dialog.h"
 
 namespace reader {
 
@@ -14,6 +16,12 @@ void TosserWindow::Create(platform::ui::Dialog* owner)
         return;
     m_window = std::make_unique<mailproc::CTosserStatusDlg>();
     m_window->start_tosser = [] { mailproc::JobThreads().StartTosser(); };
+    m_window->visibility_changed = [owner](bool shown) {
+        if (owner)
+            owner->CheckMenuItem(kTosserWindowCommand, shown);
+        if (core::SubjectListPort* port = core::GetSubjectListPort(); port && !shown)
+            port->FocusMainWindow();
+    };
     m_window->Create(owner);
 }
 

@@ -15,6 +15,9 @@ namespace reader {
 class TosserWindow final : public mailproc::JobStatusWindow
 {
 public:
+    // The main menu's entry that shows and hides the window; it carries the check mark while it is shown.
+    static constexpr int kTosserWindowCommand = 32978;
+
     TosserWindow();
     ~TosserWindow() override;
 

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/ui/template_registry.h"
+
 namespace reader {
+
+namespace {
+const platform::ui::TemplateRegistration kRegistration{&CNoticeWnd::Template};
+}
 
 CNoticeWnd::CNoticeWnd() : Dialog(Template())
 {

@@ -5,6 +5,7 @@
 #include "core/catalog/catalog_text.h"
 #include "core/catalog/message_catalog.h"
 #include "core/lang/ui_language.h"
+#include "platform/ui/template_registry.h"
 
 namespace reader {
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr std::size_t kMaxKey = 19;
 constexpr std::size_t kMaxButtonText = 99;
+
+const platform::ui::TemplateRegistration kRegistration{&CTimedQuestionDlg::Template};
 
 std::string Cut(std::string text, std::size_t max)
 {

@@ -17,8 +17,8 @@ int main(int argc, char** argv)
         return 2;
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.push_back(platform::win::FromSystemName(argv[i]));
-    app::CPointApp application(std::move(arguments), platform::win::ProgramDirectory(),
+        arguments.push_back(argv[i]);
+    app::CPointApp application(std::move(arguments), platform::win::ProgramSystemDirectory(),
                                [](const std::vector<std::string>&) {
                                    std::printf("MAIN WINDOW\n");
                                    return 1;

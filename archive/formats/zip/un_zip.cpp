@@ -1,5 +1,6 @@
 #include "archive/formats/zip/un_zip.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "archive/core/arc_error.h"
@@ -7,6 +8,7 @@
 #include "archive/core/running_crc.h"
 #include "archive/engines/inflate/zip_decoder.h"
 #include "archive/formats/zip/zip_crypt.h"
+#include "archive/formats/zip/zip_names.h"
 
 namespace archive {
 
@@ -19,9 +21,9 @@ constexpr std::size_t kMaxNameLength = 255;
 
 TUnZip::TUnZip() = default;
 
-std::string TUnZip::ConvertName(const std::string& raw) const
+std::string TUnZip::ConvertName(const std::string& raw, std::uint16_t flags) const
 {
-    return OemToAnsiIf(raw, TranslateOemChar);
+    return ZipNameFromRecord(raw, flags, TranslateOemChar);
 }
 
 bool TUnZip::AddSelected(std::uint32_t attributes, std::uint32_t disk, std::uint32_t offset,
@@ -47,7 +49,8 @@ void TUnZip::ExtractArchive(ArcHandle& archive, TArcStream* stream)
     m_header_list = std::make_unique<TUnBaseHeaderObj>();
     m_failed_entries = 0;
     try {
-        if (ZipFlags() == 16) {
+        // Only a local header found (by a scan or by its signature): no directory to trust.
+        if (ZipFlags() == kZipLocalFound) {
             if (ScanLocalHeaders(archive) > 0)
                 ExtractLocalList(archive, stream);
             // Without a usable directory the archive is damaged, however much of it could be read.
@@ -70,7 +73,7 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
     // The end record is the one of the last disk, read once that disk has been brought.
     const bool spanned = ArcType() == TArcType::atZipMV;
     ZipEndRecord end;
-    if (spanned && (ZipFlags() & 1) == 0 && !GetZipLastDisk(archive)) {
+    if (spanned && (ZipFlags() & kZipEndFound) == 0 && !GetZipLastDisk(archive)) {
         m_elapsed_timer.Resume();
         return 0;
     }
@@ -101,6 +104,12 @@ std::int32_t TUnZip::ScanCentralDir(ArcHandle& archive)
     if (!GetCancel() && !walk.damaged && listed != 0xFFFF && walk.walked != listed) {
         ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
         ++m_failed_entries;
+    }
+    if (Overlapping(walk.extents)) {
+        ReportError(ArchiveFile(), ArcMsg::BadFileHeader);
+        ++m_failed_entries;
+        DropSelected();
+        walk.selected = 0;
     }
     m_elapsed_timer.Resume();
     return walk.selected;
@@ -137,28 +146,76 @@ bool TUnZip::WalkCentralRecords(ArcHandle& archive, std::uint32_t offset, std::u
         }
         if (!ReadEntryName(archive, c.name_length, raw))
             return false;
-        m_entry_name = ConvertName(raw);
+        m_entry_name = ConvertName(raw, c.flags);
         if (!MatchesFileSpec(m_entry_name))
             continue;
-        std::uint8_t sig[4];
-        const std::uint64_t data_end =
-            static_cast<std::uint64_t>(c.local_header_offset) + kZipLocalSize + c.packed_size;
-        if (ArcType() != TArcType::atZipMV && data_end > end.directory_offset) {
-            // The entry claims more data than lies in front of the directory.
-            ReportError(m_entry_name, ArcMsg::BadFileHeader);
-            ++m_failed_entries;
-        } else if (ArcType() != TArcType::atZipMV &&
-                   (!ReadAt(archive, c.local_header_offset, sig, 4) || GetU32(sig) != kZipLocalSig)) {
-            // Listed in the directory but not in the archive: it cannot be extracted.
-            ReportError(m_entry_name, ArcMsg::InconsistentLocalHeader);
-            ++m_failed_entries;
-        } else {
+        // A spanned set's local headers lie on their own disks and are read when their entry is extracted.
+        Extent extent;
+        const LocalFit fit = ArcType() == TArcType::atZipMV
+                                 ? LocalFit::Fits
+                                 : CheckLocalHeader(archive, c, end.directory_offset, extent);
+        switch (fit) {
+        case LocalFit::Fits:
             AddSelected(c.external_attributes, c.disk_number_start + 1u, c.local_header_offset, buf, c.dos_time,
                         c.packed_size, c.unpacked_size, c.flags);
             ++walk.selected;
+            if (ArcType() != TArcType::atZipMV)
+                walk.extents.push_back(extent);
+            break;
+        case LocalFit::Missing:
+            // Listed in the directory but not in the archive: it cannot be extracted.
+            ReportError(m_entry_name, ArcMsg::InconsistentLocalHeader);
+            ++m_failed_entries;
+            break;
+        case LocalFit::PastDirectory:
+        case LocalFit::OtherName:
+            ReportError(m_entry_name, ArcMsg::BadFileHeader);
+            ++m_failed_entries;
+            break;
         }
     }
     return false;
+}
+
+TUnZip::LocalFit TUnZip::CheckLocalHeader(ArcHandle& archive, const ZipCentralHeader& central,
+                                          std::uint32_t directory_offset, Extent& extent)
+{
+    std::uint8_t lb[kZipLocalSize];
+    if (!ReadAt(archive, central.local_header_offset, lb, kZipLocalSize) || GetU32(lb) != kZipLocalSig)
+        return LocalFit::Missing;
+    ZipLocalHeader local;
+    local.Read(lb);
+    extent.start = central.local_header_offset;
+    extent.end = extent.start + kZipLocalSize + local.name_length + local.extra_length + central.packed_size;
+    // The entry claims more data than lies in front of the directory.
+    if (extent.end > directory_offset)
+        return LocalFit::PastDirectory;
+    if (local.name_length > kMaxNameLength)
+        return LocalFit::Missing;
+    std::string raw(local.name_length, '\0');
+    if (!ReadAt(archive, extent.start + kZipLocalSize, raw.data(), raw.size()))
+        return LocalFit::Missing;
+    // The output is named by the local header, what the mask and a list see by the central one: they must
+    // agree, or a file of one name would be written under another.
+    return SameZipName(ConvertName(raw, local.flags), m_entry_name) ? LocalFit::Fits : LocalFit::OtherName;
+}
+
+bool TUnZip::Overlapping(std::vector<Extent>& extents)
+{
+    std::sort(extents.begin(), extents.end(), [](const Extent& a, const Extent& b) { return a.start < b.start; });
+    for (std::size_t i = 1; i < extents.size(); ++i) {
+        if (extents[i].start < extents[i - 1].end)
+            return true;
+    }
+    return false;
+}
+
+void TUnZip::DropSelected()
+{
+    m_header_list->Clear();
+    m_selected_files = 0;
+    m_total_packed = 0;
+    m_total_unpacked = 0;
 }
 
 std::int32_t TUnZip::ScanLocalHeaders(ArcHandle& archive)
@@ -210,7 +267,7 @@ std::int32_t TUnZip::ScanLocalHeaders(ArcHandle& archive)
         std::string raw;
         if (!ReadEntryName(archive, h.name_length, raw))
             break;
-        m_entry_name = ConvertName(raw);
+        m_entry_name = ConvertName(raw, h.flags);
         if (!m_entry_name.empty() && MatchesFileSpec(m_entry_name)) {
             AddSelected(0, 1, static_cast<std::uint32_t>(offset), nullptr, h.dos_time, h.packed_size, h.unpacked_size,
                         h.flags);
@@ -245,7 +302,7 @@ bool TUnZip::ReadLocalEntry(ArcHandle& archive, std::uint32_t offset, std::uint3
         ReportError(ArchiveFile(), ArcMsg::InconsistentLocalHeader);
         return false;
     }
-    name = ConvertName(raw);
+    name = ConvertName(raw, m_local.flags);
     return true;
 }
 

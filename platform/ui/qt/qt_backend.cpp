@@ -103,6 +103,25 @@ public:
         return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     }
 
+    Rect WorkAreaOf(const Rect& r) override
+    {
+        const QRect wanted(r.left, r.top, std::max(1, r.Width()), std::max(1, r.Height()));
+        QScreen* best = nullptr;
+        long long best_area = 0;
+        for (QScreen* screen : QGuiApplication::screens()) {
+            const QRect common = screen->geometry().intersected(wanted);
+            const long long area = static_cast<long long>(common.width()) * common.height();
+            if (area > best_area) {
+                best = screen;
+                best_area = area;
+            }
+        }
+        if (!best)
+            return Desktop();
+        const QRect a = best->availableGeometry();
+        return {a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
+    }
+
     std::unique_ptr<WindowPeer> CreatePeer(Dialog& dialog, Dialog* parent, bool modal) override
     {
         return std::make_unique<qt::QtWindowPeer>(dialog, parent, modal, m_base);

@@ -16,6 +16,7 @@
 #include "platform/ui/qt/qt_controls.h"
 #include "platform/ui/qt/qt_painter.h"
 #include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/qt_text_fit.h"
 #include "platform/ui/testing.h"
 
 namespace platform::ui::qt {
@@ -89,6 +90,22 @@ void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items, Dialog& dialo
     }
 }
 
+// The frame of the last window of each kind whose frame the platform reported: a new window is placed with it
+// until its own frame is known (a window manager adds the frame only once the window is shown).
+enum class FrameKind { Dialog, Tool, None };
+Margins& LearnedMargins(FrameKind kind)
+{
+    static Margins learned[3];
+    return learned[static_cast<int>(kind)];
+}
+
+FrameKind FrameKindOf(unsigned style)
+{
+    if (style & (dialog_style::NoCaption | dialog_style::Popup))
+        return FrameKind::None;
+    return (style & dialog_style::ToolWindow) ? FrameKind::Tool : FrameKind::Dialog;
+}
+
 }  // namespace
 
 void ClientWidget::paintEvent(QPaintEvent*)
@@ -123,6 +140,13 @@ void TopWidget::moveEvent(QMoveEvent* event)
     QDialog::moveEvent(event);
     if (m_peer)
         m_peer->WindowGeometryChanged();
+}
+
+void TopWidget::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (m_peer && event->type() == QEvent::WindowStateChange)
+        m_peer->WindowStateChanged();
 }
 
 bool TopWidget::eventFilter(QObject* watched, QEvent* event)
@@ -226,6 +250,12 @@ QtWindowPeer::QtWindowPeer(Dialog& dialog, Dialog* parent, bool modal, BaseUnits
     SyncWindow(window_what::Caption | window_what::Menu | window_what::Rect | window_what::Icon);
     if (!(s & dialog_style::Resizable))
         m_top->setFixedSize(m_top->size());
+    // The native window now: a platform that knows the frame before the window is shown reports it, and every
+    // later move places the frame.
+    (void)m_top->winId();
+    (void)NoteFrame();
+    if (m_dialog.PeerFrame(FrameMargins()))
+        PlaceClient();
     QObject::connect(&m_animation_timer, &QTimer::timeout, m_top, [this] { StepAnimations(); });
     m_animation_timer.start(100);
 }
@@ -260,6 +290,7 @@ void QtWindowPeer::CreateControls()
         if (c.kind == Kind::GroupBox)
             w->lower();
         m_widgets[c.id] = w;
+        m_control_widgets.push_back(w);
     }
     m_syncing = false;
 }
@@ -292,6 +323,25 @@ void QtWindowPeer::SyncControl(int id, unsigned what)
     m_syncing = false;
 }
 
+Margins QtWindowPeer::FrameMargins() const
+{
+    const FrameKind kind = FrameKindOf(m_dialog.Template().style);
+    Margins m;
+    if (kind != FrameKind::None) {
+        const QRect frame = m_top->frameGeometry();
+        const QRect inner = m_top->geometry();
+        if (frame != inner) {
+            m = {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                 frame.bottom() - inner.bottom()};
+            LearnedMargins(kind) = m;
+        } else if (!m_frame_known) {
+            m = LearnedMargins(kind);
+        }
+    }
+    m.top += m_menu_bar ? m_menu_bar->sizeHint().height() : 0;
+    return m;
+}
+
 void QtWindowPeer::PlaceClient()
 {
     const int menu_height = m_menu_bar ? m_menu_bar->sizeHint().height() : 0;
@@ -301,10 +351,13 @@ void QtWindowPeer::PlaceClient()
     m_client->setGeometry(0, menu_height, client.Width(), client.Height());
     const Rect window = m_dialog.WindowRect();
     m_placing = true;
-    if (m_top->minimumSize() == m_top->maximumSize())
-        m_top->setFixedSize(client.Width(), client.Height() + menu_height);
-    else
-        m_top->resize(client.Width(), client.Height() + menu_height);
+    const QSize size(client.Width(), client.Height() + menu_height);
+    if (m_top->minimumSize() == m_top->maximumSize()) {
+        if (m_top->size() != size)
+            m_top->setFixedSize(size);
+    } else
+        m_top->resize(size);
+    // The position of the frame: the window manager puts the frame there also while its size is not known yet.
     m_top->move(window.left, window.top);
     m_placing = false;
 }
@@ -315,12 +368,18 @@ void QtWindowPeer::SyncWindow(unsigned what)
         return;
     if (what & window_what::Caption)
         m_top->setWindowTitle(FromAnsi(m_dialog.Caption()));
-    if (what & window_what::Menu)
+    if (what & window_what::Menu) {
         RebuildMenu();
+        m_dialog.PeerFrame(FrameMargins());
+    }
     if (what & window_what::Icon)
         m_top->setWindowIcon(m_dialog.Icon() ? QIcon(ResourcePixmap(m_dialog.Icon())) : QIcon());
     if (what & (window_what::Rect | window_what::Menu))
         PlaceClient();
+    if (what & window_what::State) {
+        const Qt::WindowStates states = m_top->windowState() & ~Qt::WindowMaximized;
+        m_top->setWindowState(m_dialog.IsZoomed() ? states | Qt::WindowMaximized : states);
+    }
     if (what & window_what::Visible) {
         const bool visible = m_dialog.IsWindowVisible() || m_dialog.IsModal();
         if (visible && !m_top->isVisible())
@@ -378,19 +437,52 @@ void QtWindowPeer::RebuildMenu()
     m_menu_bar->show();
 }
 
+bool QtWindowPeer::NoteFrame()
+{
+    if (!m_frame_known)
+        m_frame_known =
+            FrameKindOf(m_dialog.Template().style) == FrameKind::None || m_top->frameGeometry() != m_top->geometry();
+    return m_frame_known;
+}
+
 void QtWindowPeer::WindowGeometryChanged()
 {
     if (m_placing || !m_top)
         return;
-    const QRect frame = m_top->frameGeometry();
     const int menu_height = m_menu_bar ? m_menu_bar->sizeHint().height() : 0;
     const Size client{m_top->width(), std::max(0, m_top->height() - menu_height)};
     if (m_client)
         m_client->setGeometry(0, menu_height, client.width, client.height);
     if (m_menu_bar)
         m_menu_bar->setGeometry(0, 0, client.width, menu_height);
+    // Until the window has its frame, what the platform reports is the window manager at work, not the user:
+    // the program's placement stands.
+    const bool was_known = m_frame_known;
+    if (!NoteFrame())
+        return;
+    const Margins margins = FrameMargins();
+    const bool normal = !(m_top->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    if (!was_known && m_dialog.PeerFrame(margins) && normal) {
+        // The frame came after the window was placed: the placement holds with the real frame around it.
+        PlaceClient();
+        return;
+    }
+    const QRect frame = m_top->frameGeometry();
     m_dialog.PeerMoved(Rect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()},
-                       client);
+                       margins);
+}
+
+void QtWindowPeer::WindowStateChanged()
+{
+    if (!m_top)
+        return;
+    // Where the window comes back when restored: its normal geometry with the frame around it.
+    const Margins m = FrameMargins();
+    const int menu_height = m_menu_bar ? m_menu_bar->sizeHint().height() : 0;
+    const QRect n = m_top->normalGeometry();
+    const Rect normal{n.left() - m.left, n.top() - (m.top - menu_height), n.left() + n.width() + m.right,
+                      n.top() + n.height() + m.bottom};
+    m_dialog.PeerState(m_top->isMinimized(), m_top->isMaximized(), normal);
 }
 
 void QtWindowPeer::StartTimer(int id, int milliseconds)
@@ -468,6 +560,17 @@ bool QtWindowPeer::SaveImage(const std::string& png_path)
     p.drawPixmap(1, bar, client);
     p.end();
     return framed.save(QString::fromStdString(png_path), "PNG");
+}
+
+std::vector<ClippedText> QtWindowPeer::ClippedTexts()
+{
+    std::vector<ClippedText> clipped;
+    const auto& controls = m_dialog.Controls();
+    for (std::size_t i = 0; i < controls.size() && i < m_control_widgets.size(); ++i) {
+        if (auto clip = TextClipOf(m_control_widgets[i], controls[i]))
+            clipped.push_back(*clip);
+    }
+    return clipped;
 }
 
 }  // namespace platform::ui::qt

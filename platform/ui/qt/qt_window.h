@@ -44,6 +44,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void reject() override {}  // Escape is handled by the dialog's key handling
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -64,6 +65,7 @@ public:
     void RunModal(const std::function<void()>& script) override;
     void EndModal() override;
     bool SaveImage(const std::string& png_path) override;
+    std::vector<ClippedText> ClippedTexts() override;
 
     Dialog& Owner() { return m_dialog; }
     QWidget* Top() const { return m_top; }
@@ -72,12 +74,18 @@ public:
     // The control id of a widget (or of the control it belongs to); 0 when none.
     int ControlIdOf(QObject* object) const;
     void WindowGeometryChanged();
+    void WindowStateChanged();
     void WatchWidget(QWidget* widget);
 
 private:
     void CreateControls();
     void RebuildMenu();
     void PlaceClient();
+    // What the frame and the menu bar take around the client area: as the platform reports it once the window
+    // has its frame, before that as the last window of the same kind had it.
+    Margins FrameMargins() const;
+    // True once the platform has reported the window's own frame (at once for a window without one).
+    bool NoteFrame();
     void StepAnimations();
 
     Dialog& m_dialog;
@@ -86,12 +94,14 @@ private:
     ClientWidget* m_client = nullptr;
     QMenuBar* m_menu_bar = nullptr;
     std::map<int, QWidget*> m_widgets;
+    std::vector<QWidget*> m_control_widgets;  // one per control, in the dialog's order (ids may repeat)
     std::map<int, std::unique_ptr<QTimer>> m_timers;
     QTimer m_animation_timer;
     QEventLoop* m_loop = nullptr;
     bool m_end_requested = false;
     bool m_syncing = false;
     bool m_placing = false;
+    bool m_frame_known = false;  // the platform has reported this window's own frame
 };
 
 }  // namespace platform::ui::qt

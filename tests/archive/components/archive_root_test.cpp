@@ -182,6 +182,61 @@ TEST(ArchiveRoot, DetectsTypesAndStarts)
     }
 }
 
+TEST(ArchiveRoot, SignatureTableInBothModes)
+{
+    // The first four bytes, and the type they give at a file start, inside an executable and in any other mode
+    // (a fixed drive: no spanned sets).
+    struct Case
+    {
+        std::uint8_t bytes[4];
+        TArcType plain, embedded, other;
+    };
+    using T = TArcType;
+    const Case cases[] = {
+        {{'P', 'K', 7, 8}, T::atZip, T::atZip, T::atZip},
+        {{'P', 'K', 1, 2}, T::atNA, T::atNA, T::atNA},
+        {{'P', 'K', 'G', '4'}, T::atNA, T::atNA, T::atNA},
+        {{'P', 'K', 3, 4}, T::atZip, T::atZipExe, T::atNA},
+        {{'M', 'S', 'C', 'F'}, T::atCab, T::atUnsupported, T::atNA},
+        {{'B', 'H', 5, 7}, T::atBh, T::atBhExe, T::atNA},
+        {{0x13, 0x5D, 0x65, 0x8C}, T::atMSGZ, T::atUnsupported, T::atNA},
+        {{'H', 'A', 2, 0}, T::atHA, T::atUnsupported, T::atNA},
+        {{0x1F, 0x8B, 8, 0}, T::atGZip, T::atUnsupported, T::atNA},
+        {{0x1F, 0x9D, 0x90, 0}, T::atGZip, T::atUnsupported, T::atNA},
+        {{0x1F, 0x9E, 0, 0}, T::atGZip, T::atUnsupported, T::atNA},
+        {{0x1F, 0x1E, 0, 0}, T::atGZip, T::atUnsupported, T::atNA},
+        {{0x25, 0x21, 0, 0}, T::atGZip, T::atUnsupported, T::atNA},
+        {{0x1F, 0xA0, 0, 0}, T::atGZip, T::atUnsupported, T::atNA},
+        {{0x60, 0xEA, 0x20, 0}, T::atArj, T::atArjExe, T::atNA},
+        {{'Z', 'O', 'O', ' '}, T::atZoo, T::atUnsupported, T::atNA},
+        {{0x20, 0x00, '-', 'l'}, T::atLha, T::atLhaExe, T::atNA},
+        {{'R', 'a', 'r', '!'}, T::atRar, T::atRarExe, T::atNA},
+        {{0x1A, 0x0A, 0, 0}, T::atPak, T::atPakExe, T::atNA},
+        {{0x1A, 0x0B, 0, 0}, T::atPak, T::atPakExe, T::atNA},
+        {{0x1A, 0x1E, 0, 0}, T::atArc, T::atUnsupported, T::atNA},
+        {{0x1A, 0x02, 0, 0}, T::atArc, T::atUnsupported, T::atNA},
+        {{0x1A, 0x08, 0, 0}, T::atArc, T::atArcExe, T::atNA},
+        {{0x1A, 0x09, 0, 0}, T::atArc, T::atArcExe, T::atNA},
+        {{0xB7, 0x92, 0, 0}, T::atArcExe, T::atArcExe, T::atArcExe},
+        {{0xB7, 0xDF, 0, 0}, T::atArcExe, T::atArcExe, T::atArcExe},
+        {{'T', 'e', 'x', 't'}, T::atUnknown, T::atUnknown, T::atUnknown},
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t sig =
+            c.bytes[0] | c.bytes[1] << 8 | c.bytes[2] << 16 | static_cast<std::uint32_t>(c.bytes[3]) << 24;
+        SCOPED_TRACE(testing::Message() << std::hex << sig);
+        TZipCommon root;
+        EXPECT_EQ(ArcTypeName(root.ClassifyArchiveMagic(kNoHandle, kMagicPlain, sig)),
+                  std::string(ArcTypeName(c.plain)));
+        EXPECT_EQ(ArcTypeName(root.ClassifyArchiveMagic(kNoHandle, kMagicEmbedded, sig)),
+                  std::string(ArcTypeName(c.embedded)));
+        EXPECT_EQ(ArcTypeName(root.ClassifyArchiveMagic(kNoHandle, 2, sig)), std::string(ArcTypeName(c.other)));
+        if (c.plain == T::atArcExe) {
+            EXPECT_EQ(root.ArchiveStart(), 7717u);
+        }
+    }
+}
+
 TEST(ArchiveRoot, MissingFileAndEmptyName)
 {
     TZipCommon root;

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "archive/compress/pack_call.h"
+#include "platform/win/code_page.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 #include "zip_peers.h"
@@ -191,20 +193,80 @@ TEST(PackExport, AnEntryOfTheSameNameSizeAndTimeStandsForAFileOnlyWithItsContent
     }
 }
 
-TEST(PackExport, AFileThatCannotBePackedMakesTheCallFail)
+TEST(PackExport, AFileThatCannotBePackedLeavesTheBundleAsItWas)
+{
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "into an existing bundle" : "into a new bundle");
+        testsupport::TempDir dir;
+        const std::string bundle = dir / "out/bundle.zip";
+        Bytes before;
+        if (existing) {
+            archive_test::WriteFiles(dir / "old", Packets());
+            ASSERT_EQ(CallPack(bundle, dir / "old/*.pkt"), 3);
+            before = testsupport::ReadFileBytes(bundle);
+        }
+        archive_test::WriteFiles(dir / "outbound", {{"0000ab11.pkt", archive_test::Text("small packet")}});
+        {
+            // 4.5 GiB (sparse): beyond what a ZIP entry of this library takes.
+            std::ofstream big(dir / "outbound/0000ab12.pkt", std::ios::binary);
+        }
+        fs::resize_file(dir / "outbound/0000ab12.pkt", 9ull << 29);
+        EXPECT_EQ(CallPack(bundle, dir / "outbound/*.pkt"), 0);
+        // The bundle is the one before the call, byte for byte, or there is none; no temporary file is left.
+        if (existing) {
+            EXPECT_TRUE(testsupport::ReadFileBytes(bundle) == before);
+            EXPECT_EQ(archive_test::ReadTree(dir / "out").size(), 1u);
+        } else {
+            EXPECT_FALSE(fs::exists(bundle));
+            EXPECT_TRUE(archive_test::ReadTree(dir / "out").empty());
+        }
+    }
+}
+
+TEST(PackExport, ABundleInANewFolderBelowTheCurrentOneGetsItsFolder)
 {
     testsupport::TempDir dir;
-    const Files small = {{"0000ab01.pkt", archive_test::Text("small packet")}};
-    archive_test::WriteFiles(dir / "outbound", small);
-    {
-        // 3 GB (sparse): beyond what a ZIP entry of this library takes.
-        std::ofstream big(dir / "outbound/0000ab02.pkt", std::ios::binary);
-    }
-    fs::resize_file(dir / "outbound/0000ab02.pkt", 3ull << 30);
+    archive_test::WriteFiles(dir / "outbound", Packets());
+    const std::string packets = dir / "outbound/*.pkt";
+    const fs::path saved = fs::current_path();
+    fs::current_path(dir.Path());
+    // A folder of one part, and one of two letters.
+    const std::int32_t one_part = CallPack("newdir/b.zip", packets);
+    const std::int32_t two_letters = CallPack("ab/c.zip", packets);
+    fs::current_path(saved);
+    EXPECT_EQ(one_part, 3);
+    EXPECT_EQ(two_letters, 3);
+    archive_test::ExpectPeersExtract(dir / "newdir/b.zip", Packets());
+    archive_test::ExpectPeersExtract(dir / "ab/c.zip", Packets());
+}
+
+TEST(PackExport, AnEntryNamedInUtf8IsMatchedAndMovedAsideUnderItsName)
+{
+    ASSERT_TRUE(testsupport::RequirePeer("python3"));
+    namespace pw = platform::win;
+    testsupport::TempDir dir;
+    // python's zipfile stores "caf\u00e9.pkt" as UTF-8 with bit 11 set.
     const std::string bundle = dir / "bundle.zip";
-    EXPECT_EQ(CallPack(bundle, dir / "outbound/*.pkt"), 0);
-    // What could be packed is in the bundle; the caller keeps every file.
-    archive_test::ExpectPeersExtract(bundle, small);
+    const std::string script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
+                               "z.writestr('caf\\u00e9.pkt','the old packet')\nz.close()\n";
+    ASSERT_EQ(testsupport::RunPeer({"python3", "-c", script, bundle}).exit_code, 0);
+    // A new packet of that name with other contents: the old one moves to a free name beside it.
+    archive_test::WriteFiles(dir / "outbound", {{"caf\xC3\xA9.pkt", archive_test::Text("the new packet")}});
+    const pw::CodePagePair saved = pw::CurrentCodePages();
+    pw::SetCodePages({pw::CodePage::Cp437, pw::CodePage::Cp1252});
+    const std::string list = dir / "outbound/*.pkt";
+    const std::int32_t packed = archive::PackExport(bundle.c_str(), nullptr, "atZip", nullptr, list.c_str());
+    pw::SetCodePages(saved);
+    EXPECT_EQ(packed, 1);
+    const auto fields = archive_test::ReadFields(bundle);
+    ASSERT_TRUE(fields.ok) << fields.error;
+    ASSERT_EQ(fields.entries.size(), 2u);
+    // python names them in CP437: the old entry keeps its UTF-8 flag, the new one is OEM as we write it.
+    EXPECT_EQ(fields.entries[0].name, "caf\x82"
+                                      "000.pkt");
+    EXPECT_EQ(fields.entries[0].flags & 0x800, 0x800u);
+    EXPECT_EQ(fields.entries[1].name, "caf\x82.pkt");
+    EXPECT_EQ(fields.entries[1].flags & 0x800, 0u);
 }
 
 TEST(PackExport, AFileThatIsNoBundleIsLeftAsItIs)

@@ -8,6 +8,7 @@
 
 #include "archive/export/guarded.h"
 #include "archive/export/unpack_call.h"
+#include "platform/win/code_page.h"
 #include "platform/win/file.h"
 
 #include "tests/archive/support/archive_fixtures.h"
@@ -184,6 +185,70 @@ TEST(UnPackCall, TargetFolderListFileAndCodes)
         EXPECT_EQ(unpack(c.archive.c_str(), c.dest.c_str(), nullptr, nullptr, "*", "O"), c.want);
     }
     EXPECT_EQ(unpack(nullptr, (tmp / "o6").c_str(), nullptr, nullptr, nullptr, nullptr), 22);
+}
+
+TEST(UnPackCall, NamesFlaggedUtf8AreReadAsUtf8)
+{
+    ASSERT_TRUE(testsupport::RequirePeer("python3"));
+    namespace pw = platform::win;
+    testsupport::TempDir tmp;
+    struct Case
+    {
+        const char* label;
+        pw::CodePagePair pair;
+        const char* utf8;  // the name as the archive stores it, with bit 11 set
+        const char* ansi;  // the name in the ANSI code page, as the list file gets it
+    };
+    const Case cases[] = {
+        {"western", {pw::CodePage::Cp437, pw::CodePage::Cp1252}, "caf\xC3\xA9.txt", "caf\xE9.txt"},
+        {"cyrillic",
+         {pw::CodePage::Cp866, pw::CodePage::Cp1251},
+         "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.txt",
+         "\xCF\xF0\xE8\xE2\xE5\xF2.txt"},
+    };
+    const pw::CodePagePair saved = pw::CurrentCodePages();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        // python's zipfile stores a name that is not ASCII as UTF-8 and sets bit 11 for it.
+        const std::string zip = tmp / ("utf8-" + std::to_string(n) + ".zip");
+        std::string hex;
+        for (const char* p = c.utf8; *p; ++p) {
+            char two[3];
+            std::snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(*p));
+            hex += two;
+        }
+        const std::string script = "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1],'w')\n"
+                                   "z.writestr(bytes.fromhex(sys.argv[2]).decode('utf-8'),'text')\nz.close()\n";
+        ASSERT_EQ(testsupport::RunPeer({"python3", "-c", script, zip, hex}).exit_code, 0);
+        const std::string out = tmp / ("out-" + std::to_string(n));
+        const std::string list = tmp / ("list-" + std::to_string(n++) + ".txt");
+        pw::SetCodePages(c.pair);
+        auto& state = archive::ExportState::Instance();
+        const std::int32_t extracted =
+            archive::Guarded([&] { return state.UnPack(zip.c_str(), out.c_str(), nullptr, nullptr, "*", "O"); });
+        const std::int32_t listed =
+            archive::Guarded([&] { return state.UnPack(zip.c_str(), out.c_str(), nullptr, list.c_str(), "*", "O"); });
+        pw::SetCodePages(saved);
+        EXPECT_EQ(extracted, 0);
+        EXPECT_EQ(ListFiles(out), std::vector<std::string>{c.utf8});  // the file system's names are UTF-8
+        EXPECT_EQ(listed, 0);
+        EXPECT_EQ(testsupport::ReadFileText(list), std::string(c.ansi) + "\r\n");
+    }
+}
+
+TEST(UnPackCall, ANameWithALineFeedIsRefusedInTheListFileAsInExtraction)
+{
+    UnPackFn unpack = LoadUnPack();
+    ASSERT_NE(unpack, nullptr);
+    testsupport::TempDir tmp;
+    const std::string zip = MakeZip(tmp / "lf.zip", {"ok.pkt", "two\nlines.pkt"});
+    const std::string list = tmp / "list.txt";
+    EXPECT_EQ(unpack(zip.c_str(), (tmp / "none").c_str(), nullptr, list.c_str(), "*", "O"), 22);
+    EXPECT_EQ(testsupport::ReadFileText(list), "ok.pkt\r\n");
+    const std::string out = tmp / "out";
+    EXPECT_EQ(unpack(zip.c_str(), out.c_str(), nullptr, nullptr, "*", "O"), 22);
+    EXPECT_EQ(ListFiles(out), std::vector<std::string>{"ok.pkt"});
 }
 
 TEST(UnPackCall, AFullDiskFailsTheCall)

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tests/archive/support/archive_fixtures.h"
+#include "tests/archive/support/legacy_zip_writer.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -34,6 +35,23 @@ std::size_t FindBytes(const std::vector<std::uint8_t>& data, const std::vector<s
             return i;
     }
     return std::string::npos;
+}
+
+ZipTestEntry Stored(const std::string& name, const std::string& text)
+{
+    ZipTestEntry e;
+    e.name = name;
+    e.plain.assign(text.begin(), text.end());
+    e.packed = e.plain;
+    return e;
+}
+
+std::vector<std::uint8_t> Joined(std::initializer_list<std::vector<std::uint8_t>> parts)
+{
+    std::vector<std::uint8_t> out;
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
 }
 
 const std::vector<std::uint8_t> kLocalSig = {'P', 'K', 3, 4};
@@ -151,4 +169,80 @@ TEST(UnPackDamaged, LinksInTheTargetDoNotLeadOutside)
     EXPECT_NE(unpack(archive.c_str(), target.c_str(), nullptr, nullptr, "*", "O"), 0);
     // Neither a file nor a folder appears outside.
     EXPECT_TRUE(fs::is_empty(outside));
+}
+
+TEST(UnPackDamaged, EntriesWhoseDataOverlapAreRefused)
+{
+    UnPackFn unpack = LoadUnPack();
+    ASSERT_NE(unpack, nullptr);
+    testsupport::TempDir tmp;
+    const ZipTestEntry a = Stored("A.PKT", std::string(4000, 'a'));
+    const auto local_a = TestLocalRecord(a);
+    // B's whole local record lies inside the data of C, a stored entry of its own.
+    const ZipTestEntry b = Stored("B.PKT", std::string(3000, 'b'));
+    const auto local_b = TestLocalRecord(b);
+    ZipTestEntry c = Stored("C.PKT", "head ");
+    c.plain.insert(c.plain.end(), local_b.begin(), local_b.end());
+    c.packed = c.plain;
+    const auto b_inside_c = static_cast<std::uint32_t>(30 + c.name.size() + 5);
+    struct Case
+    {
+        const char* label;
+        std::vector<std::uint8_t> zip;
+    };
+    const Case cases[] = {
+        // Each listing would decode the one entry again: a small archive that writes without end.
+        {"one entry listed three times",
+         TestZipOf(local_a, Joined({TestCentralRecord(a, 0), TestCentralRecord(a, 0), TestCentralRecord(a, 0)}), 3)},
+        {"an entry inside another's data",
+         TestZipOf(TestLocalRecord(c), Joined({TestCentralRecord(c, 0), TestCentralRecord(b, b_inside_c)}), 2)},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
+        const std::string archive = tmp / ("overlap" + std::to_string(n) + ".zip");
+        const std::string target = tmp / ("in" + std::to_string(n++));
+        WriteAll(archive, k.zip);
+        EXPECT_EQ(unpack(archive.c_str(), target.c_str(), nullptr, nullptr, "*", "O"), 12);  // damaged
+        EXPECT_TRUE(ListFiles(target).empty());
+    }
+}
+
+TEST(UnPackDamaged, AnEntryWhoseTwoNamesDifferIsNotWritten)
+{
+    UnPackFn unpack = LoadUnPack();
+    ASSERT_NE(unpack, nullptr);
+    testsupport::TempDir tmp;
+    const ZipTestEntry ok = Stored("ok.pkt", "a fine packet");
+    struct Case
+    {
+        const char* label;
+        const char* local_name;    // the name the output would get
+        const char* central_name;  // the name the mask and a list see
+        const char* mask;
+        std::int32_t want;
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {
+        {"another file", "evil.exe", "good.pkt", "*.pkt", 12, {"ok.pkt"}},
+        {"another file, every name", "evil.exe", "good.pkt", "*", 12, {"ok.pkt"}},
+        {"another folder", "a/good.pkt", "b/good.pkt", "*", 12, {"ok.pkt"}},
+        {"only case and separators differ", "Sub\\Good.PKT", "SUB/good.pkt", "*", 0, {"Sub/Good.PKT", "ok.pkt"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ZipTestEntry two = Stored(c.local_name, "what the entry holds");
+        const auto local_ok = TestLocalRecord(ok);
+        const auto zip =
+            TestZipOf(Joined({local_ok, TestLocalRecord(two)}),
+                      Joined({TestCentralRecord(ok, 0),
+                              TestCentralRecord(two, static_cast<std::uint32_t>(local_ok.size()), c.central_name)}),
+                      2);
+        const std::string archive = tmp / ("names" + std::to_string(n) + ".zip");
+        const std::string target = tmp / ("in" + std::to_string(n++));
+        WriteAll(archive, zip);
+        EXPECT_EQ(unpack(archive.c_str(), target.c_str(), nullptr, nullptr, c.mask, "O"), c.want);
+        EXPECT_EQ(ListFiles(target), c.written);
+    }
 }

@@ -224,51 +224,79 @@ std::vector<std::uint8_t> ReduceEncode(const std::vector<std::uint8_t>& data, in
     return out.Take();
 }
 
+namespace {
+
+constexpr std::uint32_t kTestStamp = (44u << 25) | (6u << 21) | (15u << 16) | (12u << 11);  // 2024-06-15 12:00
+
+// The fields a local and a central header share, from the version needed on.
+void CommonFields(std::vector<std::uint8_t>& h, const ZipTestEntry& e, std::size_t name_size)
+{
+    Le16(h, e.method == 0 ? 10 : 20);
+    Le16(h, e.flags);
+    Le16(h, e.method);
+    Le32(h, kTestStamp);
+    Le32(h, BitwiseCrc32(e.plain));
+    Le32(h, static_cast<std::uint32_t>(e.packed.size()));
+    Le32(h, static_cast<std::uint32_t>(e.plain.size()));
+    Le16(h, static_cast<unsigned>(name_size));
+    Le16(h, 0);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> TestLocalRecord(const ZipTestEntry& e)
+{
+    std::vector<std::uint8_t> out;
+    Le32(out, 0x04034B50);
+    CommonFields(out, e, e.name.size());
+    out.insert(out.end(), e.name.begin(), e.name.end());
+    out.insert(out.end(), e.packed.begin(), e.packed.end());
+    return out;
+}
+
+std::vector<std::uint8_t> TestCentralRecord(const ZipTestEntry& e, std::uint32_t local_offset, const std::string& name)
+{
+    const std::string& listed = name.empty() ? e.name : name;
+    std::vector<std::uint8_t> dir;
+    Le32(dir, 0x02014B50);
+    Le16(dir, e.method == 0 ? 10 : 20);
+    CommonFields(dir, e, listed.size());
+    Le16(dir, 0);  // comment
+    Le16(dir, 0);  // disk
+    Le16(dir, 0);  // internal attributes
+    Le32(dir, 0x20);
+    Le32(dir, local_offset);
+    dir.insert(dir.end(), listed.begin(), listed.end());
+    return dir;
+}
+
+std::vector<std::uint8_t> TestZipOf(std::vector<std::uint8_t> locals, const std::vector<std::uint8_t>& directory,
+                                    std::uint16_t entries)
+{
+    const std::uint32_t dir_offset = static_cast<std::uint32_t>(locals.size());
+    locals.insert(locals.end(), directory.begin(), directory.end());
+    Le32(locals, 0x06054B50);
+    Le16(locals, 0);
+    Le16(locals, 0);
+    Le16(locals, entries);
+    Le16(locals, entries);
+    Le32(locals, static_cast<std::uint32_t>(directory.size()));
+    Le32(locals, dir_offset);
+    Le16(locals, 0);
+    return locals;
+}
+
 std::vector<std::uint8_t> WriteTestZip(const std::vector<ZipTestEntry>& entries)
 {
     std::vector<std::uint8_t> out;
     std::vector<std::uint8_t> dir;
-    const std::uint32_t stamp = (44u << 25) | (6u << 21) | (15u << 16) | (12u << 11);  // 2024-06-15 12:00
     for (const auto& e : entries) {
-        const std::uint32_t offset = static_cast<std::uint32_t>(out.size());
-        const std::uint32_t crc = BitwiseCrc32(e.plain);
-        const std::uint16_t version = e.method == 0 ? 10 : 20;
-        auto common = [&](std::vector<std::uint8_t>& h) {
-            Le16(h, version);
-            Le16(h, e.flags);
-            Le16(h, e.method);
-            Le32(h, stamp);
-            Le32(h, crc);
-            Le32(h, static_cast<std::uint32_t>(e.packed.size()));
-            Le32(h, static_cast<std::uint32_t>(e.plain.size()));
-            Le16(h, static_cast<unsigned>(e.name.size()));
-            Le16(h, 0);
-        };
-        Le32(out, 0x04034B50);
-        common(out);
-        out.insert(out.end(), e.name.begin(), e.name.end());
-        out.insert(out.end(), e.packed.begin(), e.packed.end());
-        Le32(dir, 0x02014B50);
-        Le16(dir, version);
-        common(dir);
-        Le16(dir, 0);  // comment
-        Le16(dir, 0);  // disk
-        Le16(dir, 0);  // internal attributes
-        Le32(dir, 0x20);
-        Le32(dir, offset);
-        dir.insert(dir.end(), e.name.begin(), e.name.end());
+        const std::vector<std::uint8_t> central = TestCentralRecord(e, static_cast<std::uint32_t>(out.size()));
+        const std::vector<std::uint8_t> local = TestLocalRecord(e);
+        out.insert(out.end(), local.begin(), local.end());
+        dir.insert(dir.end(), central.begin(), central.end());
     }
-    const std::uint32_t dir_offset = static_cast<std::uint32_t>(out.size());
-    out.insert(out.end(), dir.begin(), dir.end());
-    Le32(out, 0x06054B50);
-    Le16(out, 0);
-    Le16(out, 0);
-    Le16(out, static_cast<unsigned>(entries.size()));
-    Le16(out, static_cast<unsigned>(entries.size()));
-    Le32(out, static_cast<std::uint32_t>(dir.size()));
-    Le32(out, dir_offset);
-    Le16(out, 0);
-    return out;
+    return TestZipOf(std::move(out), dir, static_cast<std::uint16_t>(entries.size()));
 }
 
 }  // namespace archivetest

@@ -27,4 +27,13 @@ struct ZipTestEntry
 
 std::vector<std::uint8_t> WriteTestZip(const std::vector<ZipTestEntry>& entries);
 
+// The pieces of WriteTestZip, for archives whose directory does not match their entries: the local record
+// (header, name, data), a central record naming the local record at local_offset (under another name when
+// one is given), and the whole archive from its local records, its directory and the number of records in it.
+std::vector<std::uint8_t> TestLocalRecord(const ZipTestEntry& e);
+std::vector<std::uint8_t> TestCentralRecord(const ZipTestEntry& e, std::uint32_t local_offset,
+                                            const std::string& name = "");
+std::vector<std::uint8_t> TestZipOf(std::vector<std::uint8_t> locals, const std::vector<std::uint8_t>& directory,
+                                    std::uint16_t entries);
+
 }  // namespace archivetest

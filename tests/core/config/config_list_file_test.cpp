@@ -168,10 +168,15 @@ TEST(ConfigListFile, MirrorOnlyWhenItExists)
     ASSERT_EQ(list.SaveList("remote.cfg", 0), 1);
     EXPECT_FALSE(std::filesystem::exists(folder.Base("remote.asc")));  // never created by a save
 
+    // An empty mirror made readable for all asks for a copy; the copy is kept to its owner like the list,
+    // whose lines (the passwords some lists hold) it shows.
     WriteFileText(folder.Base("remote.asc"), "");
+    std::filesystem::permissions(folder.Base("remote.asc"), std::filesystem::perms(0644));
     ASSERT_EQ(list.SaveList("remote.cfg", 0), 1);
     EXPECT_EQ(ReadFileText(folder.Base("remote.asc")),
               "Count=2\nINT1=1\nINT2=0\nINT3=0\nINT4=0\nINT5=-5\n\n[1]\na|\nb|\n|\n\n[2]\n|\n|\n");
+    EXPECT_EQ(std::filesystem::status(folder.Base("remote.asc")).permissions(), std::filesystem::perms(0600));
+    EXPECT_EQ(std::filesystem::status(folder.Base("remote.cfg")).permissions(), std::filesystem::perms(0600));
     EXPECT_EQ(core::MirrorName("x.cfg.cfg"), "x.asc.cfg");
     EXPECT_EQ(core::MirrorName("x.lst"), "");
 }

@@ -103,6 +103,10 @@ TEST_F(ZoneTest, MonthNamesUnknownAndPartial)
         {"07 Ma 26  00:00:00", Utc(2026, 3, 7, 0, 0, 0)},           // first name that begins so: March
         {"07 Dec 26", Utc(2026, 12, 7, 0, 0, 0)},                   // no time
         {"07 Dec 26  12:30", Utc(2026, 12, 7, 12, 30, 0)},
+        {"Sun 27 Dec 26 10:00", Utc(2026, 12, 27, 10, 0, 0)},  // the SEAdog form: weekday first, no seconds
+        {"Mon  7 Dec 26 09:05", Utc(2026, 12, 7, 9, 5, 0)},
+        {"SAT 27 Dec 26 10:00", Utc(2026, 12, 27, 10, 0, 0)},
+        {"Xyz 27 Dec 26 10:00", Utc(1999, 12, 31, 0, 0, 0)},  // no weekday: nothing reads, day 0 of 2000
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -185,6 +185,28 @@ TEST_F(JobLogTest, ThreadsWriteWholeLines)
     check("vesktoss.log", 2 * kLines);
 }
 
+TEST_F(JobLogTest, AStandInIsLoggedOnceAndToldToTheHookEveryTime)
+{
+    std::vector<std::string> told;
+    core::SetNotBuiltHook([&](const std::string& line) { told.push_back(line); });
+    std::once_flag search, editor;
+    core::NoteNotBuilt(search, core::kEventsLog, "Simple search");
+    core::NoteNotBuilt(search, core::kEventsLog, "Simple search");
+    core::NoteNotBuilt(editor, core::kEventsLog, "Message editor");
+    core::SetNotBuiltHook(nullptr);
+    core::NoteNotBuilt(editor, core::kEventsLog, "Message editor");
+
+    EXPECT_EQ(told, (std::vector<std::string>{"Simple search: not available in this build",
+                                              "Simple search: not available in this build",
+                                              "Message editor: not available in this build"}));
+    const std::string log = testsupport::ReadFileText(Log("veskevnt.log"));
+    EXPECT_EQ(log.find("Simple search: not available in this build"),
+              log.rfind("Simple search: not available in this build"));
+    EXPECT_NE(log.find("Message editor: not available in this build"), std::string::npos);
+    EXPECT_EQ(log.find("Message editor: not available in this build"),
+              log.rfind("Message editor: not available in this build"));
+}
+
 TEST(GetLogSettings, DefaultsAndPartialValues)
 {
     testsupport::TempDir dir;

@@ -52,6 +52,23 @@ TEST(PackerTable, SectionValuesReplaceTheDefaults)
     EXPECT_EQ(rows[0].name, "PKZIP");
 }
 
+// A row without a name ends the table for the tosser as it does in the dialog, so nothing the dialog does not
+// show (and drops at its next save) is ever used.
+TEST(PackerTable, TheFirstRowWithoutANameEndsTheTable)
+{
+    PackerRows rows;
+    LoadPackerTable(rows,
+                    {"ZIP;zip -m %f %p;unzip %f -d %p;50;4B", ";x %f %p;y %f %p", "RAR;rar m %f %p;unrar %f %p;52;61"},
+                    false);
+    ASSERT_TRUE(rows[1].name.empty());
+    EXPECT_EQ(FindPackerRow(rows, "zip"), 0);
+    EXPECT_EQ(FindPackerRow(rows, "RAR"), -1);
+    const std::uint8_t rar[] = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x00, 0xCF, 0x90, 0x73};
+    EXPECT_EQ(MatchPackerSignature(rows, rar), -1);
+    const std::uint8_t zip[] = {0x50, 0x4B, 0x03, 0x04};
+    EXPECT_EQ(MatchPackerSignature(rows, zip), 0);
+}
+
 TEST(PackerTable, AtMostTwentyRows)
 {
     std::vector<std::string> values;

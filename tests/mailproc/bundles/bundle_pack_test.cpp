@@ -17,6 +17,8 @@
 #include "core/settings/profile_settings.h"
 #include "mailproc/bundles/archive_library.h"
 #include "mailproc/bundles/external_packer.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testing.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -185,6 +187,21 @@ TEST_F(PackMailTest, ExternalPackerWhileTheBuiltinWayIsClosed)
     EXPECT_FALSE(fs::exists(Bundle()));
     EXPECT_EQ(mailproc::PackMail(Bundle(), Mask(), "NOSUCH"), 0);
     EXPECT_EQ(mailproc::PackMail(Bundle(), Outbound() + "/*.xyz", "ZIP"), 1);  // nothing to pack
+}
+
+TEST_F(PackMailTest, MissingPackerIsToldAndThePacketsStay)
+{
+    ASSERT_TRUE(platform::ui::InitializeUi(platform::ui::BackendKind::Headless));
+    platform::ui::testing::Reset();
+    fs::copy_file(testsupport::SourceDir() + "/data/VeskMsg.def", m_dir / "VeskMsg.def");
+    WriteProfile("0", "nosuch-packer -m %f %p");
+    EXPECT_EQ(mailproc::PackMail(Bundle(), Mask(), "ZIP"), 0);
+    EXPECT_TRUE(PacketsThere());
+    const auto boxes = platform::ui::testing::BoxLog();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The program of the command line nosuch-packer -m " + Bundle() + " " + Outbound() +
+                                 "/0000aa01.pkt " + Outbound() + "/0000aa02.pkt was not found.");
+    platform::ui::testing::Reset();
 }
 
 TEST_F(PackMailTest, ExternalZipGetsEveryPacketTheMaskNames)

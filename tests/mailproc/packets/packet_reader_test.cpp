@@ -101,6 +101,32 @@ TEST(PacketReader, ShortNetmailTextsDoNotSwallowTheNextMessage)
     EXPECT_EQ(r.mails[2].text, "fine");
 }
 
+TEST(PacketReader, AreaLineOnlyInTheFirstFiveBytesAsTheyStand)
+{
+    struct Case
+    {
+        const char* text;
+        const char* tag;  // empty: netmail
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"AREA:X.ECHO\rbody", "X.ECHO", "body"},
+        {"area:x\n\rbody", "x", "body"},                   // a line feed behind the five bytes is dropped as ever
+        {"\nAREA:X.ECHO\rbody", "", "AREA:X.ECHO\rbody"},  // a line feed before: the text of a netmail
+        {"AR\nEA:X\rbody", "", "AREA:X\rbody"},
+        {"AREA\n:X\rbody", "", "AREA:X\rbody"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        rawpkt::Message m;
+        m.text = c.text;
+        const auto r = ReadAll(rawpkt::Packet(rawpkt::Header{}, {m}));
+        ASSERT_EQ(r.mails.size(), 1u);
+        EXPECT_EQ(r.mails[0].area_tag, c.tag);
+        EXPECT_EQ(r.mails[0].text, c.kept);
+    }
+}
+
 TEST(PacketReader, DateShorterThanItsFieldIsReportedAndReadOn)
 {
     rawpkt::Header h;

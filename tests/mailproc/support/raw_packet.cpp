@@ -33,6 +33,7 @@ std::vector<std::uint8_t> HeaderBytes(const Header& h)
         b[26 + i] = static_cast<std::uint8_t>(h.password[i]);
     Put16(b, 34, h.zone_copy_orig);
     Put16(b, 36, h.zone_copy_dest);
+    Put16(b, 38, h.aux_net);
     Put16(b, 40, h.capability_copy);
     Put16(b, 44, h.capability);
     Put16(b, 46, h.orig_zone);

@@ -16,6 +16,7 @@ struct Header
     std::uint16_t baud = 0;
     std::uint16_t capability = 0x0001, capability_copy = 0x0100;
     std::uint16_t zone_copy_orig = 2, zone_copy_dest = 2;
+    std::uint16_t aux_net = 0;
     std::string password;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/setup/area_cfg_dlg.h"
+#include "mailproc/tosser/tosser_counters.h"
 #include "mailproc/tosser/tosser_services.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
@@ -66,6 +67,29 @@ TEST_F(TossTest, RunWaitsWhileTheAreaDialogIsOpen)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "log: Starting Tosser"), lines.end());
     EXPECT_TRUE(ui::testing::Failures().empty());
     ui::testing::Reset();
+}
+
+// The window's status text says that a run is going on, and "Idle" once it ended.
+TEST_F(TossTest, RunSetsTheStatusText)
+{
+    std::vector<std::string> texts;
+    mailproc::TosserServices s;
+    s.window_line = [](const std::string&) {};
+    s.log_line = [](const std::string&) {};
+    s.status = [&](const std::string& command) {
+        if (command == "UPDATE_TOSSER")
+            texts.push_back(mailproc::TosserStatusText());
+    };
+    s.sound = [](const std::string&) {};
+    s.message = [](std::string_view, std::span<const core::CatalogArg>) { return 1; };
+    mailproc::SetTosserServices(s);
+    mailproc::SetTosserStatusText("");
+    platform::win::JobMutex job_mutex;
+    mailproc::RunTosser(job_mutex);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts.front(), "FIDO Tossing...");
+    EXPECT_EQ(texts[texts.size() - 2], "FIDO Tossing...");
+    EXPECT_EQ(texts.back(), "Idle");
 }
 
 }  // namespace

@@ -27,6 +27,28 @@ TEST(WindowPlacement, ElevenNumbersRoundTripAndFewerAreRefused)
     EXPECT_TRUE(ui::ParsePlacement(" 44, 0, 1, -1, -1, -1, -1, 10, 20, 810, 620", back));
 }
 
+TEST(WindowPlacement, FitOnWorkAreaMovesOntoItAndCutsOnlyWhatMaySize)
+{
+    const ui::Rect work{0, 30, 1024, 768};
+    struct Case
+    {
+        ui::Rect frame;
+        bool resizable;
+        ui::Rect want;
+    };
+    const Case cases[] = {
+        {{100, 100, 500, 400}, true, {100, 100, 500, 400}},     // on the screen: as it is
+        {{900, 700, 1300, 1000}, true, {624, 468, 1024, 768}},  // beyond the bottom right: moved back
+        {{-50, 0, 350, 300}, false, {0, 30, 400, 330}},         // beyond the top left: moved on
+        {{10, 40, 1410, 1065}, true, {0, 30, 1024, 768}},       // larger than the screen: cut to it
+        {{2000, 1500, 3400, 2400}, false, {0, 30, 1400, 930}},  // may not be sized: its corner on the screen
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame.left);
+        EXPECT_EQ(ui::FitOnWorkArea(c.frame, work, c.resizable), c.want);
+    }
+}
+
 TEST(DialogUnits, RoundToTheNearestPixel)
 {
     const ui::BaseUnits base{7, 14};

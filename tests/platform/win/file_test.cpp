@@ -134,6 +134,23 @@ TEST(File, ReadWriteAndPositionedIo)
     EXPECT_EQ(f.Open(dir.Str(), {}), pw::FileError::IsDirectory);
 }
 
+// Emptying on open: a file that holds data is emptied, an empty or new one is left as it is.
+TEST(File, CreateAlwaysEmptiesWhatIsThere)
+{
+    testsupport::TempDir dir;
+    testsupport::WriteFileText(dir / "outbound.pkt", "an old packet");
+    for (const char* name : {"outbound.pkt", "new.pkt"}) {
+        SCOPED_TRACE(name);
+        pw::File f;
+        ASSERT_EQ(f.Open(dir / name, {.access = A::Write, .disposition = pw::FileDisposition::CreateAlways}),
+                  pw::FileError::None);
+        EXPECT_EQ(f.Size(), 0);
+        ASSERT_EQ(f.Write("new"), pw::FileError::None);
+        f.Close();
+        EXPECT_EQ(testsupport::ReadFileText(dir / name), "new");
+    }
+}
+
 TEST(File, AppendAndOwnerOnlyCreation)
 {
     testsupport::TempDir dir;

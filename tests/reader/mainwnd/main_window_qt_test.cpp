@@ -145,3 +145,42 @@ TEST_F(MainWindowQt, ScreenshotOfAThreadedEchoAreaWithARussianMail)
     std::filesystem::create_directories(shots);
     std::filesystem::copy_file(png, shots / "main_window.png", std::filesystem::copy_options::overwrite_existing);
 }
+
+// The caption row with a status text in each UI language: the help key without an installed page.
+TEST_F(MainWindowQt, ScreenshotsOfTheStatusTextInThreeLanguages)
+{
+    struct Case
+    {
+        const char* language;
+        const char* want;  // UTF-8
+    };
+    const Case cases[] = {
+        {"English", "No help page is installed"},
+        {"German", "Es ist keine Hilfeseite installiert"},
+        {"Russian", "Страница справки не установлена"},
+    };
+    const auto shots = std::filesystem::path(testsupport::BinaryDir()) / "screenshots";
+    std::filesystem::create_directories(shots);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        core::ProfileWriteString(core::ProfileSection::Common, "Language", c.language, false);
+        const std::string png = m_dir / (std::string("main_window_status_") + c.language + ".png");
+        CMainReaderDlg window({"nosplash"});
+        ui::testing::ExpectDialog(CMainReaderDlg::kDialogKey, [&](ui::Dialog& d) {
+            auto& w = static_cast<CMainReaderDlg&>(d);
+            w.SelectAreaByIndex(2);
+            w.KeyDown({ui::key::F1, 0, ctl::kSubjectList, true});
+            EXPECT_EQ(w.Text(ctl::kStatusText), platform::win::FromUtf8(c.want, platform::win::CodePage::Cp1251));
+            EXPECT_TRUE(w.IsVisible(ctl::kStatusText));
+            // Beside the caption, not over it.
+            EXPECT_LE(w.ControlRect(ctl::kAreaCaption).right, w.ControlRect(ctl::kStatusText).left);
+            EXPECT_TRUE(w.SaveImage(png));
+            w.SendCommand(ctl::kExit);
+        });
+        EXPECT_EQ(window.DoModal(), ui::kIdCancel);
+        int width = 0, height = 0;
+        ASSERT_TRUE(testsupport::PngSize(png, width, height));
+        std::filesystem::copy_file(png, shots / std::filesystem::path(png).filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}

@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
+#include "core/dialogs/help_topic.h"
+#include "core/dialogs/notices.h"
+#include "core/lang/ui_language.h"
 #include "core/logs/status_channel.h"
 #include "core/mail/reader_state.h"
+#include "core/mail/uu_collection.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
 #include "core/settings/profile_settings.h"
@@ -34,167 +39,14 @@
 #include "reader/reader_globals.h"
 #include "reader/reading/purge_loop.h"
 #include "tests/core/msgbase/base_fixture.h"
+#include "tests/reader/mainwnd/fake_services.h"
 
 namespace {
 
 namespace ui = platform::ui;
 using reader::CMainReaderDlg;
 namespace ctl = reader::ctl;
-
-struct Log
-{
-    std::vector<std::string> calls;
-    void Add(std::string call) { calls.push_back(std::move(call)); }
-    // The calls in order, without the periodic ones of the timer.
-    std::vector<std::string> Calls() const
-    {
-        std::vector<std::string> out;
-        for (const auto& c : calls)
-            if (c != "mailer.UpdateIndicators")
-                out.push_back(c);
-        return out;
-    }
-    bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
-};
-
-class FakeMailer final : public mailer::MailerStatusService
-{
-public:
-    explicit FakeMailer(Log& log) : m_log(log) {}
-    bool busy = false;
-    void Create(ui::Dialog*) override { m_log.Add("mailer.Create"); }
-    ui::Dialog* Window() override { return nullptr; }
-    void RefreshStatus() override { m_log.Add("mailer.RefreshStatus"); }
-    void AddListLine(const std::string& text) override { m_log.Add("mailer.AddListLine " + text); }
-    void RescanQueue() override { m_log.Add("mailer.RescanQueue"); }
-    void RebuildQueue() override { m_log.Add("mailer.RebuildQueue"); }
-    void UpdateEventButtons() override { m_log.Add("mailer.UpdateEventButtons"); }
-    void SaveWindowPos() override { m_log.Add("mailer.SaveWindowPos"); }
-    void Localize() override { m_log.Add("mailer.Localize"); }
-    void UpdateIndicators(bool) override { m_log.Add("mailer.UpdateIndicators"); }
-    void ToggleWindow() override { m_log.Add("mailer.ToggleWindow"); }
-    void PressButton(int command) override { m_log.Add("mailer.PressButton " + std::to_string(command)); }
-    void SetQueueSelection(const std::vector<int>&) override {}
-    void StartMailer() override { m_log.Add("mailer.StartMailer"); }
-    bool MailerBusy() override { return busy; }
-
-private:
-    Log& m_log;
-};
-
-class FakeListener final : public mailer::CallListenerService
-{
-public:
-    explicit FakeListener(Log& log) : m_log(log) {}
-    bool answering = false;
-    void Start(ui::Dialog*) override { m_log.Add("listener.Start"); }
-    void RequestStop() override { m_log.Add("listener.RequestStop"); }
-    bool WaitForEnd(int ms) override
-    {
-        m_log.Add("listener.WaitForEnd " + std::to_string(ms));
-        return true;
-    }
-    bool AnsweredCallInProgress() override { return answering; }
-    void SetCapiCallAcception(int on) override { m_log.Add("listener.SetCapiCallAcception " + std::to_string(on)); }
-
-private:
-    Log& m_log;
-};
-
-class FakeLines final : public mailer::LineLibraryService
-{
-public:
-    explicit FakeLines(Log& log) : m_log(log) {}
-    mailer::IsdnStatusBlock* isdn = nullptr;
-    void SetOwnerWindow(ui::Dialog*) override { m_log.Add("lines.SetOwnerWindow"); }
-    void IsdnSetStatusBlock(mailer::IsdnStatusBlock* block) override
-    {
-        isdn = block;
-        m_log.Add("lines.IsdnSetStatusBlock");
-    }
-    void IsdnRelease() override { m_log.Add("lines.IsdnRelease"); }
-    void BindModemSettings(mailer::ModemSettingsBlock*, core::CConfigList*) override
-    {
-        m_log.Add("lines.BindModemSettings");
-    }
-
-private:
-    Log& m_log;
-};
-
-class FakeEvents final : public mailproc::EventSchedulerService
-{
-public:
-    explicit FakeEvents(Log& log) : m_log(log) {}
-    bool running = false;
-    void Start(ui::Dialog*) override { m_log.Add("events.Start"); }
-    void RequestStop() override { m_log.Add("events.RequestStop"); }
-    bool WaitForEnd(int ms) override
-    {
-        m_log.Add("events.WaitForEnd " + std::to_string(ms));
-        return true;
-    }
-    bool EventRunning() override { return running; }
-    core::CConfigList& EventList() override { return m_list; }
-
-private:
-    Log& m_log;
-    core::CConfigList m_list;
-};
-
-class FakeScripts final : public mailproc::ScriptRunnerService
-{
-public:
-    explicit FakeScripts(Log& log) : m_log(log) {}
-    bool Start(const std::string& path) override
-    {
-        m_log.Add("scripts.Start " + std::filesystem::path(path).filename().string());
-        return true;
-    }
-    bool Running() override { return false; }
-    void RequestBreak() override { m_log.Add("scripts.RequestBreak"); }
-
-private:
-    Log& m_log;
-};
-
-class FakeJobs final : public mailproc::JobThreadsService
-{
-public:
-    explicit FakeJobs(Log& log) : m_log(log) {}
-    bool tosser = false, purger = false, nodelist = false;
-    void BindJobMutex(platform::win::JobMutex*) override { m_log.Add("jobs.BindJobMutex"); }
-    void StartTosser() override { m_log.Add("jobs.StartTosser"); }
-    bool TosserRunning() override { return tosser; }
-    void StartPurger() override { m_log.Add("jobs.StartPurger"); }
-    bool PurgerRunning() override { return purger; }
-    bool NodelistCompilerRunning() override { return nodelist; }
-
-private:
-    Log& m_log;
-};
-
-class FakeStatusWindow final : public mailproc::JobStatusWindow
-{
-public:
-    FakeStatusWindow(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
-    void Create(ui::Dialog*) override { m_log.Add(m_name + ".Create"); }
-    ui::Dialog* Window() override { return nullptr; }
-    void RefreshStatus() override { m_log.Add(m_name + ".RefreshStatus"); }
-    void AddLine(const std::string& text) override { m_log.Add(m_name + ".AddLine " + text); }
-    void SetProgress(std::int64_t position, std::optional<std::int64_t> maximum) override
-    {
-        const std::string range = maximum ? " " + std::to_string(*maximum) : "";
-        m_log.Add(m_name + ".SetProgress " + std::to_string(position) + range);
-    }
-    void ToggleWindow() override { m_log.Add(m_name + ".ToggleWindow"); }
-    void SaveWindowPos() override { m_log.Add(m_name + ".SaveWindowPos"); }
-    void Localize() override { m_log.Add(m_name + ".Localize"); }
-
-private:
-    Log& m_log;
-    std::string m_name;
-};
+using namespace mainwnd_test;
 
 class MainWindowTest : public fixture::MsgBaseTest
 {
@@ -314,7 +166,7 @@ TEST_F(MainWindowTest, StartUpAndShutDownCallTheServicesInTheirOrder)
         at_start = m_log.Calls();
         EXPECT_EQ(reader::MainReaderWindow(), &w);
         EXPECT_EQ(w.TimerInterval(CMainReaderDlg::kTimerId), 250);
-        EXPECT_EQ(core::GetStatusReceiver(), &w);
+        EXPECT_EQ(core::GetStatusReceiver(), &w.StatusReceiver());
         EXPECT_EQ(w.Text(ctl::kAreaCaption), "NETMAIL (Private Mails)");
         EXPECT_EQ(w.Caption(), "Vesk/Morvane <build 01.12>");
         EXPECT_FALSE(w.ToolbarShown());  // LeftToolbar 0
@@ -842,4 +694,141 @@ TEST_F(MainWindowTest, SwitchesOfTheCommandLineReachTheRun)
             w.SendCommand(ctl::kExit);
         },
         {"nosplash", "-dl1", "-dl3", "-recycle", "-s", "night.vks"});
+}
+
+// The controls whose part is not built yet answer in the status text; what a stand-in notes outside a command
+// (the start-up asks several) stays out of it, and the next command clears it.
+TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
+{
+    m_services.mailer = nullptr;
+    m_services.jobs = nullptr;
+    m_services.purge_window = nullptr;
+    m_services.scripts = nullptr;
+    m_services.select_area = nullptr;
+    const std::string suffix = ": not available in this build";
+    const std::string mailer = "Mailer status window and outgoing mailer" + suffix;
+    const std::string scripts = "Script runner" + suffix;
+    const std::string areas = "Area selection" + suffix;
+    Run([&](CMainReaderDlg& w) {
+        EXPECT_EQ(w.Text(ctl::kStatusText), "");
+        EXPECT_FALSE(w.IsVisible(ctl::kStatusText));
+        struct Case
+        {
+            const char* what;
+            std::function<void()> act;
+            std::string want;
+        };
+        const auto click = [&](int id) { return [&w, id] { w.SendNotify(id, ui::Notify::Clicked); }; };
+        const auto right = [&](int id) { return [&w, id] { w.SendNotify(id, ui::Notify::RightClicked); }; };
+        const auto key = [&](int k, unsigned mods) { return [&w, k, mods] { Key(w, k, mods); }; };
+        const Case cases[] = {
+            {"Mail", click(ctl::kMailerJob), mailer},
+            {"Mail right", right(ctl::kMailerJob), mailer},
+            {"Toss right", right(ctl::kTosserJob), "Tosser thread" + suffix},
+            {"Purg", click(ctl::kPurgerJob), "Purge status window" + suffix},
+            {"Purg right", right(ctl::kPurgerJob), "Purger thread" + suffix},
+            {"Re", click(ctl::kAnswer), "Message editor" + suffix},
+            {"CC", click(ctl::kAnswerOriginal), "Message editor" + suffix},
+            {"Area", click(ctl::kAreaSelection), areas},
+            {"Tab", key(ui::key::Tab, 0), areas},
+            {"Alt+A", key('A', ui::mod::Alt), areas},
+            {"Find", click(ctl::kSearch), "Simple search" + suffix},
+            {"FREQ", click(ctl::kFileRequest), "File request from the mail" + suffix},
+            {"1", click(ctl::kUser1), scripts},  // whether a script is set or not
+            {"5", click(ctl::kUser5), scripts},
+            {"F2", key(ui::key::F2, 0), scripts},
+            {"Stop", click(ctl::kStopScript), scripts},
+            {"Help", key(ui::key::F1, 0), "No help page is installed"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            w.SendNotify(ctl::kPreviousMail, ui::Notify::Clicked);  // a command that works clears the text
+            EXPECT_EQ(w.Text(ctl::kStatusText), "");
+            c.act();
+            EXPECT_EQ(w.Text(ctl::kStatusText), c.want);
+            EXPECT_EQ(w.IsVisible(ctl::kStatusText), !c.want.empty());
+        }
+        Key(w, ui::key::Left);  // a key that is no command leaves the text
+        EXPECT_EQ(w.Text(ctl::kStatusText), "No help page is installed");
+        EXPECT_EQ(w.Text(ctl::kStopScript), "");  // no script runs that could be waited for
+        EXPECT_EQ(core::CurrentArea().area_index, 0);
+        EXPECT_TRUE(BoxKeys().empty());
+        w.SendCommand(ctl::kExit);
+    });
+    // The window's own stand-ins are logged once a run, however often they are asked.
+    const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
+    for (const std::string what : {"Message editor", "Simple search", "File request from the mail"}) {
+        SCOPED_TRACE(what);
+        const std::string line = what + suffix;
+        EXPECT_NE(log.find(line), std::string::npos);
+        EXPECT_EQ(log.find(line), log.rfind(line));
+    }
+}
+
+TEST_F(MainWindowTest, HelpOpensThePageOfTheMainScreenOrSaysThatNoneIsInstalled)
+{
+    std::vector<int> opened;
+    core::SetHelpTopicHook([&](int topic) { opened.push_back(topic); });
+    const auto ansi = [](const char* utf8) { return platform::win::FromUtf8(utf8, platform::win::CodePage::Cp1251); };
+    struct Case
+    {
+        int language;
+        std::string want;
+    };
+    const Case cases[] = {
+        {core::kLangEnglish, "No help page is installed"},
+        {core::kLangGerman, "Es ist keine Hilfeseite installiert"},
+        {core::kLangRussian, ansi("Страница справки не установлена")},
+    };
+    Run([&](CMainReaderDlg& w) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.language);
+            core::SetUiLanguage(c.language);
+            Key(w, ui::key::F1);
+            EXPECT_EQ(w.Text(ctl::kStatusText), c.want);
+        }
+        EXPECT_TRUE(opened.empty());
+        std::filesystem::create_directories(m_dir / "help");
+        testsupport::WriteFileText(m_dir / "help/7.html", "<html></html>");
+        Key(w, ui::key::F1);
+        EXPECT_EQ(opened, std::vector<int>{CMainReaderDlg::kHelpTopic});
+        EXPECT_EQ(w.Text(ctl::kStatusText), "");
+        w.SendCommand(ctl::kExit);
+    });
+    core::SetHelpTopicHook(nullptr);
+    core::SetUiLanguage(core::kLangEnglish);
+}
+
+namespace {
+
+class RecordingNotices final : public core::NoticeWindows
+{
+public:
+    void ShowNotice(std::string_view text, int) override { shown.emplace_back(text); }
+    int AskTimedQuestion(std::string_view, int answer, int, std::string_view, std::string_view) override
+    {
+        return answer;
+    }
+    std::vector<std::string> shown;
+};
+
+}  // namespace
+
+// While a multiple selection collects a multipart posting, each mail shown is added to the collection file.
+TEST_F(MainWindowTest, ShownMailsGoToTheCollectionFileWhileItCollects)
+{
+    RecordingNotices notices;
+    Run([&](CMainReaderDlg& w) {
+        EXPECT_FALSE(std::filesystem::exists(m_dir / core::kMultipartUueName));  // shown before it collected
+        core::SetNoticeWindows(&notices);
+        core::SetMultipartCollecting(true);
+        Key(w, ui::key::Right);
+        Key(w, ui::key::Left);
+        core::SetMultipartCollecting(false);
+        Key(w, ui::key::Right);
+        core::SetNoticeWindows(nullptr);
+        w.SendCommand(ctl::kExit);
+    });
+    EXPECT_EQ(testsupport::ReadFileText(m_dir / core::kMultipartUueName), "third\n\nsecond\nline two\n\n");
+    EXPECT_EQ(notices.shown, (std::vector<std::string>{"Mail proceeded", "Mail proceeded"}));
 }

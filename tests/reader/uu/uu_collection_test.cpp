@@ -151,6 +151,37 @@ TEST_F(UuCollectionTest, DecodesTheCollectedLines)
     });
 }
 
+// Two mails of a posting with their CR line ends, shown while collecting, decode as the whole file; one shown
+// while the collection is off is left out.
+TEST_F(UuCollectionTest, MailsShownWhileCollectingDecodeWhole)
+{
+    const fs::path old_cwd = fs::current_path();
+    fs::current_path(m_dir.Path());
+    fs::remove(core::kMultipartUueName);
+    core::CollectShownMail("not part of it\r");
+    core::SetMultipartCollecting(true);
+    core::CollectShownMail("Part 1 of 2\r" + kEncoded[0] + "\r" + kEncoded[1] + "\r");
+    core::CollectShownMail("Part 2 of 2\r" + kEncoded[2] + "\r" + kEncoded[3] + "\r--- tear\r");
+    core::SetMultipartCollecting(false);
+    core::CollectShownMail("not part of it either\r");
+    EXPECT_EQ(m_notices.shown,
+              (std::vector<std::pair<std::string, int>>{{"Mail proceeded", 400}, {"Mail proceeded", 400}}));
+    m_notices.shown.clear();
+    ui::testing::QueueFileAnswer(m_dir / "hello.txt");
+    core::DecodeMultipartUue();
+    EXPECT_EQ(testsupport::ReadFileText(m_dir / "hello.txt"), kDecoded);
+    EXPECT_EQ(m_notices.shown, (std::vector<std::pair<std::string, int>>{{"Done", 400}}));
+
+    // A collection file that cannot be written is told, not lost without a word.
+    fs::remove(core::kMultipartUueName);
+    fs::create_directory(core::kMultipartUueName);
+    core::SetMultipartCollecting(true);
+    core::CollectShownMail("Part 1\r");
+    core::SetMultipartCollecting(false);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot open the file vksmulti.uue for saving."});
+    fs::current_path(old_cwd);
+}
+
 TEST_F(UuCollectionTest, MissingCollectionFile)
 {
     const std::string path = m_dir / core::kMultipartUueName;

@@ -1,10 +1,14 @@
-// The main window's fonts and the places of its controls: the toolbar column, the split of the subject list
-// and the mail text by `Scale`, and the band of header fields between them.
-#include "reader/mainwnd/main_reader_dlg.h"
+#include "reader/mainwnd/main_window_layout.h"
 
+#include "core/settings/settings_loaders.h"
 #include "core/ui_helpers/font_helpers.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/text_metrics.h"
+#include "reader/mainwnd/reader_layout.h"
+#include "reader/mainwnd/shown_mail.h"
+#include "reader/mainwnd/status_line.h"
+#include "reader/mainwnd/subject_list.h"
 #include "reader/reading/reader_switches.h"
 
 namespace reader {
@@ -14,6 +18,7 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr int kToolbarMenuItem = 32981;
+constexpr int kScaleCommands[] = {32777, 32779, 32780, 32781, 32782, 32783, 32784, 32785, 32786, 32787};
 
 const int kLabelFontIds[] = {ctl::kFromLabel, ctl::kToLabel, ctl::kSubjectLabel, ctl::kDate, ctl::kReceived};
 const int kFieldFontIds[] = {ctl::kSender,   ctl::kRecipient,  ctl::kSubject,     ctl::kOrigin, ctl::kDestination,
@@ -21,7 +26,7 @@ const int kFieldFontIds[] = {ctl::kSender,   ctl::kRecipient,  ctl::kSubject,   
 
 }  // namespace
 
-bool CMainReaderDlg::CreateReaderFonts()
+bool MainWindowLayout::CreateReaderFonts()
 {
     ui::FontSpec ansi, oem;
     core::LoadFontSetting(ansi, "ANSI", true);
@@ -34,35 +39,32 @@ bool CMainReaderDlg::CreateReaderFonts()
     core::CreateListFonts(m_text_font);
 
     for (const int id : {ctl::kSubjectList, ctl::kSideList, ctl::kAreaCaption, ctl::kMailCounter})
-        SetFont(id, m_subject_font);
-    SetFont(ctl::kTextList, m_text_font);
+        m_window.SetFont(id, m_subject_font);
+    m_window.SetFont(ctl::kTextList, m_text_font);
     for (const int id : kLabelFontIds)
-        SetFont(id, m_label_font);
+        m_window.SetFont(id, m_label_font);
     for (const int id : kFieldFontIds)
-        SetFont(id, m_field_font);
-    m_subject_list.SetFont(m_subject_font);
-    m_side_list.SetFont(m_subject_font);
-    const int subject_height = ui::MeasureText(m_subject_font, "W").height;
-    m_subject_list.SetItemHeight(subject_height);
-    m_side_list.SetItemHeight(subject_height);
-    m_text_list.SetItemHeight(ui::MeasureText(m_text_font, "W").height);
+        m_window.SetFont(id, m_field_font);
+    m_subjects.SetFont(m_subject_font);
+    m_mail.SetFont(m_text_font);
+    m_status_line.SetFont(m_subject_font);
     return true;
 }
 
-void CMainReaderDlg::LayoutToolbar()
+void MainWindowLayout::LayoutToolbar()
 {
     for (const auto& [id, rect] : ToolbarPlaces()) {
-        MoveControl(id, rect, false);
-        Show(id, m_toolbar_shown);
+        m_window.MoveControl(id, rect, false);
+        m_window.Show(id, m_toolbar_shown);
     }
 }
 
-void CMainReaderDlg::LayoutWindow(bool first)
+void MainWindowLayout::LayoutWindow(bool first)
 {
     if (first)
         LayoutToolbar();
     LayoutMetrics m;
-    const ui::Rect client = ClientRect();
+    const ui::Rect client = m_window.ClientRect();
     m.client = {client.Width(), client.Height()};
     m.scale = m_scale;
     m.toolbar_shown = m_toolbar_shown;
@@ -71,30 +73,43 @@ void CMainReaderDlg::LayoutWindow(bool first)
     m.label_w_width = ui::MeasureText(m_label_font, "W").width;
     m.label_o_width = ui::MeasureText(m_label_font, "O").width;
     m.field_o_width = ui::MeasureText(m_field_font, "O").width;
-    for (const auto& [id, rect] : ReaderLayout(m))
-        MoveControl(id, rect, false);
-    Invalidate();
+    const auto places = ReaderLayout(m);
+    for (const auto& [id, rect] : places)
+        m_window.MoveControl(id, rect, false);
+    m_status_line.Place(places.at(ctl::kAreaCaption));
+    m_window.Invalidate();
 }
 
-void CMainReaderDlg::ToggleToolbar()
+void MainWindowLayout::ToggleToolbar()
 {
     m_toolbar_shown = !m_toolbar_shown;
-    CheckMenuItem(kToolbarMenuItem, m_toolbar_shown);
+    m_window.CheckMenuItem(kToolbarMenuItem, m_toolbar_shown);
     LayoutToolbar();
     LayoutWindow(false);
 }
 
-void CMainReaderDlg::SetScale(int scale)
+void MainWindowLayout::SetScale(int scale)
 {
     m_scale = scale;
     SetScaleMenu();
     LayoutWindow(false);
 }
 
-void CMainReaderDlg::OnSize(int, int)
+void MainWindowLayout::SetScaleMenu()
 {
-    if (HasWindow())
-        LayoutWindow(false);
+    for (int i = 0; i < 10; ++i)
+        m_window.CheckMenuItem(kScaleCommands[i], m_scale == (i + 1) * 10);
+}
+
+void MainWindowLayout::ApplyListColours()
+{
+    const core::ColorSettings colors = core::CurrentColorSettings();
+    const bool colored = core::CurrentEditorSettings().colored != 0;
+    ui::ListBox(m_window, ctl::kTextList)
+        .SetBackground(colored ? std::optional<ui::Color>(colors.text_bgr_color) : std::nullopt);
+    for (const int id : {ctl::kSubjectList, ctl::kSideList})
+        ui::ListBox(m_window, id)
+            .SetBackground(colored ? std::optional<ui::Color>(colors.subj_bgr_color) : std::nullopt);
 }
 
 }  // namespace reader

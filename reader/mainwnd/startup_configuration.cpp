@@ -1,5 +1,4 @@
-// The configuration loading of the main window's start-up, in the order of its steps.
-#include "reader/mainwnd/main_reader_dlg.h"
+#include "reader/mainwnd/startup_configuration.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "core/logs/nodelist_lock.h"
 #include "core/mail/kludge_lists.h"
 #include "core/mail/mail_templates.h"
+#include "core/mail/reader_state.h"
 #include "core/msgbase/area_purge.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/msgbase/user_area_order.h"
@@ -25,6 +25,7 @@
 #include "core/setup/area_cfg_dlg.h"
 #include "core/sound/sound_events.h"
 #include "core/text/text_splitters.h"
+#include "mailer/lines/line_library_service.h"
 #include "mailproc/events/event_scheduler_service.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "platform/win/clock.h"
@@ -32,6 +33,7 @@
 #include "reader/lists/subject_columns.h"
 #include "reader/lists/subject_rules.h"
 #include "reader/mainwnd/configuration_lists.h"
+#include "reader/mainwnd/main_window_services.h"
 #include "reader/reading/reader_switches.h"
 #include "reader/reading/sender_location.h"
 
@@ -51,14 +53,14 @@ core::CConfigList LoadedList(const char* name)
 
 }  // namespace
 
-void CMainReaderDlg::LoadConfiguration()
+int LoadStartupConfiguration(const MainWindowServices& services, RunBlocks& blocks)
 {
     using core::ProfileSection;
     ConfigurationLists& lists = StartupLists();
 
     // 1. The serial library's ISDN status block.
-    m_isdn_block.fill(0);
-    m_services.lines->IsdnSetStatusBlock(&m_isdn_block);
+    blocks.isdn.fill(0);
+    services.lines->IsdnSetStatusBlock(&blocks.isdn);
     // 2. No print spool is left from an earlier run; a fresh random sequence.
     (void)platform::win::DeleteFile(kPrintSpoolFile);
     std::srand(platform::win::TickCount());
@@ -69,13 +71,13 @@ void CMainReaderDlg::LoadConfiguration()
     // 5. The pending purges, the shown area, the split.
     core::PendingPurges().Clear();
     core::CurrentArea() = core::CurrentAreaState{};
-    m_scale = core::ProfileGetInt(ProfileSection::Common, "Scale", 40);
+    const int scale = core::ProfileGetInt(ProfileSection::Common, "Scale", 40);
     // 6. The reader's and editor's switches.
     core::LoadEditorSettings();
     // 7. The job mutex of the purger, the tosser and the outgoing mailer; the area dialog asks the same jobs
     // before it changes an area.
-    m_services.jobs->BindJobMutex(&m_job_mutex);
-    core::SetAreaJobsRunningTest([jobs = m_services.jobs] { return jobs->PurgerRunning() || jobs->TosserRunning(); });
+    services.jobs->BindJobMutex(&blocks.job_mutex);
+    core::SetAreaJobsRunningTest([jobs = services.jobs] { return jobs->PurgerRunning() || jobs->TosserRunning(); });
     // 8. Sounds and the mail templates.
     core::LoadSoundEvents(core::SoundEventTable(), false);
     core::LoadHeaderTemplates(lists.header_templates);
@@ -90,7 +92,7 @@ void CMainReaderDlg::LoadConfiguration()
     (void)lists.isdn.LoadList("isdn.cfg", 0);
     core::SetIsdnAcceptList(LoadedList(core::kIsdnAcceptFile));
     (void)lists.receivers.LoadList("receiver.cfg", 0);
-    (void)m_services.events->EventList().LoadList(mailproc::kEventListFile, 0);
+    (void)services.events->EventList().LoadList(mailproc::kEventListFile, 0);
     core::SetDialBreakList(LoadedList(core::kDialBreakFile));
     (void)core::TypingReplacementList().LoadTextList("TextRepl.def", 0, '\t');
     core::SetIncomingTimesList(LoadedList(core::kIncomingTimesFile));
@@ -142,17 +144,17 @@ void CMainReaderDlg::LoadConfiguration()
     // 18. Mailer quips, the nodelist index lock, the modem block for the mailer.
     core::LoadMailerQuips();
     core::InitNodelistLock();
-    m_services.lines->BindModemSettings(&m_modem_block, &m_detected_modems);
+    services.lines->BindModemSettings(&blocks.modem, &blocks.detected_modems);
     // 19. The program is up.
     (void)core::PlaySoundEvent("APPLICATION_START", 0);
     // 20. The first modem's settings.
-    m_modem_block.fill(0);
+    blocks.modem.fill(0);
     const std::string modem_path = core::ModemConfigPath(0);
     if (!platform::win::IsFile(modem_path))
         (void)core::RestoreDefaultFile("modem.cfg", modem_path);
     std::string modem;
-    if (platform::win::ReadWholeFile(modem_path, modem, m_modem_block.size()) == platform::win::FileError::None)
-        std::memcpy(m_modem_block.data(), modem.data(), std::min(modem.size(), m_modem_block.size()));
+    if (platform::win::ReadWholeFile(modem_path, modem, blocks.modem.size()) == platform::win::FileError::None)
+        std::memcpy(blocks.modem.data(), modem.data(), std::min(modem.size(), blocks.modem.size()));
     // 21. The reader's switches and the subject columns.
     LoadReaderSwitches();
     LoadSubjectColumns();
@@ -167,6 +169,7 @@ void CMainReaderDlg::LoadConfiguration()
     core::SetExtraKludges(extra);
     // 23. The subject colouring rules.
     LoadSubjectRules();
+    return scale;
 }
 
 }  // namespace reader

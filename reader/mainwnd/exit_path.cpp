@@ -1,9 +1,6 @@
-// The one road out of the program: the questions for running jobs, the saved places, and the shut-down of
-// the threads, lists and message base when the window goes away.
-#include "reader/mainwnd/main_reader_dlg.h"
+#include "reader/mainwnd/exit_path.h"
 
 #include "core/catalog/show_message.h"
-#include "core/dialogs/language_setting.h"
 #include "core/dialogs/notices.h"
 #include "core/lines/dial_break.h"
 #include "core/logs/job_log.h"
@@ -14,16 +11,17 @@
 #include "core/settings/profile_settings.h"
 #include "core/sound/sound_events.h"
 #include "core/ui_helpers/window_helpers.h"
+#include "mailer/lines/line_library_service.h"
 #include "mailer/listener/call_listener_service.h"
 #include "mailer/status/mailer_status_service.h"
 #include "mailproc/events/event_scheduler_service.h"
 #include "mailproc/jobs/job_status_window.h"
 #include "mailproc/jobs/job_threads_service.h"
-#include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/file_system.h"
-#include "reader/mainwnd/tosser_window.h"
-#include "reader/reader_globals.h"
+#include "platform/win/sync.h"
+#include "reader/mainwnd/main_window_services.h"
 
 namespace reader {
 
@@ -31,6 +29,7 @@ namespace ui = platform::ui;
 
 namespace {
 
+constexpr int kCountdownEnd = 10;
 constexpr int kEventSchedulerWaitMs = 7000;
 constexpr int kListenerWaitMs = 1000;
 constexpr int kPendingPurgeNoticeMs = 100;
@@ -39,7 +38,7 @@ constexpr std::uint32_t kJobMutexWaitMs = 10000;
 
 }  // namespace
 
-int CMainReaderDlg::ConfirmJobsAbort()
+int ExitPath::ConfirmJobsAbort()
 {
     auto agreed = [](const char* key) { return core::ShowMessage(key) == ui::kIdYes; };
     if (m_services.jobs->NodelistCompilerRunning() && !agreed("DN_REALYABORTNL"))
@@ -56,10 +55,10 @@ int CMainReaderDlg::ConfirmJobsAbort()
     return 1;
 }
 
-void CMainReaderDlg::SaveWindowPositions()
+void ExitPath::SaveWindowPositions()
 {
-    core::ProfileWriteString(core::ProfileSection::Dialogs, kDialogKey, ui::FormatPlacement(GetWindowPlacement()),
-                             false);
+    core::ProfileWriteString(core::ProfileSection::Dialogs, m_window.Key(),
+                             ui::FormatPlacement(m_window.GetWindowPlacement()), false);
     m_services.nodelist_window->SaveWindowPos();
     m_services.mailer->SaveWindowPos();
     m_services.tosser_window->SaveWindowPos();
@@ -69,78 +68,70 @@ void CMainReaderDlg::SaveWindowPositions()
             window->SaveWindowPos();
 }
 
-void CMainReaderDlg::ExitCommand()
+bool ExitPath::ConfirmExit()
 {
     if (!ConfirmJobsAbort())
-        return;
+        return false;
     SaveWindowPositions();
     m_closing = true;
-    EndDialog(ui::kIdCancel);
+    return true;
 }
 
-void CMainReaderDlg::OnClose()
+bool ExitPath::ConfirmClose()
 {
-    if (!ConfirmJobsAbort()) {
-        m_closing = false;
-        return;
-    }
-    SaveWindowPositions();
-    m_closing = true;
-    OnCancel();
+    if (ConfirmExit())
+        return true;
+    m_closing = false;
+    return false;
 }
 
-void CMainReaderDlg::OnCancel()
+bool ExitPath::CountdownDue()
 {
-    // Escape never ends the main window by itself: only a confirmed close does.
-    if (m_closing)
-        EndDialog(ui::kIdCancel);
+    if (m_countdown == 0 || ++m_countdown < kCountdownEnd)
+        return false;
+    m_countdown = 0;
+    return true;
 }
 
-void CMainReaderDlg::OnDestroy()
+void ExitPath::BeginShutDown(bool toolbar_shown)
 {
-    using core::ProfileSection;
-    // 1. Whether the toolbar column was shown.
-    core::ProfileWriteInt(ProfileSection::Common, "LeftToolbar", m_toolbar_shown ? 1 : 0, false);
-    // 2. The stop flags of the event scheduler, the timer and the listener.
-    m_shutdown = true;
-    KillTimer(kTimerId);
+    core::ProfileWriteInt(core::ProfileSection::Common, "LeftToolbar", toolbar_shown ? 1 : 0, false);
+    m_shut_down = true;
+}
+
+void ExitPath::StopRunThreads()
+{
     m_services.events->RequestStop();
     m_services.listener->RequestStop();
-    // 3., 4. The waits for the two threads. A thread that outlives its wait is left to the end of the process.
     if (!m_services.events->WaitForEnd(kEventSchedulerWaitMs))
         core::WriteLog(core::kEventsLog, "Event scheduler did not stop in time");
     if (!m_services.listener->WaitForEnd(kListenerWaitMs))
         core::WriteLog(core::kMailerLog, "Incoming-call listener did not stop in time");
-    core::SetStatusReceiver(nullptr);
-    m_status_queue->Close();
-    // 5. The event list.
-    (void)m_services.events->EventList().SaveList(mailproc::kEventListFile, 0);
-    CleanUpAtExit();
 }
 
-void CMainReaderDlg::CleanUpAtExit()
+void ExitPath::CleanUp(int scale, const std::function<void()>& release_area)
 {
+    (void)m_services.events->EventList().SaveList(mailproc::kEventListFile, 0);
     // A job started on demand may still work on the message base: it holds the job mutex while it does, so the
     // base is closed once it has let go (or after a bound, when a job hangs).
     const bool jobs_done = m_job_mutex.Lock(kJobMutexWaitMs);
     if (!jobs_done)
         core::WriteLog(core::kPurgerLog, "A job still holds the message base at exit");
-    // 6. Areas that were locked while the purger came by.
+    // Areas that were locked while the purger came by.
     if (!core::PendingPurges().Empty()) {
         core::ShowNotice2("Purging remaining areas", "Сжатие оставшихся областей", kPendingPurgeNoticeMs);
         (void)core::DbPurgePendingAreas();
     }
-    // 7. The final clean-up.
+    // The final clean-up.
     core::SetScrollLockLed(false);
     (void)core::ResetDialBreak();
-    core::ProfileWriteInt(core::ProfileSection::Common, "Scale", m_scale, false);
+    core::ProfileWriteInt(core::ProfileSection::Common, "Scale", scale, false);
     (void)platform::win::DeleteFile("veskmail.prn");
     m_services.listener->SetCapiCallAcception(0);
     m_services.lines->IsdnRelease();
     core::DeleteNodelistLock();
-    if (m_locked_area >= 0)
-        (void)core::DbLockArea(m_locked_area, core::kUnlockAreaOperation);
-    m_locked_area = -1;
+    if (release_area)
+        release_area();
     core::DbCloseAreas();
     core::DbCloseAreaFiles();
     if (jobs_done)
@@ -148,20 +139,6 @@ void CMainReaderDlg::CleanUpAtExit()
     (void)core::StopRemoteLink();
     m_services.stop_remote_receiver();
     (void)core::PlaySoundEvent("APPLICATION_END", 0);
-
-    // 8. Nothing of the run reaches this window any more; the windows it owns go with it.
-    if (m_own_tosser) {
-        if (ui::Dialog* window = m_own_tosser->Window())
-            window->DestroyWindow();
-    }
-    core::SetSubjectListPort(nullptr);
-    core::SetUserScriptRunner(nullptr);
-    core::SetMailerWindow(nullptr);
-    core::ClearLongLivedWindows();
-    core::SetMainWindowLanguageHook({});
-    if (ui::MainWindow() == this)
-        ui::SetMainWindow(nullptr);
-    SetMainReaderWindow(nullptr);
 }
 
 }  // namespace reader

@@ -1,0 +1,84 @@
+#include "reader/mainwnd/main_toolbar.h"
+
+#include <string>
+
+#include "core/lang/ui_language.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/images.h"
+#include "platform/ui/painter.h"
+#include "reader/mainwnd/reader_layout.h"
+#include "reader/mainwnd/toolbar_images.h"
+
+namespace reader {
+
+namespace ui = platform::ui;
+
+namespace {
+
+// The toolbar's icon buttons (the two-state buttons A, H and D carry letters).
+const int kToolbarButtons[] = {ctl::kAutoSave,  ctl::kPreviousMail,   ctl::kNextMail,      ctl::kSearch,
+                               ctl::kAnswer,    ctl::kAnswerOriginal, ctl::kAreaSelection, ctl::kFileRequest,
+                               ctl::kUser1,     ctl::kUser2,          ctl::kUser3,         ctl::kUser4,
+                               ctl::kUser5,     ctl::kExit,           ctl::kStopScript,    ctl::kFilter,
+                               ctl::kMailerJob, ctl::kTosserJob,      ctl::kPurgerJob};
+
+// A flat button face with its picture in the middle (or its text, while it has one), sunken while pushed or
+// checked.
+void DrawIconButton(ui::Painter& p, const ui::DrawItemInfo& item, int bitmap, const std::string& text)
+{
+    const ui::Rect& r = item.rect;
+    p.FillRect(r, ui::kButtonFace);
+    if (item.selected)
+        p.FillHalftone({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, ui::kButtonHighlight, ui::kButtonFace);
+    p.Edge(r, item.selected, true);
+    if (!text.empty()) {
+        p.SetTextBackground(std::nullopt);
+        p.SetTextColor(ui::kWindowText);
+        const ui::Size size = p.TextExtent(text);
+        p.Text(r.left + (r.Width() - size.width) / 2, r.top + (r.Height() - size.height) / 2, text);
+    } else if (const auto size = ui::ImageSize(bitmap)) {
+        const int shift = item.selected ? 1 : 0;
+        p.DrawImage(bitmap, r.left + (r.Width() - size->width) / 2 + shift,
+                    r.top + (r.Height() - size->height) / 2 + shift, item.disabled);
+    }
+}
+
+// The tooltips of the tools the main window hands its tooltip control (German, English, Russian).
+std::string ToolTipOf(int control_id)
+{
+    switch (control_id) {
+    case ctl::kMailerJob:
+        return core::LangText3("L - Mailer Status Fenster (Ctrl-1)\r\nR - Start queue",
+                               "L - Mailer status window (Ctrl-1)\r\nR - Start queue",
+                               "Л - Показать/скрыть окно мэйлера (Ctrl-1)\r\nП - Запустить очередь");
+    case ctl::kTosserJob:
+        return core::LangText3("L - Tosser Status Fenster (Ctrl-2)\r\nR - Start tossing",
+                               "L - Tosser status window (Ctrl-2)\r\nR - Start tossing",
+                               "Л - Показать/скрыть окно тоссера (Ctrl-2)\r\nП - Запустить тоссинг");
+    case ctl::kPurgerJob:
+        return core::LangText3("L - Purger Status Fenster (Ctrl-3)\r\nR - Start purging",
+                               "L - Purge status window (Ctrl-3)\r\nR - Start purging",
+                               "Л - Показать/скрыть окно пуржера (Ctrl-3)\r\nП - Запустить сжатие базы");
+    case ctl::kFilter:
+        return core::LangText3("L - Nur die letzten X Nachrichten anzeigen\r\nR - Filter setup",
+                               "L - Display limit for messages\r\nR - Filter setup",
+                               "Л - Переключение фильтра отображения\r\nП - Настройка фильтра");
+    default: return {};
+    }
+}
+
+}  // namespace
+
+void BindToolbarButtons(ui::Dialog& window)
+{
+    for (const int id : kToolbarButtons) {
+        const int bitmap = ToolbarBitmap(id);
+        window.SetImage(id, bitmap);
+        window.SetDrawItem(id, [&window, id, bitmap](ui::Painter& p, const ui::DrawItemInfo& item) {
+            DrawIconButton(p, item, bitmap, window.Text(id));
+        });
+    }
+    window.SetToolTipProvider(ToolTipOf);
+}
+
+}  // namespace reader

@@ -1,0 +1,181 @@
+#pragma once
+// Recorders in place of the services of mail processing and of the mailer that the main window calls: each call
+// lands in one log, in order, and the tests set what the queries answer.
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/config/config_list.h"
+#include "mailer/lines/line_library_service.h"
+#include "mailer/listener/call_listener_service.h"
+#include "mailer/status/mailer_status_service.h"
+#include "mailproc/events/event_scheduler_service.h"
+#include "mailproc/jobs/job_status_window.h"
+#include "mailproc/jobs/job_threads_service.h"
+#include "mailproc/scripts/script_runner_service.h"
+#include "platform/ui/dialog.h"
+
+namespace mainwnd_test {
+
+namespace ui = platform::ui;
+
+struct Log
+{
+    std::vector<std::string> calls;
+    void Add(std::string call) { calls.push_back(std::move(call)); }
+    // The calls in order, without the periodic ones of the timer.
+    std::vector<std::string> Calls() const
+    {
+        std::vector<std::string> out;
+        for (const auto& c : calls)
+            if (c != "mailer.UpdateIndicators")
+                out.push_back(c);
+        return out;
+    }
+    bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+};
+
+class FakeMailer final : public mailer::MailerStatusService
+{
+public:
+    explicit FakeMailer(Log& log) : m_log(log) {}
+    bool busy = false;
+    void Create(ui::Dialog*) override { m_log.Add("mailer.Create"); }
+    ui::Dialog* Window() override { return nullptr; }
+    void RefreshStatus() override { m_log.Add("mailer.RefreshStatus"); }
+    void AddListLine(const std::string& text) override { m_log.Add("mailer.AddListLine " + text); }
+    void RescanQueue() override { m_log.Add("mailer.RescanQueue"); }
+    void RebuildQueue() override { m_log.Add("mailer.RebuildQueue"); }
+    void UpdateEventButtons() override { m_log.Add("mailer.UpdateEventButtons"); }
+    void SaveWindowPos() override { m_log.Add("mailer.SaveWindowPos"); }
+    void Localize() override { m_log.Add("mailer.Localize"); }
+    void UpdateIndicators(bool) override { m_log.Add("mailer.UpdateIndicators"); }
+    void ToggleWindow() override { m_log.Add("mailer.ToggleWindow"); }
+    void PressButton(int command) override { m_log.Add("mailer.PressButton " + std::to_string(command)); }
+    void SetQueueSelection(const std::vector<int>&) override {}
+    void StartMailer() override { m_log.Add("mailer.StartMailer"); }
+    bool MailerBusy() override { return busy; }
+
+private:
+    Log& m_log;
+};
+
+class FakeListener final : public mailer::CallListenerService
+{
+public:
+    explicit FakeListener(Log& log) : m_log(log) {}
+    bool answering = false;
+    void Start(ui::Dialog*) override { m_log.Add("listener.Start"); }
+    void RequestStop() override { m_log.Add("listener.RequestStop"); }
+    bool WaitForEnd(int ms) override
+    {
+        m_log.Add("listener.WaitForEnd " + std::to_string(ms));
+        return true;
+    }
+    bool AnsweredCallInProgress() override { return answering; }
+    void SetCapiCallAcception(int on) override { m_log.Add("listener.SetCapiCallAcception " + std::to_string(on)); }
+
+private:
+    Log& m_log;
+};
+
+class FakeLines final : public mailer::LineLibraryService
+{
+public:
+    explicit FakeLines(Log& log) : m_log(log) {}
+    mailer::IsdnStatusBlock* isdn = nullptr;
+    void SetOwnerWindow(ui::Dialog*) override { m_log.Add("lines.SetOwnerWindow"); }
+    void IsdnSetStatusBlock(mailer::IsdnStatusBlock* block) override
+    {
+        isdn = block;
+        m_log.Add("lines.IsdnSetStatusBlock");
+    }
+    void IsdnRelease() override { m_log.Add("lines.IsdnRelease"); }
+    void BindModemSettings(mailer::ModemSettingsBlock*, core::CConfigList*) override
+    {
+        m_log.Add("lines.BindModemSettings");
+    }
+
+private:
+    Log& m_log;
+};
+
+class FakeEvents final : public mailproc::EventSchedulerService
+{
+public:
+    explicit FakeEvents(Log& log) : m_log(log) {}
+    bool running = false;
+    void Start(ui::Dialog*) override { m_log.Add("events.Start"); }
+    void RequestStop() override { m_log.Add("events.RequestStop"); }
+    bool WaitForEnd(int ms) override
+    {
+        m_log.Add("events.WaitForEnd " + std::to_string(ms));
+        return true;
+    }
+    bool EventRunning() override { return running; }
+    core::CConfigList& EventList() override { return m_list; }
+
+private:
+    Log& m_log;
+    core::CConfigList m_list;
+};
+
+class FakeScripts final : public mailproc::ScriptRunnerService
+{
+public:
+    explicit FakeScripts(Log& log) : m_log(log) {}
+    bool Start(const std::string& path) override
+    {
+        m_log.Add("scripts.Start " + std::filesystem::path(path).filename().string());
+        return true;
+    }
+    bool Running() override { return false; }
+    void RequestBreak() override { m_log.Add("scripts.RequestBreak"); }
+
+private:
+    Log& m_log;
+};
+
+class FakeJobs final : public mailproc::JobThreadsService
+{
+public:
+    explicit FakeJobs(Log& log) : m_log(log) {}
+    bool tosser = false, purger = false, nodelist = false;
+    void BindJobMutex(platform::win::JobMutex*) override { m_log.Add("jobs.BindJobMutex"); }
+    void StartTosser() override { m_log.Add("jobs.StartTosser"); }
+    bool TosserRunning() override { return tosser; }
+    void StartPurger() override { m_log.Add("jobs.StartPurger"); }
+    bool PurgerRunning() override { return purger; }
+    bool NodelistCompilerRunning() override { return nodelist; }
+
+private:
+    Log& m_log;
+};
+
+class FakeStatusWindow final : public mailproc::JobStatusWindow
+{
+public:
+    FakeStatusWindow(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    void Create(ui::Dialog*) override { m_log.Add(m_name + ".Create"); }
+    ui::Dialog* Window() override { return nullptr; }
+    void RefreshStatus() override { m_log.Add(m_name + ".RefreshStatus"); }
+    void AddLine(const std::string& text) override { m_log.Add(m_name + ".AddLine " + text); }
+    void SetProgress(std::int64_t position, std::optional<std::int64_t> maximum) override
+    {
+        const std::string range = maximum ? " " + std::to_string(*maximum) : "";
+        m_log.Add(m_name + ".SetProgress " + std::to_string(position) + range);
+    }
+    void ToggleWindow() override { m_log.Add(m_name + ".ToggleWindow"); }
+    void SaveWindowPos() override { m_log.Add(m_name + ".SaveWindowPos"); }
+    void Localize() override { m_log.Add(m_name + ".Localize"); }
+
+private:
+    Log& m_log;
+    std::string m_name;
+};
+
+}  // namespace mainwnd_test
