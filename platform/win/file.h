@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,9 @@ public:
     // Positioned forms: the current position stays where it is.
     [[nodiscard]] FileError ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done);
     [[nodiscard]] FileError WriteAt(std::uint64_t offset, const void* data, std::size_t size);
+    // The pieces one behind the other from the offset, as one write of them all (the hook sees one write).
+    [[nodiscard]] FileError WriteAtGathered(std::uint64_t offset,
+                                            std::span<const std::span<const std::uint8_t>> pieces);
 
     [[nodiscard]] FileError Seek(std::int64_t offset, SeekFrom from);
     std::int64_t Position() const;  // -1 when closed
