@@ -28,11 +28,17 @@ using areadb::State;
 constexpr std::size_t kHeaderSize = MailHeader::kSize;
 constexpr std::size_t kNetmailArea = 0;
 
+// The first chunk of an area's text records; each next one is twice as large, up to kMaxChunkBytes, so that an
+// area of a few mails holds little memory and a busy one few chunks. A larger record has a chunk of its own.
+constexpr std::size_t kFirstChunkBytes = 64u << 10;
+constexpr std::size_t kMaxChunkBytes = 1u << 20;
+
 // One area of a commit: its files, held under its mail lock, and its sizes before and after.
 struct CommitArea
 {
     AreaFiles* files = nullptr;
-    std::vector<std::uint8_t>* mes = nullptr;
+    std::vector<std::span<const std::uint8_t>> mes;  // the used chunks
+    std::vector<std::vector<std::uint8_t>>* chunks = nullptr;
     std::vector<std::uint8_t>* hdr = nullptr;
     JournalArea sizes;
     bool written = false;  // something of it may be on disk
@@ -40,18 +46,22 @@ struct CommitArea
 
 // Sets the text offsets and indexes of the batch's records, which count from the start of the batch, to where
 // they land: behind the area's texts and headers. In the header file and in the copy of each text record.
-void PlaceRecords(std::vector<std::uint8_t>& hdr, std::vector<std::uint8_t>& mes, std::int64_t mes_before,
-                  std::int64_t first_index)
+void PlaceRecords(std::vector<std::uint8_t>& hdr, std::vector<std::vector<std::uint8_t>>& chunks,
+                  std::int64_t mes_before, std::int64_t first_index)
 {
     const std::span<std::uint8_t> headers(hdr);
-    const std::span<std::uint8_t> texts(mes);
+    std::size_t chunk = 0, chunk_start = 0;
     for (std::size_t at = 0; at < hdr.size(); at += kHeaderSize) {
         const std::uint32_t relative = le::GetU32(headers, at + MailHeader::kTextOffset);
         const auto offset = static_cast<std::int32_t>(mes_before + relative);
         const auto index = static_cast<std::int32_t>(first_index + static_cast<std::int64_t>(at / kHeaderSize));
         le::PutI32(headers, at + MailHeader::kTextOffset, offset);
         le::PutI32(headers, at + MailHeader::kIndex, index);
-        const std::size_t copy = relative + MailTextPrefix::kHeaderOffset;
+        // The records lie in order, each inside one chunk.
+        while (relative >= chunk_start + chunks[chunk].size())
+            chunk_start += chunks[chunk++].size();
+        const std::span<std::uint8_t> texts(chunks[chunk]);
+        const std::size_t copy = relative - chunk_start + MailTextPrefix::kHeaderOffset;
         le::PutI32(texts, copy + MailHeader::kTextOffset, offset);
         le::PutI32(texts, copy + MailHeader::kIndex, index);
     }
@@ -97,24 +107,40 @@ AreaDbResult MailBatch::Add(int index, MailHeader header, std::string_view text)
         return r;
     const std::size_t record = areadb::TextRecordSize(text);
     Area& area = m_areas[base_name];
-    if (area.mes.size() + record > static_cast<std::size_t>(areadb::kMaxTextFileSize))
+    if (area.mes_bytes + record > static_cast<std::size_t>(areadb::kMaxTextFileSize))
         return AREADB_TEXT_IO_FAILED;
     areadb::RecomputeCreationTime(header);
     areadb::PrepareForStore(header);
-    header.text_offset = static_cast<std::int32_t>(area.mes.size());
+    header.text_offset = static_cast<std::int32_t>(area.mes_bytes);
     header.text_length = static_cast<std::int32_t>(text.size() + 1);
     header.index = static_cast<std::int32_t>(area.hdr.size() / kHeaderSize);
-    const std::size_t mes_before = area.mes.size(), hdr_before = area.hdr.size();
+    const std::size_t hdr_before = area.hdr.size(), used_before = area.used_chunks;
     try {
-        areadb::AppendTextRecord(area.mes, tag, header, text);
+        // The record goes into the last chunk in use when it fits there, else into the next one.
+        if (area.used_chunks == 0 ||
+            area.chunks[area.used_chunks - 1].size() + record > area.chunks[area.used_chunks - 1].capacity()) {
+            const std::size_t size =
+                std::max(record, area.used_chunks == 0
+                                     ? kFirstChunkBytes
+                                     : std::min(kMaxChunkBytes, 2 * area.chunks[area.used_chunks - 1].capacity()));
+            if (area.used_chunks == area.chunks.size())
+                area.chunks.emplace_back();
+            area.chunks[area.used_chunks].clear();
+            area.chunks[area.used_chunks].reserve(size);
+            ++area.used_chunks;
+        }
+        std::vector<std::uint8_t>& chunk = area.chunks[area.used_chunks - 1];
+        const std::size_t at = chunk.size();
+        areadb::AppendTextRecord(chunk, tag, header, text);
         // The header as the text record holds it.
-        const auto copy = area.mes.begin() + static_cast<std::ptrdiff_t>(mes_before + MailTextPrefix::kHeaderOffset);
+        const auto copy = chunk.begin() + static_cast<std::ptrdiff_t>(at + MailTextPrefix::kHeaderOffset);
         area.hdr.insert(area.hdr.end(), copy, copy + static_cast<std::ptrdiff_t>(kHeaderSize));
     } catch (const std::bad_alloc&) {
-        area.mes.resize(mes_before);
+        area.used_chunks = used_before;
         area.hdr.resize(hdr_before);
         return AREADB_OUT_OF_MEMORY;
     }
+    area.mes_bytes += record;
     m_bytes += record + kHeaderSize;
     return AREADB_OK;
 }
@@ -122,7 +148,10 @@ AreaDbResult MailBatch::Add(int index, MailHeader header, std::string_view text)
 void MailBatch::Discard()
 {
     for (auto& [base_name, area] : m_areas) {
-        area.mes.clear();
+        for (std::size_t i = 0; i < area.used_chunks; ++i)
+            area.chunks[i].clear();
+        area.used_chunks = 0;
+        area.mes_bytes = 0;
         area.hdr.clear();
     }
     m_bytes = 0;
@@ -234,13 +263,15 @@ AreaDbResult MailBatch::Commit(std::span<const std::uint8_t> owner_record, Failu
         }
         CommitArea a;
         a.files = ref->files;
-        a.mes = &pending.mes;
+        for (std::size_t i = 0; i < pending.used_chunks; ++i)
+            a.mes.emplace_back(pending.chunks[i]);
+        a.chunks = &pending.chunks;
         a.hdr = &pending.hdr;
         a.sizes.base_name = base_name;
         a.sizes.hdr_before = a.files->hdr_size;
         a.sizes.mes_before = a.files->mes_size;
         a.sizes.hdr_after = a.sizes.hdr_before + static_cast<std::int64_t>(pending.hdr.size());
-        a.sizes.mes_after = a.sizes.mes_before + static_cast<std::int64_t>(pending.mes.size());
+        a.sizes.mes_after = a.sizes.mes_before + static_cast<std::int64_t>(pending.mes_bytes);
         if (a.sizes.mes_after > areadb::kMaxTextFileSize ||
             a.sizes.hdr_after / static_cast<std::int64_t>(kHeaderSize) > areadb::kMaxTextFileSize) {
             give_back_notices();
@@ -273,12 +304,12 @@ AreaDbResult MailBatch::Commit(std::span<const std::uint8_t> owner_record, Failu
     };
     for (CommitArea& a : areas) {
         AreaFiles& f = *a.files;
-        PlaceRecords(*a.hdr, *a.mes, a.sizes.mes_before, a.sizes.hdr_before / static_cast<std::int64_t>(kHeaderSize));
+        PlaceRecords(*a.hdr, *a.chunks, a.sizes.mes_before,
+                     a.sizes.hdr_before / static_cast<std::int64_t>(kHeaderSize));
         a.written = true;
         f.mes_dirty = f.hdr_dirty = true;
         // The texts go first, so that a header never lands without its text.
-        if (const pw::FileError e =
-                f.mes.WriteAt(static_cast<std::uint64_t>(a.sizes.mes_before), a.mes->data(), a.mes->size());
+        if (const pw::FileError e = f.mes.WriteAtGathered(static_cast<std::uint64_t>(a.sizes.mes_before), a.mes);
             e != pw::FileError::None)
             return undo(f.mes.SystemName(), e);
         f.mes_size = a.sizes.mes_after;

@@ -48,7 +48,11 @@ public:
 private:
     struct Area
     {
-        std::vector<std::uint8_t> mes;  // text records; their offsets count from the start of the batch
+        // Text records in chunks, so that the batch grows without moving what it holds; a record never spans
+        // two chunks, and chunks are kept for the next batch. Text offsets count from the start of the batch.
+        std::vector<std::vector<std::uint8_t>> chunks;
+        std::size_t used_chunks = 0;
+        std::size_t mes_bytes = 0;
         std::vector<std::uint8_t> hdr;  // headers; their indexes count from the first header of the batch
     };
     // By base name, as the list may be sorted before the commit; emptied areas keep their buffers for the next.

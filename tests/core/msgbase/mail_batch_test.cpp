@@ -76,12 +76,17 @@ protected:
         std::string subject;
         std::string text;
     };
+    // Enough of them that the batch holds an area's texts in several pieces, and one larger than a piece.
     static std::vector<Planned> Plan()
     {
-        return {{"ECHO.ONE", "one", "Text one\r"},
-                {"NETMAIL", "net", "A netmail\r"},
-                {"NEW.ECHO", "new", std::string(3000, 'x') + "\r"},
-                {"ECHO.ONE", "two", ""}};
+        std::vector<Planned> plan = {{"ECHO.ONE", "one", "Text one\r"},
+                                     {"NETMAIL", "net", "A netmail\r"},
+                                     {"NEW.ECHO", "new", std::string(3000, 'x') + "\r"},
+                                     {"ECHO.ONE", "two", ""},
+                                     {"ECHO.ONE", "big", std::string(100000, 'b')}};
+        for (int i = 0; i < 60; ++i)
+            plan.push_back({"ECHO.ONE", "more " + std::to_string(i), std::string(3000 + i, 'm')});
+        return plan;
     }
 
     Files AreaFiles() const
@@ -226,7 +231,7 @@ TEST_F(Batch, CommitCutShortByACrashIsAllOrNothing)
 
         ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
         const auto echo = Mails("ECHO.ONE");
-        const bool committed = echo.size() == 4;
+        const bool committed = echo.size() == 2 + 63;
         EXPECT_TRUE(committed || echo.size() == 2) << echo.size();
         EXPECT_EQ(Mails("NEW.ECHO").size(), committed ? 1u : 0u);
         EXPECT_EQ(core::DbBatchOwnerRecord(), committed ? Owner() : std::vector<std::uint8_t>{});
