@@ -194,8 +194,10 @@ int TossPacket(const std::string& path, TossContext& context, std::int64_t bytes
     }
     TosserLogLine("Tossing " + path + " (" + PacketKindName(reader.Kind()) + ")");
 
-    // Messages an earlier run stored (and committed) are read past.
-    const std::uint32_t handled_before = EnterPacket(context, identity).handled;
+    // Messages an earlier run stored (and committed) are read past. The entry moves when a commit drops the
+    // packets it deleted: it is found again after each commit.
+    PacketProgress* entry = &EnterPacket(context, identity);
+    const std::uint32_t handled_before = entry->handled;
     std::uint32_t read = 0;
     // The mails so far go in before the packet is set aside; false when they could not.
     auto set_aside = [&] {
@@ -217,7 +219,7 @@ int TossPacket(const std::string& path, TossContext& context, std::int64_t bytes
         }
         if (step == PacketReader::Step::End) {
             source.Close();
-            EnterPacket(context, identity).complete = true;
+            entry->complete = true;
             context.to_delete.push_back(path);
             return kTossComplete;
         }
@@ -241,7 +243,7 @@ int TossPacket(const std::string& path, TossContext& context, std::int64_t bytes
                 context.failed = true;
                 return kTossAborted;
             }
-            EnterPacket(context, identity).handled = read;
+            entry->handled = read;
         }
         if (ended) {
             source.Close();
@@ -251,9 +253,12 @@ int TossPacket(const std::string& path, TossContext& context, std::int64_t bytes
             TosserWindowLine(DamageText(reader, PacketDamage::ShortMessage, path));
             return set_aside() ? kTossEndedInText : kTossAborted;
         }
-        if (context.batch.PendingBytes() >= core::kMailBatchCommitBytes && !CommitTossed(context)) {
-            source.Close();
-            return kTossAborted;
+        if (context.batch.PendingBytes() >= core::kMailBatchCommitBytes) {
+            if (!CommitTossed(context)) {
+                source.Close();
+                return kTossAborted;
+            }
+            entry = &EnterPacket(context, identity);
         }
     }
 }
