@@ -143,17 +143,14 @@ bool CommitTossed(TossContext& context)
     context.pending_counts.Clear();
     // The packets whose mails are all in leave the inbound; one that cannot be deleted stays in the record, so
     // that its mails are not stored again.
-    std::vector<PacketProgress> kept;
     bool deleted = false;
     for (const std::string& path : context.to_delete) {
-        PacketProgress identity;
-        identity.name = core::GetFileNamePart(path);
-        if (pw::DeleteFile(path) == pw::FileError::None) {
-            std::erase_if(context.record, [&](const PacketProgress& p) {
-                return p.complete && pw::EqualsNoCaseAnsi(p.name, identity.name);
-            });
-            deleted = true;
-        }
+        if (pw::DeleteFile(path) != pw::FileError::None)
+            continue;
+        const std::string name = core::GetFileNamePart(path);
+        std::erase_if(context.record,
+                      [&](const PacketProgress& p) { return p.complete && pw::EqualsNoCaseAnsi(p.name, name); });
+        deleted = true;
     }
     context.to_delete.clear();
     // Before a later record forgets the packets, their deletion is on the disk.
