@@ -17,6 +17,7 @@
 #include "core/util/path_helpers.h"
 #include "mailproc/bundles/external_packer.h"
 #include "mailproc/tosser/bundle_unpack.h"
+#include "mailproc/tosser/inbound_lock.h"
 #include "mailproc/tosser/toss_packet.h"
 #include "mailproc/tosser/tosser_counters.h"
 #include "mailproc/tosser/tosser_services.h"
@@ -188,10 +189,13 @@ void TosserMain()
 {
     const std::string import = core::MakePath(core::BasePath(), kImportFolder);
     (void)pw::CreateDirectoryPath(import);
-    UnpackMailArchives();
-    // A write to the message base that failed ends the run: the rest would fail the same way.
-    if (!TossInbound())
-        return;
+    {
+        std::lock_guard inbound(InboundLock());
+        UnpackMailArchives();
+        // A write to the message base that failed ends the run: the rest would fail the same way.
+        if (!TossInbound())
+            return;
+    }
     std::function<void(const std::string&)> run_import;
     {
         std::lock_guard lock(g_lock);
