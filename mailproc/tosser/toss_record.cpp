@@ -30,6 +30,9 @@ bool PacketProgress::SamePacket(const PacketProgress& other) const
 
 std::vector<std::uint8_t> EncodeTossRecord(const std::vector<PacketProgress>& packets)
 {
+    // No packets: no record, so that a run over an empty inbound writes nothing.
+    if (packets.empty())
+        return {};
     core::ByteWriter out;
     out.U32(kMagic);
     out.U32(kVersion);

@@ -25,6 +25,7 @@ struct PacketProgress
     bool SamePacket(const PacketProgress& other) const;
 };
 
+// Empty for no packets.
 std::vector<std::uint8_t> EncodeTossRecord(const std::vector<PacketProgress>& packets);
 // An empty list for bytes that are no tosser's record.
 std::vector<PacketProgress> DecodeTossRecord(std::span<const std::uint8_t> bytes);
