@@ -229,8 +229,8 @@ void CPointApp::HoldMessageBase()
 {
     // The first area's files are opened now (the main window shows that area first), which creates them in a
     // new base; the marker file is then held whichever area it belongs to. It is created when no area has it
-    // (the first area was given another number): an empty header file that no new area is given, since a
-    // number whose files exist is never handed out, and that an area of that number reads as empty.
+    // (the first area was given another number): an empty header file, which an area of that number reads as
+    // empty, and which a new area may take, as it takes any empty files that no area names.
     (void)core::DbOpenAreaFiles(0);
     (void)m_in_use.Open(core::MakePath(core::MsgBasePath(), kInUseFile),
                         ReadMode(platform::win::FileShare::ReadWrite, platform::win::FileDisposition::OpenAlways));
