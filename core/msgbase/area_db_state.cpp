@@ -188,8 +188,8 @@ AreaDbResult OpenFiles(AreaFiles& f, const std::string& folder, const std::strin
     mode.disposition = platform::win::FileDisposition::OpenAlways;
     const std::string hdr_path = AreaFilePath(folder, base_name, "hdr");
     const std::string mes_path = AreaFilePath(folder, base_name, "mes");
-    if (!platform::win::IsFile(hdr_path) || !platform::win::IsFile(mes_path))
-        f.entries_synced = false;
+    // Decided afresh at each opening: the files of a closed area may have been made by an earlier opening.
+    f.entries_synced = platform::win::IsFile(hdr_path) && platform::win::IsFile(mes_path);
     if (!f.hdr.IsOpen() && f.hdr.Open(hdr_path, mode) != platform::win::FileError::None)
         return AREADB_CANNOT_OPEN_FILES;
     f.hdr_handle = f.hdr.Descriptor();
