@@ -301,6 +301,37 @@ bool TUnBase::CheckCrc(int crc_width, std::uint32_t stored_crc)
     return passed;
 }
 
+bool TUnBase::WriteEntry(const EntryWrite& entry, const std::function<void(ArcHandle output)>& decode)
+{
+    m_entry_truncated = false;
+    if (!PrepareOutputFile(false)) {
+        SkipProgress(m_record);
+        // A name that could not be made safe leaves the entry out; a refusal of the caller's own is its choice.
+        return !m_output_name.empty();
+    }
+    RunningCrc16() = 0;
+    RunningCrc32() = 0xFFFFFFFFu;
+    ArcHandle out = kNoHandle;
+    TArcStream* stream = nullptr;
+    if (!OpenOutput(out, stream, m_entry_name, m_output_name)) {
+        ReportError(m_output_name, ArcMsg::ErrorOpening);
+        SkipProgress(m_record);
+        return false;
+    }
+    try {
+        decode(out);
+    } catch (const E_RAISE&) {
+        // Reported before it was raised; the entry has failed, the next one follows.
+        FinishOutputFile(out, stream, entry.attributes, entry.dos_time, m_output_name);
+        return false;
+    } catch (...) {
+        FinishOutputFile(out, stream, entry.attributes, entry.dos_time, m_output_name);
+        throw;
+    }
+    FinishOutputFile(out, stream, entry.attributes, entry.dos_time, m_output_name);
+    return CheckCrc(entry.crc_width, entry.stored_crc);
+}
+
 void TUnBase::SkipProgress(const EntryDecodingRecord& record)
 {
     m_bytes_left_in_archive -= record.unpacked_size;

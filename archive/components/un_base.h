@@ -4,6 +4,7 @@
 // copying stored data, date and attributes, the CRC check and the progress of skipped entries.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,20 @@ public:
     void FinishOutputFile(ArcHandle handle, TArcStream* stream, std::uint32_t attributes, std::uint32_t dos_time,
                           const std::string& output_name);
     void SkipProgress(const EntryDecodingRecord& record);
+
+    // What the formats whose entries are each one stream of data (all but ZIP) tell of an entry to be written.
+    struct EntryWrite
+    {
+        int crc_width = 32;
+        std::uint32_t stored_crc = 0;
+        std::uint32_t dos_time = 0;
+        std::uint32_t attributes = kAttrArchive;
+    };
+    // The whole protocol of one file entry of such a format, after BuildOutputName and with m_record filled:
+    // the overwrite decision, the output opened, decode writing the data (the archive positioned at it, the
+    // running CRCs at their start values), the output finished and the CRC checked. True when the entry was
+    // written whole and passed; a refusal of the caller's own also gives true. Errors raised inside end the entry.
+    bool WriteEntry(const EntryWrite& entry, const std::function<void(ArcHandle output)>& decode);
 
     std::int32_t FilesExtracted() const { return m_files_extracted; }
     // File entries (not folders) the format selected in the run: each one is extracted or fails.

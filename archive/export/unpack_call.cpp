@@ -43,6 +43,7 @@ TUnBase* ExportState::ExtractorFor(TArcType type)
     case TArcType::atZip:
     case TArcType::atZipExe:
     case TArcType::atZipMV: return &m_un_zip;
+    case TArcType::atTar: return &m_un_tar;
     default: return nullptr;
     }
 }

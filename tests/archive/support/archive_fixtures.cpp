@@ -113,11 +113,36 @@ std::vector<std::string> ListFiles(const std::string& dir)
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        if (it->is_regular_file())
+        // A link is no file of its own: extraction never writes one.
+        if (it->is_regular_file() && !it->is_symlink())
             out.push_back(fs::relative(it->path(), dir).string());
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+std::string ExtractLikePeer(UnPackFn unpack, const std::string& archive, const std::vector<std::string>& reference,
+                            const std::string& work, const char* password)
+{
+    const std::string ours = work + "/ours";
+    const std::string theirs = work + "/theirs";
+    fs::create_directories(theirs);
+    std::vector<std::string> argv = reference;
+    for (auto& a : argv) {
+        for (auto at = a.find('@'); at != std::string::npos; at = a.find('@', at + archive.size()))
+            a.replace(at, 1, archive);
+        for (auto at = a.find('%'); at != std::string::npos; at = a.find('%', at + theirs.size()))
+            a.replace(at, 1, theirs);
+    }
+    const auto peer = testsupport::RunPeer(argv, theirs);
+    if (peer.exit_code != 0)
+        return "the reference failed: " + peer.output;
+    const std::int32_t result = unpack(archive.c_str(), ours.c_str(), password, nullptr, "*", "O");
+    if (result != 0)
+        return "UnPack gave " + std::to_string(result);
+    if (ListFiles(theirs).empty())
+        return "the reference wrote nothing";
+    return CompareTrees(ours, theirs);
 }
 
 std::string CompareTrees(const std::string& a, const std::string& b)

@@ -21,7 +21,12 @@ std::string MailLikeText(std::size_t size, unsigned seed = 1);
 // "" when both trees hold the same regular files with the same bytes, else what differs. Folders are not
 // compared: folder entries are not extracted by UnPack.
 std::string CompareTrees(const std::string& a, const std::string& b);
-// Every regular file below a folder, relative paths, sorted.
+// Extracts the archive with UnPack into work/ours and with a reference program into work/theirs, and compares
+// the trees: "" when UnPack gave 0, the reference ran and wrote files, and both trees hold the same files. In
+// the reference's argument vector "@" stands for the archive and "%" for its folder, where it runs.
+std::string ExtractLikePeer(UnPackFn unpack, const std::string& archive, const std::vector<std::string>& reference,
+                            const std::string& work, const char* password = nullptr);
+// Every regular file below a folder (links not counted), relative paths, sorted.
 std::vector<std::string> ListFiles(const std::string& dir);
 
 // Traditional encryption tells a wrong password by one byte of a random 12-byte header, so a wrong password
