@@ -44,6 +44,7 @@ TUnBase* ExportState::ExtractorFor(TArcType type)
     case TArcType::atZipExe:
     case TArcType::atZipMV: return &m_un_zip;
     case TArcType::atTar: return &m_un_tar;
+    case TArcType::atGZip: return &m_un_gzip;
     default: return nullptr;
     }
 }

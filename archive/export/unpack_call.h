@@ -8,6 +8,7 @@
 #include <string>
 
 #include "archive/components/arxel.h"
+#include "archive/formats/gzip/un_gzip.h"
 #include "archive/formats/tar/un_tar.h"
 #include "archive/formats/zip/un_zip.h"
 
@@ -42,6 +43,7 @@ private:
     TArxel m_viewer;
     TUnJar m_un_jar;
     TUnTar m_un_tar;
+    TUnGZip m_un_gzip;
     TUnZip m_un_zip;
     std::int32_t m_last_result = 0;
     std::string m_cur_archive;
