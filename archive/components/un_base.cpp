@@ -304,20 +304,35 @@ bool TUnBase::CheckCrc(int crc_width, std::uint32_t stored_crc)
 bool TUnBase::WriteEntry(const EntryWrite& entry, const std::function<void(ArcHandle output)>& decode)
 {
     m_entry_truncated = false;
-    if (!PrepareOutputFile(false)) {
-        SkipProgress(m_record);
-        // A name that could not be made safe leaves the entry out; a refusal of the caller's own is its choice.
-        return !m_output_name.empty();
+    ArcHandle out = kNoHandle;
+    TArcStream* stream = nullptr;
+    if (entry.continue_at >= 0) {
+        out = m_output_name.empty() || m_output_kind != 0 ? kNoHandle : OpenReadWriteFile(nullptr, m_output_name);
+        if (out != kNoHandle &&
+            (GetFileSize64(out) != entry.continue_at || !SeekFile(out, entry.continue_at, SeekFrom::Begin))) {
+            (void)CloseFile(out);
+            out = kNoHandle;
+        }
+        if (out == kNoHandle) {
+            ReportError(m_output_name, ArcMsg::ErrorOpening);
+            SkipProgress(m_record);
+            return false;
+        }
+    } else {
+        if (!PrepareOutputFile(false)) {
+            SkipProgress(m_record);
+            // A name that could not be made safe leaves the entry out; a refusal of the caller's own is its
+            // choice.
+            return !m_output_name.empty();
+        }
+        if (!OpenOutput(out, stream, m_entry_name, m_output_name)) {
+            ReportError(m_output_name, ArcMsg::ErrorOpening);
+            SkipProgress(m_record);
+            return false;
+        }
     }
     RunningCrc16() = 0;
     RunningCrc32() = 0xFFFFFFFFu;
-    ArcHandle out = kNoHandle;
-    TArcStream* stream = nullptr;
-    if (!OpenOutput(out, stream, m_entry_name, m_output_name)) {
-        ReportError(m_output_name, ArcMsg::ErrorOpening);
-        SkipProgress(m_record);
-        return false;
-    }
     try {
         decode(out);
     } catch (const E_RAISE&) {

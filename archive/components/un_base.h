@@ -57,6 +57,9 @@ public:
         std::uint32_t stored_crc = 0;
         std::uint32_t dos_time = 0;
         std::uint32_t attributes = kAttrArchive;
+        // At or above 0: the entry goes on with a file that the previous part of it (in the volume before)
+        // wrote this run, of this size; the file is written on from there without asking.
+        std::int64_t continue_at = -1;
     };
     // The whole protocol of one file entry of such a format, after BuildOutputName and with m_record filled:
     // the overwrite decision, the output opened, decode writing the data (the archive positioned at it, the

@@ -45,6 +45,8 @@ TUnBase* ExportState::ExtractorFor(TArcType type)
     case TArcType::atZipMV: return &m_un_zip;
     case TArcType::atTar: return &m_un_tar;
     case TArcType::atGZip: return &m_un_gzip;
+    case TArcType::atArj:
+    case TArcType::atArjExe: return &m_un_arj;
     default: return nullptr;
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "archive/components/arxel.h"
+#include "archive/formats/arj/un_arj.h"
 #include "archive/formats/gzip/un_gzip.h"
 #include "archive/formats/tar/un_tar.h"
 #include "archive/formats/zip/un_zip.h"
@@ -44,6 +45,7 @@ private:
     TUnJar m_un_jar;
     TUnTar m_un_tar;
     TUnGZip m_un_gzip;
+    TUnArj m_un_arj;
     TUnZip m_un_zip;
     std::int32_t m_last_result = 0;
     std::string m_cur_archive;
