@@ -353,6 +353,15 @@ void TUnBase::SkipProgress(const EntryDecodingRecord& record)
     Progress(record.unpacked_size, record.unpacked_size, m_total_unpacked);
 }
 
+bool TUnBase::SelectsFile(const std::string& name)
+{
+    if (MatchFilePart(name).empty()) {
+        ReportError(name.empty() ? ArchiveFile() : name, ArcMsg::InvalidFileName);
+        return false;
+    }
+    return MatchesFileSpec(name);
+}
+
 bool TUnBase::MatchesFileSpec(const std::string& name)
 {
     if (MatchFilePart(name).empty())

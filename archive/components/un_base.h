@@ -37,6 +37,9 @@ public:
     void SetExtractDir(const std::string& value) override;
 
     bool MatchesFileSpec(const std::string& name) override;
+    // The name test of an entry that holds a file: a name with nothing after its last folder names none, and
+    // is reported instead of being passed over in silence.
+    bool SelectsFile(const std::string& name);
     virtual bool CheckCrc(int crc_width, std::uint32_t stored_crc);
     virtual void ExtractArchive(ArcHandle& archive, TArcStream* stream);
 

@@ -47,6 +47,10 @@ TUnBase* ExportState::ExtractorFor(TArcType type)
     case TArcType::atGZip: return &m_un_gzip;
     case TArcType::atArj:
     case TArcType::atArjExe: return &m_un_arj;
+    case TArcType::atLha:
+    case TArcType::atLhaExe:
+    case TArcType::atLzh:
+    case TArcType::atLzhExe: return &m_un_lha;
     default: return nullptr;
     }
 }

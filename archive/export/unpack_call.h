@@ -10,6 +10,7 @@
 #include "archive/components/arxel.h"
 #include "archive/formats/arj/un_arj.h"
 #include "archive/formats/gzip/un_gzip.h"
+#include "archive/formats/lha/un_lha.h"
 #include "archive/formats/tar/un_tar.h"
 #include "archive/formats/zip/un_zip.h"
 
@@ -46,6 +47,7 @@ private:
     TUnTar m_un_tar;
     TUnGZip m_un_gzip;
     TUnArj m_un_arj;
+    TUnLha m_un_lha;
     TUnZip m_un_zip;
     std::int32_t m_last_result = 0;
     std::string m_cur_archive;

@@ -87,7 +87,7 @@ std::int32_t TUnTar::ScanHeaders(ArcHandle archive)
             std::string name = m_long_name.empty() ? OemToAnsiIf(h.name, TranslateOemChar) : m_long_name;
             m_long_name.clear();
             name = SlashToBackslash(name);
-            if (kind == TarKind::File && MatchesFileSpec(name)) {
+            if (kind == TarKind::File && SelectsFile(name)) {
                 TUnBaseHeaderRecord r;
                 r.attributes = kAttrArchive;
                 r.offset = static_cast<std::uint32_t>(pos);
