@@ -51,6 +51,7 @@ TUnBase* ExportState::ExtractorFor(TArcType type)
     case TArcType::atLhaExe:
     case TArcType::atLzh:
     case TArcType::atLzhExe: return &m_un_lha;
+    case TArcType::atZoo: return &m_un_zoo;
     default: return nullptr;
     }
 }

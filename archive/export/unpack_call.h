@@ -13,6 +13,7 @@
 #include "archive/formats/lha/un_lha.h"
 #include "archive/formats/tar/un_tar.h"
 #include "archive/formats/zip/un_zip.h"
+#include "archive/formats/zoo/un_zoo.h"
 
 namespace archive {
 
@@ -48,6 +49,7 @@ private:
     TUnGZip m_un_gzip;
     TUnArj m_un_arj;
     TUnLha m_un_lha;
+    TUnZoo m_un_zoo;
     TUnZip m_un_zip;
     std::int32_t m_last_result = 0;
     std::string m_cur_archive;
