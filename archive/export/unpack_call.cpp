@@ -52,6 +52,8 @@ TUnBase* ExportState::ExtractorFor(TArcType type)
     case TArcType::atLzh:
     case TArcType::atLzhExe: return &m_un_lha;
     case TArcType::atZoo: return &m_un_zoo;
+    case TArcType::atBh:
+    case TArcType::atBhExe: return &m_un_bh;
     default: return nullptr;
     }
 }

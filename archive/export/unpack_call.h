@@ -9,6 +9,7 @@
 
 #include "archive/components/arxel.h"
 #include "archive/formats/arj/un_arj.h"
+#include "archive/formats/bh/un_bh.h"
 #include "archive/formats/gzip/un_gzip.h"
 #include "archive/formats/lha/un_lha.h"
 #include "archive/formats/tar/un_tar.h"
@@ -50,6 +51,7 @@ private:
     TUnArj m_un_arj;
     TUnLha m_un_lha;
     TUnZoo m_un_zoo;
+    TUnBh m_un_bh;
     TUnZip m_un_zip;
     std::int32_t m_last_result = 0;
     std::string m_cur_archive;
