@@ -54,6 +54,8 @@ TUnBase* ExportState::ExtractorFor(TArcType type)
     case TArcType::atZoo: return &m_un_zoo;
     case TArcType::atBh:
     case TArcType::atBhExe: return &m_un_bh;
+    case TArcType::atArc:
+    case TArcType::atArcExe: return &m_un_arc;
     default: return nullptr;
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "archive/components/arxel.h"
+#include "archive/formats/arc/un_arc.h"
 #include "archive/formats/arj/un_arj.h"
 #include "archive/formats/bh/un_bh.h"
 #include "archive/formats/gzip/un_gzip.h"
@@ -52,6 +53,7 @@ private:
     TUnLha m_un_lha;
     TUnZoo m_un_zoo;
     TUnBh m_un_bh;
+    TUnArc m_un_arc;
     TUnZip m_un_zip;
     std::int32_t m_last_result = 0;
     std::string m_cur_archive;
