@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "archive/components/zip_common.h"
 
@@ -69,6 +70,21 @@ public:
     // running CRCs at their start values), the output finished and the CRC checked. True when the entry was
     // written whole and passed; a refusal of the caller's own also gives true. Errors raised inside end the entry.
     bool WriteEntry(const EntryWrite& entry, const std::function<void(ArcHandle output)>& decode);
+
+    // Helpers of the formats that list their entries first.
+    // A run: a fresh header list, list then (when it selected any) extract, an error raised inside ending the
+    // run (it was reported); the list is freed afterwards.
+    void ListAndExtract(const std::function<std::int32_t()>& list, const std::function<void()>& extract);
+    // A selected entry into the header list (with its name as the record's data, when given) and its sizes into
+    // the run's totals; a file, unlike a folder, is one that must be written whole.
+    void AddListed(std::uint32_t offset, std::uint32_t attributes, bool is_file, std::uint32_t packed,
+                   std::uint32_t size, std::uint32_t dos_time, std::string_view name = {});
+    // A folder entry of the output name: nothing is written or counted, unless CreateStoredDirs asks for the
+    // folder below the target.
+    void FolderEntry();
+    // Stored data of m_record (whose packed and unpacked sizes must agree) from the archive's position into out;
+    // a short copy fails the entry.
+    void CopyStoredEntry(ArcHandle archive, ArcHandle out, int crc_width);
 
     std::int32_t FilesExtracted() const { return m_files_extracted; }
     // File entries (not folders) the format selected in the run: each one is extracted or fails.

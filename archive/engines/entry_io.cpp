@@ -77,6 +77,23 @@ void EntryOutput::Write(const std::uint8_t* data, std::size_t count)
         Fail(ArcMsg::FileSizeDifferent);
 }
 
+bool OutputRing::Copy(std::size_t distance, unsigned length)
+{
+    const std::size_t size = m_ring.size();
+    if (distance == 0 || distance > m_produced || distance > size || m_produced + length > m_out.Size())
+        return false;
+    std::size_t src = m_pos >= distance ? m_pos - distance : m_pos + size - distance;
+    for (unsigned k = 0; k < length; ++k) {
+        m_ring[m_pos] = m_ring[src];
+        if (++src == size)
+            src = 0;
+        if (++m_pos == size)
+            Wrap();
+    }
+    m_produced += length;
+    return true;
+}
+
 void ByteSink::Flush()
 {
     if (m_buf.empty())

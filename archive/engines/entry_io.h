@@ -92,4 +92,37 @@ private:
     std::vector<std::uint8_t> m_buf;
 };
 
+// The ring of the LZ77 decoders: decoded bytes gather in it and go to the output each time it fills, and at the
+// end. A match copies from behind the current position (distance 1 is the byte just before), never from before
+// the entry's first byte, farther than the ring, or past the entry's end.
+class OutputRing
+{
+public:
+    OutputRing(EntryOutput& out, std::size_t size) : m_out(out), m_ring(size, 0) {}
+    void Put(std::uint8_t byte)
+    {
+        m_ring[m_pos] = byte;
+        ++m_produced;
+        if (++m_pos == m_ring.size())
+            Wrap();
+    }
+    // False (nothing copied) when the match cannot stand.
+    bool Copy(std::size_t distance, unsigned length);
+    // Writes what the ring holds since it last filled; the last call of a decoder.
+    void Finish() { m_out.Write(m_ring.data(), m_pos); }
+    std::uint64_t Produced() const { return m_produced; }
+
+private:
+    void Wrap()
+    {
+        m_out.Write(m_ring.data(), m_ring.size());
+        m_pos = 0;
+    }
+
+    EntryOutput& m_out;
+    std::vector<std::uint8_t> m_ring;
+    std::size_t m_pos = 0;
+    std::uint64_t m_produced = 0;
+};
+
 }  // namespace archive

@@ -1,7 +1,5 @@
 #include "archive/engines/lzh/lzh_decoder.h"
 
-#include <vector>
-
 #include "archive/engines/entry_io.h"
 #include "archive/engines/lzh/lzh_table.h"
 #include "archive/engines/lzh/msb_bits.h"
@@ -30,7 +28,7 @@ public:
         : m_ex(ex), m_record(record), m_params(params), m_in(ex, input, params.decrypt, name),
           m_out(ex, output, record.unpacked_size, params.crc_width, name), m_bits(m_in),
           m_literal(kCodes, kLiteralTableBits), m_lengths_table(kLengthCodes, kSmallTableBits),
-          m_position(params.positions, kSmallTableBits), m_ring(params.ring_size, 0)
+          m_position(params.positions, kSmallTableBits)
     {
     }
 
@@ -40,7 +38,6 @@ private:
     bool ReadBlockHeader();
     bool ReadSmallLengths(LzhTable& table, unsigned count_limit, unsigned count_bits, int special);
     bool ReadLiteralLengths();
-    void Flush(std::size_t end);
     bool Damaged(ArcMsg code)
     {
         m_out.Fail(code);
@@ -56,7 +53,6 @@ private:
     LzhTable m_literal;
     LzhTable m_lengths_table;
     LzhTable m_position;
-    std::vector<std::uint8_t> m_ring;
     unsigned m_block_left = 0;
 };
 
@@ -148,18 +144,11 @@ bool StaticDecoder::ReadBlockHeader()
            ReadLiteralLengths() && ReadSmallLengths(m_position, m_params.positions, m_params.position_bits, -1);
 }
 
-void StaticDecoder::Flush(std::size_t end)
-{
-    m_out.Write(m_ring.data(), end);
-}
-
 void StaticDecoder::Run()
 {
-    const std::size_t ring = m_ring.size();
+    OutputRing ring(m_out, m_params.ring_size);
     const std::uint64_t size = m_record.unpacked_size;
-    std::uint64_t produced = 0;
-    std::size_t pos = 0;
-    while (produced < size && !m_out.Failed()) {
+    while (ring.Produced() < size && !m_out.Failed()) {
         if (m_ex.GetCancel())
             break;
         if (m_block_left == 0 && !ReadBlockHeader())
@@ -171,12 +160,7 @@ void StaticDecoder::Run()
             break;
         }
         if (c < kLiterals) {
-            m_ring[pos] = static_cast<std::uint8_t>(c);
-            ++produced;
-            if (++pos == ring) {
-                Flush(ring);
-                pos = 0;
-            }
+            ring.Put(static_cast<std::uint8_t>(c));
         } else {
             const unsigned length = c - (kLiterals - kMinMatch);
             unsigned p = m_position.Decode(m_bits);
@@ -186,29 +170,17 @@ void StaticDecoder::Run()
             }
             if (p != 0)
                 p = (1u << (p - 1)) + m_bits.Get(p - 1);
-            // A match may only reach back to the entry's first byte, within the ring, and not past the entry's end.
-            if (p >= produced || p >= ring || produced + length > size) {
+            if (!ring.Copy(p + 1u, length)) {
                 Damaged(ArcMsg::BadBlock);
                 break;
             }
-            std::size_t src = pos >= p + 1 ? pos - p - 1 : pos + ring - p - 1;
-            for (unsigned k = 0; k < length; ++k) {
-                m_ring[pos] = m_ring[src];
-                if (++src == ring)
-                    src = 0;
-                if (++pos == ring) {
-                    Flush(ring);
-                    pos = 0;
-                }
-            }
-            produced += length;
         }
         if (m_bits.Overrun()) {
             m_in.Truncated();
             break;
         }
     }
-    Flush(pos);
+    ring.Finish();
 }
 
 }  // namespace

@@ -68,14 +68,7 @@ HeaderRead ReadHeader(ArcHandle archive, std::int64_t at, std::int64_t end, ArcH
 void TUnArc::ExtractArchive(ArcHandle& archive, TArcStream* stream)
 {
     (void)stream;
-    m_header_list = std::make_unique<TUnBaseHeaderObj>();
-    try {
-        if (BuildHeaderList(archive) > 0)
-            ExtractList(archive);
-    } catch (const E_RAISE&) {
-        // Reported before it was raised; the run ends with what was extracted so far.
-    }
-    m_header_list.reset();
+    ListAndExtract([&] { return BuildHeaderList(archive); }, [&] { ExtractList(archive); });
 }
 
 std::int32_t TUnArc::BuildHeaderList(ArcHandle archive)
@@ -112,17 +105,8 @@ std::int32_t TUnArc::BuildHeaderList(ArcHandle archive)
             continue;
         }
         if (SelectsFile(name)) {
-            TUnBaseHeaderRecord rec;
-            rec.attributes = kAttrArchive;
-            rec.offset = static_cast<std::uint32_t>(pos);
-            m_header_list->Add(rec, reinterpret_cast<const std::uint8_t*>(name.data()),
-                               static_cast<std::uint16_t>(name.size()));
+            AddListed(static_cast<std::uint32_t>(pos), kAttrArchive, true, h.packed, h.size, h.dos_time, name);
             ++selected;
-            ++m_selected_files;
-            m_total_packed += h.packed;
-            m_total_unpacked += h.size;
-            if (h.dos_time > m_max_date)
-                m_max_date = h.dos_time;
         }
         pos = h.data_at + h.packed;
     }

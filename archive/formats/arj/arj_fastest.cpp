@@ -1,7 +1,5 @@
 #include "archive/formats/arj/arj_fastest.h"
 
-#include <vector>
-
 #include "archive/engines/entry_io.h"
 #include "archive/engines/lzh/msb_bits.h"
 
@@ -39,44 +37,21 @@ void DecodeArjFastest(TUnBase& extractor, ArcHandle input, ArcHandle output, con
     EntryInput in(extractor, input, decrypt, name);
     EntryOutput out(extractor, output, record.unpacked_size, 32, name);
     MsbBits bits(in);
-    std::vector<std::uint8_t> ring(kRing);
-    const std::uint64_t size = record.unpacked_size;
-    std::uint64_t produced = 0;
-    std::size_t pos = 0;
-    while (produced < size && !out.Failed() && !extractor.GetCancel()) {
+    OutputRing ring(out, kRing);
+    while (ring.Produced() < record.unpacked_size && !out.Failed() && !extractor.GetCancel()) {
         const unsigned c = PrefixedValue(bits, 0, kLengthMaxOnes);
         if (c == 0) {
-            ring[pos] = static_cast<std::uint8_t>(bits.Get(8));
-            ++produced;
-            if (++pos == kRing) {
-                out.Write(ring.data(), kRing);
-                pos = 0;
-            }
-        } else {
-            const unsigned length = c - 1 + kMinMatch;
-            const unsigned distance = PrefixedValue(bits, kPositionStart, kPositionStop);
-            if (distance >= produced || produced + length > size) {
-                out.Fail(ArcMsg::BadBlock);
-                break;
-            }
-            std::size_t src = pos >= distance + 1 ? pos - distance - 1 : pos + kRing - distance - 1;
-            for (unsigned k = 0; k < length; ++k) {
-                ring[pos] = ring[src];
-                if (++src == kRing)
-                    src = 0;
-                if (++pos == kRing) {
-                    out.Write(ring.data(), kRing);
-                    pos = 0;
-                }
-            }
-            produced += length;
+            ring.Put(static_cast<std::uint8_t>(bits.Get(8)));
+        } else if (!ring.Copy(PrefixedValue(bits, kPositionStart, kPositionStop) + 1u, c - 1 + kMinMatch)) {
+            out.Fail(ArcMsg::BadBlock);
+            break;
         }
         if (bits.Overrun()) {
             in.Truncated();
             break;
         }
     }
-    out.Write(ring.data(), pos);
+    ring.Finish();
 }
 
 }  // namespace archive

@@ -94,17 +94,10 @@ std::int32_t TUnArj::BuildHeaderList(ArcHandle archive)
             } else if (h.method > kMaxMethod || (h.method == kMaxMethod && h.version == 1)) {
                 ReportError(m_entry_name, ArcMsg::UnsupportedMethod);
             } else {
-                TUnBaseHeaderRecord rec;
-                rec.attributes = h.access_mode;
-                rec.offset = static_cast<std::uint32_t>(pos);
-                m_header_list->Add(rec, nullptr, 0);
+                AddListed(static_cast<std::uint32_t>(pos), h.access_mode,
+                          h.file_type == kArjTypeBinary || h.file_type == kArjTypeText, h.packed_size, h.size,
+                          h.dos_time);
                 ++selected;
-                if (h.file_type == kArjTypeBinary || h.file_type == kArjTypeText)
-                    ++m_selected_files;
-                if (h.dos_time > m_max_date)
-                    m_max_date = h.dos_time;
-                m_total_packed += h.packed_size;
-                m_total_unpacked += h.size;
             }
         }
         pos = h.data_at + h.packed_size;
@@ -160,10 +153,12 @@ bool TUnArj::ExtractEntry(ArcHandle archive, const ArjHeader& header)
     m_record.method = header.method;
     m_record.packed_size = header.packed_size;
     m_record.unpacked_size = header.size;
-    if (header.file_type == kArjTypeDirectory || header.file_type == kArjTypeLabel) {
+    if (header.file_type == kArjTypeDirectory) {
+        FolderEntry();
+        return true;
+    }
+    if (header.file_type == kArjTypeLabel) {
         (void)PrepareOutputFile(true);
-        if (header.file_type == kArjTypeDirectory && CreateStoredDirs && IsFileOutput() && !m_output_name.empty())
-            (void)ForceDirsInside(ExtractDir(), ExtractFilePath(m_output_name));
         return true;
     }
     if (header.file_type != kArjTypeBinary && header.file_type != kArjTypeText) {
@@ -215,16 +210,7 @@ bool TUnArj::ExtractData(ArcHandle archive, const ArjHeader& header, bool garble
     const bool passed = WriteEntry(entry, [&](ArcHandle out) {
         m_bytes_left_in_entry = header.packed_size;
         switch (header.method) {
-        case 0:
-            // Stored data is as long as the entry; a size that says otherwise would take other entries' bytes.
-            if (header.packed_size != header.size) {
-                m_entry_truncated = true;
-                ReportError(m_output_name, ArcMsg::FileSizeDifferent);
-            } else if (CopyStored(archive, out, m_record, m_output_name, 32) > 0 && !GetCancel()) {
-                m_entry_truncated = true;
-                ReportError(m_output_name, ArcMsg::ErrorReading);
-            }
-            break;
+        case 0: CopyStoredEntry(archive, out, 32); break;
         case 1:
         case 2:
         case 3:

@@ -29,14 +29,7 @@ void TUnBh::ExtractArchive(ArcHandle& archive, TArcStream* stream)
 {
     (void)stream;
     m_passwords_given_up = false;
-    m_header_list = std::make_unique<TUnBaseHeaderObj>();
-    try {
-        if (BuildHeaderList(archive) > 0)
-            ExtractList(archive);
-    } catch (const E_RAISE&) {
-        // Reported before it was raised; the run ends with what was extracted so far.
-    }
-    m_header_list.reset();
+    ListAndExtract([&] { return BuildHeaderList(archive); }, [&] { ExtractList(archive); });
 }
 
 TUnBh::EntryRead TUnBh::ReadEntry(ArcHandle archive, std::int64_t at, BhEntry& out)
@@ -92,19 +85,10 @@ std::int32_t TUnBh::BuildHeaderList(ArcHandle archive)
         if (e.name_length > kMaxEntryNameLength) {
             ReportError(ArchiveFile(), ArcMsg::InvalidFileName);
         } else if (folder ? MatchesFileSpec(m_entry_name) : SelectsFile(m_entry_name)) {
-            TUnBaseHeaderRecord rec;
-            rec.attributes = e.attributes;
-            rec.offset = static_cast<std::uint32_t>(pos);
-            m_header_list->Add(rec, nullptr, 0);
+            const bool encrypted = (e.flags & kFlagEncrypted) != 0 && e.packed >= kZipCryptHeaderSize;
+            AddListed(static_cast<std::uint32_t>(pos), e.attributes, !folder,
+                      encrypted ? e.packed - kZipCryptHeaderSize : e.packed, e.size, e.dos_time);
             ++selected;
-            if (!folder)
-                ++m_selected_files;
-            m_total_packed += (e.flags & kFlagEncrypted) && e.packed >= kZipCryptHeaderSize
-                                  ? e.packed - kZipCryptHeaderSize
-                                  : e.packed;
-            m_total_unpacked += e.size;
-            if (e.dos_time > m_max_date)
-                m_max_date = e.dos_time;
         }
         pos = e.next;
     }
@@ -172,10 +156,12 @@ bool TUnBh::ExtractEntry(ArcHandle archive, const BhEntry& e)
     m_record.method = e.method == kMethodDeflate ? kMethodDeflate8 : e.method;
     m_record.packed_size = e.packed;
     m_record.unpacked_size = e.size;
-    if ((e.attributes & (kAttrLabel | kAttrFolder)) != 0) {
+    if (e.attributes & kAttrFolder) {
+        FolderEntry();
+        return true;
+    }
+    if (e.attributes & kAttrLabel) {
         (void)PrepareOutputFile(true);
-        if ((e.attributes & kAttrFolder) && CreateStoredDirs && IsFileOutput() && !m_output_name.empty())
-            (void)ForceDirsInside(ExtractDir(), ExtractFilePath(m_output_name));
         return true;
     }
     if (e.method != kMethodStored && e.method != kMethodLzh && e.method != kMethodDeflate &&
@@ -210,20 +196,12 @@ bool TUnBh::ExtractEntry(ArcHandle archive, const BhEntry& e)
         const std::uint32_t packed = encrypted ? e.packed - kZipCryptHeaderSize : e.packed;
         m_bytes_left_in_entry = packed;
         switch (e.method) {
-        case kMethodStored: {
-            EntryDecodingRecord copy = m_record;
+        case kMethodStored:
+            m_record.packed_size = packed;
             if (e.version < kFirstVersionKeyedOn)
-                copy.flags = 0;
-            // Stored data is as long as the entry; a size that says otherwise would take other entries' bytes.
-            if (packed != e.size) {
-                m_entry_truncated = true;
-                ReportError(m_output_name, ArcMsg::FileSizeDifferent);
-            } else if (CopyStored(archive, out, copy, m_output_name, 32) > 0 && !GetCancel()) {
-                m_entry_truncated = true;
-                ReportError(m_output_name, ArcMsg::ErrorReading);
-            }
+                m_record.flags = 0;
+            CopyStoredEntry(archive, out, 32);
             break;
-        }
         case kMethodLzh:
             LzhDecodeStatic(*this, archive, out, m_record, m_output_name,
                             LzhInitDecoder(32, kBhPositionsMinus1, kBhPositionBits, encrypted ? 1 : 0));

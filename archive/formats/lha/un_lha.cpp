@@ -32,14 +32,7 @@ std::int64_t ArchiveStartOf(const TUnBase& ex)
 void TUnLha::ExtractArchive(ArcHandle& archive, TArcStream* stream)
 {
     (void)stream;
-    m_header_list = std::make_unique<TUnBaseHeaderObj>();
-    try {
-        if (BuildHeaderList(archive) > 0)
-            ExtractList(archive);
-    } catch (const E_RAISE&) {
-        // Reported before it was raised; the run ends with what was extracted so far.
-    }
-    m_header_list.reset();
+    ListAndExtract([&] { return BuildHeaderList(archive); }, [&] { ExtractList(archive); });
 }
 
 std::int32_t TUnLha::BuildHeaderList(ArcHandle archive)
@@ -62,17 +55,9 @@ std::int32_t TUnLha::BuildHeaderList(ArcHandle archive)
         const bool folder = h.method == "-lhd-";
         // A link is no file: it is not written.
         if (!h.link && (folder ? MatchesFileSpec(m_entry_name) : SelectsFile(m_entry_name))) {
-            TUnBaseHeaderRecord rec;
-            rec.attributes = h.attribute;
-            rec.offset = static_cast<std::uint32_t>(pos);
-            m_header_list->Add(rec, nullptr, 0);
+            AddListed(static_cast<std::uint32_t>(pos), h.attribute, !folder, h.packed, h.size,
+                      h.level < 2 ? h.time : UnixToLocalDos(static_cast<std::time_t>(h.time)));
             ++selected;
-            if (!folder)
-                ++m_selected_files;
-            m_total_packed += h.packed;
-            m_total_unpacked += h.size;
-            if (h.time > m_max_date)
-                m_max_date = h.time;
         }
         pos = h.next;
     }
@@ -103,9 +88,7 @@ bool TUnLha::ExtractEntry(ArcHandle archive, const LhaHeader& header)
     m_record.packed_size = header.packed;
     m_record.unpacked_size = header.size;
     if (method == 'd') {
-        (void)PrepareOutputFile(true);
-        if (CreateStoredDirs && IsFileOutput() && !m_output_name.empty())
-            (void)ForceDirsInside(ExtractDir(), ExtractFilePath(m_output_name));
+        FolderEntry();
         return true;
     }
     if (header.level > kMaxLevel) {
@@ -136,14 +119,7 @@ bool TUnLha::ExtractEntry(ArcHandle archive, const LhaHeader& header)
     return WriteEntry(entry, [&](ArcHandle out) {
         m_bytes_left_in_entry = header.packed;
         if (method == '0') {
-            // Stored data is as long as the entry; a size that says otherwise would take other entries' bytes.
-            if (header.packed != header.size) {
-                m_entry_truncated = true;
-                ReportError(m_output_name, ArcMsg::FileSizeDifferent);
-            } else if (CopyStored(archive, out, m_record, m_output_name, 16) > 0 && !GetCancel()) {
-                m_entry_truncated = true;
-                ReportError(m_output_name, ArcMsg::ErrorReading);
-            }
+            CopyStoredEntry(archive, out, 16);
         } else if (method == '1') {
             DecodeLh1(*this, archive, out, m_record, m_output_name);
         } else {

@@ -24,14 +24,7 @@ std::int64_t Padded(std::uint32_t size)
 
 void TUnTar::ExtractArchive(ArcHandle& archive, TArcStream* stream)
 {
-    m_header_list = std::make_unique<TUnBaseHeaderObj>();
-    try {
-        if (ScanHeaders(archive) > 0)
-            ExtractAll(archive, stream);
-    } catch (const E_RAISE&) {
-        // Reported before it was raised; the run ends with what was extracted so far.
-    }
-    m_header_list.reset();
+    ListAndExtract([&] { return ScanHeaders(archive); }, [&] { ExtractAll(archive, stream); });
 }
 
 bool TUnTar::ReadExtendedName(ArcHandle archive, std::int64_t data_at, std::uint32_t size, bool pax)
@@ -88,18 +81,9 @@ std::int32_t TUnTar::ScanHeaders(ArcHandle archive)
             m_long_name.clear();
             name = SlashToBackslash(name);
             if (kind == TarKind::File && SelectsFile(name)) {
-                TUnBaseHeaderRecord r;
-                r.attributes = kAttrArchive;
-                r.offset = static_cast<std::uint32_t>(pos);
-                m_header_list->Add(r, reinterpret_cast<const std::uint8_t*>(name.data()),
-                                   static_cast<std::uint16_t>(name.size() < 0xFFFF ? name.size() : 0xFFFF));
+                AddListed(static_cast<std::uint32_t>(pos), kAttrArchive, true, h.size, h.size,
+                          UnixToLocalDos(static_cast<std::time_t>(h.mtime)), name);
                 ++selected;
-                ++m_selected_files;
-                const std::uint32_t dos = UnixToLocalDos(static_cast<std::time_t>(h.mtime));
-                if (dos > m_max_date)
-                    m_max_date = dos;
-                m_total_packed += h.size;
-                m_total_unpacked += h.size;
             }
         }
         pos = data_at + Padded(h.size);

@@ -29,14 +29,7 @@ constexpr unsigned kZooPositionBits = 4;
 void TUnZoo::ExtractArchive(ArcHandle& archive, TArcStream* stream)
 {
     (void)stream;
-    m_header_list = std::make_unique<TUnBaseHeaderObj>();
-    try {
-        if (BuildHeaderList(archive) > 0)
-            ExtractList(archive);
-    } catch (const E_RAISE&) {
-        // Reported before it was raised; the run ends with what was extracted so far.
-    }
-    m_header_list.reset();
+    ListAndExtract([&] { return BuildHeaderList(archive); }, [&] { ExtractList(archive); });
 }
 
 TUnZoo::EntryRead TUnZoo::ReadEntry(ArcHandle archive, std::uint32_t at, ZooEntry& out)
@@ -113,16 +106,8 @@ std::int32_t TUnZoo::BuildHeaderList(ArcHandle archive)
         }
         m_entry_name = OemToAnsiIf(e.name, TranslateOemChar);
         if (!e.deleted && SelectsFile(m_entry_name)) {
-            TUnBaseHeaderRecord rec;
-            rec.attributes = kAttrArchive;
-            rec.offset = pos;
-            m_header_list->Add(rec, nullptr, 0);
+            AddListed(pos, kAttrArchive, true, e.packed, e.size, e.dos_time);
             ++selected;
-            ++m_selected_files;
-            m_total_packed += e.packed;
-            m_total_unpacked += e.size;
-            if (e.dos_time > m_max_date)
-                m_max_date = e.dos_time;
         }
         pos = e.next;
     }
@@ -167,16 +152,7 @@ bool TUnZoo::ExtractEntry(ArcHandle archive, const ZooEntry& e)
     return WriteEntry(entry, [&](ArcHandle out) {
         m_bytes_left_in_entry = e.packed;
         switch (e.method) {
-        case 0:
-            // Stored data is as long as the entry; a size that says otherwise would take other entries' bytes.
-            if (e.packed != e.size) {
-                m_entry_truncated = true;
-                ReportError(m_output_name, ArcMsg::FileSizeDifferent);
-            } else if (CopyStored(archive, out, m_record, m_output_name, 16) > 0 && !GetCancel()) {
-                m_entry_truncated = true;
-                ReportError(m_output_name, ArcMsg::ErrorReading);
-            }
-            break;
+        case 0: CopyStoredEntry(archive, out, 16); break;
         case 1: DecodeZooLzw(*this, archive, out, m_record, m_output_name); break;
         default:
             LzhDecodeStatic(*this, archive, out, m_record, m_output_name,

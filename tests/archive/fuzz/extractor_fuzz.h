@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "archive/core/arc_error.h"
+#include "tests/archive/fuzz/mutate.h"
 
 namespace extractorfuzz {
 
@@ -116,19 +117,7 @@ inline int Drive(int argc, char** argv, const std::vector<std::string>& extensio
         one(seed.data(), seed.size());
         ++runs;
         for (int r = 0; r < rounds; ++r) {
-            std::vector<std::uint8_t> m = seed;
-            const unsigned kind = rng() % 4;
-            if (kind == 0 && !m.empty()) {
-                m.resize(rng() % m.size());
-            } else {
-                const int flips = 1 + static_cast<int>(rng() % 8);
-                for (int f = 0; f < flips && !m.empty(); ++f) {
-                    std::uint8_t& b = m[rng() % m.size()];
-                    b = kind == 1   ? static_cast<std::uint8_t>(b ^ (1u << (rng() % 8)))
-                        : kind == 2 ? static_cast<std::uint8_t>(rng())
-                                    : 0xFF;
-                }
-            }
+            const std::vector<std::uint8_t> m = fuzzsupport::Mutate(seed, rng);
             one(m.data(), m.size());
             ++runs;
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
@@ -143,6 +144,55 @@ std::string ExtractLikePeer(UnPackFn unpack, const std::string& archive, const s
     if (ListFiles(theirs).empty())
         return "the reference wrote nothing";
     return CompareTrees(ours, theirs);
+}
+
+std::string Hex(const std::string& bytes)
+{
+    std::string out;
+    for (unsigned char c : bytes) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", c);
+        out += two;
+    }
+    return out;
+}
+
+void RunWriter(const std::string& script, const std::vector<std::string>& args)
+{
+    std::vector<std::string> argv = {"python3", "-c", script};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const auto r = testsupport::RunPeer(argv);
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+}
+
+void RunWriter(const std::string& script, std::vector<std::string> args, const std::vector<std::string>& more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    RunWriter(script, args);
+}
+
+void ExpectDamageFails(UnPackFn unpack, const std::string& tmp, const std::vector<DamagedArchive>& cases,
+                       const std::string& extension)
+{
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string box = tmp + "/box" + std::to_string(n++);
+        const std::string target = box + "/in/deeper";
+        fs::create_directories(target);
+        const std::string name = "arc" + extension;
+        WriteAll(box + "/" + name, c.data);
+        const std::int32_t r = unpack((box + "/" + name).c_str(), target.c_str(), nullptr, nullptr, "*", "O");
+        if (c.want != 0)
+            EXPECT_EQ(r, c.want);
+        else
+            EXPECT_NE(r, 0);
+        for (const auto& f : ListFiles(box))
+            EXPECT_TRUE(f == name || f.rfind("in/deeper/", 0) == 0) << f;
+        if (!c.written.empty()) {
+            EXPECT_EQ(ListFiles(target), c.written);
+        }
+    }
 }
 
 std::string CompareTrees(const std::string& a, const std::string& b)

@@ -18,16 +18,9 @@ namespace {
 // crunched by the coder below, 30 a folder and 31 its end, with no data file), or "name|method|datafile|hex" with
 // the packed data given as it is. The first entry of an archive must be one the type detection knows (2, 8, 9
 // or a folder).
-const char* const kArcWriter = R"(
+const std::string kArcWriter = std::string(kPythonCrc16) + R"(
 import struct, sys
 NO_PRED = 0xFFFF
-def crc16(b):
-    c = 0
-    for x in b:
-        c ^= x
-        for _ in range(8):
-            c = (c >> 1) ^ 0xA001 if c & 1 else c >> 1
-    return c
 def place(method, p, c):
     s = (p + c) & 0xFFFF
     if method == 7:
@@ -113,14 +106,6 @@ for arg in sys.argv[2:]:
     out += head + (b"" if method == 1 else struct.pack("<I", len(data))) + packed
 open(sys.argv[1], "wb").write(out + b"\x1a\x00")
 )";
-
-void WriteArc(const std::string& path, const std::vector<std::string>& entries)
-{
-    std::vector<std::string> argv = {"python3", "-c", kArcWriter, path};
-    argv.insert(argv.end(), entries.begin(), entries.end());
-    const auto r = testsupport::RunPeer(argv);
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-}
 
 // nomarch -t and lsar -t test every entry's CRC: nomarch names each failure, lsar counts them.
 void ExpectTestPasses(const std::string& program, const std::string& archive)
@@ -223,7 +208,7 @@ TEST(UnArcPeers, MethodsOfTheTestWriterExtractLikeNomarch)
         const std::string work = tmp / ("case" + std::to_string(n++));
         fs::create_directories(work);
         const std::string archive = work + "/t.arc";
-        WriteArc(archive, c.entries);
+        RunWriter(kArcWriter, {archive}, c.entries);
         ExpectTestPasses(c.checker, archive);
         if (std::string(c.checker) == "nomarch") {
             EXPECT_EQ(ExtractLikePeer(unpack, archive, kNomarch, work), "");
@@ -244,8 +229,8 @@ TEST(UnArc, FolderEntriesNameTheEntriesInThem)
     testsupport::TempDir tmp;
     testsupport::WriteFileText(tmp / "a.txt", "in the folder\r\n");
     const std::string archive = tmp / "f.arc";
-    WriteArc(archive, {"DOCS|30", "A.TXT|2|" + tmp / "a.txt", "SUB|30", "B.TXT|2|" + tmp / "a.txt", "|31", "|31",
-                       "C.TXT|2|" + tmp / "a.txt"});
+    RunWriter(kArcWriter, {archive, "DOCS|30", "A.TXT|2|" + tmp / "a.txt", "SUB|30", "B.TXT|2|" + tmp / "a.txt", "|31",
+                           "|31", "C.TXT|2|" + tmp / "a.txt"});
     const std::string out = tmp / "out";
     EXPECT_EQ(unpack(archive.c_str(), out.c_str(), nullptr, nullptr, "*", "O"), 0);
     EXPECT_EQ(ListFiles(out), (std::vector<std::string>{"C.TXT", "DOCS/A.TXT", "DOCS/SUB/B.TXT"}));
@@ -264,13 +249,7 @@ TEST(UnArc, DamageFailsTheCallAndNothingLeavesTheTarget)
     const auto bytes = ReadAll(tmp / "good.arc");
     const auto b_at =
         std::search(bytes.begin() + 10, bytes.end(), std::begin("b.pkt"), std::end("b.pkt") - 1) - bytes.begin();
-    struct Case
-    {
-        const char* label;
-        std::vector<std::uint8_t> data;
-        std::int32_t want;  // 0: any failure
-    };
-    std::vector<Case> cases;
+    std::vector<DamagedArchive> cases;
     cases.push_back({"cut", {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2)}, 0});
     {
         auto d = bytes;
@@ -286,7 +265,7 @@ TEST(UnArc, DamageFailsTheCallAndNothingLeavesTheTarget)
     const std::string stored = "OK.PKT|2|" + pkt;
     auto crafted = [&](const char* label, std::vector<std::string> entries, std::int32_t want) {
         const std::string p = tmp / "crafted.arc";
-        WriteArc(p, entries);
+        RunWriter(kArcWriter, {p}, entries);
         cases.push_back({label, ReadAll(p), want});
     };
     crafted("../x", {stored, "../X.PKT|2|" + pkt}, 22);
@@ -299,20 +278,5 @@ TEST(UnArc, DamageFailsTheCallAndNothingLeavesTheTarget)
     crafted("a code not yet defined", {stored, "C.PKT|8|" + pkt + "|0c415802"}, 12);
     // Squashed: the first code is no byte.
     crafted("squashed, first code 300", {stored, "Q.PKT|9|" + pkt + "|2c0100"}, 12);
-    int n = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        const std::string box = tmp / ("box" + std::to_string(n++));
-        const std::string target = box + "/in/deeper";
-        fs::create_directories(target);
-        const std::string archive = box + "/arc.arc";
-        WriteAll(archive, c.data);
-        const std::int32_t r = unpack(archive.c_str(), target.c_str(), nullptr, nullptr, "*", "O");
-        if (c.want != 0)
-            EXPECT_EQ(r, c.want);
-        else
-            EXPECT_NE(r, 0);
-        for (const auto& f : ListFiles(box))
-            EXPECT_TRUE(f == "arc.arc" || f.rfind("in/deeper/", 0) == 0) << f;
-    }
+    ExpectDamageFails(unpack, tmp.Str(), cases, ".arc");
 }

@@ -33,25 +33,6 @@ out += struct.pack("<HH", 0xEA60, 0)
 open(sys.argv[1], "wb").write(out)
 )";
 
-std::string Hex(const std::string& bytes)
-{
-    std::string out;
-    for (unsigned char c : bytes) {
-        char two[3];
-        std::snprintf(two, sizeof two, "%02x", c);
-        out += two;
-    }
-    return out;
-}
-
-void WriteArj(const std::string& path, const std::vector<std::string>& entries)
-{
-    std::vector<std::string> argv = {"python3", "-c", kArjWriter, path};
-    argv.insert(argv.end(), entries.begin(), entries.end());
-    const auto r = testsupport::RunPeer(argv);
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-}
-
 }  // namespace
 
 TEST(UnArjPeers, ArchivesOfArjExtractLikeArj)
@@ -181,13 +162,7 @@ TEST(UnArj, DamageFailsTheCallAndNothingLeavesTheTarget)
     const std::string too_many_lengths = Hex(std::string("\x00\x01\xA0\x00\x00\x00", 6));
     // LZH bits: a block of no codes before the entry is whole.
     const std::string empty_block = Hex(std::string("\x00\x00\x00\x00", 4));
-    struct Case
-    {
-        const char* label;
-        std::vector<std::uint8_t> data;
-        std::int32_t want;  // 0: any failure
-    };
-    std::vector<Case> cases;
+    std::vector<DamagedArchive> cases;
     cases.push_back({"cut", {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2)}, 0});
     {
         auto d = bytes;
@@ -201,7 +176,7 @@ TEST(UnArj, DamageFailsTheCallAndNothingLeavesTheTarget)
     }
     auto crafted = [&](const char* label, std::vector<std::string> entries, std::int32_t want) {
         const std::string p = tmp / "crafted.arj";
-        WriteArj(p, entries);
+        RunWriter(kArjWriter, {p}, entries);
         cases.push_back({label, ReadAll(p), want});
     };
     crafted("../x", {"ok.pkt:0:" + Hex("fine") + ":", "../x.pkt:0:" + Hex("evil") + ":"}, 22);
@@ -211,23 +186,8 @@ TEST(UnArj, DamageFailsTheCallAndNothingLeavesTheTarget)
     // Packed data that ends before the entry is whole.
     {
         const std::string p = tmp / "short.arj";
-        WriteArj(p, {"m1.pkt:1:" + Hex(std::string(100, 'a')) + ":" + Hex("\x00\x01")});
+        RunWriter(kArjWriter, {p, "m1.pkt:1:" + Hex(std::string(100, 'a')) + ":" + Hex("\x00\x01")});
         cases.push_back({"LZH data cut short", ReadAll(p), 15});
     }
-    int n = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        const std::string box = tmp / ("box" + std::to_string(n++));
-        const std::string target = box + "/in/deeper";
-        fs::create_directories(target);
-        const std::string archive = box + "/arc.arj";
-        WriteAll(archive, c.data);
-        const std::int32_t r = unpack(archive.c_str(), target.c_str(), nullptr, nullptr, "*", "O");
-        if (c.want != 0)
-            EXPECT_EQ(r, c.want);
-        else
-            EXPECT_NE(r, 0);
-        for (const auto& f : ListFiles(box))
-            EXPECT_TRUE(f == "arc.arj" || f.rfind("in/deeper/", 0) == 0) << f;
-    }
+    ExpectDamageFails(unpack, tmp.Str(), cases, ".arj");
 }

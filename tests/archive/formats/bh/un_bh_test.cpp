@@ -78,14 +78,6 @@ std::vector<std::uint8_t> Encrypted(const std::vector<std::uint8_t>& payload, st
     return out;
 }
 
-void WriteBh(const std::string& path, const std::vector<std::string>& entries)
-{
-    std::vector<std::string> argv = {"python3", "-c", kBhWriter, "archive", path};
-    argv.insert(argv.end(), entries.begin(), entries.end());
-    const auto r = testsupport::RunPeer(argv);
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-}
-
 // Sources and packed forms of the tests: text.txt stored, as LZH and deflated, each also encrypted.
 struct BhSources
 {
@@ -136,13 +128,13 @@ TEST(UnBh, EntriesOfTheTestWriterExtractWhole)
     }
     const std::string archive = tmp / "a.bh";
     const std::string t = s.text;
-    WriteBh(archive,
-            {"STORED.TXT|0|" + t + "||32|0|3", "EMPTY.TXT|0|" + s.src + "/empty.txt||32|0|3",
-             "LZH.TXT|1|" + t + "|" + s.lzh + "|32|0|3", "DOCS\\DEFLATE.TXT|2|" + t + "|" + s.deflated + "|32|0|3",
-             "DOCS/DEFLATE8.TXT|8|" + t + "|" + s.deflated + "|32|0|3", "DOCS\\|0|||16|0|3", "LABEL|0|||8|0|3",
-             "ENCSTORE.TXT|0|" + t + "|" + s.encrypted[0] + "|32|1|3",
-             "ENCLZH.TXT|1|" + t + "|" + s.encrypted[1] + "|32|1|3",
-             "ENCDEFL.TXT|2|" + t + "|" + s.encrypted[2] + "|32|1|3"});
+    RunWriter(kBhWriter, {"archive", archive},
+              {"STORED.TXT|0|" + t + "||32|0|3", "EMPTY.TXT|0|" + s.src + "/empty.txt||32|0|3",
+               "LZH.TXT|1|" + t + "|" + s.lzh + "|32|0|3", "DOCS\\DEFLATE.TXT|2|" + t + "|" + s.deflated + "|32|0|3",
+               "DOCS/DEFLATE8.TXT|8|" + t + "|" + s.deflated + "|32|0|3", "DOCS\\|0|||16|0|3", "LABEL|0|||8|0|3",
+               "ENCSTORE.TXT|0|" + t + "|" + s.encrypted[0] + "|32|1|3",
+               "ENCLZH.TXT|1|" + t + "|" + s.encrypted[1] + "|32|1|3",
+               "ENCDEFL.TXT|2|" + t + "|" + s.encrypted[2] + "|32|1|3"});
     const std::string out = tmp / "out";
     EXPECT_EQ(unpack(archive.c_str(), out.c_str(), "secret", nullptr, "*", "O"), 0);
     const std::vector<std::string> names = {"DOCS/DEFLATE.TXT", "DOCS/DEFLATE8.TXT", "EMPTY.TXT", "ENCDEFL.TXT",
@@ -172,19 +164,12 @@ TEST(UnBh, DamageFailsTheCallAndNothingLeavesTheTarget)
     const BhSources s(tmp);
     const std::string t = s.text;
     const std::string good = tmp / "good.bh";
-    WriteBh(good, {"A.PKT|1|" + t + "|" + s.lzh + "|32|0|3", "B.PKT|2|" + t + "|" + s.deflated + "|32|0|3",
-                   "C.PKT|0|" + t + "||32|0|3"});
+    RunWriter(kBhWriter, {"archive", good, "A.PKT|1|" + t + "|" + s.lzh + "|32|0|3",
+                          "B.PKT|2|" + t + "|" + s.deflated + "|32|0|3", "C.PKT|0|" + t + "||32|0|3"});
     const auto bytes = ReadAll(good);
     const auto b_at =
         std::search(bytes.begin() + 40, bytes.end(), std::begin("B.PKT"), std::end("B.PKT") - 1) - bytes.begin();
-    struct Case
-    {
-        const char* label;
-        std::vector<std::uint8_t> data;
-        std::int32_t want;  // 0: any failure
-        std::vector<std::string> written;
-    };
-    std::vector<Case> cases;
+    std::vector<DamagedArchive> cases;
     cases.push_back({"cut", {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2)}, 0, {}});
     {
         auto d = bytes;
@@ -199,29 +184,12 @@ TEST(UnBh, DamageFailsTheCallAndNothingLeavesTheTarget)
     auto crafted = [&](const char* label, std::vector<std::string> entries, std::int32_t want,
                        std::vector<std::string> written) {
         const std::string p = tmp / "crafted.bh";
-        WriteBh(p, entries);
+        RunWriter(kBhWriter, {"archive", p}, entries);
         cases.push_back({label, ReadAll(p), want, written});
     };
     crafted("../x", {"OK.PKT|0|" + t + "||32|0|3", "..\\X.PKT|0|" + t + "||32|0|3"}, 22, {"OK.PKT"});
     crafted("a name of 300 bytes", {std::string(300, 'L') + "|0|" + t + "||32|0|3", "NEXT.PKT|0|" + t + "||32|0|3"}, 22,
             {"NEXT.PKT"});
     crafted("an unknown method", {"M.PKT|5|" + t + "||32|0|3"}, 25326, {});
-    int n = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        const std::string box = tmp / ("box" + std::to_string(n++));
-        const std::string target = box + "/in/deeper";
-        fs::create_directories(target);
-        const std::string archive = box + "/arc.bh";
-        WriteAll(archive, c.data);
-        const std::int32_t r = unpack(archive.c_str(), target.c_str(), nullptr, nullptr, "*", "O");
-        if (c.want != 0)
-            EXPECT_EQ(r, c.want);
-        else
-            EXPECT_NE(r, 0);
-        for (const auto& f : ListFiles(box))
-            EXPECT_TRUE(f == "arc.bh" || f.rfind("in/deeper/", 0) == 0) << f;
-        for (const auto& w : c.written)
-            EXPECT_TRUE(ReadAll(target + "/" + w) == ReadAll(t)) << w;
-    }
+    ExpectDamageFails(unpack, tmp.Str(), cases, ".bh");
 }

@@ -16,15 +16,8 @@ namespace {
 // A level-0 archive writer: python3 -c kLhaWriter OUT, then one argument per entry "name:method:hexdata" (or
 // "name:method:@file", the data in that file) with method 0 (stored) or 1 (lh1, encoded by the LZ77 and adaptive
 // Huffman coder below: greedy matches, which for data that begins with blanks start with one into the ring's blanks).
-const char* const kLhaWriter = R"(
+const std::string kLhaWriter = std::string(kPythonCrc16) + R"(
 import struct, sys
-def crc16(b):
-    c = 0
-    for x in b:
-        c ^= x
-        for _ in range(8):
-            c = (c >> 1) ^ 0xA001 if c & 1 else c >> 1
-    return c
 N, F, TH = 4096, 60, 2
 NCHAR = 256 - TH + F
 T = 2 * NCHAR - 1
@@ -131,25 +124,6 @@ for arg in sys.argv[2:]:
 open(sys.argv[1], "wb").write(out + b"\0")
 )";
 
-std::string Hex(const std::string& bytes)
-{
-    std::string out;
-    for (unsigned char c : bytes) {
-        char two[3];
-        std::snprintf(two, sizeof two, "%02x", c);
-        out += two;
-    }
-    return out;
-}
-
-void WriteLha(const std::string& path, const std::vector<std::string>& entries)
-{
-    std::vector<std::string> argv = {"python3", "-c", kLhaWriter, path};
-    argv.insert(argv.end(), entries.begin(), entries.end());
-    const auto r = testsupport::RunPeer(argv);
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-}
-
 const std::vector<std::string> kLhasa = {"lha", "xq", "@"};
 
 }  // namespace
@@ -213,7 +187,7 @@ TEST(UnLhaPeers, Lh1OfTheTestWriterExtractsLikeLhasa)
     testsupport::WriteFileText(tmp / "text.in", text);
     testsupport::WriteFileText(tmp / "bin.in", bin);
     const std::string archive = tmp / "lh1.lzh";
-    WriteLha(archive, {"TEXT.TXT:1:@" + tmp / "text.in", "BIN.DAT:1:@" + tmp / "bin.in", "EMPTY.TXT:1:"});
+    RunWriter(kLhaWriter, {archive, "TEXT.TXT:1:@" + tmp / "text.in", "BIN.DAT:1:@" + tmp / "bin.in", "EMPTY.TXT:1:"});
     const std::string work = tmp / "work";
     fs::create_directories(work);
     EXPECT_EQ(ExtractLikePeer(unpack, archive, kLhasa, work), "");
@@ -222,7 +196,7 @@ TEST(UnLhaPeers, Lh1OfTheTestWriterExtractsLikeLhasa)
     // it, so ours alone is checked).
     testsupport::WriteFileText(tmp / "blanks.in", "        blanks first");
     const std::string blanks = tmp / "blanks.lzh";
-    WriteLha(blanks, {"!BLANKS.TXT:1:@" + tmp / "blanks.in"});
+    RunWriter(kLhaWriter, {blanks, "!BLANKS.TXT:1:@" + tmp / "blanks.in"});
     const std::string out = tmp / "blanks";
     EXPECT_EQ(unpack(blanks.c_str(), out.c_str(), nullptr, nullptr, "*", "O"), 0);
     EXPECT_EQ(testsupport::ReadFileText(out + "/!BLANKS.TXT"), "        blanks first");
@@ -241,13 +215,7 @@ TEST(UnLha, DamageFailsTheCallAndNothingLeavesTheTarget)
     const auto bytes = ReadAll(tmp / "good.lzh");
     const auto b_at =
         std::search(bytes.begin() + 10, bytes.end(), std::begin("b.pkt"), std::end("b.pkt") - 1) - bytes.begin();
-    struct Case
-    {
-        const char* label;
-        std::vector<std::uint8_t> data;
-        std::int32_t want;  // 0: any failure
-    };
-    std::vector<Case> cases;
+    std::vector<DamagedArchive> cases;
     cases.push_back({"cut", {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2)}, 0});
     {
         auto d = bytes;
@@ -261,16 +229,15 @@ TEST(UnLha, DamageFailsTheCallAndNothingLeavesTheTarget)
     }
     auto crafted = [&](const char* label, std::vector<std::string> entries, std::int32_t want) {
         const std::string p = tmp / "crafted.lzh";
-        WriteLha(p, entries);
+        RunWriter(kLhaWriter, {p}, entries);
         cases.push_back({label, ReadAll(p), want});
     };
     crafted("../x", {"ok.pkt:0:" + Hex("fine"), "../x.pkt:0:" + Hex("evil")}, 22);
-    crafted("\\\\etc\\\\x", {"\\etc\\x.pkt:0:" + Hex("abs")}, -1);
     {
         // lh1 data cut short: its last bytes are taken off and the packed size made to fit.
         const std::string p = tmp / "lh1.lzh";
         testsupport::WriteFileText(tmp / "lh1.in", MailLikeText(5000, 9));
-        WriteLha(p, {"lh1.pkt:1:@" + tmp / "lh1.in"});
+        RunWriter(kLhaWriter, {p, "lh1.pkt:1:@" + tmp / "lh1.in"});
         auto d = ReadAll(p);
         d.resize(d.size() - 200);
         d[7] = static_cast<std::uint8_t>(d[7] - 199);  // the packed size's low byte (no borrow for this text)
@@ -280,22 +247,11 @@ TEST(UnLha, DamageFailsTheCallAndNothingLeavesTheTarget)
             d[1] = static_cast<std::uint8_t>(d[1] + d[i]);
         cases.push_back({"lh1 cut short", d, 15});
     }
-    int n = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        const std::string box = tmp / ("box" + std::to_string(n++));
-        const std::string target = box + "/in/deeper";
-        fs::create_directories(target);
-        const std::string archive = box + "/arc.lzh";
-        WriteAll(archive, c.data);
-        const std::int32_t r = unpack(archive.c_str(), target.c_str(), nullptr, nullptr, "*", "O");
-        if (c.want > 0)
-            EXPECT_EQ(r, c.want);
-        else if (c.want == 0)
-            EXPECT_NE(r, 0);
-        else
-            EXPECT_EQ(r, 0);  // a name from the root lands inside the target
-        for (const auto& f : ListFiles(box))
-            EXPECT_TRUE(f == "arc.lzh" || f.rfind("in/deeper/", 0) == 0) << f;
-    }
+    ExpectDamageFails(unpack, tmp.Str(), cases, ".lzh");
+
+    // A name from the root lands inside the target.
+    const std::string abs = tmp / "abs.lzh";
+    RunWriter(kLhaWriter, {abs, "\\etc\\x.pkt:0:" + Hex("abs")});
+    EXPECT_EQ(unpack(abs.c_str(), (tmp / "abs").c_str(), nullptr, nullptr, "*", "O"), 0);
+    EXPECT_EQ(ListFiles(tmp / "abs"), std::vector<std::string>{"etc/x.pkt"});
 }

@@ -143,20 +143,14 @@ TEST(UnTar, DamageFailsTheCallAndNothingLeavesTheTarget)
     const std::string good = tmp / "good.tar";
     PythonTar(good, {{"a.pkt", std::string(700, 'a')}, {"b.pkt", std::string(900, 'b')}, {"c.pkt", "c"}});
     const auto bytes = ReadAll(good);
-    struct Case
-    {
-        const char* label;
-        std::vector<std::uint8_t> data;
-        std::vector<std::string> written;  // what is extracted before the damage
-    };
-    std::vector<Case> cases;
+    std::vector<DamagedArchive> cases;
     // Headers at 0, 1536 (after 700 bytes) and 3072 (after 900).
-    cases.push_back({"cut in the data", {bytes.begin(), bytes.begin() + 2000}, {"a.pkt"}});
-    cases.push_back({"cut in a header", {bytes.begin(), bytes.begin() + 1536 + 100}, {"a.pkt"}});
+    cases.push_back({"cut in the data", {bytes.begin(), bytes.begin() + 2000}, 0, {"a.pkt"}});
+    cases.push_back({"cut in a header", {bytes.begin(), bytes.begin() + 1536 + 100}, 0, {"a.pkt"}});
     {
         auto d = bytes;
         d[1536 + 20] ^= 0x01;  // the middle header's checksum fails
-        cases.push_back({"a broken middle header", d, {"a.pkt"}});
+        cases.push_back({"a broken middle header", d, 0, {"a.pkt"}});
     }
     {
         auto d = bytes;
@@ -165,28 +159,14 @@ TEST(UnTar, DamageFailsTheCallAndNothingLeavesTheTarget)
         for (int i = 0; i < 512; ++i)
             sum += (i >= 148 && i < 156) ? 32u : d[1536 + i];
         std::snprintf(reinterpret_cast<char*>(&d[1536 + 148]), 8, "%06o", sum);
-        cases.push_back({"a size past the end", d, {"a.pkt"}});
+        cases.push_back({"a size past the end", d, 0, {"a.pkt"}});
     }
     for (const char* name : {"../x.pkt", "sub/../../x.pkt"}) {
         const std::string p = tmp / "hostile.tar";
         PythonTar(p, {{"ok.pkt", "fine"}, {name, "evil"}});
-        cases.push_back({name, ReadAll(p), {"ok.pkt"}});
+        cases.push_back({name, ReadAll(p), 22, {"ok.pkt"}});
     }
-    int n = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        const std::string box = tmp / ("box" + std::to_string(n++));
-        const std::string target = box + "/in/deeper";
-        fs::create_directories(target);
-        const std::string archive = box + "/arc.tar";
-        WriteAll(archive, c.data);
-        EXPECT_NE(unpack(archive.c_str(), target.c_str(), nullptr, nullptr, "*", "O"), 0);
-        // What lies before the damage is extracted; nothing appears outside the target.
-        std::vector<std::string> want{"arc.tar"};
-        for (const auto& w : c.written)
-            want.push_back("in/deeper/" + w);
-        EXPECT_EQ(ListFiles(box), want);
-    }
+    ExpectDamageFails(unpack, tmp.Str(), cases, ".tar");
 }
 
 TEST(UnTar, AbsoluteAndDriveNamesLandInsideTheTarget)

@@ -20,15 +20,8 @@ namespace {
 // the data, 1 codes it with the LZW coder below, 2 takes the -lh5- data of the level-0 LHA archive "packed".
 // For method 1 "packed" may instead craft a code stream: "same:N" (a clear, then N codes of "a") or "chain:N"
 // (a clear, "a", then N codes that each stand for the one being defined: strings of 2, 3, 4... bytes).
-const char* const kZooWriter = R"(
+const std::string kZooWriter = std::string(kPythonCrc16) + R"(
 import struct, sys
-def crc16(b):
-    c = 0
-    for x in b:
-        c ^= x
-        for _ in range(8):
-            c = (c >> 1) ^ 0xA001 if c & 1 else c >> 1
-    return c
 def lzw(data):
     acc, nacc, out = 0, 0, bytearray()
     def emit(code, n):
@@ -127,14 +120,6 @@ out += struct.pack("<IBBIIHHHIIBBBBIH", 0xFDC4A7DC, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0
 open(sys.argv[1], "wb").write(out)
 )";
 
-void WriteZoo(const std::string& path, const std::vector<std::string>& entries)
-{
-    std::vector<std::string> argv = {"python3", "-c", kZooWriter, path};
-    argv.insert(argv.end(), entries.begin(), entries.end());
-    const auto r = testsupport::RunPeer(argv);
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-}
-
 // lsar checks every entry's data against its CRC.
 void ExpectLsarPasses(const std::string& archive)
 {
@@ -158,10 +143,10 @@ TEST(UnZooPeers, ArchivesThatLsarPassesExtractWhole)
     testsupport::WriteFileText(src + "/runs.txt", std::string(50000, 'a') + std::string(30000, 'b'));
     ASSERT_EQ(testsupport::RunPeer({"jlha", "a0o5", tmp / "lh5.lzh", "text.txt"}, src).exit_code, 0);
     const std::string archive = tmp / "a.zoo";
-    WriteZoo(archive, {"TEXT.TXT|0|" + src + "/text.txt", "EMPTY.TXT|0|" + src + "/empty.txt",
-                       "LZW.TXT|1|" + src + "/text.txt||docs", "RAND.BIN|1|" + src + "/rand.bin",
-                       "RUNS.TXT|1|" + src + "/runs.txt", "NONE.TXT|1|" + src + "/empty.txt",
-                       "LZH.TXT|2|" + src + "/text.txt|" + tmp / "lh5.lzh|docs/deep"});
+    RunWriter(kZooWriter, {archive, "TEXT.TXT|0|" + src + "/text.txt", "EMPTY.TXT|0|" + src + "/empty.txt",
+                           "LZW.TXT|1|" + src + "/text.txt||docs", "RAND.BIN|1|" + src + "/rand.bin",
+                           "RUNS.TXT|1|" + src + "/runs.txt", "NONE.TXT|1|" + src + "/empty.txt",
+                           "LZH.TXT|2|" + src + "/text.txt|" + tmp / "lh5.lzh|docs/deep"});
     ExpectLsarPasses(archive);
     const std::string out = tmp / "out";
     EXPECT_EQ(unpack(archive.c_str(), out.c_str(), nullptr, nullptr, "*", "O"), 0);
@@ -190,18 +175,12 @@ TEST(UnZoo, DamageFailsTheCallAndNothingLeavesTheTarget)
     for (const char* f : {"a.pkt", "b.pkt", "c.pkt"})
         testsupport::WriteFileText(tmp / f, MailLikeText(20000, static_cast<unsigned>(f[0])));
     const std::string good = tmp / "good.zoo";
-    WriteZoo(good, {"A.PKT|1|" + tmp / "a.pkt", "B.PKT|1|" + tmp / "b.pkt", "C.PKT|0|" + tmp / "c.pkt"});
+    RunWriter(kZooWriter, {good, "A.PKT|1|" + tmp / "a.pkt", "B.PKT|1|" + tmp / "b.pkt", "C.PKT|0|" + tmp / "c.pkt"});
     ExpectLsarPasses(good);
     const auto bytes = ReadAll(good);
     const auto b_at =
         std::search(bytes.begin() + 40, bytes.end(), std::begin("B.PKT"), std::end("B.PKT") - 1) - bytes.begin();
-    struct Case
-    {
-        const char* label;
-        std::vector<std::uint8_t> data;
-        std::int32_t want;  // 0: any failure
-    };
-    std::vector<Case> cases;
+    std::vector<DamagedArchive> cases;
     cases.push_back({"cut", {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2)}, 0});
     {
         auto d = bytes;
@@ -220,7 +199,7 @@ TEST(UnZoo, DamageFailsTheCallAndNothingLeavesTheTarget)
     }
     auto crafted = [&](const char* label, std::vector<std::string> entries, std::int32_t want) {
         const std::string p = tmp / "crafted.zoo";
-        WriteZoo(p, entries);
+        RunWriter(kZooWriter, {p}, entries);
         cases.push_back({label, ReadAll(p), want});
     };
     crafted("../x", {"OK.PKT|0|" + tmp / "a.pkt", "X.PKT|0|" + tmp / "b.pkt||../.."}, 22);
@@ -229,7 +208,7 @@ TEST(UnZoo, DamageFailsTheCallAndNothingLeavesTheTarget)
     {
         // LZW data that ends before its end code: the last bytes go, the packed size shrinks with them.
         const std::string p = tmp / "cut.zoo";
-        WriteZoo(p, {"A.PKT|1|" + tmp / "a.pkt"});
+        RunWriter(kZooWriter, {p, "A.PKT|1|" + tmp / "a.pkt"});
         auto d = ReadAll(p);
         const std::size_t packed_at = 34 + 24;
         const std::uint32_t packed = d[packed_at] | (d[packed_at + 1] << 8) | (d[packed_at + 2] << 16);
@@ -245,20 +224,5 @@ TEST(UnZoo, DamageFailsTheCallAndNothingLeavesTheTarget)
             d[34 + 6 + i] = static_cast<std::uint8_t>(next >> (8 * i));
         cases.push_back({"LZW data cut short", d, 15});
     }
-    int n = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        const std::string box = tmp / ("box" + std::to_string(n++));
-        const std::string target = box + "/in/deeper";
-        fs::create_directories(target);
-        const std::string archive = box + "/arc.zoo";
-        WriteAll(archive, c.data);
-        const std::int32_t r = unpack(archive.c_str(), target.c_str(), nullptr, nullptr, "*", "O");
-        if (c.want != 0)
-            EXPECT_EQ(r, c.want);
-        else
-            EXPECT_NE(r, 0);
-        for (const auto& f : ListFiles(box))
-            EXPECT_TRUE(f == "arc.zoo" || f.rfind("in/deeper/", 0) == 0) << f;
-    }
+    ExpectDamageFails(unpack, tmp.Str(), cases, ".zoo");
 }
