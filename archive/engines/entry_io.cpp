@@ -65,9 +65,8 @@ void EntryOutput::Write(const std::uint8_t* data, std::size_t count)
     if (over)
         n = static_cast<std::size_t>(m_size - m_written);
     if (n > 0) {
-        // The writer may change its buffer (line ends of text output): it gets a copy.
-        m_scratch.assign(data, data + n);
-        if (m_ex.m_decrypt_write(m_output, nullptr, 1, n, m_crc_width, false, m_scratch.data()) == 0)
+        // Asked not to decrypt, the writer leaves the bytes as they are.
+        if (m_ex.m_decrypt_write(m_output, nullptr, 1, n, m_crc_width, false, const_cast<std::uint8_t*>(data)) == 0)
             m_ex.RaiseError(m_name, ArcMsg::ErrorWriting);
         m_written += n;
         m_ex.m_bytes_left_in_archive -= static_cast<std::int64_t>(n);
@@ -96,10 +95,10 @@ bool OutputRing::Copy(std::size_t distance, unsigned length)
 
 void ByteSink::Flush()
 {
-    if (m_buf.empty())
+    if (m_count == 0)
         return;
-    m_out.Write(m_buf.data(), m_buf.size());
-    m_buf.clear();
+    m_out.Write(m_buf.data(), m_count);
+    m_count = 0;
 }
 
 }  // namespace archive

@@ -64,32 +64,27 @@ private:
     int m_crc_width;
     const std::string& m_name;
     std::uint64_t m_written = 0;
-    std::vector<std::uint8_t> m_scratch;
 };
 
 // Output gathered a byte at a time and handed to an EntryOutput in blocks.
 class ByteSink
 {
 public:
-    explicit ByteSink(EntryOutput& out, std::size_t block = 32768) : m_out(out), m_block(block)
-    {
-        m_buf.reserve(block);
-    }
-    ~ByteSink() = default;
+    explicit ByteSink(EntryOutput& out, std::size_t block = 32768) : m_out(out), m_buf(block) {}
     void Put(std::uint8_t byte)
     {
-        m_buf.push_back(byte);
-        if (m_buf.size() == m_block)
+        m_buf[m_count++] = byte;
+        if (m_count == m_buf.size())
             Flush();
     }
     void Flush();
     // Bytes put so far, written or not.
-    std::uint64_t Count() const { return m_out.Written() + m_buf.size(); }
+    std::uint64_t Count() const { return m_out.Written() + m_count; }
 
 private:
     EntryOutput& m_out;
-    std::size_t m_block;
     std::vector<std::uint8_t> m_buf;
+    std::size_t m_count = 0;
 };
 
 // The ring of the LZ77 decoders: decoded bytes gather in it and go to the output each time it fills, and at the

@@ -57,6 +57,15 @@ template <class F> double BestMs(const fs::path& out, F&& f)
     return best;
 }
 
+// A path in single quotes for a shell line (the bench's own folders hold no quote).
+std::string Quoted(const fs::path& path)
+{
+    std::string q(1, '\'');
+    q += path.string();
+    q += '\'';
+    return q;
+}
+
 using UnPackFn = std::int32_t (*)(const char*, const char*, const char*, const char*, const char*, const char*);
 
 struct Format
@@ -104,7 +113,7 @@ int main(int argc, char** argv)
     for (const auto& f : formats) {
         const fs::path archive = dir / f.archive;
         std::string make = f.make;
-        make.replace(make.find('@'), 1, "'" + archive.string() + "'");
+        make.replace(make.find('@'), 1, Quoted(archive));
         if (Run({"sh", "-c", make}, src) != 0 || !fs::exists(archive)) {
             std::fprintf(stderr, "%s: the archive could not be made\n", f.label);
             return 1;
@@ -114,7 +123,7 @@ int main(int argc, char** argv)
         const double ours_ms =
             BestMs(ours_out, [&] { ours_rc |= unpack(archive.c_str(), ours_out.c_str(), nullptr, nullptr, "*", "O"); });
         std::string reference = f.reference;
-        reference.replace(reference.find('@'), 1, "'" + archive.string() + "'");
+        reference.replace(reference.find('@'), 1, Quoted(archive));
         const fs::path theirs_out = dir / "theirs";
         int theirs_rc = 0;
         const double theirs_ms = BestMs(theirs_out, [&] { theirs_rc |= Run({"sh", "-c", reference}, theirs_out); });

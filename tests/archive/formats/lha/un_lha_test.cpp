@@ -168,7 +168,10 @@ TEST(UnLhaPeers, Lh7AndLevel3AreNotReadHere)
     for (const char* f : {"test_read_format_lha_lh7.lzh", "test_read_format_lha_header3.lzh"}) {
         SCOPED_TRACE(f);
         const std::string archive = testsupport::SourceDir() + "/tests/archive/data/" + f;
-        EXPECT_NE(unpack(archive.c_str(), (tmp / f).c_str(), nullptr, nullptr, "*", "O"), 0);
+        ASSERT_TRUE(fs::exists(archive));
+        // The entries are listed, and fail as they cannot be read.
+        EXPECT_EQ(unpack(archive.c_str(), (tmp / f).c_str(), nullptr, nullptr, "*", "O"),
+                  std::string(f).find("lh7") != std::string::npos ? 25326 : 12);
     }
 }
 
