@@ -12,6 +12,7 @@
 
 #include "archive/export/guarded.h"
 #include "archive/export/unpack_call.h"
+#include "tests/archive/fuzz/mutate.h"
 #include "tests/archive/support/legacy_zip_writer.h"
 
 namespace fs = std::filesystem;
@@ -101,19 +102,7 @@ int main(int argc, char** argv)
         LLVMFuzzerTestOneInput(seed.data(), seed.size());
         ++runs;
         for (int r = 0; r < rounds; ++r) {
-            std::vector<std::uint8_t> m = seed;
-            const unsigned kind = rng() % 4;
-            if (kind == 0 && !m.empty()) {
-                m.resize(rng() % m.size());  // cut short
-            } else {
-                const int flips = 1 + static_cast<int>(rng() % 8);
-                for (int f = 0; f < flips && !m.empty(); ++f) {
-                    std::uint8_t& b = m[rng() % m.size()];
-                    b = kind == 1   ? static_cast<std::uint8_t>(b ^ (1u << (rng() % 8)))
-                        : kind == 2 ? static_cast<std::uint8_t>(rng())
-                                    : 0xFF;
-                }
-            }
+            const std::vector<std::uint8_t> m = fuzzsupport::Mutate(seed, rng);
             LLVMFuzzerTestOneInput(m.data(), m.size());
             ++runs;
         }
