@@ -66,6 +66,11 @@ const ToolBox& BoxOf(std::string_view key)
 
 }  // namespace
 
+std::span<const ToolBox> ToolBoxes()
+{
+    return kBoxes;
+}
+
 const ToolBox* FindToolBox(std::string_view key)
 {
     for (const ToolBox& box : kBoxes)

@@ -3,6 +3,7 @@
 // its buttons and its default button. The texts take their arguments in the places of "%s", in order.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,8 @@ struct ToolBox
     unsigned style;       // icon, buttons and default button of the window layer's boxes
 };
 
-// The box of the key; null for a key the table does not hold.
+// The whole table, and the box of the key (null for a key the table does not hold).
+std::span<const ToolBox> ToolBoxes();
 const ToolBox* FindToolBox(std::string_view key);
 // The box's text and caption in the ANSI page in use, the arguments (ANSI texts) put in.
 std::string ToolBoxText(std::string_view key, std::initializer_list<std::string_view> args = {});
