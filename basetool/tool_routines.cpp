@@ -6,6 +6,7 @@
 
 #include "basetool/fixed_text.h"
 #include "core/msgbase/mail_header.h"
+#include "core/util/hex_number.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
 #include "platform/win/temp_files.h"
@@ -17,17 +18,6 @@ namespace pw = platform::win;
 
 std::mutex g_temp_lock;
 std::string g_temp_folder;
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 }  // namespace
 
@@ -58,7 +48,7 @@ std::int32_t HexToInt(std::string_view text)
         return 0;
     std::uint32_t value = 0;
     for (const char c : text) {
-        const int d = HexDigit(c);
+        const int d = core::HexDigitValue(c);
         if (d < 0)
             return 0;
         value = value << 4 | static_cast<std::uint32_t>(d);

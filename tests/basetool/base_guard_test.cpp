@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 #include "basetool/wwd.h"
 #include "core/msgbase/area_database.h"
@@ -14,47 +12,13 @@
 #include "core/msgbase/mail_batch.h"
 #include "platform/win/file.h"
 #include "tests/basetool/tool_test_support.h"
-#include "tests/support/peer.h"
 
 namespace {
 
 using basetool::BaseGuard;
 namespace fs = std::filesystem;
 
-class BaseGuardTest : public tooltest::ToolTest
-{
-protected:
-    void SetUp() override
-    {
-        ToolTest::SetUp();
-        if (const char* lang = std::getenv("LANG"))
-            m_lang = lang;
-    }
-    void TearDown() override
-    {
-        if (m_lang)
-            setenv("LANG", m_lang->c_str(), 1);
-        else
-            unsetenv("LANG");
-        ToolTest::TearDown();
-    }
-
-    // A station's data folder whose profile names the fixture's base.
-    std::string StationData()
-    {
-        const std::string data = m_dir / "station";
-        fs::create_directories(data);
-        testsupport::WriteFileText(data + "/vesk.ini", "[Common]\nMsgBasePath=" + Base() + "\n");
-        return data;
-    }
-    // The station's own start-up on that folder, as a second process.
-    std::string StationStart()
-    {
-        setenv("LANG", "C", 1);
-        return testsupport::RunPeer({tooltest::BinDir() + "/vesk_startup_probe", "-d", StationData()}).output;
-    }
-    std::optional<std::string> m_lang;
-};
+using BaseGuardTest = tooltest::ToolTest;
 
 TEST_F(BaseGuardTest, TheProbeSeesAStationThatHoldsTheBase)
 {

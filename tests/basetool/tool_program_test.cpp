@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <optional>
 
 #include "basetool/file_associations.h"
 #include "basetool/stand_ins.h"
@@ -25,20 +23,9 @@ namespace ui = platform::ui;
 class ToolProgramTest : public tooltest::ToolTest
 {
 protected:
-    void SetUp() override
-    {
-        ToolTest::SetUp();
-        if (const char* lang = std::getenv("LANG"))
-            m_lang = lang;
-        setenv("LANG", "C", 1);  // the station's start-up speaks English
-    }
     void TearDown() override
     {
         SetNotBuiltHook({});
-        if (m_lang)
-            setenv("LANG", m_lang->c_str(), 1);
-        else
-            unsetenv("LANG");
         ToolTest::TearDown();
     }
 
@@ -87,14 +74,6 @@ protected:
         return r.exit_code == 0 ? r.output.substr(0, r.output.find('\n')) : "(missing)";
     }
 
-    std::string StationStart()
-    {
-        const std::string data = m_dir / "station";
-        fs::create_directories(data);
-        testsupport::WriteFileText(data + "/vesk.ini", "[Common]\nMsgBasePath=" + Base() + "\n");
-        return testsupport::RunPeer({tooltest::BinDir() + "/vesk_startup_probe", "-d", data}).output;
-    }
-
     // Every file of the base, with its bytes.
     std::map<std::string, std::vector<std::uint8_t>> BaseFiles() const
     {
@@ -110,7 +89,6 @@ protected:
 
     std::vector<std::string> m_calls;
     bool m_held_in_editor = false;
-    std::optional<std::string> m_lang;
 };
 
 TEST_F(ToolProgramTest, AFirstStartWritesTheDefaultsAndRegistersTheFileTypes)

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "basetool/tool_boxes.h"
@@ -13,6 +14,7 @@
 #include "core/msgbase/mail_access.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
+#include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
 extern char** environ;
@@ -52,6 +54,9 @@ bool Matches(const std::string& text, const std::string& pattern)
 void ToolTest::SetUp()
 {
     MsgBaseTest::SetUp();
+    if (const char* lang = std::getenv("LANG"))
+        m_lang = lang;
+    setenv("LANG", "C", 1);
     pw::SetCodePages({pw::CodePage::Cp866, pw::CodePage::Cp1251});
     platform::ui::testing::Reset();
     basetool::SetTempDir(Paths().temp_folder);
@@ -61,8 +66,20 @@ void ToolTest::TearDown()
 {
     platform::ui::testing::Reset();
     basetool::SetTempDir({});
+    if (m_lang)
+        setenv("LANG", m_lang->c_str(), 1);
+    else
+        unsetenv("LANG");
     pw::SetCodePages(pw::DefaultCodePages());
     MsgBaseTest::TearDown();
+}
+
+std::string ToolTest::StationStart()
+{
+    const std::string data = m_dir / "station";
+    std::filesystem::create_directories(data);
+    testsupport::WriteFileText(data + "/vesk.ini", "[Common]\nMsgBasePath=" + Base() + "\n");
+    return testsupport::RunPeer({BinDir() + "/vesk_startup_probe", "-d", data}).output;
 }
 
 basetool::ToolPaths ToolTest::Paths() const

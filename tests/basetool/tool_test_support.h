@@ -3,6 +3,7 @@
 // window layer without a screen, the keys of the boxes shown, and a second process that holds a base as a
 // running station does.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,18 @@ namespace tooltest {
 class ToolTest : public fixture::MsgBaseTest
 {
 protected:
+    // Also LANG=C for the programs the tests start (the station's start-up then speaks English).
     void SetUp() override;
     void TearDown() override;
     // The tool's folders inside the test's folder: home, configuration, data and cache.
     basetool::ToolPaths Paths() const;
     std::string IniFile() const { return Paths().IniFile(); }
+    // The station's own start-up, as a second process, on a data folder whose profile names the fixture's base:
+    // what it showed (its boxes, or "MAIN WINDOW" when it got through).
+    std::string StationStart();
+
+private:
+    std::optional<std::string> m_lang;
 };
 
 // The keys of the tool's boxes shown since the last reset of the window layer's log, in order ("?" for a box
