@@ -371,6 +371,13 @@ std::string ReadFixedStringAt(ArcHandle handle, std::int64_t& position, std::siz
     return s;
 }
 
+std::function<bool(std::int64_t offset, std::uint8_t* buffer, std::size_t count)> ReaderAt(ArcHandle handle)
+{
+    return [handle](std::int64_t offset, std::uint8_t* buffer, std::size_t count) {
+        return ReadAt(handle, offset, buffer, count);
+    };
+}
+
 std::uint32_t FileCrc32(ArcHandle handle)
 {
     std::uint32_t crc = 0xFFFFFFFFu;

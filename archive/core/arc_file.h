@@ -4,6 +4,7 @@
 // system; it takes paths with "\" or "/".
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ bool GetFileDosTime(ArcHandle handle, int which, std::uint32_t& dos_time);
 bool SetFileDosTime(ArcHandle handle, std::uint32_t dos_time);
 // Reads exactly count bytes at offset; false on a short read.
 bool ReadAt(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count);
+// ReadAt on an open file, for the readers that take a function.
+std::function<bool(std::int64_t offset, std::uint8_t* buffer, std::size_t count)> ReaderAt(ArcHandle handle);
 
 bool FileExists(const std::string& name);
 bool IsDirectory(const std::string& path);
