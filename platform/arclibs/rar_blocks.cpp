@@ -15,6 +15,7 @@ constexpr std::uint8_t kRar4Main = 0x73, kRar4File = 0x74, kRar4End = 0x7B;
 constexpr std::uint8_t kRar4FirstType = 0x72, kRar4LastType = 0x7B;
 constexpr std::uint16_t kRar4LongBlock = 0x8000, kRar4HighSizes = 0x100, kRar4UnicodeName = 0x200;
 constexpr std::uint16_t kRar4FromPrevious = 0x01, kRar4ToNext = 0x02, kRar4Password = 0x04, kRar4Folder = 0xE0;
+constexpr std::uint16_t kRar4EndNextVolume = 0x0001;
 constexpr std::uint16_t kRar4MainVolume = 0x0001, kRar4MainNewNumbering = 0x0010, kRar4MainPassword = 0x0080;
 constexpr std::uint8_t kRar4UnixHost = 3;
 
@@ -25,7 +26,7 @@ constexpr std::uint64_t kRar5BlockMain = 1, kRar5BlockFile = 2, kRar5BlockEncryp
 constexpr std::uint64_t kRar5HasExtra = 0x01, kRar5HasData = 0x02, kRar5FromPrevious = 0x08, kRar5ToNext = 0x10;
 constexpr std::uint64_t kRar5FileIsFolder = 0x01, kRar5FileHasTime = 0x02, kRar5FileHasCrc = 0x04;
 constexpr std::uint64_t kRar5FileSizeUnknown = 0x08;
-constexpr std::uint64_t kRar5MainVolume = 0x01;
+constexpr std::uint64_t kRar5MainVolume = 0x01, kRar5EndNextVolume = 0x01;
 constexpr std::uint64_t kRar5ExtraEncryption = 0x01, kRar5ExtraRedirection = 0x05;
 constexpr std::uint64_t kRar5UnixHost = 1;
 
@@ -110,6 +111,7 @@ bool ReadRar4Block(const ReadAtFn& read, std::int64_t at, std::int64_t end, RarB
         return false;
     if (type == kRar4End) {
         block.kind = RarBlockKind::End;
+        block.more_volumes = (flags & kRar4EndNextVolume) != 0;
         block.next = at + size;
         return true;
     }
@@ -198,7 +200,12 @@ bool ReadRar5Block(const ReadAtFn& read, std::int64_t at, std::int64_t end, RarB
     block.data_size = data;
     block.next = block_end + static_cast<std::int64_t>(data);
     switch (type) {
-    case kRar5BlockEnd: block.kind = RarBlockKind::End; return true;
+    case kRar5BlockEnd: {
+        std::uint64_t end_flags = 0;
+        block.kind = RarBlockKind::End;
+        block.more_volumes = r.Vint(end_flags) && (end_flags & kRar5EndNextVolume) != 0;
+        return true;
+    }
     case kRar5BlockEncryption: block.kind = RarBlockKind::Encryption; return true;
     case kRar5BlockMain: {
         std::uint64_t archive_flags = 0;

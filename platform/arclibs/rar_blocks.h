@@ -6,7 +6,7 @@
 // Versions 1.5 to 4: marker "Rar!" 1A 07 00, then the main header (type 0x73; flags 0x0001 volume, 0x0010
 // volumes named name.partN.rar, 0x0080 encrypted headers), then blocks:
 //    0 u16 CRC   2 u8 type (0x74 file, 0x7B end of archive)   3 u16 flags (0x8000: u32 data size at 7)
-//    5 u16 block size (with the header)
+//    5 u16 block size (with the header); end blocks: flag 0x0001 another volume follows
 //   file blocks (32 bytes, then the name): 7 u32 packed size   11 u32 size   15 u8 host (3 Unix)   16 u32 CRC-32
 //    20 u32 DOS time   24 u8 version   25 u8 method   26 u16 name size   28 u32 attributes
 //    32 [flag 0x100: u32 high packed size, u32 high size] name (flag 0x200: the OEM name, a zero byte and its
@@ -17,7 +17,7 @@
 //    u32 CRC | vint header size (of what follows it) | vint type (1 main, 2 file, 3 service, 4 encryption,
 //    5 end) | vint flags (0x01 extra area, 0x02 data, 0x08 continued from the previous volume, 0x10 continued
 //    in the next) | [vint extra size] [vint data size] | the type's fields | the extra area; the data follows.
-//   main fields: vint archive flags (0x01 volume)
+//   main fields: vint archive flags (0x01 volume)   end fields: vint flags (0x01 another volume follows)
 //   file fields: vint file flags (0x01 folder, 0x02 u32 Unix time, 0x04 u32 CRC, 0x08 size unknown)
 //    | vint size | vint attributes | [u32 time] [u32 CRC] | vint compression (method in bits 7-9)
 //    | vint host (0 Windows, 1 Unix) | vint name length | the name, UTF-8 with "/" between folders.
@@ -94,9 +94,10 @@ struct RarBlock
     std::int64_t at = 0;       // where the block begins
     std::int64_t data_at = 0;  // its data
     std::uint64_t data_size = 0;
-    std::int64_t next = 0;  // the next block
-    bool volume = false;    // version 5 main block: one volume of a set
-    RarFileInfo file;       // kind File
+    std::int64_t next = 0;      // the next block
+    bool volume = false;        // version 5 main block: one volume of a set
+    bool more_volumes = false;  // end block: another volume of the set follows
+    RarFileInfo file;           // kind File
 };
 
 // The longest name a version 4 file block may give.

@@ -71,6 +71,7 @@ RarSetStatus RarVolumeSet::Open(const std::string& path)
     m_volumes.clear();
     m_entries.clear();
     m_damaged = false;
+    m_more_volumes = false;
     return Walk(path, true);
 }
 
@@ -107,9 +108,10 @@ RarSetStatus RarVolumeSet::Walk(const std::string& path, bool first)
 
     // Walked into a copy: a volume that does not fit leaves the set as it was.
     std::vector<RarSetEntry> entries = m_entries;
-    const bool waiting = WaitsForVolume();
+    const bool waiting = WaitsForEntry();
     bool continued = false;  // the entry the set waited for went on in this volume
     bool damaged = false;
+    bool more_volumes = false;
     bool first_file = true;
     for (std::int64_t at = info.first_block; at < file.Size();) {
         RarBlock b;
@@ -119,8 +121,10 @@ RarSetStatus RarVolumeSet::Walk(const std::string& path, bool first)
             damaged = true;
             break;
         }
-        if (b.kind == RarBlockKind::End)
+        if (b.kind == RarBlockKind::End) {
+            more_volumes = b.more_volumes;
             break;
+        }
         if (b.kind == RarBlockKind::Encryption)
             return RarSetStatus::EncryptedHeaders;
         if (b.kind == RarBlockKind::File) {
@@ -158,6 +162,7 @@ RarSetStatus RarVolumeSet::Walk(const std::string& path, bool first)
     m_entries = std::move(entries);
     m_volumes.push_back(path);
     m_damaged = m_damaged || damaged;
+    m_more_volumes = more_volumes && !damaged;
     return RarSetStatus::Ok;
 }
 

@@ -41,8 +41,9 @@ public:
     const std::vector<RarSetEntry>& Entries() const { return m_entries; }
     const std::vector<std::string>& Volumes() const { return m_volumes; }
     const RarArchiveInfo& Info() const { return m_info; }
-    // The last entry goes on in a volume not added yet.
-    bool WaitsForVolume() const { return !m_entries.empty() && !m_entries.back().complete; }
+    // The last entry goes on in a volume not added yet, or the last volume says another one follows.
+    bool WaitsForVolume() const { return m_more_volumes || WaitsForEntry(); }
+    bool WaitsForEntry() const { return !m_entries.empty() && !m_entries.back().complete; }
     // Where the set's own naming puts the next volume ("" when it cannot be formed).
     std::string ExpectedNextVolume() const;
     // A volume's walk stopped at a block that does not hold together: the entries behind it are not known.
@@ -55,6 +56,7 @@ private:
     std::vector<std::string> m_volumes;
     std::vector<RarSetEntry> m_entries;
     bool m_damaged = false;
+    bool m_more_volumes = false;  // the last volume's end block says another one follows
 };
 
 }  // namespace platform::arclibs

@@ -127,6 +127,7 @@ public:
 
 private:
     std::int32_t AskNextVolume();
+    std::int32_t OpenReader(std::size_t first_volume);
     std::int32_t PositionReader();
     void CloseReader();
     std::int32_t Deliver(const std::uint8_t* data, std::size_t size, arclibs::OutputFile* out, std::uint32_t& crc);
@@ -134,8 +135,10 @@ private:
 
     arclibs::RarVolumeSet m_set;
     struct archive* m_reader = nullptr;
-    std::size_t m_reader_volumes = 0;  // the volumes the reader was opened over
-    std::size_t m_reader_index = 0;    // entries the reader has given
+    std::size_t m_reader_volumes = 0;       // the volumes known when the reader was opened
+    std::size_t m_reader_first_volume = 0;  // the reader reads from this volume on
+    std::size_t m_reader_base = 0;          // the set's index of the reader's first entry
+    std::size_t m_reader_index = 0;         // entries the reader has given
     struct archive_entry* m_entry = nullptr;
     std::size_t m_next = 0;   // the entry RARReadHeader gives next
     bool m_pending = false;   // its header was given; it waits for RARProcessFile
@@ -175,29 +178,49 @@ std::int32_t RarSession::AskNextVolume()
     return kRarBrokenChain;
 }
 
-// Opens libarchive over the volumes known and moves it to the entry m_next.
+// Opens libarchive over the volumes known from first_volume on; its first entry is the first one that begins
+// there.
+std::int32_t RarSession::OpenReader(std::size_t first_volume)
+{
+    CloseReader();
+    m_reader = archive_read_new();
+    if (!m_reader)
+        return kRarNoMemory;
+    archive_read_support_format_rar(m_reader);
+    archive_read_support_format_rar5(m_reader);
+    std::vector<const char*> names;
+    for (std::size_t v = first_volume; v < m_set.Volumes().size(); ++v)
+        names.push_back(m_set.Volumes()[v].c_str());
+    names.push_back(nullptr);
+    if (archive_read_open_filenames(m_reader, names.data(), kReadBlock) != ARCHIVE_OK) {
+        CloseReader();
+        return kRarOpenError;
+    }
+    m_reader_volumes = m_set.Volumes().size();
+    m_reader_first_volume = first_volume;
+    m_reader_base = 0;
+    while (m_reader_base < m_set.Entries().size() && m_set.Entries()[m_reader_base].volume < first_volume)
+        ++m_reader_base;
+    return kRarOk;
+}
+
+// Moves libarchive to the entry m_next. libarchive goes from one volume to the next only inside an entry that
+// spans them: where a volume ends with a whole entry, it is opened again at the volume the next entry is in.
 std::int32_t RarSession::PositionReader()
 {
     if (m_reader && m_reader_volumes != m_set.Volumes().size())
         CloseReader();
     if (!m_reader) {
-        m_reader = archive_read_new();
-        if (!m_reader)
-            return kRarNoMemory;
-        archive_read_support_format_rar(m_reader);
-        archive_read_support_format_rar5(m_reader);
-        std::vector<const char*> names;
-        for (const auto& v : m_set.Volumes())
-            names.push_back(v.c_str());
-        names.push_back(nullptr);
-        if (archive_read_open_filenames(m_reader, names.data(), kReadBlock) != ARCHIVE_OK) {
-            CloseReader();
-            return kRarOpenError;
-        }
-        m_reader_volumes = m_set.Volumes().size();
+        if (const std::int32_t r = OpenReader(m_reader_first_volume); r != kRarOk)
+            return r;
     }
-    while (m_reader_index <= m_next) {
+    while (m_reader_base + m_reader_index <= m_next) {
         const int r = archive_read_next_header(m_reader, &m_entry);
+        if (r == ARCHIVE_EOF && m_reader_first_volume < m_set.Entries()[m_next].volume) {
+            if (const std::int32_t o = OpenReader(m_set.Entries()[m_next].volume); o != kRarOk)
+                return o;
+            continue;
+        }
         if (r != ARCHIVE_OK && r != ARCHIVE_WARN) {
             CloseReader();
             return kRarBadData;
@@ -212,6 +235,12 @@ std::int32_t RarSession::ReadHeader(VeskRarHeaderRecord& header)
     std::memset(&header, 0, sizeof header);
     if (m_pending)
         m_pending = false;  // not processed: skipped
+    // A set whose last volume says another one follows goes on there.
+    while (m_next >= m_set.Entries().size() && m_set.WaitsForVolume() && !m_set.Damaged()) {
+        const std::int32_t r = AskNextVolume();
+        if (r != kRarOk)
+            return r;
+    }
     if (m_next >= m_set.Entries().size())
         return m_set.Damaged() ? kRarBadData : kRarEndOfArchive;
     // The whole entry must be known, and every volume it goes on in given to libarchive.

@@ -68,6 +68,16 @@ Bytes Rar4Block(std::uint8_t type, std::uint16_t flags, const Bytes& fields)
     return b;
 }
 
+// The name with the layout's own separator.
+std::string StoredName(std::string name, char separator)
+{
+    for (char& c : name) {
+        if (c == '\\' || c == '/')
+            c = separator;
+    }
+    return name;
+}
+
 Bytes Rar4Volume(const std::vector<Part>& parts, std::size_t index, std::size_t count)
 {
     Bytes out = {'R', 'a', 'r', '!', 0x1A, 0x07, 0x00};
@@ -90,7 +100,7 @@ Bytes Rar4Volume(const std::vector<Part>& parts, std::size_t index, std::size_t 
             flags |= 0xE0;
         // A part not the last carries the CRC of its own bytes, the last one that of the whole entry.
         const std::uint32_t crc = p.to_next ? Crc32(data.data(), data.size()) : Crc32(e.data.data(), e.data.size());
-        std::uint32_t attributes = e.attributes;
+        std::uint32_t attributes = e.folder ? 0x10 : e.attributes;
         if (e.unix_host && e.link)
             attributes = 0xA1FF;
         else if (e.unix_host && e.folder)
@@ -103,9 +113,10 @@ Bytes Rar4Volume(const std::vector<Part>& parts, std::size_t index, std::size_t 
         Put32(f, e.dos_time);
         f.push_back(20);    // version 2.0 to extract
         f.push_back(0x30);  // stored
-        Put16(f, static_cast<std::uint32_t>(e.name.size()));
+        const std::string name = StoredName(e.name, '\\');
+        Put16(f, static_cast<std::uint32_t>(name.size()));
         Put32(f, attributes);
-        f.insert(f.end(), e.name.begin(), e.name.end());
+        f.insert(f.end(), name.begin(), name.end());
         Append(out, Rar4Block(0x74, flags, f));
         Append(out, data);
     }
@@ -176,7 +187,7 @@ Bytes Rar5Volume(const std::vector<Part>& parts, std::size_t index, std::size_t 
         PutVint(h, data.size());
         PutVint(h, 0x04 | 0x02 | (e.folder ? 0x01 : 0));  // CRC and time present
         PutVint(h, e.link ? 0 : e.data.size());
-        PutVint(h, e.unix_host ? (e.folder ? 040755 : e.link ? 0120777 : 0100644) : e.attributes);
+        PutVint(h, e.unix_host ? (e.folder ? 040755 : e.link ? 0120777 : 0100644) : e.folder ? 0x10 : e.attributes);
         Put32(h, 1700000000);
         const std::uint32_t crc = e.link      ? Crc32(nullptr, 0)
                                   : p.to_next ? Crc32(data.data(), data.size())
@@ -184,8 +195,9 @@ Bytes Rar5Volume(const std::vector<Part>& parts, std::size_t index, std::size_t 
         Put32(h, crc);
         PutVint(h, 0);  // version 0, stored
         PutVint(h, e.unix_host ? 1 : 0);
-        PutVint(h, e.name.size());
-        h.insert(h.end(), e.name.begin(), e.name.end());
+        const std::string name = StoredName(e.name, '/');
+        PutVint(h, name.size());
+        h.insert(h.end(), name.begin(), name.end());
         Append(h, extra);
         Append(out, Rar5Block(h));
         Append(out, data);

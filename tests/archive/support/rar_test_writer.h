@@ -11,7 +11,7 @@ namespace archivetest {
 
 struct RarTestEntry
 {
-    std::string name;  // "\" or "/" between folders, as the layout stores it
+    std::string name;  // "\" or "/" between folders: each layout stores its own separator
     std::vector<std::uint8_t> data;
     bool folder = false;
     bool link = false;       // a Unix symbolic link: data is its target
