@@ -10,6 +10,7 @@
 #include "platform/win/file.h"
 #include "platform/win/file_status.h"
 #include "platform/win/file_system.h"
+#include "platform/win/library.h"
 #include "platform/win/path_names.h"
 
 namespace archive {
@@ -399,10 +400,19 @@ std::uint32_t FileCrc32(ArcHandle handle)
     return crc;
 }
 
-void* LoadArchiveDll(const std::string& name)
+std::unique_ptr<platform::win::SharedLibrary> LoadArchiveDll(const std::string& name)
 {
-    (void)name;
-    return nullptr;
+    auto library = std::make_unique<pw::SharedLibrary>();
+    const std::string own = pw::ModuleDirectory(reinterpret_cast<const void*>(&LoadArchiveDll));
+    if (!own.empty() && library->Load(own + "/" + name))
+        return library;
+    // A bare name: beside the program, then where the system looks.
+    return library->Load(name) ? std::move(library) : nullptr;
+}
+
+std::string SystemFileName(const std::string& name)
+{
+    return pw::SystemPath(name);
 }
 
 bool GetVolumeInformation(const std::string& root, VolumeInfo& info)

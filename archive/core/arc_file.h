@@ -5,9 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform::win {
+class SharedLibrary;
+}
 
 namespace archive {
 
@@ -93,8 +98,11 @@ std::string ReadFixedStringAt(ArcHandle handle, std::int64_t& position, std::siz
 // CRC-32 of the whole file from 0xFFFFFFFF, not inverted; 0xFFFFFFFF when a read fails.
 std::uint32_t FileCrc32(ArcHandle handle);
 
-// The outside archive libraries are not part of this build: every look-up answers "missing".
-void* LoadArchiveDll(const std::string& name);
+// An outside archive library by file name, looked for in this library's own folder first, then where the
+// system looks; null when it does not load.
+std::unique_ptr<platform::win::SharedLibrary> LoadArchiveDll(const std::string& name);
+// The name the operating system knows a file by, for the outside libraries.
+std::string SystemFileName(const std::string& name);
 
 }  // namespace archive
 

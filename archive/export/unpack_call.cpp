@@ -39,7 +39,10 @@ void ExportState::DoEnd(bool crc_pass)
 TUnBase* ExportState::ExtractorFor(TArcType type)
 {
     switch (type) {
+    case TArcType::atAce: return &m_un_ace;
     case TArcType::atJar: return &m_un_jar;
+    case TArcType::atRar:
+    case TArcType::atRarExe: return &m_un_rar;
     case TArcType::atZip:
     case TArcType::atZipExe:
     case TArcType::atZipMV: return &m_un_zip;
@@ -155,11 +158,8 @@ std::int32_t ExportState::UnPack(const char* archive_name, const char* dest_dir,
 
     TUnBase* extractor = ExtractorFor(type);
     if (extractor == nullptr) {
-        // The outside libraries are not part of this build: their formats report the missing library.
-        if (type == TArcType::atRar || type == TArcType::atRarExe)
-            return ExportCode(ArcMsg::UnrarNotFound);
-        if (type == TArcType::atAce)
-            return ExportCode(ArcMsg::AceNotFound);
+        // The outside libraries are bound by their extractors: until the cabinet one is, its format reports the
+        // missing library.
         if (type == TArcType::atCab)
             return ExportCode(ArcMsg::CabinetNotFound);
         return ExportCode(ArcMsg::InvalidArchiveType);

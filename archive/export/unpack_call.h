@@ -8,6 +8,8 @@
 #include <string>
 
 #include "archive/components/arxel.h"
+#include "archive/formats/ace/un_ace.h"
+#include "archive/formats/rar/un_rar.h"
 #include "archive/formats/zip/un_zip.h"
 
 namespace archive {
@@ -39,7 +41,9 @@ private:
     bool WriteListFile(const std::string& path, const TStringList& names);
 
     TArxel m_viewer;
+    TUnAce m_un_ace;
     TUnJar m_un_jar;
+    TUnRar m_un_rar;
     TUnZip m_un_zip;
     std::int32_t m_last_result = 0;
     std::string m_cur_archive;

@@ -35,6 +35,16 @@ void* SharedLibrary::Symbol(const char* name) const
     return m_handle ? ::dlsym(m_handle, name) : nullptr;
 }
 
+std::string ModuleDirectory(const void* address)
+{
+    Dl_info info{};
+    if (::dladdr(address, &info) == 0 || info.dli_fname == nullptr)
+        return {};
+    const std::string file = info.dli_fname;
+    const auto slash = file.rfind('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
+
 void SharedLibrary::Free()
 {
     if (m_handle)

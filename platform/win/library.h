@@ -28,4 +28,7 @@ private:
     std::string m_error;
 };
 
+// The folder of the loaded program or shared library that holds the address ("" when none does).
+std::string ModuleDirectory(const void* address);
+
 }  // namespace platform::win
