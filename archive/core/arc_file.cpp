@@ -406,8 +406,8 @@ std::unique_ptr<platform::win::SharedLibrary> LoadArchiveDll(const std::string& 
     const std::string own = pw::ModuleDirectory(reinterpret_cast<const void*>(&LoadArchiveDll));
     if (!own.empty() && library->Load(own + "/" + name))
         return library;
-    // A bare name: beside the program, then where the system looks.
-    return library->Load(name) ? std::move(library) : nullptr;
+    // Then where the system looks (the program's folder is not this library's).
+    return library->Load(name, false) ? std::move(library) : nullptr;
 }
 
 std::string SystemFileName(const std::string& name)

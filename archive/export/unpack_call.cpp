@@ -40,6 +40,7 @@ TUnBase* ExportState::ExtractorFor(TArcType type)
 {
     switch (type) {
     case TArcType::atAce: return &m_un_ace;
+    case TArcType::atCab: return &m_un_cab;
     case TArcType::atJar: return &m_un_jar;
     case TArcType::atRar:
     case TArcType::atRarExe: return &m_un_rar;
@@ -157,13 +158,8 @@ std::int32_t ExportState::UnPack(const char* archive_name, const char* dest_dir,
     }
 
     TUnBase* extractor = ExtractorFor(type);
-    if (extractor == nullptr) {
-        // The outside libraries are bound by their extractors: until the cabinet one is, its format reports the
-        // missing library.
-        if (type == TArcType::atCab)
-            return ExportCode(ArcMsg::CabinetNotFound);
+    if (extractor == nullptr)
         return ExportCode(ArcMsg::InvalidArchiveType);
-    }
     if (type == TArcType::atZip || type == TArcType::atZipExe || type == TArcType::atZipMV || type == TArcType::atJar) {
         extractor->SetZipCmntBufSize(m_viewer.ZipCmntBufSize());
         extractor->SetEndRecord(m_viewer.EndRecord());

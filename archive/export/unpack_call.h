@@ -9,6 +9,7 @@
 
 #include "archive/components/arxel.h"
 #include "archive/formats/ace/un_ace.h"
+#include "archive/formats/cab/un_cab.h"
 #include "archive/formats/rar/un_rar.h"
 #include "archive/formats/zip/un_zip.h"
 
@@ -44,6 +45,7 @@ private:
     TUnAce m_un_ace;
     TUnJar m_un_jar;
     TUnRar m_un_rar;
+    TUnCab m_un_cab;
     TUnZip m_un_zip;
     std::int32_t m_last_result = 0;
     std::string m_cur_archive;
