@@ -1,70 +1,8 @@
 #include "platform/arclibs/rar_set.h"
 
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/arclibs/archive_file.h"
 
 namespace platform::arclibs {
-
-namespace {
-
-constexpr std::int64_t kMarkerSearch = 1 << 20;  // how far a self-extracting archive's marker is looked for
-
-class VolumeFile
-{
-public:
-    explicit VolumeFile(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
-    {
-        struct stat st;
-        if (m_fd >= 0 && ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode))
-            m_size = st.st_size;
-        else
-            Close();
-    }
-    ~VolumeFile() { Close(); }
-    VolumeFile(const VolumeFile&) = delete;
-    VolumeFile& operator=(const VolumeFile&) = delete;
-
-    bool IsOpen() const { return m_fd >= 0; }
-    std::int64_t Size() const { return m_size; }
-    ReadAtFn Reader() const
-    {
-        const int fd = m_fd;
-        return [fd](std::int64_t offset, std::uint8_t* buffer, std::size_t count) {
-            std::size_t done = 0;
-            while (done < count) {
-                const ssize_t n = ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
-                if (n <= 0)
-                    return false;
-                done += static_cast<std::size_t>(n);
-            }
-            return true;
-        };
-    }
-    // The offset of the first marker in the first MiB, or -1.
-    std::int64_t FindMarker() const
-    {
-        const std::int64_t n = m_size < kMarkerSearch ? m_size : kMarkerSearch;
-        std::string head(static_cast<std::size_t>(n), '\0');
-        if (n < 7 || !Reader()(0, reinterpret_cast<std::uint8_t*>(head.data()), head.size()))
-            return -1;
-        const auto at = head.find(std::string("Rar!\x1A\x07", 6));
-        return at == std::string::npos ? -1 : static_cast<std::int64_t>(at);
-    }
-
-private:
-    void Close()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-    int m_fd;
-    std::int64_t m_size = 0;
-};
-
-}  // namespace
 
 RarSetStatus RarVolumeSet::Open(const std::string& path)
 {
@@ -87,10 +25,11 @@ std::string RarVolumeSet::ExpectedNextVolume() const
 
 RarSetStatus RarVolumeSet::Walk(const std::string& path, bool first)
 {
-    VolumeFile file(path);
+    const ArchiveFile file(path);
     if (!file.IsOpen())
         return RarSetStatus::CannotOpen;
-    const std::int64_t start = file.FindMarker();
+    // A self-extracting archive has the marker behind its program.
+    const std::int64_t start = file.Find(std::string_view("Rar!\x1A\x07", 6));
     if (start < 0)
         return RarSetStatus::NotRar;
     const ReadAtFn read = file.Reader();

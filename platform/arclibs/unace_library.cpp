@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "platform/arclibs/ace_blocks.h"
+#include "platform/arclibs/archive_file.h"
+#include "platform/arclibs/guarded_call.h"
 #include "platform/arclibs/unace_api.h"
 #include "platform/serial/checksum.h"
 #include "platform/win/process.h"
@@ -26,7 +28,6 @@ namespace {
 namespace arclibs = platform::arclibs;
 namespace fs = std::filesystem;
 
-constexpr std::int64_t kSignatureSearch = 1 << 20;  // how far a self-extracting archive's main block is looked for
 constexpr std::size_t kReadBlock = 64 * 1024;
 
 // A stored name that stays below the folder it is extracted into: relative, no drive, no "." or ".." part,
@@ -58,55 +59,6 @@ std::string Slashes(std::string s)
     return s;
 }
 
-class ArchiveFile
-{
-public:
-    explicit ArchiveFile(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
-    {
-        struct stat st;
-        if (m_fd >= 0 && ::fstat(m_fd, &st) == 0 && S_ISREG(st.st_mode))
-            m_size = st.st_size;
-    }
-    ~ArchiveFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    ArchiveFile(const ArchiveFile&) = delete;
-    ArchiveFile& operator=(const ArchiveFile&) = delete;
-
-    bool IsOpen() const { return m_fd >= 0 && m_size > 0; }
-    std::int64_t Size() const { return m_size; }
-    arclibs::ReadAtFn Reader() const
-    {
-        const int fd = m_fd;
-        return [fd](std::int64_t offset, std::uint8_t* buffer, std::size_t count) {
-            std::size_t done = 0;
-            while (done < count) {
-                const ssize_t n = ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
-                if (n <= 0)
-                    return false;
-                done += static_cast<std::size_t>(n);
-            }
-            return true;
-        };
-    }
-    // Where the main block begins: 7 bytes before the first "**ACE**" in the first MiB; -1 when none.
-    std::int64_t FindMainBlock() const
-    {
-        const std::int64_t n = m_size < kSignatureSearch ? m_size : kSignatureSearch;
-        std::string head(static_cast<std::size_t>(n), '\0');
-        if (!Reader()(0, reinterpret_cast<std::uint8_t*>(head.data()), head.size()))
-            return -1;
-        const auto at = head.find("**ACE**");
-        return at == std::string::npos || at < arclibs::kAceBlockHead ? -1 : static_cast<std::int64_t>(at) - 7;
-    }
-
-private:
-    int m_fd;
-    std::int64_t m_size = 0;
-};
-
 class AceSession
 {
 public:
@@ -137,10 +89,12 @@ private:
 
 std::int32_t AceSession::Open(const std::string& path)
 {
-    const ArchiveFile file(path);
-    if (!file.IsOpen())
+    const arclibs::ArchiveFile file(path);
+    if (!file.IsOpen() || file.Size() == 0)
         return kAceOpenError;
-    const std::int64_t start = file.FindMainBlock();
+    // The main block begins 7 bytes before its "**ACE**" (behind the program of a self-extractor).
+    const std::int64_t signature = file.Find("**ACE**");
+    const std::int64_t start = signature < static_cast<std::int64_t>(arclibs::kAceBlockHead) ? -1 : signature - 7;
     arclibs::AceArchiveInfo info;
     if (start < 0 || !arclibs::ReadAceStart(file.Reader(), start, info))
         return kAceUnsupported;
@@ -312,17 +266,6 @@ void AceSession::RemovePrivateFolder()
     m_private.clear();
 }
 
-template <class Body> std::int32_t Guard(Body&& body) noexcept
-{
-    try {
-        return body();
-    } catch (const std::bad_alloc&) {
-        return kAceNoMemory;
-    } catch (...) {
-        return kAceReadError;
-    }
-}
-
 }  // namespace
 
 extern "C" {
@@ -356,7 +299,8 @@ __attribute__((visibility("default"))) std::int32_t ACEReadHeader(void* handle, 
 {
     if (!handle || !header)
         return kAceBadHeader;
-    return Guard([&] { return static_cast<AceSession*>(handle)->ReadHeader(*header); });
+    return arclibs::GuardedCall(kAceNoMemory, kAceReadError,
+                                [&] { return static_cast<AceSession*>(handle)->ReadHeader(*header); });
 }
 
 __attribute__((visibility("default"))) std::int32_t ACEProcessFile(void* handle, std::int32_t operation,
@@ -364,7 +308,8 @@ __attribute__((visibility("default"))) std::int32_t ACEProcessFile(void* handle,
 {
     if (!handle)
         return kAceBadHeader;
-    return Guard([&] { return static_cast<AceSession*>(handle)->ProcessFile(operation, dest_name); });
+    return arclibs::GuardedCall(kAceNoMemory, kAceReadError,
+                                [&] { return static_cast<AceSession*>(handle)->ProcessFile(operation, dest_name); });
 }
 
 __attribute__((visibility("default"))) void ACESetPassword(void* handle, const char* password)

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "platform/arclibs/guarded_call.h"
 #include "platform/arclibs/output_file.h"
 #include "platform/arclibs/rar_set.h"
 #include "platform/arclibs/unrar_api.h"
@@ -404,17 +405,6 @@ std::int32_t RarSession::ProcessFile(std::int32_t operation, const char* dest_di
     return kRarOk;
 }
 
-template <class Body> std::int32_t Guard(Body&& body) noexcept
-{
-    try {
-        return body();
-    } catch (const std::bad_alloc&) {
-        return kRarNoMemory;
-    } catch (...) {
-        return kRarBadData;
-    }
-}
-
 }  // namespace
 
 extern "C" {
@@ -444,7 +434,8 @@ __attribute__((visibility("default"))) std::int32_t RARReadHeader(void* handle, 
 {
     if (!handle || !header)
         return kRarBadData;
-    return Guard([&] { return static_cast<RarSession*>(handle)->ReadHeader(*header); });
+    return arclibs::GuardedCall(kRarNoMemory, kRarBadData,
+                                [&] { return static_cast<RarSession*>(handle)->ReadHeader(*header); });
 }
 
 __attribute__((visibility("default"))) std::int32_t RARProcessFile(void* handle, std::int32_t operation,
@@ -452,7 +443,9 @@ __attribute__((visibility("default"))) std::int32_t RARProcessFile(void* handle,
 {
     if (!handle)
         return kRarBadData;
-    return Guard([&] { return static_cast<RarSession*>(handle)->ProcessFile(operation, dest_dir, dest_name); });
+    return arclibs::GuardedCall(kRarNoMemory, kRarBadData, [&] {
+        return static_cast<RarSession*>(handle)->ProcessFile(operation, dest_dir, dest_name);
+    });
 }
 
 __attribute__((visibility("default"))) void RARSetChangeVolProc(void* handle, VeskRarVolumeProc proc)

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "archive/components/outside_library.h"
 #include "archive/core/arc_error.h"
 #include "archive/core/path_names.h"
 #include "platform/arclibs/ace_blocks.h"
 #include "platform/arclibs/unace_api.h"
-#include "platform/win/library.h"
 #include "platform/win/process.h"
 
 namespace archive {
@@ -30,34 +30,15 @@ struct AceLibrary
     bool loaded = false;
 };
 
-template <class Fn> bool Resolve(const platform::win::SharedLibrary& module, const char* name, Fn& fn)
-{
-    void* f = module.Symbol(name);
-    if (f)
-        fn = reinterpret_cast<Fn>(f);
-    return f != nullptr;
-}
-
 // Bound once, on the first use by the library-wide extractor; kept to the end of the process.
 const AceLibrary& Library()
 {
-    static const AceLibrary library = [] {
-        AceLibrary l;
-        l.module = LoadArchiveDll(kUnaceLibraryName);
-        if (!l.module)
-            return l;
-        AceLibrary bound;
-        const bool all = Resolve(*l.module, "ACEOpenArchive", bound.open) &&
-                         Resolve(*l.module, "ACECloseArchive", bound.close) &&
-                         Resolve(*l.module, "ACEReadHeader", bound.read_header) &&
-                         Resolve(*l.module, "ACEProcessFile", bound.process) &&
-                         Resolve(*l.module, "ACESetPassword", bound.set_password);
-        if (!all)
-            return l;
-        bound.module = std::move(l.module);
-        bound.loaded = true;
-        return bound;
-    }();
+    static const AceLibrary library =
+        BindOutsideLibrary<AceLibrary>(kUnaceLibraryName, [](AceLibrary& l, const ExportLookup& find) {
+            return find("ACEOpenArchive", l.open) && find("ACECloseArchive", l.close) &&
+                   find("ACEReadHeader", l.read_header) && find("ACEProcessFile", l.process) &&
+                   find("ACESetPassword", l.set_password);
+        });
     return library;
 }
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <memory>
 
+#include "archive/components/outside_library.h"
 #include "archive/core/arc_error.h"
 #include "archive/core/path_names.h"
 #include "archive/core/running_crc.h"
 #include "platform/win/code_page.h"
-#include "platform/win/library.h"
 
 namespace archive {
 
@@ -28,32 +28,14 @@ struct CabinetLibrary
     bool loaded = false;
 };
 
-template <class Fn> bool Resolve(const platform::win::SharedLibrary& module, const char* name, Fn& fn)
-{
-    void* f = module.Symbol(name);
-    if (f)
-        fn = reinterpret_cast<Fn>(f);
-    return f != nullptr;
-}
-
 // Bound once, on the first use by the library-wide extractor; kept to the end of the process.
 const CabinetLibrary& Library()
 {
-    static const CabinetLibrary library = [] {
-        CabinetLibrary l;
-        l.module = LoadArchiveDll(kCabinetLibraryName);
-        if (!l.module)
-            return l;
-        CabinetLibrary bound;
-        const bool all = Resolve(*l.module, "FDICreate", bound.create) &&
-                         Resolve(*l.module, "FDIIsCabinet", bound.is_cabinet) &&
-                         Resolve(*l.module, "FDICopy", bound.copy) && Resolve(*l.module, "FDIDestroy", bound.destroy);
-        if (!all)
-            return l;
-        bound.module = std::move(l.module);
-        bound.loaded = true;
-        return bound;
-    }();
+    static const CabinetLibrary library =
+        BindOutsideLibrary<CabinetLibrary>(kCabinetLibraryName, [](CabinetLibrary& l, const ExportLookup& find) {
+            return find("FDICreate", l.create) && find("FDIIsCabinet", l.is_cabinet) && find("FDICopy", l.copy) &&
+                   find("FDIDestroy", l.destroy);
+        });
     return library;
 }
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "archive/components/outside_library.h"
 #include "archive/core/arc_error.h"
 #include "archive/formats/rar/rar_read.h"
 #include "platform/arclibs/unrar_api.h"
-#include "platform/win/library.h"
 
 namespace archive {
 
@@ -32,36 +32,16 @@ struct RarLibrary
     bool loaded = false;
 };
 
-template <class Fn> bool Resolve(const platform::win::SharedLibrary& module, const char* name, Fn& fn)
-{
-    void* f = module.Symbol(name);
-    if (f)
-        fn = reinterpret_cast<Fn>(f);
-    return f != nullptr;
-}
-
 // Bound once, on the first use by the library-wide extractor; kept to the end of the process.
 const RarLibrary& Library()
 {
-    static const RarLibrary library = [] {
-        RarLibrary l;
-        l.module = LoadArchiveDll(kUnrarLibraryName);
-        if (!l.module)
-            return l;
-        RarLibrary bound;
-        const bool all = Resolve(*l.module, "RAROpenArchive", bound.open) &&
-                         Resolve(*l.module, "RARCloseArchive", bound.close) &&
-                         Resolve(*l.module, "RARReadHeader", bound.read_header) &&
-                         Resolve(*l.module, "RARProcessFile", bound.process) &&
-                         Resolve(*l.module, "RARSetChangeVolProc", bound.set_volume_proc) &&
-                         Resolve(*l.module, "RARSetProcessDataProc", bound.set_data_proc) &&
-                         Resolve(*l.module, "RARSetPassword", bound.set_password);
-        if (!all)
-            return l;
-        bound.module = std::move(l.module);
-        bound.loaded = true;
-        return bound;
-    }();
+    static const RarLibrary library =
+        BindOutsideLibrary<RarLibrary>(kUnrarLibraryName, [](RarLibrary& l, const ExportLookup& find) {
+            return find("RAROpenArchive", l.open) && find("RARCloseArchive", l.close) &&
+                   find("RARReadHeader", l.read_header) && find("RARProcessFile", l.process) &&
+                   find("RARSetChangeVolProc", l.set_volume_proc) && find("RARSetProcessDataProc", l.set_data_proc) &&
+                   find("RARSetPassword", l.set_password);
+        });
     return library;
 }
 

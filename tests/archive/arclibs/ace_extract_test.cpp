@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
 #include "tests/archive/arclibs/outside_fixtures.h"
 #include "tests/archive/support/ace_test_writer.h"
+#include "tests/archive/support/test_bytes.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -19,18 +19,10 @@ namespace fs = std::filesystem;
 using archivetest::AceTestEntry;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Text(const std::string& s)
-{
-    return Bytes(s.begin(), s.end());
-}
-
 std::vector<AceTestEntry> MailEntries()
 {
-    std::mt19937 rng(7);
-    Bytes random(30000);
-    for (auto& c : random)
-        c = static_cast<std::uint8_t>(rng());
-    return {{"0000AA01.PKT", Text(archivetest::MailLikeText(40000, 8))},
+    const Bytes random = archivetest::RandomBytes(30000, 7);
+    return {{"0000AA01.PKT", archivetest::TextBytes(archivetest::MailLikeText(40000, 8))},
             {"FILES", {}, true},
             {"FILES\\RANDOM.BIN", random},
             {"EMPTY.TXT", {}}};
@@ -112,9 +104,9 @@ TEST_F(AceExtract, EntriesThatDoNotComeOutWholeFailTheCall)
     };
     std::vector<AceTestEntry> flipped = MailEntries();
     std::vector<AceTestEntry> later = MailEntries();
-    later.push_back({"NEW.PKT", Text("packed by a later version"), false, false, 2});
+    later.push_back({"NEW.PKT", archivetest::TextBytes("packed by a later version"), false, false, 2});
     std::vector<AceTestEntry> locked = MailEntries();
-    locked.push_back({"LOCKED.PKT", Text("secret"), false, true});
+    locked.push_back({"LOCKED.PKT", archivetest::TextBytes("secret"), false, true});
     const Case cases[] = {
         {"a flipped data byte", flipped, 13, true},  // "File fails CRC check"
         {"a method of version 2.0", later, 14},      // "Invalid or unsupported archive type for this operation"
@@ -139,7 +131,7 @@ TEST_F(AceExtract, EntriesThatDoNotComeOutWholeFailTheCall)
 TEST_F(AceExtract, NamesThatLeaveTheTargetKeepUnaceFromRunning)
 {
     auto entries = MailEntries();
-    entries.push_back({"..\\..\\ESCAPED.PKT", Text("out of the target")});
+    entries.push_back({"..\\..\\ESCAPED.PKT", archivetest::TextBytes("out of the target")});
     const std::string archive = Write("escape.ace", entries);
     const std::string out = m_dir / "a/b/in";
     EXPECT_EQ(m_unpack(archive.c_str(), out.c_str(), nullptr, nullptr, "*", "O"), 14);

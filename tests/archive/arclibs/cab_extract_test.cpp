@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "archive/core/arc_messages.h"
 #include "tests/archive/arclibs/outside_fixtures.h"
 #include "tests/archive/support/cab_test_writer.h"
+#include "tests/archive/support/test_bytes.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -19,11 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using archivetest::CabTestEntry;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes Text(const std::string& s)
-{
-    return Bytes(s.begin(), s.end());
-}
 
 std::string Fixture(const std::string& name)
 {
@@ -142,12 +137,11 @@ TEST_F(CabExtract, FilesTheLibraryCannotReachFailTheRun)
 {
     // A set whose one folder runs on into the second cabinet, where two more files begin inside it: libmspack
     // reads such a folder only from where it began. What it reads comes out; the rest makes the run fail.
-    std::mt19937 rng(9);
-    Bytes big(70000);
-    for (auto& c : big)
-        c = static_cast<std::uint8_t>(rng());
-    const std::vector<CabTestEntry> entries = {
-        {"A.PKT", Text("packet a")}, {"BIG.BIN", big}, {"SUB\\C.TXT", Bytes(5000, 'c')}, {"D.TXT", Bytes(10000, 'd')}};
+    const Bytes big = archivetest::RandomBytes(70000, 9);
+    const std::vector<CabTestEntry> entries = {{"A.PKT", archivetest::TextBytes("packet a")},
+                                               {"BIG.BIN", big},
+                                               {"SUB\\C.TXT", Bytes(5000, 'c')},
+                                               {"D.TXT", Bytes(10000, 'd')}};
     archivetest::CabTestOptions options;
     options.blocks_per_cabinet = 2;
     options.names = {"set1.cab", "set2.cab"};
@@ -180,8 +174,9 @@ TEST_F(CabExtract, FilesTheLibraryCannotReachFailTheRun)
 TEST_F(CabExtract, StoredNamesStayInsideTheTarget)
 {
     ASSERT_TRUE(testsupport::RequirePeer("cabextract"));
-    const std::vector<CabTestEntry> entries = {
-        {"..\\x", Text("climbs out")}, {"/etc/x", Text("absolute")}, {"A.PKT", Text("a packet")}};
+    const std::vector<CabTestEntry> entries = {{"..\\x", archivetest::TextBytes("climbs out")},
+                                               {"/etc/x", archivetest::TextBytes("absolute")},
+                                               {"A.PKT", archivetest::TextBytes("a packet")}};
     const std::string cab = m_dir / "names.cab";
     testsupport::WriteFileBytes(cab, archivetest::WriteTestCab(entries).front());
     const auto t = testsupport::RunPeer({"cabextract", "-t", cab});
@@ -191,7 +186,8 @@ TEST_F(CabExtract, StoredNamesStayInsideTheTarget)
     EXPECT_EQ(m_unpack(cab.c_str(), out.c_str(), nullptr, nullptr, "*", "O"), 22);  // "Invalid file name"
     // The name that climbs out is refused; the absolute one is taken below the target, as for every format.
     EXPECT_EQ(outsidetest::TreeOf(m_dir / "a"),
-              (std::map<std::string, Bytes>{{"b/in/A.PKT", Text("a packet")}, {"b/in/etc/x", Text("absolute")}}));
+              (std::map<std::string, Bytes>{{"b/in/A.PKT", archivetest::TextBytes("a packet")},
+                                            {"b/in/etc/x", archivetest::TextBytes("absolute")}}));
     EXPECT_FALSE(fs::exists(m_dir / "a/b/x"));
 }
 

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "archive/core/arc_messages.h"
 #include "tests/archive/arclibs/outside_fixtures.h"
 #include "tests/archive/support/rar_test_writer.h"
+#include "tests/archive/support/test_bytes.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -18,20 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using archivetest::RarTestEntry;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes Text(const std::string& s)
-{
-    return Bytes(s.begin(), s.end());
-}
-
-Bytes Random(std::size_t n, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Bytes b(n);
-    for (auto& c : b)
-        c = static_cast<std::uint8_t>(rng());
-    return b;
-}
 
 std::string Fixture(const std::string& name)
 {
@@ -55,10 +41,10 @@ const std::vector<RarTestEntry>& MailEntries()
 {
     static const std::vector<RarTestEntry> entries = [] {
         std::vector<RarTestEntry> e = {
-            {"0000AA01.PKT", Text(archivetest::MailLikeText(30000, 3))},
-            {"NODELIST\\NODELIST.123", Text(archivetest::MailLikeText(50000, 4))},
+            {"0000AA01.PKT", archivetest::TextBytes(archivetest::MailLikeText(30000, 3))},
+            {"NODELIST\\NODELIST.123", archivetest::TextBytes(archivetest::MailLikeText(50000, 4))},
             {"NODELIST", {}, true},
-            {"BIN.DAT", Random(20000, 5)},
+            {"BIN.DAT", archivetest::RandomBytes(20000, 5)},
             {"EMPTY.TXT", {}},
         };
         return e;
@@ -82,7 +68,7 @@ TEST_F(RarExtract, ArchivesComeOutAsUnarAndBsdtarGiveThem)
     std::vector<RarTestEntry> unix_entries = MailEntries();
     for (auto& e : unix_entries)
         e.unix_host = true;
-    unix_entries.push_back({"link.txt", Text("0000AA01.PKT"), false, true, false, true});
+    unix_entries.push_back({"link.txt", archivetest::TextBytes("0000AA01.PKT"), false, true, false, true});
     const std::string archives[] = {
         Fixture("test_read_format_rar.rar"),              // version 4: a folder, a link, a file in a folder
         Fixture("test_read_format_rar5_compressed.rar"),  // version 5, compressed
@@ -118,7 +104,7 @@ TEST_F(RarExtract, VolumeSetsAskTheNextVolumeHandlerForEachVolume)
     ASSERT_TRUE(testsupport::RequirePeer("unar"));
     std::vector<RarTestEntry> entries = MailEntries();
     // libarchive reads the last volume of a version 5 set only when it holds more than a few hundred bytes.
-    entries.push_back({"TAIL.TXT", Text(archivetest::MailLikeText(3000, 6))});
+    entries.push_back({"TAIL.TXT", archivetest::TextBytes(archivetest::MailLikeText(3000, 6))});
     for (const bool rar5 : {false, true}) {
         SCOPED_TRACE(rar5 ? "version 5" : "version 4");
         const std::string base = m_dir / (rar5 ? "set5/a" : "set4/a");

@@ -1,4 +1,5 @@
 #include "tests/archive/support/ace_test_writer.h"
+#include "tests/archive/support/test_bytes.h"
 
 #include "tests/archive/support/legacy_zip_writer.h"
 
@@ -7,18 +8,6 @@ namespace archivetest {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-void Put16(Bytes& b, std::uint32_t v)
-{
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(Bytes& b, std::uint32_t v)
-{
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
 
 // The CRC-32 as the format keeps it: run from all bits set, not inverted at the end.
 std::uint32_t AceCrc(const Bytes& b)
@@ -32,11 +21,11 @@ Bytes Block(std::uint8_t type, std::uint16_t flags, const Bytes& fields)
 {
     Bytes rest;
     rest.push_back(type);
-    Put16(rest, flags);
+    PutLe16(rest, flags);
     rest.insert(rest.end(), fields.begin(), fields.end());
     Bytes b;
-    Put16(b, AceCrc(rest) & 0xFFFF);
-    Put16(b, static_cast<std::uint32_t>(rest.size()));
+    PutLe16(b, AceCrc(rest) & 0xFFFF);
+    PutLe16(b, static_cast<std::uint32_t>(rest.size()));
     b.insert(b.end(), rest.begin(), rest.end());
     return b;
 }
@@ -48,21 +37,21 @@ std::vector<std::uint8_t> WriteTestAce(const std::vector<AceTestEntry>& entries)
     // Main block: "**ACE**", version 1.0 to extract and made by, host 0 (DOS), volume 0, time, 8 reserved bytes,
     // an empty creator's text.
     Bytes main = {'*', '*', 'A', 'C', 'E', '*', '*', 10, 10, 0, 0};
-    Put32(main, entries.empty() ? 0 : entries.front().dos_time);
+    PutLe32(main, entries.empty() ? 0 : entries.front().dos_time);
     main.insert(main.end(), 9, 0);
     Bytes out = Block(0, 0, main);
     for (const AceTestEntry& e : entries) {
         Bytes f;
-        Put32(f, static_cast<std::uint32_t>(e.data.size()));  // packed size: the data size
-        Put32(f, static_cast<std::uint32_t>(e.data.size()));
-        Put32(f, e.dos_time);
-        Put32(f, e.folder ? 0x10 : 0x20);
-        Put32(f, AceCrc(e.data));
+        PutLe32(f, static_cast<std::uint32_t>(e.data.size()));  // packed size: the data size
+        PutLe32(f, static_cast<std::uint32_t>(e.data.size()));
+        PutLe32(f, e.dos_time);
+        PutLe32(f, e.folder ? 0x10 : 0x20);
+        PutLe32(f, AceCrc(e.data));
         f.push_back(e.method);
         f.push_back(0);  // quality
-        Put16(f, 0);     // parameter
-        Put16(f, 0);     // reserved
-        Put16(f, static_cast<std::uint32_t>(e.name.size()));
+        PutLe16(f, 0);   // parameter
+        PutLe16(f, 0);   // reserved
+        PutLe16(f, static_cast<std::uint32_t>(e.name.size()));
         f.insert(f.end(), e.name.begin(), e.name.end());
         // unace wants four bytes more behind the name than the layout gives (the size it checks counts the
         // data size twice); readers go by the block's size.

@@ -1,4 +1,5 @@
 #include "tests/archive/support/cab_test_writer.h"
+#include "tests/archive/support/test_bytes.h"
 
 #include <algorithm>
 
@@ -7,18 +8,6 @@ namespace archivetest {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-void Put16(Bytes& b, std::uint32_t v)
-{
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(Bytes& b, std::uint32_t v)
-{
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
 
 void Set32(Bytes& b, std::size_t at, std::uint32_t v)
 {
@@ -113,18 +102,18 @@ std::vector<std::vector<std::uint8_t>> WriteTestCab(const std::vector<CabTestEnt
         if (k + 1 < cabinets)
             flags |= 0x0002;
         Bytes c = {'M', 'S', 'C', 'F'};
-        Put32(c, 0);
-        Put32(c, 0);  // cabinet size, set below
-        Put32(c, 0);
-        Put32(c, 0);  // offset of the first file entry, set below
-        Put32(c, 0);
+        PutLe32(c, 0);
+        PutLe32(c, 0);  // cabinet size, set below
+        PutLe32(c, 0);
+        PutLe32(c, 0);  // offset of the first file entry, set below
+        PutLe32(c, 0);
         c.push_back(3);
         c.push_back(1);
-        Put16(c, 1);
-        Put16(c, static_cast<std::uint32_t>(items.size()));
-        Put16(c, flags);
-        Put16(c, options.set_id);
-        Put16(c, static_cast<std::uint32_t>(k));
+        PutLe16(c, 1);
+        PutLe16(c, static_cast<std::uint32_t>(items.size()));
+        PutLe16(c, flags);
+        PutLe16(c, options.set_id);
+        PutLe16(c, static_cast<std::uint32_t>(k));
         if (k > 0) {
             PutText(c, options.names[k - 1]);
             PutText(c, "");
@@ -134,25 +123,25 @@ std::vector<std::vector<std::uint8_t>> WriteTestCab(const std::vector<CabTestEnt
             PutText(c, "");
         }
         const std::size_t folder_at = c.size();
-        Put32(c, 0);  // offset of the first data block, set below
-        Put16(c, static_cast<std::uint32_t>(records.size()));
-        Put16(c, 0);  // stored
+        PutLe32(c, 0);  // offset of the first data block, set below
+        PutLe16(c, static_cast<std::uint32_t>(records.size()));
+        PutLe16(c, 0);  // stored
         Set32(c, 16, static_cast<std::uint32_t>(c.size()));
         for (const Item& it : items) {
             const CabTestEntry& e = entries[it.entry];
-            Put32(c, static_cast<std::uint32_t>(e.data.size()));
-            Put32(c, static_cast<std::uint32_t>(offsets[it.entry]));
-            Put16(c, it.folder);
-            Put16(c, e.date);
-            Put16(c, e.time);
-            Put16(c, e.attributes);
+            PutLe32(c, static_cast<std::uint32_t>(e.data.size()));
+            PutLe32(c, static_cast<std::uint32_t>(offsets[it.entry]));
+            PutLe16(c, it.folder);
+            PutLe16(c, e.date);
+            PutLe16(c, e.time);
+            PutLe16(c, e.attributes);
             PutText(c, e.name);
         }
         Set32(c, folder_at, static_cast<std::uint32_t>(c.size()));
         for (const Record& r : records) {
-            Put32(c, 0);  // no checksum
-            Put16(c, static_cast<std::uint32_t>(r.bytes));
-            Put16(c, static_cast<std::uint32_t>(r.unpacked));
+            PutLe32(c, 0);  // no checksum
+            PutLe16(c, static_cast<std::uint32_t>(r.bytes));
+            PutLe16(c, static_cast<std::uint32_t>(r.unpacked));
             c.insert(c.end(), folder.begin() + static_cast<std::ptrdiff_t>(r.from),
                      folder.begin() + static_cast<std::ptrdiff_t>(r.from + r.bytes));
         }

@@ -1,4 +1,5 @@
 #include "tests/archive/support/rar_test_writer.h"
+#include "tests/archive/support/test_bytes.h"
 
 #include <algorithm>
 
@@ -13,18 +14,6 @@ using Bytes = std::vector<std::uint8_t>;
 std::uint32_t Crc32(const std::uint8_t* p, std::size_t n)
 {
     return BitwiseCrc32(Bytes(p, p + n));
-}
-
-void Put16(Bytes& b, std::uint32_t v)
-{
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(Bytes& b, std::uint32_t v)
-{
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
 }
 
 void PutVint(Bytes& b, std::uint64_t v)
@@ -59,11 +48,11 @@ Bytes Rar4Block(std::uint8_t type, std::uint16_t flags, const Bytes& fields)
 {
     Bytes rest;
     rest.push_back(type);
-    Put16(rest, flags);
-    Put16(rest, static_cast<std::uint32_t>(7 + fields.size()));
+    PutLe16(rest, flags);
+    PutLe16(rest, static_cast<std::uint32_t>(7 + fields.size()));
     Append(rest, fields);
     Bytes b;
-    Put16(b, Crc32(rest.data(), rest.size()) & 0xFFFF);
+    PutLe16(b, Crc32(rest.data(), rest.size()) & 0xFFFF);
     Append(b, rest);
     return b;
 }
@@ -106,16 +95,16 @@ Bytes Rar4Volume(const std::vector<Part>& parts, std::size_t index, std::size_t 
         else if (e.unix_host && e.folder)
             attributes = 0x41ED;
         Bytes f;
-        Put32(f, static_cast<std::uint32_t>(data.size()));
-        Put32(f, static_cast<std::uint32_t>(e.data.size()));
+        PutLe32(f, static_cast<std::uint32_t>(data.size()));
+        PutLe32(f, static_cast<std::uint32_t>(e.data.size()));
         f.push_back(e.unix_host ? 3 : 2);
-        Put32(f, crc);
-        Put32(f, e.dos_time);
+        PutLe32(f, crc);
+        PutLe32(f, e.dos_time);
         f.push_back(20);    // version 2.0 to extract
         f.push_back(0x30);  // stored
         const std::string name = StoredName(e.name, '\\');
-        Put16(f, static_cast<std::uint32_t>(name.size()));
-        Put32(f, attributes);
+        PutLe16(f, static_cast<std::uint32_t>(name.size()));
+        PutLe32(f, attributes);
         f.insert(f.end(), name.begin(), name.end());
         Append(out, Rar4Block(0x74, flags, f));
         Append(out, data);
@@ -132,7 +121,7 @@ Bytes Rar5Block(const Bytes& header)
     PutVint(sized, header.size());
     Append(sized, header);
     Bytes b;
-    Put32(b, Crc32(sized.data(), sized.size()));
+    PutLe32(b, Crc32(sized.data(), sized.size()));
     Append(b, sized);
     return b;
 }
@@ -188,11 +177,11 @@ Bytes Rar5Volume(const std::vector<Part>& parts, std::size_t index, std::size_t 
         PutVint(h, 0x04 | 0x02 | (e.folder ? 0x01 : 0));  // CRC and time present
         PutVint(h, e.link ? 0 : e.data.size());
         PutVint(h, e.unix_host ? (e.folder ? 040755 : e.link ? 0120777 : 0100644) : e.folder ? 0x10 : e.attributes);
-        Put32(h, 1700000000);
+        PutLe32(h, 1700000000);
         const std::uint32_t crc = e.link      ? Crc32(nullptr, 0)
                                   : p.to_next ? Crc32(data.data(), data.size())
                                               : Crc32(e.data.data(), e.data.size());
-        Put32(h, crc);
+        PutLe32(h, crc);
         PutVint(h, 0);  // version 0, stored
         PutVint(h, e.unix_host ? 1 : 0);
         const std::string name = StoredName(e.name, '/');

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "tests/archive/support/rar_test_writer.h"
+#include "tests/archive/support/test_bytes.h"
 #include "tests/platform/arclibs/arclib_loader.h"
 #include "tests/support/temp_dir.h"
 
@@ -16,20 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using archivetest::RarTestEntry;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes Text(const std::string& s)
-{
-    return Bytes(s.begin(), s.end());
-}
-
-Bytes Random(std::size_t n, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Bytes b(n);
-    for (auto& c : b)
-        c = static_cast<std::uint8_t>(rng());
-    return b;
-}
 
 // What the callbacks saw, for the one session a test runs at a time.
 struct Seen
@@ -102,8 +88,9 @@ protected:
 
 TEST_F(UnrarLibrary, ExtractedFilesEqualWhatTheDataCallbackSawAndTestingWritesNothing)
 {
-    const std::vector<RarTestEntry> entries = {
-        {"A.PKT", Text("AREA:NET\r\nhello\r\n")}, {"sub\\B.BIN", Random(70000, 1)}, {"EMPTY.TXT", {}}};
+    const std::vector<RarTestEntry> entries = {{"A.PKT", archivetest::TextBytes("AREA:NET\r\nhello\r\n")},
+                                               {"sub\\B.BIN", archivetest::RandomBytes(70000, 1)},
+                                               {"EMPTY.TXT", {}}};
     for (const bool rar5 : {false, true}) {
         SCOPED_TRACE(rar5 ? "version 5" : "version 4");
         const std::string archive = Write(entries, {rar5, 0}, rar5 ? "five" : "four");
@@ -140,10 +127,11 @@ TEST_F(UnrarLibrary, ExtractedFilesEqualWhatTheDataCallbackSawAndTestingWritesNo
 
 TEST_F(UnrarLibrary, SetsAskForEachFurtherVolumeAndARefusalBreaksTheChain)
 {
-    const Bytes big = Random(12000, 2);  // goes on in the next three volumes
+    const Bytes big = archivetest::RandomBytes(12000, 2);  // goes on in the next three volumes
     // libarchive reads the last volume of a version 5 set only when it holds more than a few hundred bytes.
-    const std::vector<RarTestEntry> entries = {
-        {"FIRST.TXT", Text("before the split")}, {"BIG.BIN", big}, {"LAST.TXT", Text(std::string(2000, 'z'))}};
+    const std::vector<RarTestEntry> entries = {{"FIRST.TXT", archivetest::TextBytes("before the split")},
+                                               {"BIG.BIN", big},
+                                               {"LAST.TXT", archivetest::TextBytes(std::string(2000, 'z'))}};
     for (const bool rar5 : {false, true}) {
         SCOPED_TRACE(rar5 ? "version 5" : "version 4");
         const std::string first = Write(entries, {rar5, 4000}, rar5 ? "five" : "four");
@@ -198,9 +186,9 @@ TEST_F(UnrarLibrary, SetsAskForEachFurtherVolumeAndARefusalBreaksTheChain)
 
 TEST_F(UnrarLibrary, FailedEntriesLeaveNoFileAndTheNextOneStillComes)
 {
-    std::vector<RarTestEntry> entries = {{"LOCKED.TXT", Text("secret text"), false, false, true},
-                                         {"BAD.TXT", Text("a damaged entry")},
-                                         {"GOOD.TXT", Text("fine")}};
+    std::vector<RarTestEntry> entries = {{"LOCKED.TXT", archivetest::TextBytes("secret text"), false, false, true},
+                                         {"BAD.TXT", archivetest::TextBytes("a damaged entry")},
+                                         {"GOOD.TXT", archivetest::TextBytes("fine")}};
     for (const bool rar5 : {false, true}) {
         SCOPED_TRACE(rar5 ? "version 5" : "version 4");
         const std::string archive = Write(entries, {rar5, 0}, rar5 ? "five" : "four");
@@ -237,7 +225,8 @@ TEST_F(UnrarLibrary, FailedEntriesLeaveNoFileAndTheNextOneStillComes)
 TEST_F(UnrarLibrary, NamesThatDoNotFitTheRecordAreFlaggedNotCut)
 {
     const std::string long_name(300, 'n');
-    const std::string archive = Write({{long_name, Text("x")}, {"SHORT.TXT", Text("y")}}, {true, 0});
+    const std::string archive =
+        Write({{long_name, archivetest::TextBytes("x")}, {"SHORT.TXT", archivetest::TextBytes("y")}}, {true, 0});
     void* h = Open(archive);
     ASSERT_NE(h, nullptr);
     VeskRarHeaderRecord header;
