@@ -239,6 +239,32 @@ TEST_F(UnrarLibrary, NamesThatDoNotFitTheRecordAreFlaggedNotCut)
     (void)close(h);
 }
 
+TEST_F(UnrarLibrary, NamesComeAsTheArchiveStoresThem)
+{
+    // Version 4 stores OEM bytes (here CP866 "Privet" in Cyrillic), version 5 UTF-8.
+    const std::string oem = "\x8F\xE0\xA8\xA2\xA5\xE2\\A.TXT";
+    const std::string utf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82/A.TXT";
+    const struct
+    {
+        bool rar5;
+        std::string stored;
+        std::string want;
+        std::uint32_t encoding;
+    } cases[] = {{false, oem, oem, kRarNameOem},
+                 {true, utf8, "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\\A.TXT", kRarNameUtf8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rar5 ? "version 5" : "version 4");
+        const std::string archive = Write({{c.stored, archivetest::TextBytes("x")}}, {c.rar5, 0}, c.rar5 ? "n5" : "n4");
+        void* h = Open(archive);
+        ASSERT_NE(h, nullptr);
+        VeskRarHeaderRecord header;
+        ASSERT_EQ(read_header(h, &header), kRarOk);
+        EXPECT_EQ(std::string(header.file_name), c.want);
+        EXPECT_EQ(header.name_encoding, c.encoding);
+        (void)close(h);
+    }
+}
+
 TEST_F(UnrarLibrary, ArchivesThatDoNotOpenSaySo)
 {
     testsupport::WriteFileText(m_dir / "text.rar", "no archive at all");
