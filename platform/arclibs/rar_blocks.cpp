@@ -322,7 +322,7 @@ std::string NextRarVolumeName(const std::string& volume, bool new_numbering)
         if (first == last)
             return {};
         if (!IncrementDigits(next, first, last))
-            next.insert(first, "1");
+            next.insert(next.begin() + static_cast<std::ptrdiff_t>(first), '1');
         return next;
     }
     // name.rar, name.r00 .. name.r99, name.s00 ..: a letter and two digits after the dot.
