@@ -299,8 +299,9 @@ bool EntryDecoder::InflateCodes(const HuffTableData& lit, const HuffTableData& d
         while (length > 0) {
             const unsigned n = std::min<std::size_t>(length, kBlock - m_window_count);
             std::uint8_t* const to = OutAt();
+            const std::uint8_t* const from = to - distance;
             for (unsigned i = 0; i < n; ++i)
-                to[i] = to[i - distance];
+                to[i] = from[i];
             m_window_count += n;
             length -= n;
             if (m_window_count == kBlock)
