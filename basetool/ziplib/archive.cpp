@@ -56,8 +56,20 @@ void TQbArchive::ReopenStream()
     const std::uint16_t mode =
         m_mode == fmCreate ? static_cast<std::uint16_t>(fmOpenReadWrite | fmShareDenyWrite) : m_mode;
     m_stream.reset();
-    m_stream = std::make_unique<TFileStream>(ArchiveName, mode);
+    try {
+        m_stream = std::make_unique<TFileStream>(ArchiveName, mode);
+    } catch (...) {
+        m_status = TQbArchiveStatus::asInvalid;
+        throw;
+    }
     m_mode = mode;
+}
+
+TStream& TQbArchive::Stream()
+{
+    if (!m_stream)
+        throw EQbNoArchive();
+    return *m_stream;
 }
 
 void TQbArchive::CheckValid() const

@@ -86,7 +86,8 @@ public:
 
     std::int32_t Count() const { return m_items.Count(); }
     TQbArchiveItem* Item(std::int32_t index) const { return m_items.Get(index); }
-    TStream& Stream() { return *m_stream; }
+    // The archive's stream; EQbNoArchive when it has none left (a set that could not be opened again).
+    TStream& Stream();
     TQbArchiveStatus Status() const { return m_status; }
     void SetStatus(TQbArchiveStatus status) { m_status = status; }
     std::uint16_t Mode() const { return m_mode; }

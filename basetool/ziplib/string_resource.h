@@ -54,7 +54,7 @@ public:
     void Close();
     bool IsOpen() const { return !m_data.empty(); }
 
-    // The text of an id in the ANSI code page; empty when the table lacks the id.
+    // The text of an id in the ANSI code page; empty when the table lacks the id (a missing id is never an error).
     std::string GetText(std::int32_t id) const;
     // The same into a caller's buffer of size bytes, NUL-terminated; a text that does not fit in size - 1 bytes
     // loses UTF-16 units from its end until it does.
@@ -64,7 +64,6 @@ private:
     // The UTF-16 units of an id's text; false when the id is not in the table.
     bool FindText(std::int32_t id, std::u16string& units) const;
 
-    bool m_missing_is_error = false;  // off at creation and never set: a missing id gives an empty text
     std::span<const std::uint8_t> m_data;
 };
 

@@ -155,6 +155,17 @@ void TQbZipArchive::LoadSpannedSet()
     std::vector<std::unique_ptr<TFileStream>> volumes;
     // A file that begins "PK" but holds no end record is a volume of a set: never written over, whatever comes.
     Spanned = true;
+    // The archive's own file is the set's first volume.
+    std::unique_ptr<TFileStream> first(static_cast<TFileStream*>(m_stream.release()));
+    // Whatever ends the load early, the archive keeps a stream on its own file.
+    auto give_back = [&] {
+        if (m_stream)
+            return;
+        if (first)
+            m_stream = std::move(first);
+        else if (!volumes.empty())
+            m_stream = std::move(volumes.front());
+    };
     try {
         (void)OpenImageForRead(-1, last);
         const std::int64_t end_at = FindEndRecord(*last);
@@ -162,7 +173,10 @@ void TQbZipArchive::LoadSpannedSet()
         if (!m_end.IsValid())
             throw EQbZipInvalid();
         CurrentDisk = m_end.DiskNumber;
-        for (std::int32_t n = 0; n < m_end.DiskNumber; ++n) {
+        if (m_end.DiskNumber == 0)
+            throw EQbZipInvalid();
+        volumes.push_back(std::move(first));
+        for (std::int32_t n = 1; n < m_end.DiskNumber; ++n) {
             std::unique_ptr<TFileStream> volume;
             (void)OpenImageForRead(n, volume);
             volumes.push_back(std::move(volume));
@@ -178,9 +192,13 @@ void TQbZipArchive::LoadSpannedSet()
         m_stream->SetPosition(directory);
         ReadDirectory(*m_stream, end, m_end.TotalEntries);
     } catch (const EQbUserAbort&) {
+        give_back();
         // A volume the user would not give ends the load with what was read.
         if (Status() == TQbArchiveStatus::asInvalid)
             throw;
+    } catch (...) {
+        give_back();
+        throw;
     }
 }
 

@@ -285,11 +285,17 @@ void TQbZipArchive::SaveArchive()
     CurrentItem = nullptr;
     if (Spanned) {
         m_volume_set = nullptr;
+        m_stream.reset();
         std::vector<std::unique_ptr<TFileStream>> volumes;
-        for (std::uint16_t n = 0; n <= m_end.DiskNumber; ++n) {
-            std::unique_ptr<TFileStream> volume;
-            (void)OpenImageForRead(n, volume);
-            volumes.push_back(std::move(volume));
+        try {
+            for (std::uint16_t n = 0; n <= m_end.DiskNumber; ++n) {
+                std::unique_ptr<TFileStream> volume;
+                (void)OpenImageForRead(n, volume);
+                volumes.push_back(std::move(volume));
+            }
+        } catch (...) {
+            SetStatus(TQbArchiveStatus::asInvalid);
+            throw;
         }
         auto set = std::make_unique<TQbVolumeSetStream>(std::move(volumes));
         m_volume_set = set.get();
