@@ -106,6 +106,53 @@ std::int32_t TQbArchive::IndexOfItem(const TQbArchiveItem* item) const
     return -1;
 }
 
+TQbArchiveItem* TQbArchive::EntryForOperation(std::int32_t index)
+{
+    CheckValid();
+    TQbArchiveItem* item = m_items.Get(index);
+    SaveIfNeeded(item);
+    return IndexOfItem(item) < 0 ? nullptr : item;
+}
+
+void TQbArchive::MarkIfConfirmed(TQbArchiveItem* item, TQbProcessType type, TQbArchiveAction action,
+                                 const std::function<void()>& change)
+{
+    bool confirm = true;
+    DoConfirmProcessItem(item, type, confirm);
+    if (!confirm)
+        return;
+    if (change)
+        change();
+    item->Action = action;
+    IsDirty = true;
+    if (AutoSave)
+        Save();
+}
+
+void TQbArchive::ReportFailure(TQbArchiveItem* item, TQbProcessType type, const std::exception& error)
+{
+    const ErrorKind kind = DetermineError(error);
+    DoProcessItemFailure(item, type, kind.error_class, kind.code);
+}
+
+bool TQbArchive::ExtractGuarded(TQbArchiveItem* item, const std::function<void()>& extract)
+{
+    bool confirm = true;
+    DoConfirmProcessItem(item, TQbProcessType::ptExtract, confirm);
+    if (!confirm)
+        return true;
+    CurrentItem = item;
+    try {
+        extract();
+    } catch (const EQbUserAbort&) {
+        throw;  // the user stops the whole operation, not one entry
+    } catch (const std::exception& e) {
+        ReportFailure(item, TQbProcessType::ptExtract, e);
+        return false;
+    }
+    return true;
+}
+
 void TQbArchive::DoProcessItemFailure(TQbArchiveItem* item, TQbProcessType type, TQbErrorClass error_class,
                                       std::int32_t code)
 {
@@ -161,7 +208,7 @@ void TQbArchive::DoSave()
         OnSave(this);
 }
 
-std::string TQbArchive::FixName(const std::string& name)
+std::string TQbArchive::DosModeName(const std::string& name) const
 {
     std::string n = QbUnixToDos(name);
     if (DOSMode) {
@@ -169,6 +216,12 @@ std::string TQbArchive::FixName(const std::string& name)
             n = m_base_directory + '\\' + n;
         n = QbGetShortFileSpec(n);
     }
+    return n;
+}
+
+std::string TQbArchive::FixName(const std::string& name)
+{
+    std::string n = DosModeName(name);
     if (StoreOptions.Has(TQbStoreOption::soStripDrive))
         n = QbStripDrive(n);
     if (!n.empty() && n.front() == '\\')
@@ -302,20 +355,11 @@ void TQbArchive::AddFromStream(const std::string& name, TStream& stream)
 
 void TQbArchive::DeleteAt(std::int32_t index)
 {
-    CheckValid();
-    TQbArchiveItem* item = m_items.Get(index);
-    SaveIfNeeded(item);
-    if (IndexOfItem(item) < 0)
+    TQbArchiveItem* item = EntryForOperation(index);
+    if (item == nullptr)
         return;
     Locked locked(*this);
-    bool confirm = true;
-    DoConfirmProcessItem(item, TQbProcessType::ptDelete, confirm);
-    if (!confirm)
-        return;
-    item->Action = TQbArchiveAction::aaDelete;
-    IsDirty = true;
-    if (AutoSave)
-        Save();
+    MarkIfConfirmed(item, TQbProcessType::ptDelete, TQbArchiveAction::aaDelete);
 }
 
 void TQbArchive::DeleteFiles(const std::string& mask)
@@ -337,29 +381,12 @@ void TQbArchive::DeleteFilesEx(const std::string& mask, const std::string& exclu
 
 bool TQbArchive::ExtractAt(std::int32_t index, const std::string& new_name)
 {
-    CheckValid();
-    TQbArchiveItem* item = m_items.Get(index);
-    SaveIfNeeded(item);
-    index = IndexOfItem(item);
-    if (index < 0)
+    TQbArchiveItem* item = EntryForOperation(index);
+    if (item == nullptr)
         return true;
     Locked locked(*this);
-    bool confirm = true;
-    DoConfirmProcessItem(item, TQbProcessType::ptExtract, confirm);
-    if (!confirm)
-        return true;
     const std::string name = new_name.empty() ? item->GetFileName() : new_name;
-    CurrentItem = item;
-    try {
-        ExtractItemAt(index, name);
-    } catch (const EQbUserAbort&) {
-        throw;  // the user stops the whole operation, not one entry
-    } catch (const std::exception& e) {
-        const ErrorKind kind = DetermineError(e);
-        DoProcessItemFailure(item, TQbProcessType::ptExtract, kind.error_class, kind.code);
-        return false;
-    }
-    return true;
+    return ExtractGuarded(item, [&] { ExtractItemAt(IndexOfItem(item), name); });
 }
 
 std::int32_t TQbArchive::ExtractFiles(const std::string& mask)
@@ -389,30 +416,14 @@ std::int32_t TQbArchive::ExtractFilesEx(const std::string& mask, const std::stri
 
 bool TQbArchive::ExtractToStream(const std::string& name, TStream& stream)
 {
-    std::int32_t index = FindFile(name);
+    const std::int32_t index = FindFile(name);
     if (index < 0)
         return true;
-    TQbArchiveItem* item = m_items.Get(index);
-    SaveIfNeeded(item);
-    index = IndexOfItem(item);
-    if (index < 0)
+    TQbArchiveItem* item = EntryForOperation(index);
+    if (item == nullptr)
         return true;
     Locked locked(*this);
-    bool confirm = true;
-    DoConfirmProcessItem(item, TQbProcessType::ptExtract, confirm);
-    if (!confirm)
-        return true;
-    CurrentItem = item;
-    try {
-        ExtractItemToStreamAt(index, stream);
-    } catch (const EQbUserAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        const ErrorKind kind = DetermineError(e);
-        DoProcessItemFailure(item, TQbProcessType::ptExtract, kind.error_class, kind.code);
-        return false;
-    }
-    return true;
+    return ExtractGuarded(item, [&] { ExtractItemToStreamAt(IndexOfItem(item), stream); });
 }
 
 void TQbArchive::ResolveDiskFileName(TQbArchiveItem& item)
@@ -433,10 +444,8 @@ void TQbArchive::ResolveDiskFileName(TQbArchiveItem& item)
 
 void TQbArchive::FreshenAt(std::int32_t index)
 {
-    CheckValid();
-    TQbArchiveItem* item = m_items.Get(index);
-    SaveIfNeeded(item);
-    if (IndexOfItem(item) < 0)
+    TQbArchiveItem* item = EntryForOperation(index);
+    if (item == nullptr)
         return;
     Locked locked(*this);
     ResolveDiskFileName(*item);
@@ -448,19 +457,10 @@ void TQbArchive::FreshenAt(std::int32_t index)
         const DosDateTime stamp = DosDateTimeOf(info.modified);
         changed = stamp.date != item->GetLastModFileDate() || stamp.time != item->GetLastModFileTime();
     } catch (const std::exception& e) {
-        const ErrorKind kind = DetermineError(e);
-        DoProcessItemFailure(item, TQbProcessType::ptFreshen, kind.error_class, kind.code);
+        ReportFailure(item, TQbProcessType::ptFreshen, e);
     }
-    if (!changed)
-        return;
-    bool confirm = true;
-    DoConfirmProcessItem(item, TQbProcessType::ptFreshen, confirm);
-    if (!confirm)
-        return;
-    item->Action = TQbArchiveAction::aaFreshen;
-    IsDirty = true;
-    if (AutoSave)
-        Save();
+    if (changed)
+        MarkIfConfirmed(item, TQbProcessType::ptFreshen, TQbArchiveAction::aaFreshen);
 }
 
 void TQbArchive::FreshenItem(const TQbArchiveItem* item)
@@ -472,21 +472,12 @@ void TQbArchive::FreshenItem(const TQbArchiveItem* item)
 
 void TQbArchive::ReplaceAt(std::int32_t index)
 {
-    CheckValid();
-    TQbArchiveItem* item = m_items.Get(index);
-    SaveIfNeeded(item);
-    if (IndexOfItem(item) < 0)
+    TQbArchiveItem* item = EntryForOperation(index);
+    if (item == nullptr)
         return;
     Locked locked(*this);
     ResolveDiskFileName(*item);
-    bool confirm = true;
-    DoConfirmProcessItem(item, TQbProcessType::ptReplace, confirm);
-    if (!confirm)
-        return;
-    item->Action = TQbArchiveAction::aaReplace;
-    IsDirty = true;
-    if (AutoSave)
-        Save();
+    MarkIfConfirmed(item, TQbProcessType::ptReplace, TQbArchiveAction::aaReplace);
 }
 
 void TQbArchive::ReplaceItem(const TQbArchiveItem* item)
@@ -505,20 +496,13 @@ void TQbArchive::Move(TQbArchiveItem* item, const std::string& new_path)
         return;
     }
     SaveIfNeeded(item);
-    const std::int32_t index = IndexOfItem(item);
-    if (index < 0)
+    if (IndexOfItem(item) < 0)
         return;
     Locked locked(*this);
-    bool confirm = true;
-    DoConfirmProcessItem(item, TQbProcessType::ptMove, confirm);
-    if (!confirm)
-        return;
     const std::string stored = StoredName(new_path);
-    m_items.ChangeName(index, [&](TQbArchiveItem& it) { it.SetFileName(stored); });
-    item->Action = TQbArchiveAction::aaMove;
-    IsDirty = true;
-    if (AutoSave)
-        Save();
+    MarkIfConfirmed(item, TQbProcessType::ptMove, TQbArchiveAction::aaMove, [&] {
+        m_items.ChangeName(IndexOfItem(item), [&](TQbArchiveItem& it) { it.SetFileName(stored); });
+    });
 }
 
 void TQbArchive::Load()

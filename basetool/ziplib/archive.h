@@ -142,6 +142,17 @@ protected:
     virtual std::string StoredName(const std::string& name) { return FixName(name); }
     // The index of the item in the list, -1 when it is no longer there.
     std::int32_t IndexOfItem(const TQbArchiveItem* item) const;
+    // The entry at the index once its pending changes reached the file; null when that save took it away.
+    TQbArchiveItem* EntryForOperation(std::int32_t index);
+    // Asks to process the item; when confirmed, makes the change, marks the item and saves with AutoSave.
+    void MarkIfConfirmed(TQbArchiveItem* item, TQbProcessType type, TQbArchiveAction action,
+                         const std::function<void()>& change = {});
+    void ReportFailure(TQbArchiveItem* item, TQbProcessType type, const std::exception& error);
+    // Asks to extract the item and runs the extraction; its failure goes to OnProcessItemFailure (false), a
+    // user abort stops the operation.
+    bool ExtractGuarded(TQbArchiveItem* item, const std::function<void()>& extract);
+    // With DOSMode: the name below BaseDirectory in its short form; '\' between its parts either way.
+    std::string DosModeName(const std::string& name) const;
     void WriteLog(const std::string& name, int kind);
     // Removes the item at the index from the list and frees it.
     void RemoveAt(std::int32_t index) { m_items.DeleteAt(index); }

@@ -53,6 +53,19 @@ int QbPercentOf(std::int64_t part, std::int64_t total)
     return 100;
 }
 
+bool QbPercentReporter::Report(std::int64_t done, std::int64_t total, const Event& event)
+{
+    const int percent = QbPercentOf(done, total);
+    if (percent == m_last)
+        return false;
+    m_last = percent;
+    if (!event)
+        return false;
+    bool abort = false;
+    event(static_cast<std::uint8_t>(percent), abort);
+    return abort;
+}
+
 std::uint32_t QbMinOf(std::uint32_t a, std::uint32_t b)
 {
     return a < b ? a : b;

@@ -2,6 +2,7 @@
 // Small utilities of the library: CRC-32 steps, progress percentages, minimum and maximum, bit reversal.
 
 #include <cstdint>
+#include <functional>
 
 namespace basetool::ziplib {
 
@@ -16,6 +17,19 @@ int QbPercentOf(std::int64_t part, std::int64_t total);
 
 std::uint32_t QbMinOf(std::uint32_t a, std::uint32_t b);
 std::int32_t QbMaxOf(std::int32_t a, std::int32_t b);
+
+// Progress as a percentage that an event hears only when it moved since the event last heard it.
+class QbPercentReporter
+{
+public:
+    using Event = std::function<void(std::uint8_t percent, bool& abort)>;
+    // True when the event asked to abort.
+    bool Report(std::int64_t done, std::int64_t total, const Event& event);
+    void Reset() { m_last = -1; }
+
+private:
+    int m_last = -1;
+};
 
 // The low bit_count bits (up to 16) of code in reverse order.
 std::uint32_t QbReverseBits(std::uint32_t code, unsigned bit_count);

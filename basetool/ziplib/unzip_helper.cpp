@@ -29,7 +29,7 @@ std::uint32_t TQbUnzipHelper::Execute()
 {
     m_crc = 0xFFFFFFFFu;
     m_sent = 0;
-    m_last_percent = -1;
+    m_progress.Reset();
     m_left = CompressedSize;
     if (m_decoder) {
         m_decoder->CheckHeader();
@@ -90,15 +90,7 @@ void TQbUnzipHelper::WriteOutput(const std::uint8_t* buffer, std::size_t count)
     m_output->WriteBuffer(buffer, count);
     archive::Crc32Update(buffer, count, m_crc);
     m_sent += static_cast<std::int64_t>(count);
-    const int percent = QbPercentOf(m_sent, UncompressedSize);
-    if (percent == m_last_percent)
-        return;
-    m_last_percent = percent;
-    if (!OnProgress)
-        return;
-    bool abort = false;
-    OnProgress(static_cast<std::uint8_t>(percent), abort);
-    if (abort)
+    if (m_progress.Report(m_sent, UncompressedSize, OnProgress))
         throw EQbUserAbort();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "archive/engines/inflate/decode_channel.h"
+#include "basetool/ziplib/qb_utils.h"
 
 namespace basetool::ziplib {
 
@@ -50,7 +51,7 @@ private:
     std::int64_t m_left = 0;  // packed bytes still to read
     std::int64_t m_sent = 0;  // bytes written
     std::uint32_t m_crc = 0xFFFFFFFFu;
-    int m_last_percent = -1;
+    QbPercentReporter m_progress;
 };
 
 }  // namespace basetool::ziplib

@@ -44,20 +44,9 @@ std::string TQbZipArchive::StoredName(const std::string& name)
 
 std::string TQbZipArchive::FixName(const std::string& name)
 {
-    std::string n = QbUnixToDos(name);
-    if (DOSMode) {
-        if (!m_base_directory.empty() && !(n.size() > 1 && n[1] == ':') && (n.empty() || n.front() != '\\'))
-            n = m_base_directory + '\\' + n;
-        n = QbGetShortFileSpec(n);
-    }
+    // The drive always goes, and the option says so from then on.
     StoreOptions += TQbStoreOption::soStripDrive;
-    n = QbStripDrive(n);
-    if (!n.empty() && n.front() == '\\')
-        n.erase(0, 1);
-    if (StoreOptions.Has(TQbStoreOption::soStripPath))
-        n = QbParseFileName(n).file;
-    if (StoreOptions.Has(TQbStoreOption::soRemoveDots))
-        n = QbStripDots(n);
+    std::string n = TQbArchive::FixName(name);
     for (char& c : n) {
         if (c == '\\')
             c = '/';

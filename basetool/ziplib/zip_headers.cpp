@@ -7,8 +7,6 @@
 
 namespace basetool::ziplib {
 
-namespace {
-
 // Fields of a record read from a buffer of its fixed part.
 class FieldReader
 {
@@ -53,6 +51,8 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
+namespace {
+
 void ReadExact(TStream& stream, void* buffer, std::size_t count)
 {
     if (count != 0 && stream.Read(buffer, count) != count)
@@ -80,6 +80,30 @@ void CheckSizes(const TQbZipFileHeader& h)
 
 }  // namespace
 
+void TQbZipFileHeader::ReadShared(FieldReader& r)
+{
+    VersionNeeded = r.U16();
+    Flag = r.U16();
+    Method = r.U16();
+    Time = r.U16();
+    Date = r.U16();
+    Crc32 = r.U32();
+    CompressedSize = r.U32();
+    UncompressedSize = r.U32();
+}
+
+void TQbZipFileHeader::WriteShared(FieldWriter& w) const
+{
+    w.U16(VersionNeeded);
+    w.U16(Flag);
+    w.U16(Method);
+    w.U16(Time);
+    w.U16(Date);
+    w.U32(Crc32);
+    w.U32(CompressedSize);
+    w.U32(UncompressedSize);
+}
+
 int TQbZipFileHeader::ImplodeDictionary() const
 {
     return Method == 6 ? ((Flag & 2) != 0 ? 2 : 1) : 0;
@@ -98,14 +122,7 @@ void TQbZipLocalFileHeader::Read(TStream& stream)
     Signature = r.U32();
     if (!IsValid())
         return;
-    VersionNeeded = r.U16();
-    Flag = r.U16();
-    Method = r.U16();
-    Time = r.U16();
-    Date = r.U16();
-    Crc32 = r.U32();
-    CompressedSize = r.U32();
-    UncompressedSize = r.U32();
+    ReadShared(r);
     const std::uint16_t name_length = r.U16();
     const std::uint16_t extra_length = r.U16();
     FileName = ReadText(stream, name_length);
@@ -116,14 +133,7 @@ void TQbZipLocalFileHeader::Write(TStream& stream) const
 {
     FieldWriter w;
     w.U32(kLocalSignature);
-    w.U16(VersionNeeded);
-    w.U16(Flag);
-    w.U16(Method);
-    w.U16(Time);
-    w.U16(Date);
-    w.U32(Crc32);
-    w.U32(CompressedSize);
-    w.U32(UncompressedSize);
+    WriteShared(w);
     w.U16(LengthOf(FileName));
     w.U16(LengthOf(ExtraField));
     w.Text(FileName.substr(0, 0xFFFF));
@@ -140,14 +150,7 @@ void TQbZipDirectoryFileHeader::Read(TStream& stream)
     if (!IsValid())
         return;
     VersionMadeBy = r.U16();
-    VersionNeeded = r.U16();
-    Flag = r.U16();
-    Method = r.U16();
-    Time = r.U16();
-    Date = r.U16();
-    Crc32 = r.U32();
-    CompressedSize = r.U32();
-    UncompressedSize = r.U32();
+    ReadShared(r);
     const std::uint16_t name_length = r.U16();
     const std::uint16_t extra_length = r.U16();
     const std::uint16_t comment_length = r.U16();
@@ -168,14 +171,7 @@ void TQbZipDirectoryFileHeader::Write(TStream& stream) const
     FieldWriter w;
     w.U32(kCentralSignature);
     w.U16(VersionMadeBy);
-    w.U16(VersionNeeded);
-    w.U16(Flag);
-    w.U16(Method);
-    w.U16(Time);
-    w.U16(Date);
-    w.U32(Crc32);
-    w.U32(CompressedSize);
-    w.U32(UncompressedSize);
+    WriteShared(w);
     w.U16(LengthOf(FileName));
     w.U16(LengthOf(ExtraField));
     w.U16(LengthOf(FileComment));

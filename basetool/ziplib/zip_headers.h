@@ -25,6 +25,8 @@
 namespace basetool::ziplib {
 
 class TStream;
+class FieldReader;
+class FieldWriter;
 
 constexpr std::uint32_t kLocalSignature = 0x04034B50;
 constexpr std::uint32_t kCentralSignature = 0x02014B50;
@@ -59,6 +61,11 @@ public:
     std::uint32_t UncompressedSize = 0;
     std::string FileName;  // the stored bytes; the lengths on disk are those of these texts
     std::string ExtraField;
+
+protected:
+    // The fields both headers hold in the same order, from the version needed to the uncompressed size.
+    void ReadShared(FieldReader& r);
+    void WriteShared(FieldWriter& w) const;
 };
 
 class TQbZipLocalFileHeader : public TQbZipFileHeader

@@ -165,15 +165,7 @@ void TQbZipHelper::Progress(std::int64_t done)
 {
     if (done % 1024 != 0 && done != SourceSize)
         return;
-    const int percent = QbPercentOf(done, SourceSize);
-    if (percent == m_last_percent)
-        return;
-    m_last_percent = percent;
-    if (!OnProgress)
-        return;
-    bool abort = false;
-    OnProgress(static_cast<std::uint8_t>(percent), abort);
-    if (abort)
+    if (m_progress.Report(done, SourceSize, OnProgress))
         m_cancel = true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "archive/engines/deflate/deflate_channel.h"
 #include "basetool/ziplib/qb_types.h"
+#include "basetool/ziplib/qb_utils.h"
 
 namespace basetool::ziplib {
 
@@ -61,7 +62,7 @@ private:
     std::int64_t m_taken = 0;
     std::int64_t m_output_size = 0;
     std::uint16_t m_file_type = archive::kFileTypeUnknown;
-    int m_last_percent = -1;
+    QbPercentReporter m_progress;
     bool m_cancel = false;
 };
 

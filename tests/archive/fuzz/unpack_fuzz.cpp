@@ -5,32 +5,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "archive/export/guarded.h"
 #include "archive/export/unpack_call.h"
 #include "tests/archive/support/legacy_zip_writer.h"
+#include "tests/support/fuzz_driver.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// Each input creates and removes a few files: on a memory file system when there is one.
 const fs::path& Box()
 {
-    static const fs::path box = [] {
-        // Each input creates and removes a few files: on a memory file system when there is one.
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
-                                  ? fs::path("/dev/shm")
-                                  : fs::temp_directory_path();
-        fs::path p = base / ("vesk-unpack-fuzz-" + std::to_string(getpid()));
-        fs::create_directories(p);
-        return p;
-    }();
-    return box;
+    return testsupport::FuzzBox("vesk-unpack-fuzz");
 }
 
 void Check(bool ok, const char* what)
@@ -73,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 int main(int argc, char** argv)
 {
     // Seeds: the corpus folder given, plus archives of the test-only writer (stored, shrunk, reduced).
-    std::vector<std::vector<std::uint8_t>> seeds;
+    std::vector<testsupport::FuzzInput> seeds;
     if (argc > 1) {
         for (const auto& e : fs::directory_iterator(argv[1])) {
             if (e.path().extension() == ".md")
@@ -95,29 +85,7 @@ int main(int argc, char** argv)
         seeds.push_back(archivetest::WriteTestZip({e}));
     }
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 400;
-    std::mt19937 rng(12345);
-    long runs = 0;
-    for (const auto& seed : seeds) {
-        LLVMFuzzerTestOneInput(seed.data(), seed.size());
-        ++runs;
-        for (int r = 0; r < rounds; ++r) {
-            std::vector<std::uint8_t> m = seed;
-            const unsigned kind = rng() % 4;
-            if (kind == 0 && !m.empty()) {
-                m.resize(rng() % m.size());  // cut short
-            } else {
-                const int flips = 1 + static_cast<int>(rng() % 8);
-                for (int f = 0; f < flips && !m.empty(); ++f) {
-                    std::uint8_t& b = m[rng() % m.size()];
-                    b = kind == 1   ? static_cast<std::uint8_t>(b ^ (1u << (rng() % 8)))
-                        : kind == 2 ? static_cast<std::uint8_t>(rng())
-                                    : 0xFF;
-                }
-            }
-            LLVMFuzzerTestOneInput(m.data(), m.size());
-            ++runs;
-        }
-    }
+    const long runs = testsupport::RunFuzzMutations(seeds, rounds, 12345, LLVMFuzzerTestOneInput);
     std::error_code ec;
     fs::remove_all(Box(), ec);
     std::printf("unpack_fuzz: %ld inputs\n", runs);

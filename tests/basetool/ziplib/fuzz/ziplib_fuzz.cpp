@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "basetool/ziplib/zip_kit.h"
 #include "tests/archive/support/legacy_zip_writer.h"
+#include "tests/support/fuzz_driver.h"
 
 namespace fs = std::filesystem;
 using namespace basetool::ziplib;
@@ -22,16 +22,7 @@ namespace {
 
 const fs::path& Box()
 {
-    static const fs::path box = [] {
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
-                                  ? fs::path("/dev/shm")
-                                  : fs::temp_directory_path();
-        fs::path p = base / ("vesk-ziplib-fuzz-" + std::to_string(getpid()));
-        fs::create_directories(p);
-        return p;
-    }();
-    return box;
+    return testsupport::FuzzBox("vesk-ziplib-fuzz");
 }
 
 void Check(bool ok, const char* what)
@@ -62,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(archive, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
+    // The last parts of the entries' names: a file of such a name is an entry's, whatever it is called.
+    std::set<std::string> entry_names;
     {
         TQbZipKit kit;
         kit.SetBaseDirectory(target.string());
@@ -69,8 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kit.SetPassword("pw");
         Try([&] { kit.SetFileName(archive.string()); });
         if (TQbArchive* a = kit.Archive()) {
-            for (std::int32_t i = 0; i < a->Count(); ++i)
+            for (std::int32_t i = 0; i < a->Count(); ++i) {
+                const std::string name = a->Item(i)->GetFileName();
+                entry_names.insert(name.substr(name.find_last_of("/\\") + 1));
                 Try([&] { a->TestItemAt(i); });
+            }
             Try([&] { (void)kit.ExtractFiles("*.*"); });
             if (a->Count() > 0) {
                 TMemoryStream memory;
@@ -83,8 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(e.path().filename() == "in.zip" || e.path().filename() == "out", "a file outside the target");
     for (const auto& e : fs::directory_iterator(Box() / "out"))
         Check(e.path().filename() == "deeper", "a file beside the target");
-    for (const auto& e : fs::recursive_directory_iterator(target))
-        Check(e.path().filename().string().rfind("VMS", 0) != 0, "a temporary file was left");
+    // Temporary files are "VMS", four hex digits and ".tmp".
+    for (const auto& e : fs::recursive_directory_iterator(target)) {
+        const std::string leaf = e.path().filename().string();
+        const bool temporary = leaf.size() == 11 && leaf.rfind("VMS", 0) == 0 && leaf.substr(7) == ".tmp";
+        Check(!temporary || entry_names.count(leaf) != 0, "a temporary file was left");
+    }
     std::error_code ec;
     fs::remove_all(Box() / "out", ec);
     return 0;
@@ -95,20 +95,15 @@ int main(int argc, char** argv)
 {
     // Seeds: the corpus folders given, plus archives of the test-only writer (stored, shrunk, reduced) and of
     // the zip kit itself (deflated, encrypted, with a comment).
-    std::vector<std::vector<std::uint8_t>> seeds;
+    std::vector<testsupport::FuzzInput> seeds;
     int rounds = 100;
     for (int i = 1; i < argc; ++i) {
         if (!fs::is_directory(argv[i])) {
             rounds = std::atoi(argv[i]);
             continue;
         }
-        for (const auto& e : fs::directory_iterator(argv[i])) {
-            const std::string ext = e.path().extension().string();
-            if (ext != ".zip" && ext != ".exe")
-                continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
+        for (auto& seed : testsupport::ReadFuzzSeeds(argv[i], {".zip", ".exe"}))
+            seeds.push_back(std::move(seed));
     }
     const std::string text = "AREA:NET\r\nHello, this is a test packet with some words words words.\r\n";
     const std::vector<std::uint8_t> plain(text.begin(), text.end());
@@ -138,29 +133,7 @@ int main(int argc, char** argv)
         seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         fs::remove(made);
     }
-    std::mt19937 rng(54321);
-    long runs = 0;
-    for (const auto& seed : seeds) {
-        LLVMFuzzerTestOneInput(seed.data(), seed.size());
-        ++runs;
-        for (int r = 0; r < rounds; ++r) {
-            std::vector<std::uint8_t> m = seed;
-            const unsigned kind = rng() % 4;
-            if (kind == 0 && !m.empty()) {
-                m.resize(rng() % m.size());  // cut short
-            } else {
-                const int flips = 1 + static_cast<int>(rng() % 8);
-                for (int f = 0; f < flips && !m.empty(); ++f) {
-                    std::uint8_t& b = m[rng() % m.size()];
-                    b = kind == 1   ? static_cast<std::uint8_t>(b ^ (1u << (rng() % 8)))
-                        : kind == 2 ? static_cast<std::uint8_t>(rng())
-                                    : 0xFF;
-                }
-            }
-            LLVMFuzzerTestOneInput(m.data(), m.size());
-            ++runs;
-        }
-    }
+    const long runs = testsupport::RunFuzzMutations(seeds, rounds, 54321, LLVMFuzzerTestOneInput);
     std::error_code ec;
     fs::remove_all(Box(), ec);
     std::printf("ziplib_fuzz: %ld inputs\n", runs);
