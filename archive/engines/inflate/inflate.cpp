@@ -299,7 +299,7 @@ bool EntryDecoder::InflateCodes(const HuffTableData& lit, const HuffTableData& d
         while (length > 0) {
             const unsigned n = std::min<std::size_t>(length, kBlock - m_window_count);
             std::uint8_t* const to = OutAt();
-            const std::uint8_t* const from = to - distance;
+            const std::uint8_t* const from = to - distance;  // the window holds the history in front of it
             for (unsigned i = 0; i < n; ++i)
                 to[i] = from[i];
             m_window_count += n;

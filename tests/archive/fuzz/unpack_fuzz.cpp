@@ -5,22 +5,31 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "archive/export/guarded.h"
 #include "archive/export/unpack_call.h"
+#include "tests/archive/fuzz/mutate.h"
 #include "tests/archive/support/legacy_zip_writer.h"
-#include "tests/support/fuzz_driver.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Each input creates and removes a few files: on a memory file system when there is one.
 const fs::path& Box()
 {
-    return testsupport::FuzzBox("vesk-unpack-fuzz");
+    static const fs::path box = [] {
+        // Each input creates and removes a few files: on a memory file system when there is one.
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+                                  ? fs::path("/dev/shm")
+                                  : fs::temp_directory_path();
+        return base / ("vesk-unpack-fuzz-" + std::to_string(getpid()));
+    }();
+    return box;
 }
 
 void Check(bool ok, const char* what)
@@ -35,6 +44,8 @@ void Check(bool ok, const char* what)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The folder lives for one input, so no run leaves it behind, however it ends.
+    fs::create_directories(Box());
     const fs::path archive = Box() / "in.zip";
     const fs::path target = Box() / "out" / "deeper";
     {
@@ -55,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& e : fs::directory_iterator(Box() / "out"))
         Check(e.path().filename() == "deeper", "a file beside the target");
     std::error_code ec;
-    fs::remove_all(Box() / "out", ec);
+    fs::remove_all(Box(), ec);
     return 0;
 }
 
@@ -63,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 int main(int argc, char** argv)
 {
     // Seeds: the corpus folder given, plus archives of the test-only writer (stored, shrunk, reduced).
-    std::vector<testsupport::FuzzInput> seeds;
+    std::vector<std::vector<std::uint8_t>> seeds;
     if (argc > 1) {
         for (const auto& e : fs::directory_iterator(argv[1])) {
             if (e.path().extension() == ".md")
@@ -85,9 +96,17 @@ int main(int argc, char** argv)
         seeds.push_back(archivetest::WriteTestZip({e}));
     }
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 400;
-    const long runs = testsupport::RunFuzzMutations(seeds, rounds, 12345, LLVMFuzzerTestOneInput);
-    std::error_code ec;
-    fs::remove_all(Box(), ec);
+    std::mt19937 rng(12345);
+    long runs = 0;
+    for (const auto& seed : seeds) {
+        LLVMFuzzerTestOneInput(seed.data(), seed.size());
+        ++runs;
+        for (int r = 0; r < rounds; ++r) {
+            const std::vector<std::uint8_t> m = fuzzsupport::Mutate(seed, rng);
+            LLVMFuzzerTestOneInput(m.data(), m.size());
+            ++runs;
+        }
+    }
     std::printf("unpack_fuzz: %ld inputs\n", runs);
     return 0;
 }
