@@ -455,14 +455,17 @@ TEST_F(MainWindowTest, TheTwoStateButtonsSwitchTheirSettings)
     });
 }
 
-TEST_F(MainWindowTest, AreaSelectionAndSettingsMigrationSayTheyAreNotBuilt)
+TEST_F(MainWindowTest, AreaSelectionSaysItIsNotBuiltAndAnUpdateIniIsMigratedAtStart)
 {
     m_services.select_area = nullptr;
-    testsupport::WriteFileText(m_dir / "update.ini", "[Update]\n");
+    testsupport::WriteFileText(m_dir / "update.ini", "; nothing to carry\n");
     Run([&](CMainReaderDlg& w) {
+        EXPECT_FALSE(std::filesystem::exists(m_dir / "update.ini"));
+        EXPECT_TRUE(std::filesystem::exists(m_dir / "update.bak"));
         Key(w, ui::key::Tab, 0);
         Key(w, 'A', ui::mod::Alt);
-        w.SendCommand(ctl::kAreaSelection);
+        // A click on the area caption opens the drop-down selection.
+        w.MouseDown({ui::MouseButton::Left, true, {}, {}, ctl::kAreaCaption});
         EXPECT_EQ(core::CurrentArea().area_index, 0);  // the area shown stays
         w.SendCommand(ctl::kExit);
     });
@@ -474,7 +477,7 @@ TEST_F(MainWindowTest, AreaSelectionAndSettingsMigrationSayTheyAreNotBuilt)
         return n;
     };
     EXPECT_EQ(count("Area selection: not available in this build"), 1u);
-    EXPECT_EQ(count("Settings migration from update.ini: not available in this build"), 1u);
+    EXPECT_EQ(core::ProfileGetString(core::ProfileSection::Common, "Language", ""), "Russian");
 }
 
 TEST_F(MainWindowTest, ListsLoadInTheirOrderAndTheWindowPlacesAreSavedInTheirs)
@@ -728,12 +731,12 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
             {"Purg", click(ctl::kPurgerJob), "Purge status window" + suffix},
             {"Purg right", right(ctl::kPurgerJob), "Purger thread" + suffix},
             {"Re", click(ctl::kAnswer), "Message editor" + suffix},
+            {"Ins", key(ui::key::Insert, 0), "Message editor" + suffix},
             {"CC", click(ctl::kAnswerOriginal), "Message editor" + suffix},
-            {"Area", click(ctl::kAreaSelection), areas},
+            {"Quote elsewhere", click(ctl::kAreaSelection), "Message editor" + suffix},
             {"Tab", key(ui::key::Tab, 0), areas},
             {"Alt+A", key('A', ui::mod::Alt), areas},
             {"Find", click(ctl::kSearch), "Simple search" + suffix},
-            {"FREQ", click(ctl::kFileRequest), "File request from the mail" + suffix},
             {"1", click(ctl::kUser1), scripts},  // whether a script is set or not
             {"5", click(ctl::kUser5), scripts},
             {"F2", key(ui::key::F2, 0), scripts},
@@ -757,7 +760,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
     });
     // The window's own stand-ins are logged once a run, however often they are asked.
     const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
-    for (const std::string what : {"Message editor", "Simple search", "File request from the mail"}) {
+    for (const std::string what : {"Message editor", "Simple search"}) {
         SCOPED_TRACE(what);
         const std::string line = what + suffix;
         EXPECT_NE(log.find(line), std::string::npos);
@@ -765,7 +768,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
     }
 }
 
-TEST_F(MainWindowTest, HelpOpensThePageOfTheMainScreenOrSaysThatNoneIsInstalled)
+TEST_F(MainWindowTest, HelpOpensTheContentsPageOrSaysThatNoneIsInstalled)
 {
     std::vector<int> opened;
     core::SetHelpTopicHook([&](int topic) { opened.push_back(topic); });
@@ -789,9 +792,9 @@ TEST_F(MainWindowTest, HelpOpensThePageOfTheMainScreenOrSaysThatNoneIsInstalled)
         }
         EXPECT_TRUE(opened.empty());
         std::filesystem::create_directories(m_dir / "help");
-        testsupport::WriteFileText(m_dir / "help/7.html", "<html></html>");
-        Key(w, ui::key::F1);
-        EXPECT_EQ(opened, std::vector<int>{CMainReaderDlg::kHelpTopic});
+        testsupport::WriteFileText(m_dir / "help/0.html", "<html></html>");
+        Key(w, ui::key::F1);  // the help's contents
+        EXPECT_EQ(opened, std::vector<int>{CMainReaderDlg::kHelpFinderTopic});
         EXPECT_EQ(w.Text(ctl::kStatusText), "");
         w.SendCommand(ctl::kExit);
     });
