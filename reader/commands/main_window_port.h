@@ -52,6 +52,9 @@ public:
     virtual void ReshowMail() = 0;
     // The text list drawn again (its lines or their look changed).
     virtual void RedrawText() = 0;
+    // The text shown ROT13-decoded, or as it is.
+    virtual void SetRot13(bool on) = 0;
+    virtual bool Rot13Shown() const = 0;
 
     // ---- the reader
     // The area filled again, keeping the selected mail.

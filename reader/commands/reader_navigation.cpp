@@ -149,6 +149,13 @@ void ToggleOemView(MainWindowPort& window)
     window.ReshowMail();
 }
 
+void ToggleRot13Display(MainWindowPort& window)
+{
+    window.SetRot13(!window.Rot13Shown());
+    window.FocusMainWindow();
+    window.ReshowMail();
+}
+
 // ---- time between writing and receiving -------------------------------------------------------------------------
 
 std::optional<TimeDelta> TimeBetween(std::string_view written, std::string_view received)

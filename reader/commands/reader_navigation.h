@@ -40,6 +40,8 @@ void ToggleStructuredDisplay(MainWindowPort& window);
 void OnFilterButton(MainWindowPort& window, bool pressed);
 // Switch OEM/ANSI (Alt+Q, 129).
 void ToggleOemView(MainWindowPort& window);
+// Toggle ROT13 display (32884).
+void ToggleRot13Display(MainWindowPort& window);
 
 // Time between writing and receiving (115): days, hours and minutes, or nullopt when a date is not valid or the
 // mail was received before it was written.

@@ -154,6 +154,8 @@ public:
     void SelectAllTextLines() override;
     void ReshowMail() override;
     void RedrawText() override;
+    void SetRot13(bool on) override { m_reader.Mail().SetRot13(on); }
+    bool Rot13Shown() const override { return m_reader.Mail().Rot13Shown(); }
     bool OpenAreaSelection(int mode) override;
     int ChooseReplyArea() override;
     void FocusMainWindow() override { m_reader.FocusMainWindow(); }

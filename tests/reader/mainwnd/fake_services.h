@@ -78,6 +78,8 @@ public:
     }
     bool AnsweredCallInProgress() override { return answering; }
     void SetCapiCallAcception(int on) override { m_log.Add("listener.SetCapiCallAcception " + std::to_string(on)); }
+    void AcceptCall(int modem) override { m_log.Add("listener.AcceptCall " + std::to_string(modem)); }
+    void RequestLocalLogin() override { m_log.Add("listener.RequestLocalLogin"); }
 
 private:
     Log& m_log;
@@ -118,6 +120,7 @@ public:
     }
     bool EventRunning() override { return running; }
     core::CConfigList& EventList() override { return m_list; }
+    void AbortCurrentEvent() override { m_log.Add("events.AbortCurrentEvent"); }
 
 private:
     Log& m_log;
