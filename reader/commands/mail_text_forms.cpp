@@ -18,9 +18,11 @@ void KludgeMarksToAt(std::string& text)
 std::string JoinLines(const std::vector<std::string>& lines, const std::vector<int>* rows)
 {
     std::string out;
+    bool first = true;
     const auto add = [&](const std::string& line) {
-        if (!out.empty())
+        if (!first)
             out += "\r\n";
+        first = false;
         out += line;
     };
     if (rows) {

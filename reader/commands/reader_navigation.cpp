@@ -13,6 +13,7 @@
 #include "core/msgbase/mail_access.h"
 #include "core/settings/profile_settings.h"
 #include "core/settings/settings_loaders.h"
+#include "core/text/text_splitters.h"
 #include "core/text/text_trim.h"
 #include "mailer/setup/mailer_dialogs.h"
 #include "platform/ui/clipboard.h"
@@ -158,8 +159,24 @@ void ToggleRot13Display(MainWindowPort& window)
 
 // ---- time between writing and receiving -------------------------------------------------------------------------
 
+namespace {
+
+// A date field holds a day, a month and a year (after a weekday in the SEAdog form); an empty field, as a mail
+// without a receive time shows, is no date.
+bool HoldsDate(std::string_view text)
+{
+    std::vector<std::string_view> words = core::WhiteSpaceWords(text);
+    if (!words.empty() && !words[0].empty() && !(words[0][0] >= '0' && words[0][0] <= '9'))
+        words.erase(words.begin());
+    return words.size() >= 3 && words[0][0] >= '0' && words[0][0] <= '9';
+}
+
+}  // namespace
+
 std::optional<TimeDelta> TimeBetween(std::string_view written, std::string_view received)
 {
+    if (!HoldsDate(written) || !HoldsDate(received))
+        return std::nullopt;
     const std::int64_t from = core::ParseFtnDate(written, true);
     const std::int64_t to = core::ParseFtnDate(received, true);
     if (from <= 0 || to <= 0 || to < from)
