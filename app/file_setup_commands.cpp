@@ -1,4 +1,5 @@
 // The commands of the menus File and Setup.
+#include <memory>
 #include <string>
 
 #include "app/application_menus.h"
@@ -130,13 +131,12 @@ void AddSetupCommands(ApplicationTable& t)
     AddDialogCommand(t, {32793, mailer::MailerDialogs, mailer::kModemSetup, 0});
     c.AddApplication(
         32872,
-        [&w] {
-            // Asked until it is answered Yes once in the run.
-            static bool confirmed = false;
-            if (!confirmed) {
+        // Asked until it is answered Yes once in the run (the table lives as long as the window).
+        [&w, confirmed = std::make_shared<bool>(false)] {
+            if (!*confirmed) {
                 if (core::ShowMessage("DN_TDIONIHTM") != kYes)
                     return;
-                confirmed = true;
+                *confirmed = true;
             }
             (void)mailer::MailerDialogs().Run(mailer::kModemSetup, {1, {}});
             w.FocusMainWindow();

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <random>
 
+#include "core/catalog/message_catalog.h"
 #include "core/config/config_list.h"
 #include "core/dialogs/dialog_registry.h"
-#include "core/catalog/message_catalog.h"
 #include "core/lang/fido_date.h"
 #include "core/lang/ui_language.h"
 #include "core/mail/url_list.h"
@@ -282,7 +282,7 @@ TEST_F(ReaderCommandsTest, WritingChoosesTheAreaAndRefusesWhatTheMailDoesNotAllo
     using Mode = reader::EditorRequest::Mode;
     Run([&](CMainReaderDlg& w) {
         SelectRow(w, 0);
-        w.KeyDown({ui::key::Insert, 0, ctl::kSubjectList, true});  // a new mail in this area
+        w.KeyDown({ui::key::Insert, 0, ctl::kSubjectList, true});              // a new mail in this area
         w.KeyDown({ui::key::Return, ui::mod::Ctrl, ctl::kSubjectList, true});  // a foreign mail is answered
         SelectRow(w, 1);
         ui::testing::QueueBoxAnswer(kNo);
@@ -360,8 +360,7 @@ TEST_F(ReaderCommandsTest, AFileRequestAndTheBrowserTakeWhatTheMailNames)
     });
     ASSERT_EQ(selections.size(), 2u);
     // "2:5020/7." is made of address characters only, so the rule takes it as an address.
-    EXPECT_EQ(selections[0].texts,
-              (std::vector<std::string>{"2:5020/100", "2:5020/7.", "", "NODELIST.ZIP", "FILES"}));
+    EXPECT_EQ(selections[0].texts, (std::vector<std::string>{"2:5020/100", "2:5020/7.", "", "NODELIST.ZIP", "FILES"}));
     EXPECT_EQ(requests, 1);
     ASSERT_EQ(browsed.size(), 2u);
     EXPECT_EQ(browsed[0], (std::vector<std::string>{"http://Fido.Org/Index.HTML", "www.x.org"}));
@@ -401,8 +400,8 @@ TEST_F(ReaderCommandsTest, ThePartsOfAPostingDecodeInPartOrderWhereverTheyStand)
     for (const int part : {3, 1, 2}) {
         mails.push_back(EchoMail("posting.bin (" + std::to_string(part) + "/3)", 0));
         std::string text = "Here is part " + std::to_string(part) + "\r";
-        for (const std::string& line : SplitLines(testsupport::ReadFileText(m_dir / ("parts/posting.00" +
-                                                                                     std::to_string(part)))))
+        for (const std::string& line :
+             SplitLines(testsupport::ReadFileText(m_dir / ("parts/posting.00" + std::to_string(part)))))
             text += line + "\r";
         texts.push_back(text);
     }

@@ -123,7 +123,7 @@ TEST_F(SettingsMigration, CarriesEveryKindOfSourceAndKeepsWhatTheProfileHolds)
     EXPECT_EQ(Get("Colors", "SizePos"), "<missing>");  // past the 20 values
     EXPECT_EQ(Get("Bosses", "Boss0"), "2:5020/1;password;Fido Hub;0;0");
     EXPECT_EQ(Get("Packers", "Packer0"), "ZIP,zip -j %f %p,unzip %f,504B");
-    EXPECT_EQ(Get("Packers", "Packer1"), "<missing>");  // past the list's end
+    EXPECT_EQ(Get("Packers", "Packer1"), "<missing>");              // past the list's end
     EXPECT_EQ(Get("Timeouts", "TryCounter"), "TryCounter;5;more");  // the item names its key
     EXPECT_EQ(Get("Common", "FromMissing"), "<missing>");
     EXPECT_EQ(Get("Common", "FromDrive"), "<missing>");
