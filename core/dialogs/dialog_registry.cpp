@@ -18,16 +18,21 @@ DialogRegistry::DialogRegistry(int log, std::vector<Planned> planned) : m_log(lo
     }
 }
 
-void DialogRegistry::Register(std::string_view key, Runner runner)
+DialogRegistry::Slot& DialogRegistry::SlotOf(std::string_view key)
 {
-    std::lock_guard guard(m_lock);
     auto it = m_slots.find(key);
     if (it == m_slots.end()) {
         Slot slot;
         slot.what = std::string(key);
         it = m_slots.emplace(std::string(key), std::move(slot)).first;
     }
-    it->second.runner = std::move(runner);
+    return it->second;
+}
+
+void DialogRegistry::Register(std::string_view key, Runner runner)
+{
+    std::lock_guard guard(m_lock);
+    SlotOf(key).runner = std::move(runner);
 }
 
 bool DialogRegistry::Offers(std::string_view key) const
@@ -45,16 +50,11 @@ int DialogRegistry::Run(std::string_view key, const DialogCall& call)
     std::shared_ptr<std::once_flag> noted;
     {
         std::lock_guard guard(m_lock);
-        auto it = m_slots.find(key);
-        if (it == m_slots.end()) {
-            Slot slot;
-            slot.what = std::string(key);
-            it = m_slots.emplace(std::string(key), std::move(slot)).first;
-        }
-        runner = it->second.runner;
-        what = it->second.what;
-        answer = it->second.stand_in_answer;
-        noted = it->second.noted;
+        const Slot& slot = SlotOf(key);
+        runner = slot.runner;
+        what = slot.what;
+        answer = slot.stand_in_answer;
+        noted = slot.noted;
     }
     // The dialog runs without the lock: it may run other dialogs of the folder.
     if (runner)

@@ -56,6 +56,9 @@ private:
         std::shared_ptr<std::once_flag> noted = std::make_shared<std::once_flag>();
     };
 
+    // The slot of the key, made when the folder did not plan it (under the lock).
+    Slot& SlotOf(std::string_view key);
+
     int m_log;
     mutable std::mutex m_lock;
     std::map<std::string, Slot, std::less<>> m_slots;

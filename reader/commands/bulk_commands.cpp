@@ -94,18 +94,16 @@ void RunBulkCommand(MainWindowPort& window, BulkAction action)
         return;
     case BulkAction::SaveToOneFile: {
         static std::string remembered;
-        const std::optional<std::string> path = ChooseTextFile(remembered);
-        if (!path)
+        const std::optional<FileToWrite> file = ChooseFileToWrite(remembered);
+        if (!file)
             return;
-        const ExistingFile existing = AskExistingFile(*path);
-        if (existing == ExistingFile::Cancel)
-            return;
-        if (existing == ExistingFile::WriteNew && !EmptyFile(*path)) {
-            core::ShowMessage("E_COSSF", path->c_str());
+        // A new file, and one to overwrite, is emptied once; then every mail is appended.
+        if (!file->append && !EmptyFile(file->path)) {
+            core::ShowMessage("E_COSSF", file->path.c_str());
             return;
         }
         bool failed = false;
-        walked = WalkSelected([&] { failed = failed || AppendMailToFile(window, *path) == 0; });
+        walked = WalkSelected([&] { failed = failed || AppendMailToFile(window, file->path) == 0; });
         break;
     }
     }

@@ -127,17 +127,23 @@ std::optional<std::string> ChooseTextFile(std::string& remembered)
     return chosen;
 }
 
+std::optional<FileToWrite> ChooseFileToWrite(std::string& remembered)
+{
+    const std::optional<std::string> path = ChooseTextFile(remembered);
+    if (!path)
+        return std::nullopt;
+    const ExistingFile existing = AskExistingFile(*path);
+    if (existing == ExistingFile::Cancel)
+        return std::nullopt;
+    return FileToWrite{*path, existing == ExistingFile::Append};
+}
+
 void SaveMailToFile(MainWindowPort& window, bool with_selection)
 {
     static std::string remembered;
-    const std::optional<std::string> path = ChooseTextFile(remembered);
-    if (!path)
-        return;
-    const ExistingFile existing = AskExistingFile(*path);
-    if (existing == ExistingFile::Cancel)
-        return;
-    if (!WriteFile(*path, FileText(CurrentShownText(window), with_selection), existing == ExistingFile::Append))
-        core::ShowMessage("E_COSSF", path->c_str());
+    const std::optional<FileToWrite> file = ChooseFileToWrite(remembered);
+    if (file && !WriteFile(file->path, FileText(CurrentShownText(window), with_selection), file->append))
+        core::ShowMessage("E_COSSF", file->path.c_str());
 }
 
 void CopySelection(MainWindowPort& window)

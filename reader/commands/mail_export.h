@@ -45,6 +45,14 @@ ExistingFile AskExistingFile(const std::string& path);
 // Asks the save-file dialog with the remembered name of that command; nullopt when cancelled. The current
 // folder is the data folder again afterwards.
 std::optional<std::string> ChooseTextFile(std::string& remembered);
+// The save-file dialog, then for an existing file the file-exists prompt: the file and how to write it;
+// nullopt when either is cancelled.
+struct FileToWrite
+{
+    std::string path;
+    bool append = false;
+};
+std::optional<FileToWrite> ChooseFileToWrite(std::string& remembered);
 
 // Copy selection: the selected lines into the clipboard (nothing without a selection).
 void CopySelection(MainWindowPort& window);

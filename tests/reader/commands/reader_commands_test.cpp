@@ -367,20 +367,6 @@ TEST_F(ReaderCommandsTest, AFileRequestAndTheBrowserTakeWhatTheMailNames)
     EXPECT_TRUE(browsed[1].empty());
 }
 
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 TEST_F(ReaderCommandsTest, ThePartsOfAPostingDecodeInPartOrderWhereverTheyStand)
 {
     ASSERT_TRUE(testsupport::RequirePeer("uuenview"));
@@ -400,8 +386,9 @@ TEST_F(ReaderCommandsTest, ThePartsOfAPostingDecodeInPartOrderWhereverTheyStand)
     for (const int part : {3, 1, 2}) {
         mails.push_back(EchoMail("posting.bin (" + std::to_string(part) + "/3)", 0));
         std::string text = "Here is part " + std::to_string(part) + "\r";
-        for (const std::string& line :
-             SplitLines(testsupport::ReadFileText(m_dir / ("parts/posting.00" + std::to_string(part)))))
+        core::CConfigList lines;
+        ASSERT_EQ(lines.ReadLines(m_dir / ("parts/posting.00" + std::to_string(part))), 1);
+        for (const std::string& line : lines)
             text += line + "\r";
         texts.push_back(text);
     }

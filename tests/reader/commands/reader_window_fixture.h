@@ -52,26 +52,7 @@ protected:
         core::ProfileWriteString(core::ProfileSection::Common, "FirstName", "Sysop", false);
         core::ProfileWriteString(core::ProfileSection::Common, "SecondName", "Name", false);
         core::ProfileWriteInt(core::ProfileSection::Common, "NoInfoNewArea", 1, false);
-        m_services.mailer = &m_mailer;
-        m_services.listener = &m_listener;
-        m_services.lines = &m_lines;
-        m_services.events = &m_events;
-        m_services.scripts = &m_scripts;
-        m_services.jobs = &m_jobs;
-        m_services.tosser_window = &m_tosser;
-        m_services.purge_window = &m_purge;
-        m_services.nodelist_window = &m_nodelist;
-        m_services.start_remote_receiver = [this](core::RemoteCommandSink*) { m_log.Add("remote.Start"); };
-        m_services.stop_remote_receiver = [this] { m_log.Add("remote.Stop"); };
-        m_services.pause = [](int) {};
-        m_services.tick_count = [] { return std::uint64_t{1000}; };
-        m_services.select_area = [this](int mode) {
-            m_log.Add("select_area " + std::to_string(mode));
-            if (m_choose_area < 0)
-                return false;
-            core::CurrentArea().area_index = m_choose_area;
-            return true;
-        };
+        m_services = m_fakes.Services();
     }
     void TearDown() override
     {
@@ -138,18 +119,10 @@ protected:
         return out;
     }
 
-    mainwnd_test::Log m_log;
-    mainwnd_test::FakeMailer m_mailer{m_log};
-    mainwnd_test::FakeListener m_listener{m_log};
-    mainwnd_test::FakeLines m_lines{m_log};
-    mainwnd_test::FakeEvents m_events{m_log};
-    mainwnd_test::FakeScripts m_scripts{m_log};
-    mainwnd_test::FakeJobs m_jobs{m_log};
-    mainwnd_test::FakeStatusWindow m_tosser{m_log, "tosser"};
-    mainwnd_test::FakeStatusWindow m_purge{m_log, "purge"};
-    mainwnd_test::FakeStatusWindow m_nodelist{m_log, "nodelist"};
+    mainwnd_test::FakeServiceSet m_fakes;
+    mainwnd_test::Log& m_log = m_fakes.log;
     reader::MainWindowServices m_services;
-    int m_choose_area = -1;
+    int& m_choose_area = m_fakes.choose_area;
 };
 
 }  // namespace commands_test

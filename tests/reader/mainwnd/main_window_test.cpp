@@ -89,26 +89,7 @@ protected:
         fixture::WriteMails(Base(), echo, {e, e}, {"echo one\r", "echo two\r"});
         ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
 
-        m_services.mailer = &m_mailer;
-        m_services.listener = &m_listener;
-        m_services.lines = &m_lines;
-        m_services.events = &m_events;
-        m_services.scripts = &m_scripts;
-        m_services.jobs = &m_jobs;
-        m_services.tosser_window = &m_tosser;
-        m_services.purge_window = &m_purge;
-        m_services.nodelist_window = &m_nodelist;
-        m_services.start_remote_receiver = [this](core::RemoteCommandSink*) { m_log.Add("remote.Start"); };
-        m_services.stop_remote_receiver = [this] { m_log.Add("remote.Stop"); };
-        m_services.pause = [this](int ms) { m_log.Add("pause " + std::to_string(ms)); };
-        m_services.tick_count = [this] { return m_now; };
-        m_services.select_area = [this](int mode) {
-            m_log.Add("select_area " + std::to_string(mode));
-            if (m_choose_area < 0)
-                return false;
-            core::CurrentArea().area_index = m_choose_area;
-            return true;
-        };
+        m_services = m_fakes.Services();
     }
     void TearDown() override
     {
@@ -141,19 +122,20 @@ protected:
         return out;
     }
 
-    Log m_log;
-    FakeMailer m_mailer{m_log};
-    FakeListener m_listener{m_log};
-    FakeLines m_lines{m_log};
-    FakeEvents m_events{m_log};
-    FakeScripts m_scripts{m_log};
-    FakeJobs m_jobs{m_log};
-    FakeStatusWindow m_tosser{m_log, "tosser"};
-    FakeStatusWindow m_purge{m_log, "purge"};
-    FakeStatusWindow m_nodelist{m_log, "nodelist"};
+    FakeServiceSet m_fakes;
+    Log& m_log = m_fakes.log;
+    FakeMailer& m_mailer = m_fakes.mailer;
+    FakeListener& m_listener = m_fakes.listener;
+    FakeLines& m_lines = m_fakes.lines;
+    FakeEvents& m_events = m_fakes.events;
+    FakeScripts& m_scripts = m_fakes.scripts;
+    FakeJobs& m_jobs = m_fakes.jobs;
+    FakeStatusWindow& m_tosser = m_fakes.tosser;
+    FakeStatusWindow& m_purge = m_fakes.purge;
+    FakeStatusWindow& m_nodelist = m_fakes.nodelist;
     reader::MainWindowServices m_services;
-    std::uint64_t m_now = 1000;
-    int m_choose_area = -1;
+    std::uint64_t& m_now = m_fakes.now;
+    int& m_choose_area = m_fakes.choose_area;
 };
 
 }  // namespace
