@@ -22,6 +22,7 @@
 #include "platform/win/help.h"
 #include "reader/about/about_dlg.h"
 #include "reader/commands/file_request_from_mail.h"
+#include "reader/commands/outbound_view.h"
 #include "reader/commands/reader_navigation.h"
 #include "reader/commands/url_scan.h"
 #include "reader/mailops/mail_operation_dialogs.h"
@@ -179,15 +180,7 @@ void AddStationCommands(ApplicationTable& t)
         },
         [] { return reader::PreferenceDialogs().Offers(reader::kFloatingToolbar); });
     c.AddApplication(
-        32847,
-        [&w, &s] {
-            if (s.mailer->MailerBusy()) {
-                core::ShowMessage("W_STOPFIRST");
-                return;
-            }
-            (void)mailer::MailerDialogs().Run(mailer::kOutboundView);
-            w.FocusMainWindow();
-        },
+        32847, [&w, &s] { reader::ViewOutbound(w, *s.mailer); },
         [] { return mailer::MailerDialogs().Offers(mailer::kOutboundView); });
     AddDialogCommand(t, {32970, reader::MailOperationDialogs, reader::kPresentAgainList});
     c.AddApplication(32832, [&w] {
