@@ -1,6 +1,7 @@
 #include "app/application_commands.h"
 
 #include "app/application_menus.h"
+#include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
@@ -22,6 +23,8 @@ void AddDialogCommand(ApplicationTable& table, const DialogCommand& command)
 
 void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainReaderDlg& window)
 {
+    // The dialogs of other rooms that are built register first, so that their items are not greyed.
+    mailproc::RegisterTicDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

@@ -1,22 +1,28 @@
 #include "app/point_app.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/application_commands.h"
 #include "app/command_line.h"
 #include "core/address/node_lookup_service.h"
+#include "core/catalog/catalog_boxes.h"
 #include "core/catalog/shipped_files.h"
 #include "core/catalog/show_message.h"
+#include "core/lang/ui_language.h"
 #include "core/msgbase/area_database.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
 #include "core/setup/quick_setup_dlg.h"
 #include "core/setup/setup_texts.h"
+#include "core/setup/station_code_pages.h"
 #include "core/setup/station_identity.h"
 #include "core/util/path_helpers.h"
 #include "mailproc/nodelist/nodelist_lookup_service.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
+#include "platform/win/path_names.h"
 #include "reader/mainwnd/run_main_window.h"
 
 namespace app {
@@ -45,38 +51,46 @@ int RunStationMainWindow(const std::vector<std::string>& args)
 
 }  // namespace
 
-CPointApp::CPointApp(std::vector<std::string> arguments, std::string program_directory, MainWindowRunner main_window)
-    : m_arguments(std::move(arguments)), m_program_directory(std::move(program_directory)),
+CPointApp::CPointApp(std::vector<std::string> arguments, std::string shipped_directory, MainWindowRunner main_window)
+    : m_system_arguments(std::move(arguments)), m_shipped_directory(std::move(shipped_directory)),
       m_main_window(main_window ? std::move(main_window) : MainWindowRunner(RunStationMainWindow))
 {
 }
 
 bool CPointApp::InitInstance()
 {
-    // The address code of core finds systems through the nodelist's look-up.
+    // Messages of every library reach the user in the catalog's boxes; the address code of core finds systems
+    // through the nodelist's look-up.
+    core::SetMessageReporter(&core::CatalogBoxes());
     core::SetNodeLookupService(&mailproc::NodelistLookupService());
-    m_data_directory = ChooseDataDirectory(m_arguments, m_program_directory, platform::win::GetCurrentDirectory());
+    if (!SettleCodePages())
+        return Refuse();
     (void)platform::win::CreateDirectoryPath(m_data_directory);
-    if (!SettleProfile())
-        return false;
+    if (!SettleProfile() || !FolderSettingsSpelled())
+        return Refuse();
     if (MessageBaseInUse()) {
         core::ShowPlainBox(core::AlreadyRunningText());
-        return false;
+        return Refuse();
     }
 
-    m_saved_directory = platform::win::GetCurrentDirectory();
+    m_saved_directory = platform::win::CurrentSystemDirectory();
     m_directory_changed = platform::win::SetCurrentDirectory(m_data_directory);
     // The catalog and the language file come with the program; the user's own copies are kept.
-    (void)core::CopyMissingShippedFiles(m_program_directory, core::BasePath());
+    (void)core::CopyMissingShippedFiles(platform::win::FromSystemName(m_shipped_directory), core::BasePath());
 
-    if (NeedsQuickSetup() && !RunQuickSetup()) {
-        RestoreDirectory();
-        return false;
+    if (NeedsQuickSetup()) {
+        if (!RunQuickSetup()) {
+            RestoreDirectory();
+            return false;
+        }
+        // The language chosen may have brought its code pages: the run's texts are spelt in them.
+        m_data_directory = core::DataDirectory();
+        SpellArguments();
     }
     core::LoadStationIdentity();
     if (!OpenMessageBase()) {
         RestoreDirectory();
-        return false;
+        return Refuse();
     }
     HoldMessageBase();
     m_libraries.LoadAll();
@@ -90,7 +104,54 @@ int CPointApp::ExitInstance()
 {
     m_in_use.Close();
     m_libraries.FreeAll();
-    return 0;
+    return m_exit_code;
+}
+
+bool CPointApp::Refuse()
+{
+    m_exit_code = kExitRefused;
+    return false;
+}
+
+bool CPointApp::SettleCodePages()
+{
+    namespace pw = platform::win;
+    m_system_data_directory =
+        ChooseDataDirectory(m_system_arguments, DefaultDataDirectory(), pw::CurrentSystemDirectory());
+    // The profile is named in a pair that spells the data directory while the station's own pair is read from
+    // it; a name no pair spells has no profile to read.
+    std::optional<pw::CodePagePair> spelling;
+    for (const pw::CodePagePair pair : {pw::CurrentCodePages(), core::CodePagesForLanguage(core::kLangRussian),
+                                        core::CodePagesForLanguage(core::kLangEnglish)}) {
+        if (pw::CanSpellSystemName(m_system_data_directory, pair.ansi)) {
+            spelling = pair;
+            break;
+        }
+    }
+    pw::CodePagePair station = pw::DefaultCodePages();
+    if (spelling) {
+        pw::SetCodePages(*spelling);
+        station = core::StationCodePages(core::MakePath(pw::FromSystemName(m_system_data_directory), kProfileName));
+    }
+    pw::SetCodePages(station);
+    if (!pw::CanSpellSystemName(m_system_data_directory, station.ansi)) {
+        // Start-up ends here: the box may show the name in a page that spells it, as the station cannot.
+        if (spelling)
+            pw::SetCodePages(*spelling);
+        core::ShowPlainBox(core::UnspelledFolderText(pw::FromSystemName(m_system_data_directory),
+                                                     core::DataFolderText(), pw::CodePageName(station.ansi)));
+        return false;
+    }
+    m_data_directory = pw::FromSystemName(m_system_data_directory);
+    SpellArguments();
+    return true;
+}
+
+void CPointApp::SpellArguments()
+{
+    m_arguments.clear();
+    for (const std::string& word : m_system_arguments)
+        m_arguments.push_back(platform::win::FromSystemName(word));
 }
 
 bool CPointApp::SettleProfile()
@@ -108,10 +169,20 @@ bool CPointApp::SettleProfile()
     core::SetDataDirectory(m_data_directory);
     core::LoadBasePaths(m_data_directory);
     if (!platform::win::IsFile(profile)) {
-        core::ShowPlainBox(core::NoProfileText());
+        core::ShowPlainBox(core::NoProfileText(profile));
         return false;
     }
     return true;
+}
+
+bool CPointApp::FolderSettingsSpelled()
+{
+    const auto unspelled = core::FirstUnspelledFolderSetting();
+    if (!unspelled)
+        return true;
+    core::ShowPlainBox(core::UnspelledFolderText(unspelled->folder, unspelled->key,
+                                                 platform::win::CodePageName(platform::win::CurrentCodePages().ansi)));
+    return false;
 }
 
 bool CPointApp::MessageBaseInUse() const
@@ -167,8 +238,8 @@ void CPointApp::HoldMessageBase()
 {
     // The first area's files are opened now (the main window shows that area first), which creates them in a
     // new base; the marker file is then held whichever area it belongs to. It is created when no area has it
-    // (the first area was given another number): an empty header file that no new area is given, since a
-    // number whose files exist is never handed out, and that an area of that number reads as empty.
+    // (the first area was given another number): an empty header file, which an area of that number reads as
+    // empty, and which a new area may take, as it takes any empty files that no area names.
     (void)core::DbOpenAreaFiles(0);
     (void)m_in_use.Open(core::MakePath(core::MsgBasePath(), kInUseFile),
                         ReadMode(platform::win::FileShare::ReadWrite, platform::win::FileDisposition::OpenAlways));
@@ -177,7 +248,7 @@ void CPointApp::HoldMessageBase()
 void CPointApp::RestoreDirectory()
 {
     if (m_directory_changed)
-        (void)platform::win::SetCurrentDirectory(m_saved_directory);
+        (void)platform::win::SetCurrentDirectory(platform::win::FromSystemName(m_saved_directory));
     m_directory_changed = false;
 }
 

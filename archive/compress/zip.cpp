@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "archive/compress/deflate_ahead.h"
 #include "archive/core/arc_error.h"
 #include "archive/core/path_names.h"
 #include "archive/formats/zip/zip_names.h"

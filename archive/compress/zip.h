@@ -4,6 +4,7 @@
 // comments. The compressor base runs it; this class fills the base's hooks with everything that is ZIP.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "archive/compress/comp_base.h"
@@ -12,6 +13,9 @@
 #include "archive/formats/zip/zip_records.h"
 
 namespace archive {
+
+class DeflateAhead;
+struct DeflatedAhead;
 
 // The fields of the entry an OnRead report is about.
 struct TZipEntryInfo
@@ -54,6 +58,8 @@ public:
     DeflateOutcome DeflateFile(ArcHandle source, ArcHandle archive, bool encrypt, std::int64_t size);
 
 protected:
+    // The base's run, with the workers of this run only: made at its first file, gone when it ends.
+    void DoCompress() override;
     bool ReadFirstHeader(std::string& name, ArcHandle archive, bool central) override;
     std::uint32_t GetLocalHeaderSize(bool flag) override;
     bool CompressFile(ArcHandle archive, std::size_t index) override;
@@ -73,6 +79,12 @@ private:
     bool WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item, const std::string& name,
                        std::int64_t size);
     bool StoresUncompressed(const std::string& name) const;
+    // Files after index that workers may deflate while this one is written: plain deflated entries of
+    // bounded size. Started until a few are waiting.
+    void StartAhead(std::size_t index);
+    // Writes a file deflated ahead as the engine would have written it; false when it cannot stand for the
+    // file (it came out of another size) and the file is deflated here instead.
+    bool WriteDeflatedAhead(ArcHandle archive, DeflatedAhead& ahead, std::int64_t size, bool& ok);
     // The name bytes the archive gets for an entry.
     std::string WrittenName(const TCompListItem& item) const;
     // The 46-byte central record of an entry with its name and comment, as it is written.
@@ -102,6 +114,8 @@ private:
     std::int64_t m_file_left = 0;  // bytes of the current file the engine did not read
     DiskManagerMedia m_disk_media;
     SpanMedia* m_media;
+    std::unique_ptr<DeflateAhead> m_ahead;  // the run's workers, made at its first file
+    std::size_t m_ahead_next = 0;           // the first entry not looked at for them yet
 };
 
 }  // namespace archive

@@ -1,8 +1,10 @@
 // The ZIP compressor: writing one new entry (local header, stored or deflated data, central record).
 #include "archive/compress/zip.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "archive/compress/deflate_ahead.h"
 #include "archive/core/arc_error.h"
 #include "archive/core/path_names.h"
 #include "archive/core/running_crc.h"
@@ -22,13 +24,15 @@ constexpr std::int64_t kLargestFile = 0x7FFFFFFF;
 }  // namespace
 
 // The engine's view of the component: reads keep the entry's CRC-32, writes go through the encrypting
-// writer (on a copy, since the cipher works in place and the engine still needs its window).
+// writer. The engine's small writes are gathered into larger ones (the cipher runs over the bytes in the same
+// order either way), on a copy, since the cipher works in place and the engine still needs its window.
 class ZipDeflateChannel : public DeflateChannel
 {
 public:
     ZipDeflateChannel(TZip& zip, ArcHandle source, ArcHandle archive, bool encrypt)
         : m_zip(zip), m_source(source), m_archive(archive), m_encrypt(encrypt)
     {
+        m_pending.reserve(kGather);
     }
     std::size_t ReadSource(std::uint8_t* buffer, std::size_t count) override
     {
@@ -38,20 +42,32 @@ public:
     }
     void WriteArchive(const std::uint8_t* buffer, std::size_t count) override
     {
-        m_copy.assign(buffer, buffer + count);
-        (void)m_zip.m_encrypt_write(m_archive, nullptr, 1, count, 0, m_encrypt, m_copy.data());
+        m_pending.insert(m_pending.end(), buffer, buffer + count);
+        if (m_pending.size() >= kGather)
+            Finish();
     }
     void ReportProgress(std::int64_t done, std::int64_t total) override
     {
         m_zip.Progress(done, total, m_zip.m_total_unpacked);
     }
+    // Writes what is gathered; after the engine's last write the entry's data is then all in the archive.
+    void Finish()
+    {
+        if (m_pending.empty())
+            return;
+        const std::size_t n = m_pending.size();
+        (void)m_zip.m_encrypt_write(m_archive, nullptr, 1, n, 0, m_encrypt, m_pending.data());
+        m_pending.clear();
+    }
 
 private:
+    static constexpr std::size_t kGather = 65536;
+
     TZip& m_zip;
     ArcHandle m_source;
     ArcHandle m_archive;
     bool m_encrypt;
-    std::vector<std::uint8_t> m_copy;
+    std::vector<std::uint8_t> m_pending;
 };
 
 DeflateOutcome TZip::DeflateFile(ArcHandle source, ArcHandle archive, bool encrypt, std::int64_t size)
@@ -64,6 +80,7 @@ DeflateOutcome TZip::DeflateFile(ArcHandle source, ArcHandle archive, bool encry
     job.method = &m_local.method;
     job.cancel = m_cancel_ref;
     const DeflateOutcome outcome = archive::DeflateFile(channel, job);
+    channel.Finish();
     m_compressed_size = job.compressed_size;
     m_file_left = job.bytes_to_read;
     return outcome;
@@ -176,9 +193,13 @@ bool TZip::WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item,
                 m_compressed_size = static_cast<std::uint32_t>(CopyBytes(file, size, archive, 32, encrypt));
                 ok = m_compressed_size == size;
             } else if (ok) {
-                const DeflateOutcome outcome = DeflateFile(file, archive, encrypt, size);
-                // A cancel, a fault of the encoder or a file that ended early leaves no sound entry.
-                ok = outcome.result == DeflateResult::Done && m_file_left == 0;
+                std::unique_ptr<DeflatedAhead> ahead =
+                    m_ahead && m_current >= 0 ? m_ahead->Take(static_cast<std::size_t>(m_current)) : nullptr;
+                if (!ahead || encrypt || !WriteDeflatedAhead(archive, *ahead, size, ok)) {
+                    const DeflateOutcome outcome = DeflateFile(file, archive, encrypt, size);
+                    // A cancel, a fault of the encoder or a file that ended early leaves no sound entry.
+                    ok = outcome.result == DeflateResult::Done && m_file_left == 0;
+                }
             }
         } catch (const E_RAISE&) {
             ok = false;
@@ -229,12 +250,94 @@ bool TZip::WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item,
     return true;
 }
 
+bool TZip::WriteDeflatedAhead(ArcHandle archive, DeflatedAhead& ahead, std::int64_t size, bool& ok)
+{
+    std::int64_t read = 0;
+    for (std::uint32_t n : ahead.reads)
+        read += n;
+    // The job stands for the file only when it read the whole file as it is now.
+    if (!ahead.finished || ahead.left != 0 || read != size)
+        return false;
+    // The engine's reads lower the run's count and report progress one after another; a cancel asked for
+    // there stops the entry as the engine's own poll would.
+    std::int64_t done = 0;
+    for (std::uint32_t n : ahead.reads) {
+        m_bytes_left_in_archive -= static_cast<std::int64_t>(n);
+        done += n;
+        Progress(done, size, m_total_unpacked);
+        if (GetCancel()) {
+            ok = false;
+            return true;
+        }
+    }
+    for (std::size_t at = 0; at < ahead.data.size();) {
+        const std::size_t n = std::min<std::size_t>(ahead.data.size() - at, 65536);
+        (void)m_encrypt_write(archive, nullptr, 1, n, 0, false, ahead.data.data() + at);
+        at += n;
+    }
+    RunningCrc32() = ahead.crc;
+    m_local.method = ahead.method;
+    m_central.internal_attributes = ahead.internal_attributes;
+    m_compressed_size = ahead.compressed_size;
+    m_file_left = ahead.left;
+    ok = ahead.outcome.result == DeflateResult::Done && m_file_left == 0;
+    return true;
+}
+
+void TZip::DoCompress()
+{
+    // Whatever way the run ends, its jobs end with it: none is ever taken for an entry of another run.
+    struct EndOfRun
+    {
+        std::unique_ptr<DeflateAhead>& ahead;
+        ~EndOfRun() { ahead.reset(); }
+    } end_of_run{m_ahead};
+    m_ahead.reset();
+    TCompBase::DoCompress();
+}
+
+void TZip::StartAhead(std::size_t index)
+{
+    if (!m_ahead) {
+        // A run of one file, or one that encrypts or stores, has nothing for workers.
+        if (index + 1 >= m_entries.size() || !Password.empty() || CompressMethod() != TCompressMethod::cmDeflate)
+            return;
+        m_ahead = std::make_unique<DeflateAhead>(m_compression_level);
+        m_ahead_next = index + 1;
+    }
+    if (m_ahead->Workers() == 0)
+        return;
+    m_ahead->DropBefore(index);
+    // Far enough ahead that one large file does not leave the workers idle behind it; the bytes waiting
+    // bound the memory.
+    while (m_ahead_next < m_entries.size() && m_ahead->Pending() < DeflateAhead::kMostWaiting &&
+           m_ahead->PendingBytes() < DeflateAhead::kMostWaitingBytes) {
+        const std::size_t j = m_ahead_next++;
+        const TCompListItem& item = m_entries[j];
+        const TCompEntry& e = *item.entry;
+        if ((e.state != EntryState::New && e.state != EntryState::Replaced) || e.attributes == kAttrDirectory ||
+            e.unpacked_size == 0 || e.unpacked_size > DeflateAhead::kLargestFile || StoresUncompressed(item.name))
+            continue;
+        // Opened quietly: a file that cannot be had now is left to its turn, which reports it.
+        const ArcHandle file = OpenInputFile(nullptr, item.name);
+        if (file == kNoHandle)
+            continue;
+        const std::int64_t size = GetFileSize64(file);
+        if (size <= 0 || size > DeflateAhead::kLargestFile) {
+            (void)CloseFile(file);
+            continue;
+        }
+        m_ahead->Start(j, file, size);
+    }
+}
+
 bool TZip::CompressFile(ArcHandle archive, std::size_t index)
 {
     TCompListItem& item = m_entries[index];
     TCompEntry& e = *item.entry;
     if (e.attributes == kAttrDirectory)
         return AddDirectoryEntry(archive, index);
+    StartAhead(index);
 
     const std::string source = item.name;
     ArcHandle file = kNoHandle;

@@ -1,5 +1,7 @@
 #include "archive/core/arc_file.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -18,21 +20,33 @@ namespace pw = platform::win;
 
 namespace {
 
+// Bytes of a file opened for reading, read ahead of its position: the archive walks read records of a few
+// bytes each, and many entries are small. end is the file's own position, behind the held bytes.
+struct InputBuffer
+{
+    static constexpr std::size_t kSize = 8192;  // reads of at least this much go straight to the caller
+    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kSize);
+    std::size_t at = 0;
+    std::size_t held = 0;
+    std::int64_t end = -1;  // not known yet
+};
+
 // The components pass plain integer handles, as the file calls they were made for did; each stands for an open
 // file of the file layer.
 class HandleTable
 {
 public:
-    ArcHandle Add(std::unique_ptr<pw::File> file)
+    ArcHandle Add(std::unique_ptr<pw::File> file, bool buffered)
     {
         std::lock_guard<std::mutex> lock(m_lock);
+        Slot slot{std::move(file), buffered ? std::make_unique<InputBuffer>() : nullptr};
         for (std::size_t i = 0; i < m_files.size(); ++i) {
-            if (!m_files[i]) {
-                m_files[i] = std::move(file);
+            if (!m_files[i].file) {
+                m_files[i] = std::move(slot);
                 return static_cast<ArcHandle>(i);
             }
         }
-        m_files.push_back(std::move(file));
+        m_files.push_back(std::move(slot));
         return static_cast<ArcHandle>(m_files.size() - 1);
     }
     pw::File* Get(ArcHandle h)
@@ -40,19 +54,34 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         if (h < 0 || static_cast<std::size_t>(h) >= m_files.size())
             return nullptr;
-        return m_files[static_cast<std::size_t>(h)].get();
+        return m_files[static_cast<std::size_t>(h)].file.get();
+    }
+    // The read-ahead of a file opened for reading; null for every other handle.
+    InputBuffer* Input(ArcHandle h)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (h < 0 || static_cast<std::size_t>(h) >= m_files.size())
+            return nullptr;
+        return m_files[static_cast<std::size_t>(h)].input.get();
     }
     std::unique_ptr<pw::File> Take(ArcHandle h)
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (h < 0 || static_cast<std::size_t>(h) >= m_files.size())
             return nullptr;
-        return std::move(m_files[static_cast<std::size_t>(h)]);
+        Slot& slot = m_files[static_cast<std::size_t>(h)];
+        slot.input.reset();
+        return std::move(slot.file);
     }
 
 private:
+    struct Slot
+    {
+        std::unique_ptr<pw::File> file;
+        std::unique_ptr<InputBuffer> input;
+    };
     std::mutex m_lock;
-    std::vector<std::unique_ptr<pw::File>> m_files;
+    std::vector<Slot> m_files;
 };
 
 HandleTable& Handles()
@@ -69,7 +98,47 @@ ArcHandle OpenWith(ErrorSink* sink, const std::string& name, const pw::OpenMode&
             sink->ReportError(name, "", "0", Code(ArcMsg::ErrorOpening));
         return kNoHandle;
     }
-    return Handles().Add(std::move(file));
+    return Handles().Add(std::move(file), mode.access == pw::FileAccess::Read);
+}
+
+// Reads through the read-ahead: held bytes first, then a large rest straight into the caller's memory, a small
+// one through a refill. 0 when the file layer fails, as without the read-ahead.
+std::size_t BufferedRead(pw::File& f, InputBuffer& in, std::uint8_t* buffer, std::size_t count)
+{
+    std::size_t done = std::min(count, in.held - in.at);
+    if (done > 0)
+        std::memcpy(buffer, in.bytes.data() + in.at, done);
+    in.at += done;
+    while (done < count) {
+        const std::size_t want = count - done;
+        std::size_t got = 0;
+        if (want >= InputBuffer::kSize) {
+            if (f.Read(buffer + done, want, got) != pw::FileError::None)
+                return 0;
+            if (in.end >= 0)
+                in.end += static_cast<std::int64_t>(got);
+            done += got;
+            break;  // short only at the end of the file
+        }
+        if (f.Read(in.bytes.data(), InputBuffer::kSize, got) != pw::FileError::None)
+            return 0;
+        if (in.end >= 0)
+            in.end += static_cast<std::int64_t>(got);
+        in.held = got;
+        in.at = std::min(want, got);
+        std::memcpy(buffer + done, in.bytes.data(), in.at);
+        done += in.at;
+        if (got < InputBuffer::kSize)
+            break;
+    }
+    return done;
+}
+
+std::int64_t BufferedPosition(pw::File& f, InputBuffer& in)
+{
+    if (in.end < 0)
+        in.end = f.Position();
+    return in.end < 0 ? -1 : in.end - static_cast<std::int64_t>(in.held - in.at);
 }
 
 }  // namespace
@@ -133,6 +202,8 @@ bool CloseFile(ArcHandle handle)
 std::size_t ReadFile(ArcHandle handle, void* buffer, std::size_t count)
 {
     pw::File* f = Handles().Get(handle);
+    if (InputBuffer* in = Handles().Input(handle); f != nullptr && in != nullptr)
+        return BufferedRead(*f, *in, static_cast<std::uint8_t*>(buffer), count);
     std::size_t done = 0;
     if (f == nullptr || f->Read(buffer, count, done) != pw::FileError::None)
         return 0;
@@ -150,12 +221,35 @@ std::size_t WriteFile(ArcHandle handle, const void* buffer, std::size_t count)
 std::int64_t GetFilePos(ArcHandle handle)
 {
     pw::File* f = Handles().Get(handle);
+    if (InputBuffer* in = Handles().Input(handle); f != nullptr && in != nullptr)
+        return BufferedPosition(*f, *in);
     return f ? f->Position() : -1;
 }
 
 bool SeekFile(ArcHandle handle, std::int64_t distance, SeekFrom from)
 {
     pw::File* f = Handles().Get(handle);
+    if (InputBuffer* in = Handles().Input(handle); f != nullptr && in != nullptr && from != SeekFrom::End) {
+        // A place among the held bytes needs no seek of the file.
+        const std::int64_t target = from == SeekFrom::Begin ? distance : BufferedPosition(*f, *in) + distance;
+        if (target < 0)
+            return false;
+        const std::int64_t first = in->end - static_cast<std::int64_t>(in->held);
+        if (in->end >= 0 && target >= first && target <= in->end) {
+            in->at = static_cast<std::size_t>(target - first);
+            return true;
+        }
+        in->at = in->held = 0;
+        in->end = -1;
+        if (f->Seek(target, pw::SeekFrom::Begin) != pw::FileError::None)
+            return false;
+        in->end = target;
+        return true;
+    }
+    if (InputBuffer* in = Handles().Input(handle)) {
+        in->at = in->held = 0;
+        in->end = -1;
+    }
     const pw::SeekFrom w = from == SeekFrom::Begin     ? pw::SeekFrom::Begin
                            : from == SeekFrom::Current ? pw::SeekFrom::Current
                                                        : pw::SeekFrom::End;

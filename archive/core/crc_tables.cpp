@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "archive/core/crc_fold.h"
+
 namespace archive {
 
 namespace {
@@ -31,6 +33,9 @@ constexpr std::array<std::uint16_t, 256> MakeCrc16()
 }
 
 constexpr auto kCrc32 = MakeCrc32();
+
+// Below this the carry-less path does not pay for its set-up.
+constexpr std::size_t kFoldFrom = 256;
 
 // Eight tables for eight bytes at a time: table k gives the CRC of a byte followed by k zero bytes.
 std::array<std::array<std::uint32_t, 256>, 8> MakeSlices()
@@ -71,6 +76,10 @@ void Crc32Update(const std::uint8_t* buffer, std::size_t length, std::uint32_t& 
 {
     std::uint32_t c = crc;
     std::size_t i = 0;
+    if (length >= kFoldFrom && Crc32FoldAvailable()) {
+        i = length & ~std::size_t{15};
+        c = Crc32Fold(c, buffer, i);
+    }
     for (; i + 8 <= length; i += 8) {
         const std::uint32_t lo =
             c ^ (static_cast<std::uint32_t>(buffer[i]) | (static_cast<std::uint32_t>(buffer[i + 1]) << 8) |

@@ -1,11 +1,9 @@
 // Deflate encoder against zip and gzip in the same run: on 20 MB of mail-like text and 20 MB of random
-// bytes, compressed size and time at levels 1, 6 and 9, and the ratios of ours to theirs.
+// bytes, compressed size and time at levels 1, 6 and 9, and the ratios of ours to theirs (to zip's on the last
+// line). The engine runs in process here; bench/archive/archive_bench measures Pack as a process.
 //
 // Run: build with -DVESK_BENCH=ON, then build/<dir>/bin/deflate_bench [size in MB]
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,8 +17,7 @@
 
 #include "archive/engines/deflate/deflate_channel.h"
 #include "bench/archive/mail_corpus.h"
-
-extern char** environ;
+#include "bench/archive/run_program.h"
 
 namespace {
 
@@ -70,27 +67,10 @@ Measure Ours(const Bytes& data, int level)
     return m;
 }
 
-// Runs a program from an argument vector, stdout to a file when given; false when it fails.
+// Runs a program, stdout to a file when given; false when it fails.
 bool Run(const std::vector<std::string>& argv, const std::string& stdout_path, double& seconds)
 {
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!stdout_path.empty())
-        posix_spawn_file_actions_addopen(&actions, 1, stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const auto t0 = Clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
-        return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return bench::RunProgram(argv, "", stdout_path, seconds);
 }
 
 std::uint32_t U32(const Bytes& b, std::size_t at)
@@ -160,6 +140,9 @@ void Row(const char* who, int level, const Measure& m, std::size_t input)
                 static_cast<double>(input) / 1e6 / m.seconds);
 }
 
+// The ratios of every corpus and level, for the last line.
+std::string g_summary;
+
 void Corpus(const char* name, const Bytes& data, const std::string& dir)
 {
     const std::string input = dir + "/" + name;
@@ -176,6 +159,10 @@ void Corpus(const char* name, const Bytes& data, const std::string& dir)
         std::printf("  ratio ours/zip -%d: size %.4f, time %.2f;  ours/gzip -%d: size %.4f, time %.2f\n\n", level,
                     static_cast<double>(ours.size) / static_cast<double>(zip.size), ours.seconds / zip.seconds, level,
                     static_cast<double>(ours.size) / static_cast<double>(gzip.size), ours.seconds / gzip.seconds);
+        char item[96];
+        std::snprintf(item, sizeof item, "%s%s -%d size %.4f time %.2f", g_summary.empty() ? "" : ", ", name, level,
+                      static_cast<double>(ours.size) / static_cast<double>(zip.size), ours.seconds / zip.seconds);
+        g_summary += item;
     }
 }
 
@@ -196,5 +183,6 @@ int main(int argc, char** argv)
     Corpus("mail.txt", bench::MailCorpus(mb << 20, 1), dir);
     Corpus("random.bin", bench::RandomCorpus(mb << 20, 2), dir);
     std::filesystem::remove_all(dir);
+    std::printf("ratios ours/zip: %s\n", g_summary.c_str());
     return 0;
 }

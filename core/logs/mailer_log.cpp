@@ -58,6 +58,7 @@ bool OpenMailerDiagnosticsFile(const std::string& path)
     pw::OpenMode mode;
     mode.access = pw::FileAccess::Write;
     mode.disposition = pw::FileDisposition::CreateAlways;
+    mode.owner_only = true;  // the handshake's packets in it carry the session password
     return d.file.Open(path, mode) == pw::FileError::None;
 }
 

@@ -16,6 +16,7 @@
 #include "core/settings/settings_loaders.h"
 #include "core/setup/field_checks.h"
 #include "core/setup/quick_setup_rules.h"
+#include "core/setup/station_code_pages.h"
 #include "core/setup/station_identity.h"
 #include "core/text/text_trim.h"
 #include "core/util/path_helpers.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/template_registry.h"
 #include "platform/win/clock.h"
+#include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 
 namespace core {
@@ -125,6 +127,7 @@ bool CQuickSetupDlg::OnInitDialog()
         packer.AddString(item);
     packer.SetCurSel(0);
 
+    m_pages_follow_language = !HasCodePageSetting();
     SelectLanguage(LanguageForCountry(platform::win::CountryCode()));
 
     SetText(kFirstName, ProfileGetString(ProfileSection::Common, "FirstName", ""));
@@ -139,10 +142,30 @@ bool CQuickSetupDlg::OnInitDialog()
 
 void CQuickSetupDlg::SelectLanguage(int ui_language)
 {
+    if (m_pages_follow_language)
+        FollowLanguagePages(ui_language);
     SetUiLanguage(ui_language);
     LoadLanguageTable(ui_language);
     platform::ui::ComboBox(*this, kLanguage).SetCurSel(LanguageComboItem(ui_language));
     ApplyTexts();
+}
+
+void CQuickSetupDlg::FollowLanguagePages(int ui_language)
+{
+    namespace pw = platform::win;
+    const pw::CodePagePair old = pw::CurrentCodePages();
+    const pw::CodePagePair pair = CodePagesForLanguage(ui_language);
+    if (old.ansi == pair.ansi && old.oem == pair.oem)
+        return;
+    // A data directory the language's page cannot spell keeps the pages it was started with.
+    if (!ChangeStationCodePages(pair))
+        return;
+    // What was typed so far keeps its characters where the new page has them.
+    const auto respelt = [&](std::string_view text) { return pw::FromUtf8(pw::ToUtf8(text, old.ansi), pair.ansi); };
+    for (const auto& control : Template().controls)
+        if (control.kind == platform::ui::Kind::Edit)
+            SetText(control.id, respelt(Text(control.id)));
+    m_data_directory = respelt(m_data_directory);
 }
 
 void CQuickSetupDlg::ApplyTexts()
@@ -196,6 +219,7 @@ void CQuickSetupDlg::OnOK()
         (void)ShowMessage("E_BASESFA");
         return;
     }
+    WriteCodePageSetting(platform::win::CurrentCodePages());
     WriteFolders();
 
     const UserNames names = CurrentUserNames();

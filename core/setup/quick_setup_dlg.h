@@ -1,7 +1,8 @@
 #pragma once
 // The first-run dialog: language, the user's names and system, one modem and the first boss. Its OK writes the
 // folder settings (every folder under the data directory), the personal keys, "Boss0" and "modem.cfg", and
-// creates the work folders.
+// creates the work folders. A station without code pages of its own takes those of the language chosen (as
+// soon as it is chosen, so the dialog shows its texts in them) and keeps them in its profile on OK.
 
 #include <string>
 
@@ -64,11 +65,13 @@ public:
 
 private:
     void SelectLanguage(int ui_language);
+    void FollowLanguagePages(int ui_language);
     void ApplyTexts();
     bool CheckFields();
     void WriteFolders();
 
     std::string m_data_directory;
+    bool m_pages_follow_language = false;  // the profile names no code pages yet
 };
 
 }  // namespace core

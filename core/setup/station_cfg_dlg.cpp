@@ -1,10 +1,12 @@
 #include "core/setup/station_cfg_dlg.h"
 
+#include "core/catalog/show_message.h"
 #include "core/config/config_list.h"
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/help_topic.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
+#include "core/setup/station_code_pages.h"
 #include "core/setup/station_identity.h"
 #include "core/text/text_splitters.h"
 #include "core/text/text_trim.h"
@@ -12,6 +14,7 @@
 #include "core/util/path_helpers.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/template_registry.h"
+#include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
 
@@ -37,6 +40,7 @@ constexpr int kTranslated[] = {
     Dlg::kOutboundPathLabel,
     Dlg::kMultimedPathLabel,
     Dlg::kTicbasicPathLabel,
+    Dlg::kCodePagesLabel,
     Dlg::kSave,
     Dlg::kCancel,
     Dlg::kHelp,
@@ -91,6 +95,7 @@ bool CStationCfgDlg::OnInitDialog()
     for (const Folder& folder : kFolders)
         SetText(folder.control, ProfileGetString(ProfileSection::Common, folder.key, home));
     SetCheck(kFollowRoot, 1);
+    SetText(kCodePages, CodePagePairText(platform::win::CurrentCodePages()));
     return true;
 }
 
@@ -117,14 +122,21 @@ void CStationCfgDlg::ChooseFolderFor(const Folder& folder)
 
 void CStationCfgDlg::OnOK()
 {
+    const platform::win::CodePage page = platform::win::CurrentCodePages().ansi;
     std::string values[std::size(kFolders)];
     for (std::size_t i = 0; i < std::size(kFolders); ++i) {
         values[i] = FolderWithoutTrailingSeparator(Text(kFolders[i].control));
         if (values[i].size() > kMaxFolderLength)
             values[i].resize(kMaxFolderLength);
-        if (!values[i].empty())
-            (void)platform::win::CreateDirectoryPath(values[i]);
+        if (!platform::win::IsSpelledFolderName(values[i], page)) {
+            (void)ShowMessage("E_FOLDERNAMECP", values[i], platform::win::CodePageName(page));
+            SetFocus(kFolders[i].control);
+            return;
+        }
     }
+    for (const std::string& folder : values)
+        if (!folder.empty())
+            (void)platform::win::CreateDirectoryPath(folder);
     SetUserNames(Text(kFirstName), Text(kSecondName));
     CConfigList aliases;
     SplitCommaList(Text(kAliases), aliases);

@@ -1,6 +1,7 @@
 #pragma once
 // "My System": the user's names, system data and aliases, and the work folders with the root folder that the
-// others may follow.
+// others may follow; it shows the station's code pages too. A folder whose name the ANSI page cannot spell is
+// refused on Save, before any folder is made.
 
 #include <string>
 #include <string_view>
@@ -54,6 +55,8 @@ public:
         kOutboundPathLabel,
         kMultimedPathLabel,
         kTicbasicPathLabel,
+        kCodePagesLabel,
+        kCodePages,  // the station's code pages, shown only
     };
     static constexpr int kHelpContext = 3;
 

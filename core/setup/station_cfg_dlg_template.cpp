@@ -20,6 +20,8 @@ const platform::ui::DialogTemplate& CStationCfgDlg::Template()
             {Kind::Edit, kSystemName, {80, 38, 242, 12}},
             {Kind::Static, kLocationLabel, {8, 56, 70, 8}, "Location:"},
             {Kind::Edit, kLocation, {80, 54, 242, 12}},
+            {Kind::Static, kCodePagesLabel, {196, 8, 126, 8}, "Code pages:"},
+            {Kind::Static, kCodePages, {196, 24, 126, 8}},
             {Kind::Static, kTelephoneLabel, {8, 72, 70, 8}, "Telephone:"},
             {Kind::Edit, kTelephone, {80, 70, 110, 12}},
             {Kind::Static, kAliasesLabel, {8, 88, 70, 8}, "Aliases:"},

@@ -1,11 +1,13 @@
 #pragma once
 // What the main window hands the line side once at start-up and takes back at exit: its window and the
 // zeroed 172-byte ISDN status block for the serial library, and the 968-byte modem settings block with the
-// list of detected modems for the mailer (BindModemSettings). Until the lines are built, the stand-in of this
-// room only keeps what it is given and notes once in the mailer log that there is no line.
+// list of detected modems for the mailer (BindModemSettings). The serial library gets its owner window, the
+// port devices of the profile (ComDeviceSetting) and the mailer log for its notes; until the outgoing mailer
+// is built, the modem settings are only kept, and that is noted once in the mailer log.
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/config/config_list.h"
 
@@ -33,7 +35,10 @@ public:
     virtual void BindModemSettings(ModemSettingsBlock* settings, core::CConfigList* detected_modems) = 0;
 };
 
-// The service of the run; nullptr puts the stand-in back.
+// The device of COM n: profile key `ComDevice<n>` of section `Common`, default /dev/ttyS<n-1>.
+std::string ComDeviceSetting(int com_number);
+
+// The service of the run; nullptr puts the default back.
 LineLibraryService& LineLibrary();
 void SetLineLibraryService(LineLibraryService* service);
 

@@ -181,9 +181,13 @@ CodePagePair DefaultCodePages()
 
 CodePagePair CurrentCodePages()
 {
-    const int v = g_pair.load(std::memory_order_acquire);
-    if (v < 0)
-        return DefaultCodePages();
+    int v = g_pair.load(std::memory_order_acquire);
+    if (v < 0) {
+        // The locale is asked once; a pair set meanwhile by another thread stays.
+        int unset = -1;
+        (void)g_pair.compare_exchange_strong(unset, Encode(DefaultCodePages()), std::memory_order_acq_rel);
+        v = g_pair.load(std::memory_order_acquire);
+    }
     return {static_cast<CodePage>(v / 16), static_cast<CodePage>(v % 16)};
 }
 

@@ -19,7 +19,8 @@ struct CodePagePair
 
 // CP866/CP1251 for a Russian locale (LC_ALL, LC_MESSAGES or LANG beginning with "ru"), else CP437/CP1252.
 CodePagePair DefaultCodePages();
-// The pair in use; DefaultCodePages() until SetCodePages is called. Set once at start-up, read from any thread.
+// The pair in use: set at start-up from the station's setting and read from any thread. Until then the
+// locale's pair, asked once.
 CodePagePair CurrentCodePages();
 void SetCodePages(CodePagePair pair);
 // "866", "cp866", "CP1251" ... -> the code page; false for an unknown name.

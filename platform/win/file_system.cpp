@@ -249,8 +249,8 @@ FileError WriteFileAtomically(std::string_view path, std::string_view bytes, boo
     FileError result = WriteDescriptor(fd, temp, bytes.data(), bytes.size());
     if (result == FileError::None && exists && fchmod(fd, mode) != 0)
         result = FileErrorFromErrno(errno);
-    if (result == FileError::None && fsync(fd) != 0)
-        result = FileErrorFromErrno(errno);
+    if (result == FileError::None)
+        result = SyncDescriptor(fd, temp);
     if (::close(fd) != 0 && result == FileError::None)
         result = FileErrorFromErrno(errno);
     if (result == FileError::None && ::rename(temp.c_str(), target.c_str()) != 0)
@@ -279,12 +279,17 @@ FileError ReadWholeFile(std::string_view path, std::string& out, std::size_t max
     return FileError::None;
 }
 
-std::string GetCurrentDirectory()
+std::string CurrentSystemDirectory()
 {
     std::vector<char> buffer(PATH_MAX);
     if (!::getcwd(buffer.data(), buffer.size()))
         return {};
-    return FromSystemName(buffer.data());
+    return buffer.data();
+}
+
+std::string GetCurrentDirectory()
+{
+    return FromSystemName(CurrentSystemDirectory());
 }
 
 bool SetCurrentDirectory(std::string_view path)
@@ -292,18 +297,34 @@ bool SetCurrentDirectory(std::string_view path)
     return ::chdir(SystemPath(path).c_str()) == 0;
 }
 
-std::string ProgramPath()
+namespace {
+
+std::string ProgramSystemPath()
 {
     std::vector<char> buffer(PATH_MAX + 1);
     const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), PATH_MAX);
     if (n <= 0)
         return {};
-    return FromSystemName(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+    return std::string(buffer.data(), static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+std::string ProgramPath()
+{
+    return FromSystemName(ProgramSystemPath());
 }
 
 std::string ProgramDirectory()
 {
     return std::string(PathFolder(ProgramPath()));
+}
+
+std::string ProgramSystemDirectory()
+{
+    const std::string path = ProgramSystemPath();
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 }  // namespace platform::win

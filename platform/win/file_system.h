@@ -56,5 +56,9 @@ std::string GetCurrentDirectory();  // ANSI text
 // The program file itself and its folder (no separator at the end).
 std::string ProgramPath();
 std::string ProgramDirectory();
+// The program's folder and the current folder as the system names them (UTF-8), for start-up before the code
+// pages are settled.
+std::string ProgramSystemDirectory();
+std::string CurrentSystemDirectory();
 
 }  // namespace platform::win

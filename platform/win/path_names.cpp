@@ -1,12 +1,12 @@
 #include "platform/win/path_names.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
-#include <optional>
+#include <cstdint>
 #include <vector>
 
 #include "platform/win/code_page.h"
+#include "platform/win/folder_index.h"
 
 namespace platform::win {
 
@@ -25,27 +25,6 @@ bool EntryExists(const std::string& path)
 {
     struct stat st;
     return lstat(path.c_str(), &st) == 0;
-}
-
-// The entry of the folder whose name equals the wanted one without regard to case; the smallest such name
-// when several differ only in case, so the choice does not depend on the folder's order.
-std::optional<std::string> FindEntryNoCase(const std::string& folder, std::string_view wanted_ansi)
-{
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return std::nullopt;
-    std::optional<std::string> best;
-    while (const dirent* e = readdir(dir)) {
-        const std::string_view name = e->d_name;
-        if (name == "." || name == "..")
-            continue;
-        if (!EqualsNoCaseAnsi(FromSystemName(name), wanted_ansi))
-            continue;
-        if (!best || name < *best)
-            best = std::string(name);
-    }
-    closedir(dir);
-    return best;
 }
 
 void AppendComponent(std::string& path, std::string_view component)
@@ -106,6 +85,18 @@ std::string SystemPath(std::string_view path)
     }
     if (direct.empty() || EntryExists(direct))
         return direct;
+    // Mostly only the last name is spelt otherwise: a folder that exists as written is not walked.
+    const auto slash = direct.find_last_of('/');
+    const std::string_view leaf = PathLeaf(path);
+    if (slash != std::string::npos && slash > 0 && !leaf.empty() && leaf != "." && leaf != "..") {
+        const std::string folder = direct.substr(0, slash);
+        std::string found;
+        switch (FindFoldedEntry(folder, leaf, found)) {
+        case FoldedLookup::Found: return folder.back() == '/' ? folder + found : folder + '/' + found;
+        case FoldedLookup::NoMatch: return direct;
+        case FoldedLookup::NoFolder: break;
+        }
+    }
 
     // Walk the components: each one that exists as written is taken as it is, the first one that does not is
     // looked up in its folder without regard to case, and from the first one found in no case on the rest
@@ -130,8 +121,8 @@ std::string SystemPath(std::string_view path)
             out = std::move(candidate);
             continue;
         }
-        if (auto found = FindEntryNoCase(out, component)) {
-            AppendComponent(out, *found);
+        if (std::string found; FindFoldedEntry(out, component, found) == FoldedLookup::Found) {
+            AppendComponent(out, found);
         } else {
             missing = true;
             out = std::move(candidate);
@@ -140,6 +131,25 @@ std::string SystemPath(std::string_view path)
     if (IsPathSeparator(path.back()) && (out.empty() || out.back() != '/'))
         out += '/';
     return out;
+}
+
+bool IsSpelledFolderName(std::string_view ansi, CodePage page)
+{
+    for (char c : ansi) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if (b < 0x20 || c == '?' || c == '*')
+            return false;
+        // The tables give a byte the page leaves undefined as the control character of the same value.
+        if (b >= 0x80 && b < 0xA0 && ByteToUnicode(b, page) == b)
+            return false;
+    }
+    return true;
+}
+
+bool CanSpellSystemName(std::string_view system_name, CodePage page)
+{
+    const std::string ansi = FromUtf8(system_name, page);
+    return ToUtf8(ansi, page) == system_name && IsSpelledFolderName(ansi, page);
 }
 
 bool MakeChildPath(std::string_view folder, std::string_view name, std::string& out)

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win/code_page.h"
+
 namespace platform::win {
 
 // Longest path text the stored formats and the program's buffers hold (a buffer of 260 with its NUL).
@@ -31,6 +33,13 @@ std::string SystemPath(std::string_view path);
 // programs of this code page.
 std::string ToSystemText(std::string_view ansi);
 std::string FromSystemName(std::string_view system_name);
+
+// Whether a folder name in ANSI text names a folder of its own: false when it holds '?' or '*' (what is left of
+// a character the page lacks, and the wildcards of the file masks), a control character, or a byte that the
+// page leaves undefined. Two folders whose names lost their characters would otherwise be one.
+bool IsSpelledFolderName(std::string_view ansi, CodePage page);
+// Whether a name as the system gives it (UTF-8) can be spelt in the ANSI page exactly, as such a folder name.
+bool CanSpellSystemName(std::string_view system_name, CodePage page);
 
 // Path of a file named by a stranger (a received file, a name from an archive) inside the folder: false when
 // the name is empty, "." or "..", or holds a separator or a NUL, so that it could reach outside the folder.

@@ -2,7 +2,6 @@
 // English, German and Russian. The pictures land in build/*/screenshots for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/application_commands.h"
@@ -20,6 +19,7 @@
 #include "reader/menus/context_menus.h"
 #include "tests/core/msgbase/base_fixture.h"
 #include "tests/support/png_size.h"
+#include "tests/support/qt_screen.h"
 
 namespace {
 
@@ -54,21 +54,11 @@ const NamedMenu kContextMenus[] = {
 class MenusQt : public fixture::MsgBaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        s_started = ui::InitializeUi(ui::BackendKind::Qt);
-    }
-    static void TearDownTestSuite() { ui::ShutdownUi(); }
-    static inline bool s_started = false;
-
     void SetUp() override
     {
         fixture::MsgBaseTest::SetUp();
-        if (!s_started)
-            FAIL() << "the Qt backend did not start";
-        ui::testing::Reset();
-        ui::testing::SetManualTimers(true);
+        ASSERT_TRUE(testsupport::QtScreenStarted()) << "the Qt backend did not start";
+        testsupport::PrepareQtScreen();
         for (const char* name : {"VeskMsg.def", "lang.def"})
             std::filesystem::copy_file(testsupport::SourceDir() + "/data/" + name, m_dir / name);
         core::ProfileWriteInt(core::ProfileSection::Common, "LeftToolbar", 1, false);
@@ -76,12 +66,11 @@ protected:
                                  "44,0,1,-1,-1,-1,-1,40,40,1000,700", false);
         fixture::WriteAreaList(Base(), fixture::WithFixedAreas());
         ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
-        m_shots = std::filesystem::path(testsupport::BinaryDir()) / "screenshots";
-        std::filesystem::create_directories(m_shots);
+        m_shots = testsupport::ScreenshotsDir();
     }
     void TearDown() override
     {
-        ui::testing::Reset();
+        testsupport::ClearQtScreen();
         core::SetUiLanguage(core::kLangEnglish);
         pw::SetCodePages(pw::DefaultCodePages());
         fixture::MsgBaseTest::TearDown();

@@ -18,6 +18,14 @@ constexpr LevelConfig kLevels[10] = {
     {8, 16, 32, 32}, {8, 16, 128, 128}, {8, 32, 128, 256}, {32, 128, 258, 1024}, {32, 258, 258, 4096},
 };
 
+// Two bytes as one word, in the machine's order: only compared for equality.
+inline std::uint16_t Load16(const std::uint8_t* p)
+{
+    std::uint16_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 // "No position": a hash head or chain link of 0. Position 0 is therefore never a match source.
 constexpr unsigned kNil = 0;
 
@@ -135,15 +143,19 @@ unsigned Compressor::LongestMatch(unsigned cur_match)
     const unsigned limit = m_strstart > kMaxDistance ? m_strstart - kMaxDistance : kNil;
     if (m_prev_length >= m_config.good_length)
         chain_length >>= 2;
-
+    // Nothing in the walk can set the cancel flag, so it is asked once for all of its entries.
+    if (Cancelled()) {
+        m_cancelled = true;
+        return best_len;
+    }
+    // A candidate must agree at best_len - 1 and best_len (to be longer) and in its first two bytes; both
+    // pairs are compared as 16-bit words.
+    const std::uint16_t scan_start = Load16(scan);
+    std::uint16_t scan_end = Load16(scan + best_len - 1);
+    const std::uint16_t* const prev = m_prev;
     do {
-        if (Cancelled()) {
-            m_cancelled = true;
-            break;
-        }
         const std::uint8_t* const match = m_window + cur_match;
-        if (match[best_len] != scan[best_len] || match[best_len - 1] != scan[best_len - 1] || match[0] != scan[0] ||
-            match[1] != scan[1])
+        if (Load16(match + best_len - 1) != scan_end || Load16(match) != scan_start)
             continue;
 
         // The first two bytes agree; compare the rest in runs of 8 bytes.
@@ -168,8 +180,9 @@ unsigned Compressor::LongestMatch(unsigned cur_match)
             best_len = len;
             if (len >= m_config.nice_length)
                 break;
+            scan_end = Load16(scan + best_len - 1);
         }
-    } while ((cur_match = m_prev[cur_match & kWindowMask]) > limit && --chain_length != 0);
+    } while ((cur_match = prev[cur_match & kWindowMask]) > limit && --chain_length != 0);
     return best_len;
 }
 

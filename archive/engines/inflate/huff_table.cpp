@@ -5,6 +5,8 @@ namespace archive {
 namespace {
 
 constexpr unsigned kMaxBits = 15;
+constexpr unsigned kMaxSymbols = 288;
+constexpr unsigned kMaxRootBits = 10;
 
 unsigned Reverse(unsigned code, unsigned len)
 {
@@ -21,6 +23,8 @@ unsigned Reverse(unsigned code, unsigned len)
 HuffBuild BuildHuffTable(const std::uint8_t* lengths, unsigned n, unsigned simple, const std::uint16_t* base,
                          const std::uint8_t* extra, unsigned table_size, unsigned root_bits, HuffTableData& out)
 {
+    if (n > kMaxSymbols || root_bits > kMaxRootBits)
+        return HuffBuild::OverSubscribed;
     unsigned count[kMaxBits + 1] = {};
     for (unsigned i = 0; i < n; ++i)
         ++count[lengths[i] <= kMaxBits ? lengths[i] : 0];
@@ -57,20 +61,21 @@ HuffBuild BuildHuffTable(const std::uint8_t* lengths, unsigned n, unsigned simpl
     };
 
     // Codes longer than the first level: per first-level slot, the longest code decides the sub-table size.
-    std::vector<unsigned> codes(n, 0);
-    std::vector<unsigned> sub_bits(1u << root_bits, 0);
+    unsigned codes[kMaxSymbols] = {};
+    std::uint8_t sub_bits[1u << kMaxRootBits] = {};
+    const unsigned slots = 1u << root_bits;
     for (unsigned sym = 0; sym < n; ++sym) {
         const unsigned len = lengths[sym];
         if (len == 0 || len > kMaxBits)
             continue;
         codes[sym] = Reverse(next_code[len]++, len);
         if (len > root_bits) {
-            unsigned& s = sub_bits[codes[sym] & ((1u << root_bits) - 1)];
+            std::uint8_t& s = sub_bits[codes[sym] & (slots - 1)];
             if (len - root_bits > s)
-                s = len - root_bits;
+                s = static_cast<std::uint8_t>(len - root_bits);
         }
     }
-    for (unsigned slot = 0; slot < sub_bits.size(); ++slot) {
+    for (unsigned slot = 0; slot < slots; ++slot) {
         if (sub_bits[slot] == 0)
             continue;
         const std::size_t offset = out.entries.size();

@@ -3,7 +3,8 @@
 //   exit 16  literal byte (value)            exit 15  end of block
 //   exit 99  invalid code                    exit < 15 length or distance base (value) with that many extra bits
 //   exit > 16 a sub-table at offset value, indexed by (exit - 16) further bits
-// First-level widths: fixed 7 (literal/length) and 5 (distance); dynamic 9 and 6; code lengths 7.
+// First-level widths: fixed 9 (literal/length, so no second level) and 5 (distance); dynamic 10 and 8; code
+// lengths 7.
 
 #include <cstdint>
 #include <vector>

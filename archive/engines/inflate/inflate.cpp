@@ -2,6 +2,8 @@
 // another.
 #include "archive/engines/inflate/zip_decoder.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "archive/core/running_crc.h"
@@ -10,8 +12,23 @@ namespace archive {
 
 namespace {
 
-constexpr std::size_t kWindowSize = 32768;
-constexpr std::size_t kWindowMask = kWindowSize - 1;
+// First-level widths of the lookup tables: a fixed literal/length code has at most 9 bits, so its table has
+// no second level; dynamic codes longer than the first level take one more lookup.
+constexpr unsigned kFixedLitRoot = 9;
+constexpr unsigned kFixedDistRoot = 5;
+constexpr unsigned kDynamicLitRoot = 10;
+constexpr unsigned kDynamicDistRoot = 8;
+constexpr unsigned kCodeLengthRoot = 7;
+
+// A word of input, least significant byte first whatever the machine's order.
+inline std::uint64_t LoadLittle64(const std::uint8_t* p)
+{
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap64(v);
+    return v;
+}
 
 // Length codes 257 to 285; 286 and 287 are invalid codes.
 const std::uint16_t kLengthBase[31] = {3,  4,  5,  6,  7,  8,  9,  10,  11,  13,  15,  17,  19,  23, 27, 31,
@@ -110,15 +127,15 @@ bool ZipDecoder::InflateStored()
         std::size_t n = m_in_count - m_in_pos;
         if (n > len)
             n = len;
-        const std::size_t room = kWindowSize - m_window_count;
+        const std::size_t room = kBlock - m_window_count;
         if (n > room)
             n = room;
-        std::memcpy(&m_window[m_window_count], &m_in[m_in_pos], n);
+        std::memcpy(OutAt(), &m_in[m_in_pos], n);
         m_window_count += n;
         m_in_pos += n;
         len -= static_cast<unsigned>(n);
-        if (m_window_count == kWindowSize)
-            Flush();
+        if (m_window_count == kBlock)
+            FlushBlock();
     }
     return true;
 }
@@ -136,13 +153,14 @@ bool ZipDecoder::InflateFixed()
         for (unsigned i = 280; i < 288; ++i)
             lengths[i] = 8;
         auto lit = std::make_unique<HuffTableData>();
-        if (BuildHuffTable(lengths, 288, 257, kLengthBase, kLengthExtra, 31, 7, *lit) != HuffBuild::Complete)
+        if (BuildHuffTable(lengths, 288, 257, kLengthBase, kLengthExtra, 31, kFixedLitRoot, *lit) !=
+            HuffBuild::Complete)
             m_ex.RaiseError(m_file_name, ArcMsg::IncompleteCodeSet);
         std::uint8_t dl[30];
         for (auto& l : dl)
             l = 5;
         auto dist = std::make_unique<HuffTableData>();
-        if (BuildHuffTable(dl, 30, 0, kDistBase, kDistExtra, 30, 5, *dist) == HuffBuild::OverSubscribed)
+        if (BuildHuffTable(dl, 30, 0, kDistBase, kDistExtra, 30, kFixedDistRoot, *dist) == HuffBuild::OverSubscribed)
             m_ex.RaiseError(m_file_name, ArcMsg::IncompleteCodeSet);
         m_fixed_lit = std::move(lit);
         m_fixed_dist = std::move(dist);
@@ -170,7 +188,7 @@ bool ZipDecoder::InflateDynamic()
         cl[kClOrder[i]] = static_cast<std::uint8_t>(v);
     }
     HuffTableData cl_table;
-    if (BuildHuffTable(cl, 19, 19, nullptr, nullptr, 0, 7, cl_table) != HuffBuild::Complete)
+    if (BuildHuffTable(cl, 19, 19, nullptr, nullptr, 0, kCodeLengthRoot, cl_table) != HuffBuild::Complete)
         m_ex.RaiseError(m_file_name, ArcMsg::IncompleteCodeSet);
     std::uint8_t lengths[320] = {};
     const unsigned total = hlit + hdist;
@@ -209,11 +227,11 @@ bool ZipDecoder::InflateDynamic()
         while (repeat-- > 0)
             lengths[i++] = static_cast<std::uint8_t>(value);
     }
-    HuffTableData lit;
-    if (BuildHuffTable(lengths, hlit, 257, kLengthBase, kLengthExtra, 31, 9, lit) != HuffBuild::Complete)
+    HuffTableData& lit = m_dyn_lit;
+    if (BuildHuffTable(lengths, hlit, 257, kLengthBase, kLengthExtra, 31, kDynamicLitRoot, lit) != HuffBuild::Complete)
         m_ex.RaiseError(m_file_name, ArcMsg::IncompleteCodeSet);
-    HuffTableData dist;
-    const HuffBuild d = BuildHuffTable(lengths + hlit, hdist, 0, kDistBase, kDistExtra, 30, 6, dist);
+    HuffTableData& dist = m_dyn_dist;
+    const HuffBuild d = BuildHuffTable(lengths + hlit, hdist, 0, kDistBase, kDistExtra, 30, kDynamicDistRoot, dist);
     if (d == HuffBuild::OverSubscribed)
         m_ex.RaiseError(m_file_name, ArcMsg::IncompleteCodeSet);
     if (d == HuffBuild::Incomplete) {
@@ -230,24 +248,38 @@ bool ZipDecoder::InflateDynamic()
     return InflateCodes(lit, dist, false);
 }
 
+// The careful path: one code at a time, every bit asked for, so that the end of the input and every bad code
+// are met where the stream has them. The fast loop runs in between while both buffers have room.
 bool ZipDecoder::InflateCodes(const HuffTableData& lit, const HuffTableData& dist, bool fixed)
 {
-    std::uint8_t* const window = m_window.data();
+    const ArcMsg bad = fixed ? ArcMsg::BadBlock : ArcMsg::IncompleteCodeSet;
+    // Raising returns only when the run is cancelled; the entry then ends as a cancelled one.
+    auto fail = [&] {
+        m_ex.RaiseError(m_file_name, bad);
+        m_cancelled = true;
+        return true;
+    };
     for (;;) {
         if (m_ex.GetCancel()) {
             m_cancelled = true;
             return true;
         }
+        if (FastCodes(lit, dist))
+            return true;
+        if (m_window_count >= kBlock) {
+            FlushBlock();
+            continue;
+        }
         HuffEntry e;
         if (!Decode(lit, e)) {
             if (m_at_end)
                 return false;
-            m_ex.RaiseError(m_file_name, fixed ? ArcMsg::BadBlock : ArcMsg::IncompleteCodeSet);
+            return fail();
         }
         if (e.exit == 16) {
-            window[m_window_count++] = static_cast<std::uint8_t>(e.value);
-            if (m_window_count == kWindowSize)
-                Flush();
+            *OutAt() = static_cast<std::uint8_t>(e.value);
+            if (++m_window_count == kBlock)
+                FlushBlock();
             continue;
         }
         if (e.exit == 15)
@@ -255,54 +287,150 @@ bool ZipDecoder::InflateCodes(const HuffTableData& lit, const HuffTableData& dis
         if (e.exit == 99) {
             if (m_at_end)
                 return false;
-            m_ex.RaiseError(m_file_name, fixed ? ArcMsg::BadBlock : ArcMsg::IncompleteCodeSet);
+            return fail();
         }
         unsigned extra = 0;
         if (!GetBits(e.exit, extra))
             return false;
         unsigned length = e.value + extra;
         HuffEntry d;
-        if (!Decode(dist, d))
-            return !m_at_end
-                       ? (m_ex.RaiseError(m_file_name, fixed ? ArcMsg::BadBlock : ArcMsg::IncompleteCodeSet), false)
-                       : false;
-        if (d.exit == 99) {
+        if (!Decode(dist, d) || d.exit == 99) {
             if (m_at_end)
                 return false;
-            m_ex.RaiseError(m_file_name, fixed ? ArcMsg::BadBlock : ArcMsg::IncompleteCodeSet);
+            return fail();
         }
         if (!GetBits(d.exit, extra))
             return false;
         const std::size_t distance = d.value + extra;
         // A distance may not reach in front of the first byte of the entry.
         if (distance > TotalOut())
-            m_ex.RaiseError(m_file_name, fixed ? ArcMsg::BadBlock : ArcMsg::IncompleteCodeSet);
-        std::size_t src = (m_window_count - distance) & kWindowMask;
+            return fail();
         while (length > 0) {
-            std::size_t n = length;
-            if (n > kWindowSize - src)
-                n = kWindowSize - src;
-            if (n > kWindowSize - m_window_count)
-                n = kWindowSize - m_window_count;
-            std::uint8_t* dst = window + m_window_count;
-            const std::uint8_t* from = window + src;
-            if (m_window_count - src >= n && m_window_count > src) {
-                std::memcpy(dst, from, n);
-            } else {
-                for (std::size_t i = 0; i < n; ++i)
-                    dst[i] = from[i];
-            }
+            const unsigned n = std::min<std::size_t>(length, kBlock - m_window_count);
+            std::uint8_t* const to = OutAt();
+            const std::uint8_t* const from = to - distance;  // the window holds the history in front of it
+            for (unsigned i = 0; i < n; ++i)
+                to[i] = from[i];
             m_window_count += n;
-            src = (src + n) & kWindowMask;
-            length -= static_cast<unsigned>(n);
-            if (m_window_count == kWindowSize)
-                Flush();
+            length -= n;
+            if (m_window_count == kBlock)
+                FlushBlock();
             if (m_ex.GetCancel()) {
                 m_cancelled = true;
                 return true;
             }
         }
     }
+}
+
+bool ZipDecoder::FastCodes(const HuffTableData& lit, const HuffTableData& dist)
+{
+    // Everything the loop touches is held in locals: stores into the window could otherwise alias members.
+    const HuffEntry* const lit_table = lit.entries.data();
+    const HuffEntry* const dist_table = dist.entries.data();
+    const unsigned lit_root = lit.root_bits;
+    const unsigned dist_root = dist.root_bits;
+    const std::uint64_t lit_mask = (1ull << lit_root) - 1;
+    const std::uint64_t dist_mask = (1ull << dist_root) - 1;
+    const std::uint8_t* const in = m_in.data();
+    const std::size_t in_count = m_in_count;
+    std::size_t pos = m_in_pos;
+    std::uint64_t bits = m_bit_buf;
+    unsigned count = m_bit_count;
+    std::uint8_t* const block = m_window.data() + kHistory;
+    std::uint8_t* out = block + m_window_count;
+    std::uint8_t* const block_end = block + kBlock;
+    // Bytes of the entry in front of the block: a distance reaches back at most to the entry's first byte.
+    const std::uint64_t written = m_total_out;
+    bool end_of_block = false;
+    // Each pass starts with at least 56 bits: a literal/length code, its extra bits, a distance code and its
+    // extra bits take 48 at most. The bits above the count are the input's next bits, or zero.
+    while (pos + 8 <= in_count && out < block_end) {
+        bits |= LoadLittle64(in + pos) << count;
+        pos += (63 - count) >> 3;
+        count |= 56;
+        const std::uint64_t start_bits = bits;
+        const unsigned start_count = count;
+        const std::size_t start_pos = pos;
+
+        HuffEntry e = lit_table[bits & lit_mask];
+        if (e.exit > 16) {
+            if (e.exit == 99)
+                break;
+            e = lit_table[e.value + ((bits >> lit_root) & ((1u << (e.exit - 16)) - 1))];
+        }
+        if (e.exit == 16) {
+            bits >>= e.bits;
+            count -= e.bits;
+            *out++ = static_cast<std::uint8_t>(e.value);
+            // A second literal needs no refill; it may land in the slack.
+            e = lit_table[bits & lit_mask];
+            if (e.exit == 16) {
+                bits >>= e.bits;
+                count -= e.bits;
+                *out++ = static_cast<std::uint8_t>(e.value);
+            }
+            continue;
+        }
+        if (e.exit == 15) {
+            bits >>= e.bits;
+            count -= e.bits;
+            end_of_block = true;
+            break;
+        }
+        if (e.exit == 99)
+            break;
+        bits >>= e.bits;
+        count -= e.bits;
+        const unsigned length = e.value + static_cast<unsigned>(bits & ((1u << e.exit) - 1));
+        bits >>= e.exit;
+        count -= e.exit;
+
+        HuffEntry d = dist_table[bits & dist_mask];
+        if (d.exit > 16 && d.exit != 99)
+            d = dist_table[d.value + ((bits >> dist_root) & ((1u << (d.exit - 16)) - 1))];
+        bits >>= d.bits;
+        count -= d.bits;
+        const std::size_t distance = d.value + static_cast<std::size_t>(bits & ((1u << (d.exit & 15)) - 1));
+        bits >>= d.exit & 15;
+        count -= d.exit & 15;
+        if (d.exit == 99 || distance > written + static_cast<std::size_t>(out - block)) {
+            // The careful path takes this code again and says what is wrong with it.
+            bits = start_bits;
+            count = start_count;
+            pos = start_pos;
+            break;
+        }
+
+        // Words at a time may run up to 15 bytes past the match, into the slack; the bytes a word reads were
+        // written before it whenever the distance is at least the word's size.
+        const std::uint8_t* from = out - distance;
+        std::uint8_t* const end = out + length;
+        if (distance >= 16) {
+            do {
+                std::memcpy(out, from, 16);
+                out += 16;
+                from += 16;
+            } while (out < end);
+        } else if (distance >= 8) {
+            do {
+                std::memcpy(out, from, 8);
+                out += 8;
+                from += 8;
+            } while (out < end);
+        } else if (distance == 1) {
+            std::memset(out, *from, length);
+        } else {
+            while (out < end)
+                *out++ = *from++;
+        }
+        out = end;
+    }
+    m_window_count = static_cast<std::size_t>(out - block);
+    m_in_pos = pos;
+    m_bit_count = count;
+    m_bit_buf = bits & ((1ull << count) - 1);
+    return end_of_block;
 }
 
 bool ZipDecoder::GzipNextMember()

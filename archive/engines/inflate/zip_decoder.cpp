@@ -1,5 +1,7 @@
 #include "archive/engines/inflate/zip_decoder.h"
 
+#include <cstring>
+
 #include "archive/core/arc_error.h"
 #include "archive/core/running_crc.h"
 
@@ -8,7 +10,6 @@ namespace archive {
 namespace {
 
 constexpr std::size_t kInputSize = 32768;
-constexpr std::size_t kWindowSize = 32768;
 
 }  // namespace
 
@@ -32,7 +33,7 @@ bool DecompressZipEntry(TUnBase& extractor, ArcHandle input, ArcHandle output, c
 ZipDecoder::ZipDecoder(TUnBase& extractor, ArcHandle input, ArcHandle output, const EntryDecodingRecord& record,
                        const std::string& file_name)
     : m_ex(extractor), m_input(input), m_output(output), m_record(record), m_file_name(file_name),
-      m_decrypt((record.flags & 1) != 0), m_in(kInputSize), m_window(kWindowSize, 0)
+      m_decrypt((record.flags & 1) != 0), m_in(kInputSize), m_window(kHistory + kBlock + kSlack, 0)
 {
 }
 
@@ -194,8 +195,8 @@ bool ZipDecoder::GetBits(unsigned n, unsigned& value)
 
 void ZipDecoder::PutByte(std::uint8_t byte)
 {
-    m_window[m_window_count++] = byte;
-    if (m_window_count == kWindowSize)
+    m_window[kHistory + m_window_count++] = byte;
+    if (m_window_count == kBlock)
         Flush();
 }
 
@@ -211,15 +212,8 @@ void ZipDecoder::WriteOut(const std::uint8_t* data, std::size_t count)
         m_overflow = true;
     }
     if (n > 0) {
-        // The writer may decrypt in place; the window keeps its own bytes for later matches.
-        std::vector<std::uint8_t> scratch;
+        // Written without decryption, so the writer leaves the window's bytes as they are for later matches.
         std::uint8_t* p = const_cast<std::uint8_t*>(data);
-        if (data == m_window.data()) {
-            p = m_window.data();
-        } else {
-            scratch.assign(data, data + n);
-            p = scratch.data();
-        }
         if (m_ex.m_decrypt_write(m_output, nullptr, 1, n, 32, false, p) == 0)
             m_ex.RaiseError(m_file_name, ArcMsg::ErrorWriting);
         m_total_out += n;
@@ -232,18 +226,26 @@ void ZipDecoder::WriteOut(const std::uint8_t* data, std::size_t count)
     }
 }
 
+void ZipDecoder::FlushBlock()
+{
+    // At most one block goes out; what a match wrote beyond it moves down with the history.
+    const std::size_t held = m_window_count;
+    const std::size_t n = held < kBlock ? held : kBlock;
+    m_window_count = 0;
+    if (!m_overflow) {
+        const std::uint64_t before = m_total_out;
+        WriteOut(m_window.data() + kHistory, n);
+        if (m_overflow)
+            m_total_out = before + n;
+    }
+    std::memmove(m_window.data(), m_window.data() + n, kHistory + held - n);
+    m_window_count = held - n;
+}
+
 void ZipDecoder::Flush()
 {
-    if (m_window_count == 0)
-        return;
-    const std::size_t n = m_window_count;
-    m_window_count = 0;
-    if (m_overflow)
-        return;
-    const std::uint64_t before = m_total_out;
-    WriteOut(m_window.data(), n);
-    if (m_overflow)
-        m_total_out = before + n;
+    while (m_window_count > 0)
+        FlushBlock();
 }
 
 }  // namespace archive

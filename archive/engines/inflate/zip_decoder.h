@@ -52,8 +52,15 @@ private:
     // The end of the data was met before the entry was whole.
     void MarkTruncated();
 
-    // Output through the window.
+    // Output through the window: kHistory bytes already written, then the block being filled, which is written
+    // out whenever it holds kBlock bytes (a match may run into the slack behind it first).
+    static constexpr std::size_t kHistory = 32768;
+    static constexpr std::size_t kBlock = 32768;
+    static constexpr std::size_t kSlack = 258 + 32;
+    std::uint8_t* OutAt() { return m_window.data() + kHistory + m_window_count; }
     void PutByte(std::uint8_t byte);
+    // Writes one block (or less, when that is all there is); Flush writes all the window holds.
+    void FlushBlock();
     void Flush();
     void WriteOut(const std::uint8_t* data, std::size_t count);
     std::uint64_t TotalOut() const { return m_total_out + m_window_count; }
@@ -62,6 +69,9 @@ private:
     void Inflate();
     bool InflateStored();
     bool InflateCodes(const HuffTableData& lit, const HuffTableData& dist, bool fixed);
+    // Decodes codes while the input buffer and the block have room for the longest one; stops in front of
+    // anything else (a bad code, a distance too far, the end of either buffer). True at the end of the block.
+    bool FastCodes(const HuffTableData& lit, const HuffTableData& dist);
     bool Decode(const HuffTableData& table, HuffEntry& entry);
     bool InflateDynamic();
     bool InflateFixed();
@@ -93,6 +103,8 @@ private:
 
     std::unique_ptr<HuffTableData> m_fixed_lit;
     std::unique_ptr<HuffTableData> m_fixed_dist;
+    HuffTableData m_dyn_lit;  // the tables of the current dynamic block, kept to reuse their memory
+    HuffTableData m_dyn_dist;
     std::uint32_t m_gzip_file_crc = 0;
 };
 

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "archive/core/arc_messages.h"
+#include "archive/engines/deflate/deflate_channel.h"
+#include "tests/archive/support/archive_fixtures.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 #include "zip_peers.h"
@@ -122,6 +126,81 @@ TEST(ZipCompressor, EveryDeflateLevelAndStoringIsReadByThePeersAndByUs)
         EXPECT_EQ(empty->method, 0u);
         EXPECT_EQ(empty->crc, 0u);
         EXPECT_EQ(empty->compress_size, 0u);
+    }
+}
+
+// The engine's stream of bytes at a level, made here with the bytes in memory.
+Bytes EngineStream(const Bytes& data, int level)
+{
+    struct Channel : archive::DeflateChannel
+    {
+        const Bytes& in;
+        std::size_t pos = 0;
+        Bytes out;
+        explicit Channel(const Bytes& b) : in(b) {}
+        std::size_t ReadSource(std::uint8_t* buffer, std::size_t count) override
+        {
+            const std::size_t n = std::min(count, in.size() - pos);
+            std::copy(in.begin() + static_cast<std::ptrdiff_t>(pos), in.begin() + static_cast<std::ptrdiff_t>(pos + n),
+                      buffer);
+            pos += n;
+            return n;
+        }
+        void WriteArchive(const std::uint8_t* buffer, std::size_t count) override
+        {
+            out.insert(out.end(), buffer, buffer + count);
+        }
+        void ReportProgress(std::int64_t, std::int64_t) override {}
+    } channel(data);
+    archive::DeflateJob job;
+    job.level = level;
+    job.bytes_to_read = static_cast<std::int64_t>(data.size());
+    (void)archive::DeflateFile(channel, job);
+    return channel.out;
+}
+
+TEST(ZipCompressor, FilesDeflatedWhileOthersAreWrittenHoldTheEnginesStreams)
+{
+    // The files after the first are deflated by workers while the compressor writes the ones before them.
+    // Each entry must hold the very stream the engine makes of its file, and a file that changes after its
+    // worker has read it (while the large first file is deflated) goes in as it is at its own turn.
+    testsupport::TempDir dir;
+    Files files = {{"big.pkt", archive_test::MailText(2000000, 1)}};
+    std::vector<std::string> specs = {dir / "src/big.pkt"};
+    for (unsigned i = 0; i < 8; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%02u.pkt", i);
+        files[name] = i % 4 == 3 ? archive_test::RandomBytes(3000 * i, i) : archive_test::MailText(500 + 9000 * i, i);
+        specs.push_back(dir / ("src/" + std::string(name)));
+    }
+    archive_test::WriteFiles(dir / "src", files);
+    const Bytes changed = archive_test::MailText(7000, 99);
+    const std::string zip = dir / "bundle.zip";
+    Compressor comp(zip);
+    int begun = 0;
+    comp.zip.OnBegin = [&](archive::TZipCommon*, const std::string&, std::int32_t, bool&) {
+        if (++begun == 2)
+            testsupport::WriteFileBytes(dir / "src/07.pkt", changed);
+    };
+    EXPECT_EQ(comp.Run(specs), 9);
+    EXPECT_TRUE(comp.errors.empty());
+    files["07.pkt"] = changed;
+    archive_test::ExpectPeersExtract(zip, files);
+
+    const auto fields = archive_test::ReadFields(zip);
+    ASSERT_TRUE(fields.ok) << fields.error;
+    const Bytes bytes = archivetest::ReadAll(zip);
+    for (const auto& e : fields.entries) {
+        SCOPED_TRACE(e.name);
+        const Bytes& plain = files.at(e.name);
+        const std::size_t at = e.header_offset;
+        ASSERT_LE(at + 30, bytes.size());
+        const std::size_t data =
+            at + 30 + (bytes[at + 26] | (bytes[at + 27] << 8)) + (bytes[at + 28] | (bytes[at + 29] << 8));
+        ASSERT_LE(data + e.compress_size, bytes.size());
+        const Bytes stored(bytes.begin() + static_cast<std::ptrdiff_t>(data),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(data + e.compress_size));
+        EXPECT_EQ(stored, e.method == 8 ? EngineStream(plain, 7) : plain);
     }
 }
 

@@ -26,9 +26,7 @@ const fs::path& Box()
         const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
                                   ? fs::path("/dev/shm")
                                   : fs::temp_directory_path();
-        fs::path p = base / ("vesk-unpack-fuzz-" + std::to_string(getpid()));
-        fs::create_directories(p);
-        return p;
+        return base / ("vesk-unpack-fuzz-" + std::to_string(getpid()));
     }();
     return box;
 }
@@ -45,6 +43,8 @@ void Check(bool ok, const char* what)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The folder lives for one input, so no run leaves it behind, however it ends.
+    fs::create_directories(Box());
     const fs::path archive = Box() / "in.zip";
     const fs::path target = Box() / "out" / "deeper";
     {
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& e : fs::directory_iterator(Box() / "out"))
         Check(e.path().filename() == "deeper", "a file beside the target");
     std::error_code ec;
-    fs::remove_all(Box() / "out", ec);
+    fs::remove_all(Box(), ec);
     return 0;
 }
 
@@ -118,8 +118,6 @@ int main(int argc, char** argv)
             ++runs;
         }
     }
-    std::error_code ec;
-    fs::remove_all(Box(), ec);
     std::printf("unpack_fuzz: %ld inputs\n", runs);
     return 0;
 }

@@ -1,11 +1,15 @@
 // Fuzz entry of the ZIP-family decoders on their own, from memory (no files): the first byte picks the method
-// and the flags, the next four give the unpacked size, the rest is the entry's data.
+// and the flags, the next four give the unpacked size, the rest is the entry's data. Without libFuzzer the
+// driver below makes its own inputs.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
 #include "archive/core/arc_error.h"
+#include "archive/engines/deflate/deflate_channel.h"
 #include "archive/engines/inflate/zip_decoder.h"
 
 namespace {
@@ -55,6 +59,63 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 }
 
 #ifndef VESK_LIBFUZZER
+namespace {
+
+// Sound deflate streams of our own encoder, for mutations that reach deep into the decoder.
+class MemoryChannel : public archive::DeflateChannel
+{
+public:
+    explicit MemoryChannel(const std::vector<std::uint8_t>& in) : m_in(in) {}
+    std::size_t ReadSource(std::uint8_t* buffer, std::size_t count) override
+    {
+        const std::size_t n = std::min(count, m_in.size() - m_pos);
+        std::memcpy(buffer, m_in.data() + m_pos, n);
+        m_pos += n;
+        return n;
+    }
+    void WriteArchive(const std::uint8_t* buffer, std::size_t count) override
+    {
+        out.insert(out.end(), buffer, buffer + count);
+    }
+    void ReportProgress(std::int64_t, std::int64_t) override {}
+    std::vector<std::uint8_t> out;
+
+private:
+    const std::vector<std::uint8_t>& m_in;
+    std::size_t m_pos = 0;
+};
+
+// An entry of the fuzz input's layout: method 8, the size, a deflate stream of text-like or mixed bytes.
+std::vector<std::uint8_t> DeflateEntry(std::mt19937& rng, int level)
+{
+    static const char* const kWords[] = {"echo", "mail", "the", "node", " ", "\r", "SEEN-BY: 5020/1", "zone"};
+    std::vector<std::uint8_t> plain;
+    const std::size_t size = 1000 + rng() % 150000;
+    while (plain.size() < size) {
+        if (rng() % 8 == 0) {
+            for (int i = 0; i < 40; ++i)
+                plain.push_back(static_cast<std::uint8_t>(rng()));
+        } else {
+            const char* w = kWords[rng() % 8];
+            plain.insert(plain.end(), w, w + std::strlen(w));
+        }
+    }
+    MemoryChannel channel(plain);
+    archive::DeflateJob job;
+    job.level = level;
+    job.bytes_to_read = static_cast<std::int64_t>(plain.size());
+    (void)archive::DeflateFile(channel, job);
+    std::vector<std::uint8_t> entry = {7, static_cast<std::uint8_t>(plain.size()),
+                                       static_cast<std::uint8_t>(plain.size() >> 8),
+                                       static_cast<std::uint8_t>(plain.size() >> 16), 0};
+    entry.insert(entry.end(), channel.out.begin(), channel.out.end());
+    return entry;
+}
+
+}  // namespace
+
+// Random inputs of every method, then sound deflate streams with a few bytes changed, cut short or with a
+// smaller size than they hold.
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 2000;
@@ -66,7 +127,29 @@ int main(int argc, char** argv)
         in[4] &= 0x01;  // sizes up to 128 KB keep the run short
         LLVMFuzzerTestOneInput(in.data(), in.size());
     }
-    std::printf("zip_decoder_fuzz: %d inputs\n", runs);
+    const int streams = runs / 100 + 1;
+    for (int i = 0; i < streams; ++i) {
+        const std::vector<std::uint8_t> sound = DeflateEntry(rng, 1 + i % 9);
+        LLVMFuzzerTestOneInput(sound.data(), sound.size());
+        for (int m = 0; m < 20; ++m) {
+            std::vector<std::uint8_t> in = sound;
+            switch (m % 4) {
+            case 0: in.resize(5 + rng() % (in.size() - 5)); break;
+            case 1:
+                in[1] = static_cast<std::uint8_t>(rng());
+                in[2] = static_cast<std::uint8_t>(rng() % 4);
+                in[3] = 0;
+                break;
+            default:
+                for (unsigned k = 1 + rng() % 4; k > 0; --k)
+                    in[5 + rng() % (in.size() - 5)] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
+                break;
+            }
+            LLVMFuzzerTestOneInput(in.data(), in.size());
+        }
+    }
+    std::printf("zip_decoder_fuzz: %d random inputs, %d sound deflate streams and %d changed ones\n", runs, streams,
+                streams * 20);
     return 0;
 }
 #endif

@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <span>
+#include <vector>
+
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -134,6 +138,23 @@ TEST(File, ReadWriteAndPositionedIo)
     EXPECT_EQ(f.Open(dir.Str(), {}), pw::FileError::IsDirectory);
 }
 
+// Emptying on open: a file that holds data is emptied, an empty or new one is left as it is.
+TEST(File, CreateAlwaysEmptiesWhatIsThere)
+{
+    testsupport::TempDir dir;
+    testsupport::WriteFileText(dir / "outbound.pkt", "an old packet");
+    for (const char* name : {"outbound.pkt", "new.pkt"}) {
+        SCOPED_TRACE(name);
+        pw::File f;
+        ASSERT_EQ(f.Open(dir / name, {.access = A::Write, .disposition = pw::FileDisposition::CreateAlways}),
+                  pw::FileError::None);
+        EXPECT_EQ(f.Size(), 0);
+        ASSERT_EQ(f.Write("new"), pw::FileError::None);
+        f.Close();
+        EXPECT_EQ(testsupport::ReadFileText(dir / name), "new");
+    }
+}
+
 TEST(File, AppendAndOwnerOnlyCreation)
 {
     testsupport::TempDir dir;
@@ -149,6 +170,33 @@ TEST(File, AppendAndOwnerOnlyCreation)
     EXPECT_EQ(testsupport::ReadFileText(dir / "log.txt"), "line\nline\n");
     EXPECT_EQ(std::filesystem::status(dir.Path() / "log.txt").permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(File, GatheredWriteIsOneWriteOfAllItsPieces)
+{
+    // More pieces than one system call takes, empty ones among them, written behind what the file holds.
+    std::vector<std::vector<std::uint8_t>> pieces;
+    std::string want = "head";
+    for (int i = 0; i < 200; ++i) {
+        pieces.emplace_back(static_cast<std::size_t>(i % 7 == 0 ? 0 : 1 + (i * 37) % 5000),
+                            static_cast<std::uint8_t>('a' + i % 26));
+        want.append(pieces.back().begin(), pieces.back().end());
+    }
+    const std::vector<std::span<const std::uint8_t>> views(pieces.begin(), pieces.end());
+    testsupport::TempDir dir;
+    pw::File f;
+    ASSERT_EQ(f.Open(dir / "g.bin", {.access = A::ReadWrite, .disposition = pw::FileDisposition::CreateAlways}),
+              pw::FileError::None);
+    ASSERT_EQ(f.Write("head"), pw::FileError::None);
+    int writes = 0;
+    pw::SetFileWriteHook([&](const std::string&) { return ++writes, 0; });
+    ASSERT_EQ(f.WriteAtGathered(4, views), pw::FileError::None);
+    EXPECT_EQ(writes, 1);
+    pw::SetFileWriteHook([](const std::string&) { return ENOSPC; });
+    EXPECT_EQ(f.WriteAtGathered(4, views), pw::FileError::DiskFull);
+    pw::SetFileWriteHook(nullptr);
+    f.Close();
+    EXPECT_TRUE(testsupport::ReadFileText(dir / "g.bin") == want);
 }
 
 TEST(File, WriteHookInjectsAFullDisk)

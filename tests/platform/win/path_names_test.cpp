@@ -70,6 +70,39 @@ TEST(PathNames, AnsiNamesReachTheDiskAsUtf8)
     EXPECT_TRUE(pw::IsDirectory(dir / "\xEF\xEE\xF7\xF2\xE0"));
 }
 
+// A folder name must keep all its characters in the ANSI page, and none may be a wildcard of the masks.
+TEST(PathNames, FolderNamesThePageCanSpell)
+{
+    struct Case
+    {
+        const char* system_name;  // UTF-8
+        pw::CodePage page;
+        bool spelt;
+    };
+    const Case cases[] = {
+        {"/home/ivan/fido", pw::CodePage::Cp1252, true},
+        {"/home/ivan/\xD0\x9F\xD0\xBE\xD1\x87\xD1\x82\xD0\xB0", pw::CodePage::Cp1252, false},  // "Почта"
+        {"/home/ivan/\xD0\x9F\xD0\xBE\xD1\x87\xD1\x82\xD0\xB0", pw::CodePage::Cp1251, true},
+        {"/home/ivan/\xC3\x9C"
+         "bung",
+         pw::CodePage::Cp1251, false},  // "Übung"
+        {"/home/ivan/\xC3\x9C"
+         "bung",
+         pw::CodePage::Cp1252, true},
+        {"/home/ivan/what?", pw::CodePage::Cp1252, false},
+        {"/home/ivan/*", pw::CodePage::Cp1251, false},
+        {"/home/ivan/\xC2\x81", pw::CodePage::Cp1252, false},  // a byte CP1252 leaves undefined
+        {"/home/ivan/a\tb", pw::CodePage::Cp1252, false},
+        {"/home/ivan/\xFF\xFE", pw::CodePage::Cp1252, false},  // no UTF-8
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system_name);
+        EXPECT_EQ(pw::CanSpellSystemName(c.system_name, c.page), c.spelt);
+    }
+    EXPECT_TRUE(pw::IsSpelledFolderName("C:\\FIDO\\\xCF\xEE\xF7\xF2\xE0", pw::CodePage::Cp1251));
+    EXPECT_FALSE(pw::IsSpelledFolderName("/home/ivan/?????", pw::CodePage::Cp1251));
+}
+
 TEST(PathNames, JoinAndSplit)
 {
     EXPECT_EQ(pw::JoinPath("c:\\in", "x.pkt"), "c:\\in/x.pkt");

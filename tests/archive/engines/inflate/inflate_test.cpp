@@ -200,6 +200,57 @@ TEST(Inflate, BrokenStreams)
     }
 }
 
+TEST(Inflate, BrokenCodesDeepInAStreamFailAsAtItsStart)
+{
+    // Behind 300 literals the decoder runs its fast loop; a bad code there must fail as it does at the start,
+    // with what came before it written.
+    constexpr unsigned kLiterals = 300;
+    auto literals = [](Bits& b) {
+        b.Put(0, 1).Put(1, 2);
+        for (unsigned i = 0; i < kLiterals; ++i)
+            Fixed(b, 'a' + i % 26);
+    };
+    struct Case
+    {
+        const char* label;
+        std::vector<std::uint8_t> data;
+        std::int32_t raised;
+    };
+    std::vector<Case> cases;
+    {
+        Bits b;
+        literals(b);
+        Fixed(b, 287);  // an invalid length code
+        b.Put(0, 32);
+        cases.push_back({"fixed code 287", b.bytes(), 25111});
+    }
+    {
+        Bits b;
+        literals(b);
+        Fixed(b, 257);
+        b.Code(30, 5);  // distance code 30 does not exist
+        b.Put(0, 32);
+        cases.push_back({"fixed distance code 30", b.bytes(), 25111});
+    }
+    {
+        Bits b;
+        literals(b);
+        Fixed(b, 265);  // lengths 11 and 12
+        b.Put(0, 1);
+        b.Code(16, 5).Put(50, 7);  // distance 257 + 50, behind the entry's first byte
+        b.Put(0, 32);
+        cases.push_back({"distance too far", b.bytes(), 25111});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto d = Decode(c.data, 100000);
+        EXPECT_EQ(d.raised, c.raised);
+        ASSERT_EQ(d.out.size(), kLiterals);
+        for (unsigned i = 0; i < kLiterals; ++i)
+            ASSERT_EQ(d.out[i], 'a' + i % 26);
+    }
+}
+
 TEST(Inflate, SingleDistanceCodeOfLengthOneDecodes)
 {
     // A dynamic block: literal/length codes for 'a' (length 1), 256 and 257 (length 2), one distance code.
@@ -238,7 +289,7 @@ TEST(Inflate, TruncatedDataEndsTheEntryWithoutPadding)
 {
     ASSERT_TRUE(testsupport::RequirePeer("python3"));
     testsupport::TempDir tmp;
-    const std::string text = MailLikeText(200000);
+    const std::string text = MailLikeText(600000);
     testsupport::WriteFileText(tmp / "in", text);
     ASSERT_EQ(testsupport::RunPeer({"python3", "-c",
                                     "import zlib,sys;c=zlib.compressobj(6,8,-15);d=open(sys.argv[1],'rb').read();"
@@ -247,7 +298,10 @@ TEST(Inflate, TruncatedDataEndsTheEntryWithoutPadding)
                   .exit_code,
               0);
     auto packed = ReadAll(tmp / "z");
-    for (std::size_t cut : {packed.size() / 4, packed.size() - 1}) {
+    ASSERT_GT(packed.size(), 33000u);
+    // Cuts around the end of the first 32 KB read meet the decoder where it changes from fast to careful.
+    for (std::size_t cut : {packed.size() / 4, std::size_t{32767}, std::size_t{32768}, std::size_t{32769},
+                            std::size_t{32780}, packed.size() - 1}) {
         SCOPED_TRACE(cut);
         const std::vector<std::uint8_t> part(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(cut));
         const auto d = Decode(part, static_cast<std::uint32_t>(text.size()));
