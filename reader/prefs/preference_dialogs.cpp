@@ -28,7 +28,7 @@ core::DialogRegistry& PreferenceDialogs()
                                                                {kChooseScope, "Scope chooser", kScopeSelected},
                                                                {kFloatingToolbar, "Floating toolbar", 0},
                                                                {kFindCarbonOriginal, "Carbon copy original", 0},
-                                                               {kMultimediaLine, "Multimedia elements", 0},
+                                                               {kMultimediaLine, "Multimedia display", 0},
                                                            });
     return registry;
 }
