@@ -4,6 +4,7 @@
 
 #include "core/logs/job_log.h"
 #include "core/util/service_slot.h"
+#include "mailproc/scanner/scan_worker.h"
 #include "platform/ui/dialog.h"
 
 namespace mailer {
@@ -11,7 +12,7 @@ namespace mailer {
 namespace {
 
 // No mailer window and no outgoing mailer are built into this program yet. The note goes to the mailer log
-// only: the mailer window's log list is what is missing.
+// only: the mailer window's log list is what is missing. A rescan runs the outbound scan on its own thread.
 class NotBuiltMailerStatus final : public MailerStatusService
 {
 public:
@@ -19,7 +20,7 @@ public:
     platform::ui::Dialog* Window() override { return nullptr; }
     void RefreshStatus() override {}
     void AddListLine(const std::string&) override {}
-    void RescanQueue() override { Note(); }
+    void RescanQueue() override { (void)mailproc::StartOutboundScan(); }
     void RebuildQueue() override {}
     void UpdateEventButtons() override {}
     void SaveWindowPos() override {}
