@@ -24,10 +24,10 @@ bool SamePath(std::string_view a, std::string_view b)
     return pw::EqualsNoCaseAnsi(a, b);
 }
 
-// Appends the lines of one list to another and deletes the first.
+// Appends the requests of one list to another and deletes the first.
 bool MoveLinesInto(const std::string& from, const std::string& to)
 {
-    if (!AppendListLines(to, ReadListLines(from)))
+    if (!AppendListLines(to, ReadListLines(from, true)))
         return false;
     return pw::DeleteFile(from) == pw::FileError::None;
 }
@@ -54,7 +54,7 @@ XferLine ParseXferLine(std::string_view line)
     return out;
 }
 
-std::vector<std::string> ReadListLines(const std::string& list_path)
+std::vector<std::string> ReadListLines(const std::string& list_path, bool keep_trailing_blanks)
 {
     std::lock_guard lock(g_lists_lock);
     std::vector<std::string> raw;
@@ -62,7 +62,12 @@ std::vector<std::string> ReadListLines(const std::string& list_path)
     if (pw::ReadTextLines(list_path, raw) != pw::FileError::None)
         return lines;
     for (auto& line : raw) {
-        core::TrimTrailingWhite(line);
+        if (keep_trailing_blanks) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+                line.pop_back();
+        } else {
+            core::TrimTrailingWhite(line);
+        }
         if (!line.empty())
             lines.push_back(std::move(line));
     }

@@ -20,8 +20,9 @@ struct XferLine
 };
 XferLine ParseXferLine(std::string_view line);
 
-// The lines of a list, trailing blanks, TABs, CRs and LFs removed, empty lines left out; none when it is missing.
-std::vector<std::string> ReadListLines(const std::string& list_path);
+// The lines of a list without their line ends, empty lines left out; none when it is missing. Trailing blanks and
+// TABs go too unless asked to stay (a request's blank before its missing password is part of it).
+std::vector<std::string> ReadListLines(const std::string& list_path, bool keep_trailing_blanks = false);
 
 // Whether a line of the list names the path: whole lines without their '+', compared without regard to case.
 bool XferListNames(const std::string& list_path, std::string_view path);

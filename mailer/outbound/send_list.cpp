@@ -90,7 +90,7 @@ struct SendListBuilder
             const std::string path = core::MakePath(folder, name);
             if (pw::EqualsNoCaseAnsi(name, kRequestListName)) {
                 Log("Appending file requests for %s", folder);
-                if (AppendListLines(core::MakePath(d, kRequestListName), ReadListLines(path)))
+                if (AppendListLines(core::MakePath(d, kRequestListName), ReadListLines(path, true)))
                     (void)pw::DeleteFile(path);
                 else
                     core::MailerLogLine("Unable to append file requests!");
