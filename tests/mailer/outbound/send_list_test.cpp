@@ -9,6 +9,7 @@
 #include "mailer/outbound/folder_claims.h"
 #include "mailproc/packets/packet_file.h"
 #include "tests/mailer/outbound/outbound_tree.h"
+#include "tests/mailproc/support/crashmail_station.h"
 #include "tests/support/peer.h"
 
 namespace {
@@ -169,21 +170,13 @@ TEST_F(SendLists, AnEmptyFolderSendsTheEmptyPacketUnlessTheCallForbidsIt)
     // crashmail takes it as a packet with no mail in it.
     if (!testsupport::RequirePeer("crashmail"))
         return;
-    const std::string cm = m_dir / "cm";
-    for (const char* sub : {"inb", "outb", "tmp", "pktdir", "netmail", "bad"})
-        std::filesystem::create_directories(cm + "/" + sub);
-    testsupport::WriteFileText(cm + "/prefs", "SYSOP \"Boss\"\nLOGFILE \"" + cm + "/log\"\nLOGLEVEL 6\nINBOUND \"" +
-                                                  cm + "/inb\"\nOUTBOUND \"" + cm + "/outb\"\nTEMPDIR \"" + cm +
-                                                  "/tmp\"\nCREATEPKTDIR \"" + cm + "/pktdir\"\nPACKETDIR \"" + cm +
-                                                  "/outb\"\nAKA 2:463/1.0\nNODE 2:463/1.9 \"\" \"PWD\"\n"
-                                                  "NETMAIL \"NETMAIL\" 2:463/1.0 MSG \"" +
-                                                  cm + "/netmail\"\nAREA \"BAD\" 2:463/1.0 MSG \"" + cm + "/bad\"\n");
-    const auto r = testsupport::RunPeer({"crashmail", "SETTINGS", cm + "/prefs", "TOSSFILE", path}, cm);
+    const cmpeer::Station cm = cmpeer::MakeStation(m_dir / "cm", "2:463/1.0", {"NODE 2:463/1.9 \"\" \"PWD\""});
+    const auto r = testsupport::RunPeer({"crashmail", "SETTINGS", cm.prefs, "TOSSFILE", path}, cm.dir);
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("from 2:463/1.9"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Read messages:      0"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("Wrong password"), std::string::npos) << r.output;
-    EXPECT_TRUE(std::filesystem::is_empty(cm + "/inb")) << r.output;  // nothing set aside as bad
+    EXPECT_TRUE(std::filesystem::is_empty(cm.Path("inb"))) << r.output;  // nothing set aside as bad
 }
 
 TEST_F(SendLists, AnAnsweredCallSendsFromTheAkaFoldersInPlace)
