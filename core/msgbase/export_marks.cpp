@@ -71,6 +71,19 @@ template <class Work> AreaDbResult WithAreaHeld(int index, Work&& work)
 
 }  // namespace
 
+bool DbTakeAreaScanFlag(int index)
+{
+    areadb::State& s = areadb::Db();
+    std::lock_guard lock(s.array_lock);
+    if (index < 0 || static_cast<std::size_t>(index) >= s.areas.size())
+        return false;
+    AreaRecord& a = s.areas[static_cast<std::size_t>(index)];
+    if ((a.flags & kAreaToScan) == 0 || a.tag.Get() == kBbsAreaTag)
+        return false;
+    a.flags &= ~std::uint32_t{kAreaToScan};
+    return true;
+}
+
 AreaDbResult DbMarkExported(int index, std::span<ExportMark> marks)
 {
     for (ExportMark& mark : marks)

@@ -15,6 +15,11 @@
 
 namespace core {
 
+// The scan flag as the scan takes it: cleared in the list in memory only, and the list saved once at the end of
+// the scan (a scan that never ends leaves the flags set on disk, and the next one takes the areas again). true
+// when the flag was set.
+bool DbTakeAreaScanFlag(int index);
+
 struct ExportMark
 {
     int n = 0;                     // the header's index when the scan read it

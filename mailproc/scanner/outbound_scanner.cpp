@@ -43,12 +43,6 @@ void Log(const std::string& line)
     core::MailerLogLine(line);
 }
 
-void Log(const std::vector<std::string>& lines)
-{
-    for (const auto& line : lines)
-        Log(line);
-}
-
 std::string Format(const char* format, const std::string& a, const std::string& b = {})
 {
     char line[600];
@@ -94,6 +88,15 @@ struct Scan
     int diagnostic_level = 0;
     SavedCopySwitches copies;
     std::set<int> copy_areas;
+    std::vector<std::string> lines;  // mailer lines of the area being scanned, written together
+
+    void Log(std::string line) { lines.push_back(std::move(line)); }
+    void Log(const std::vector<std::string>& more) { lines.insert(lines.end(), more.begin(), more.end()); }
+    void Flush()
+    {
+        core::MailerLogLines(lines);
+        lines.clear();
+    }
 
     void GrowSlots()
     {
@@ -128,7 +131,7 @@ bool WriteMail(Scan& scan, std::size_t route, bool echomail, int area_index, con
     PacketSlot& slot = echomail ? scan.echo_packets[route] : scan.netmail_packets[route];
     if (!slot && !CreatePacket(e.Packet(), scan.echo_packets[route], scan.netmail_packets[route], true, echomail,
                                scan.netmail_opened)) {
-        Log(Format("Unable to create a packet for %s", e.destination_text));
+        scan.Log(Format("Unable to create a packet for %s", e.destination_text));
         return false;
     }
     PackedMessageFields m;
@@ -144,7 +147,7 @@ bool WriteMail(Scan& scan, std::size_t route, bool echomail, int area_index, con
     if (!echomail && (h.attributes & kAttrFileAttached)) {
         std::vector<std::string> lines;
         m.subject = AttachFilesToXfer(e.OutboundDir(), h, lines);
-        Log(lines);
+        scan.Log(lines);
     }
     PackedTextParts parts;
     parts.echomail = echomail;
@@ -156,7 +159,7 @@ bool WriteMail(Scan& scan, std::size_t route, bool echomail, int area_index, con
     parts.origin_node = h.origin.node;
     m.text = BuildPackedText(mark.text, parts);
     if (!slot->Append(m)) {
-        Log(Format("Unable to write %s", slot->Path()));
+        scan.Log(Format("Unable to write %s", slot->Path()));
         return false;
     }
     core::ExportMark kept = mark;
@@ -199,7 +202,7 @@ void SaveCopy(Scan& scan, bool echomail, const core::ExportMark& mark, const std
     if (index < 0)
         return;
     scan.copy_areas.insert(index);
-    Log(Format("CC -> %s", echomail ? kSavedEchomailArea : kSavedNetmailArea));
+    scan.Log(Format("CC -> %s", echomail ? kSavedEchomailArea : kSavedNetmailArea));
 }
 
 void ScanArea(Scan& scan, int index, const core::AreaRecord& area)
@@ -260,10 +263,10 @@ void ScanArea(Scan& scan, int index, const core::AreaRecord& area)
             continue;
         }
         if (!announced) {
-            Log(Format("     New mail in %s :", tag));
+            scan.Log(Format("     New mail in %s :", tag));
             announced = true;
         }
-        Log(p.log);
+        scan.Log(p.log);
         if (p.mark < 0)
             continue;
         const core::ExportMark& mark = marks[static_cast<std::size_t>(p.mark)];
@@ -321,12 +324,16 @@ int OutboundScanner()
     scan.GrowSlots();
 
     core::AreaRecord area;
+    bool flags_taken = false;
     for (int index = 0; core::DbGetAreaByIndex(index, area) == core::AREADB_OK; ++index) {
-        if (area.carbon_copy == 1 || (area.flags & core::kAreaToScan) == 0)
+        if (area.carbon_copy == 1 || !core::DbTakeAreaScanFlag(index))
             continue;
-        (void)core::DbSetAreaScanFlag(index, 0);
+        flags_taken = true;
         ScanArea(scan, index, area);
+        scan.Flush();  // the area's lines, written together
     }
+    if (flags_taken)
+        (void)core::DbSaveAreas();
 
     ClosePacketsOf(scan);
     (void)WriteTrafficLog("E", scan.counts);

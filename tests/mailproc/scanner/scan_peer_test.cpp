@@ -63,8 +63,9 @@ TEST_F(ScanPeer, CrashmailTossesOurBundleAndNetmailWithTheirFields)
     };
     for (const Case c : {Case{"0"}, Case{"1"}}) {
         SCOPED_TRACE(c.builtin);
-        if (std::string(c.builtin) == "1")
+        if (std::string(c.builtin) == "1") {
             ASSERT_TRUE(mailproc::LoadArchiveLibrary(testsupport::BinaryDir() + "/bin/libtrelbox.so"));
+        }
         WriteProfile("Tosser", "EnableBuiltinArc", c.builtin);
         for (const char* area : {"msg/echo", "msg/netmail", "msg/bad"})
             for (const auto& f : cmpeer::MsgFiles(m_cm.Path(area)))
