@@ -1,11 +1,13 @@
 #include "mailer/status/mailer_status_service.h"
 
+#include <chrono>
 #include <mutex>
 
 #include "core/logs/job_log.h"
 #include "core/util/service_slot.h"
 #include "mailproc/scanner/scan_worker.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/ui_thread.h"
 
 namespace mailer {
 
@@ -23,7 +25,13 @@ public:
     void RescanQueue() override { (void)mailproc::StartOutboundScan(); }
     void RebuildQueue() override {}
     void UpdateEventButtons() override {}
-    void SaveWindowPos() override {}
+    // The exit path saves the window before it closes the message base: a scan still running ends first, and a
+    // box it shows meanwhile is answered here.
+    void SaveWindowPos() override
+    {
+        while (!mailproc::WaitForOutboundScan(std::chrono::milliseconds(50)))
+            platform::ui::ProcessUiEvents();
+    }
     void Localize() override {}
     void UpdateIndicators(bool) override {}
     void ToggleWindow() override { Note(); }

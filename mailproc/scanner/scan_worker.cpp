@@ -13,7 +13,7 @@ namespace {
 class ScanWorker
 {
 public:
-    ~ScanWorker() { Wait(); }
+    ~ScanWorker() { (void)Wait(std::nullopt); }
 
     bool Start()
     {
@@ -29,12 +29,17 @@ public:
         return true;
     }
 
-    void Wait()
+    bool Wait(std::optional<std::chrono::milliseconds> limit)
     {
         std::unique_lock lock(m_lock);
-        m_idle.wait(lock, [this] { return !m_running; });
+        const auto idle = [this] { return !m_running; };
+        if (!limit)
+            m_idle.wait(lock, idle);
+        else if (!m_idle.wait_for(lock, *limit, idle))
+            return false;
         if (m_thread.joinable())
             m_thread.join();
+        return true;
     }
 
 private:
@@ -72,9 +77,9 @@ bool StartOutboundScan()
     return Worker().Start();
 }
 
-void WaitForOutboundScan()
+bool WaitForOutboundScan(std::optional<std::chrono::milliseconds> limit)
 {
-    Worker().Wait();
+    return Worker().Wait(limit);
 }
 
 }  // namespace mailproc

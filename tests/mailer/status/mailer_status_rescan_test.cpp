@@ -1,5 +1,5 @@
-// The rescan of the mailer status window runs the outbound scan on a thread of its own; asked again while a
-// scan runs, one more follows it.
+// The mailer status stand-in's rescan runs the outbound scan on a thread of its own; asked again while a scan
+// runs, one more follows it; the exit path waits for it.
 #include "mailproc/scanner/scan_worker.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +9,12 @@
 #include <thread>
 
 #include "mailer/status/mailer_status_service.h"
+#include "platform/ui/ui_thread.h"
 #include "tests/mailproc/scanner/scan_fixture.h"
 
 namespace {
 
-class ScanWorker : public scanfix::ScanTest
+class MailerStatusRescan : public scanfix::ScanTest
 {
 protected:
     int OnStatusCommand(const std::string& text) override
@@ -28,6 +29,9 @@ protected:
                 m_changed.wait(lock, [this] { return !m_held; });
             }
         }
+        // A window call from the scan waits for the user-interface thread.
+        if (m_ask_ui && text == "MAILER_ADD_LISTBOX == Outbound mail scan complete")
+            m_ui_answer = platform::ui::RunOnUiThread([] { return 42; });
         return ScanTest::OnStatusCommand(text);
     }
 
@@ -36,9 +40,11 @@ protected:
     std::vector<std::thread::id> m_threads;
     bool m_hold_first = false;
     bool m_held = false;
+    bool m_ask_ui = false;
+    int m_ui_answer = 0;
 };
 
-TEST_F(ScanWorker, RescanRunsTheScanOnAWorkerAndARequestMeanwhileRunsAnother)
+TEST_F(MailerStatusRescan, RescanRunsTheScanOnAWorkerAndARequestMeanwhileRunsAnother)
 {
     SetBosses({{"2:5020/1", "2:5020/1.42", "", "", "*"}});
     scanfix::OutMail m;
@@ -57,7 +63,7 @@ TEST_F(ScanWorker, RescanRunsTheScanOnAWorkerAndARequestMeanwhileRunsAnother)
         m_held = false;
         m_changed.notify_all();
     }
-    mailproc::WaitForOutboundScan();
+    EXPECT_TRUE(mailproc::WaitForOutboundScan());
 
     EXPECT_EQ(CountLogged("== Scanning for outbound mail"), 2);
     EXPECT_EQ(CountLogged("== Outbound mail scan complete"), 2);
@@ -66,6 +72,25 @@ TEST_F(ScanWorker, RescanRunsTheScanOnAWorkerAndARequestMeanwhileRunsAnother)
     EXPECT_EQ(Packets(Folder("2_5020_1/NETMAIL")).size(), 1u);
     for (const auto& id : m_threads)
         EXPECT_NE(id, std::this_thread::get_id());
+}
+
+TEST_F(MailerStatusRescan, TheExitPathWaitsForARunningScanAndAnswersItsWindowCalls)
+{
+    platform::ui::SetUiThread();
+    m_hold_first = true;
+    m_ask_ui = true;
+    mailer::MailerStatus().RescanQueue();
+    std::thread release([this] {
+        std::unique_lock lock(m_lock);
+        m_changed.wait(lock, [this] { return m_held; });
+        m_held = false;
+        m_changed.notify_all();
+    });
+    mailer::MailerStatus().SaveWindowPos();
+    release.join();
+    EXPECT_TRUE(Logged("== Outbound mail scan complete"));
+    EXPECT_EQ(m_ui_answer, 42);
+    EXPECT_TRUE(mailproc::WaitForOutboundScan(std::chrono::milliseconds(0)));
 }
 
 }  // namespace
