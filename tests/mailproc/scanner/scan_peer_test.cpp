@@ -198,4 +198,24 @@ TEST_F(ScanPeer, WhileASessionHoldsTheFolderPacketsWaitLooseAndTheNextScanPacksT
     EXPECT_NE(list.output.find("2 files"), std::string::npos) << list.output;
 }
 
+TEST_F(ScanPeer, EachBossIsPackedWithThePackerOfItsOwnLine)
+{
+    if (!testsupport::RequirePeer("zip"))
+        return;
+    // 2:999/1 is a prefix of 2:999/10 as text; its packer is one no table knows.
+    SetBosses({{"2:999/1", "2:999/1.1", "NOSUCH", "", "*"}, {"2:999/10", "2:999/10.1", "PKZIP", "", "*"}});
+    const int ten = AddEchoArea("TEN.ECHO", "2:999/10");
+    scanfix::OutMail echo;
+    echo.to = "All";
+    AddMail(ten, echo);
+    AddMail(m_echo, echo);
+    Scan();
+    const auto ten_names = Names(Folder("2_999_10"));
+    ASSERT_EQ(ten_names.size(), 1u);
+    EXPECT_FALSE(ten_names[0].ends_with(".pkt"));  // packed into its bundle
+    const auto one_names = Names(Folder("2_999_1"));
+    ASSERT_EQ(one_names.size(), 1u);
+    EXPECT_TRUE(one_names[0].ends_with(".pkt"));  // no packer: the packet waits loose
+}
+
 }  // namespace
