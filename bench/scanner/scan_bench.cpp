@@ -22,6 +22,7 @@
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
 #include "mailproc/scanner/outbound_scanner.h"
+#include "tests/mailproc/support/crashmail_station.h"
 
 namespace fs = std::filesystem;
 
@@ -145,25 +146,15 @@ int main(int argc, char** argv)
 
     // crashmail: the same mails in *.msg areas (1.msg holds the highwater mark and is never exported).
     const fs::path cm = root / "cm";
-    for (const char* d : {"log", "inb", "outb", "tmp", "pktdir", "msg/netmail", "msg/bad"})
-        fs::create_directories(cm / d);
-    std::ofstream prefs(cm / "prefs");
-    prefs << "SYSOP \"Bench\"\nLOGFILE \"" << (cm / "log/cm.log").string() << "\"\nLOGLEVEL 1\nDUPEFILE \""
-          << (cm / "dupes").string() << "\" 200\nDUPEMODE IGNORE\nDEFAULTZONE 2\nINBOUND \"" << (cm / "inb").string()
-          << "\"\nOUTBOUND \"" << (cm / "outb").string() << "\"\nTEMPDIR \"" << (cm / "tmp").string()
-          << "\"\nCREATEPKTDIR \"" << (cm / "pktdir").string() << "\"\nPACKETDIR \"" << (cm / "outb").string()
-          << "\"\nSTATSFILE \"" << (cm / "stats").string() << "\"\nWEEKDAYNAMING\n"
-          << "PACKER \"ZIP\" \"/usr/bin/zip -j %a %f\" \"/usr/bin/unzip -j %a\" \"PK\"\n"
-          << "AKA 2:999/1.1\nDOMAIN \"fidonet\"\nNODE 2:999/1.0 \"ZIP\" \"PW\"\n"
-          << "NETMAIL \"NETMAIL\" 2:999/1.1 MSG \"" << (cm / "msg/netmail").string()
-          << "\"\nAREA \"BAD\" 2:999/1.1 MSG \"" << (cm / "msg/bad").string() << "\"\n";
+    std::vector<std::string> lines = {"WEEKDAYNAMING", "NODE 2:999/1.0 \"ZIP\" \"PW\""};
     for (int area = 0; area < kAreas; ++area) {
         const fs::path dir = cm / "msg" / AreaTag(area);
         fs::create_directories(dir);
-        prefs << "AREA \"" << AreaTag(area) << "\" 2:999/1.1 MSG \"" << dir.string() << "\"\nEXPORT 2:999/1.0\n";
+        lines.push_back("AREA \"" + AreaTag(area) + "\" 2:999/1.1 MSG \"" + dir.string() + "\"");
+        lines.push_back("EXPORT 2:999/1.0");
         std::ofstream(dir / "1.msg", std::ios::binary) << MsgBytes(Mail{"Bench", "highwater", ""}, date, 0x0108);
     }
-    prefs.close();
+    const cmpeer::Station station = cmpeer::MakeStation(cm.string(), "2:999/1.1", lines, 1);
     for (int i = 0; i < mails; ++i) {
         const fs::path file = cm / "msg" / AreaTag(i % kAreas) / (std::to_string(i / kAreas + 2) + ".msg");
         std::ofstream(file, std::ios::binary) << MsgBytes(MakeMail(i), date, 0x0100);

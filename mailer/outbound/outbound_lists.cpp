@@ -32,11 +32,21 @@ bool MoveLinesInto(const std::string& from, const std::string& to)
     return pw::DeleteFile(from) == pw::FileError::None;
 }
 
-void LogRenameFailure(const std::string& from, const std::string& to)
+// Renames a request list, or adds its lines to the target when that exists already; false after "Cannot rename
+// %s to %s".
+bool MoveRequests(const std::string& from, const std::string& to)
 {
+    pw::FileError e = pw::FileError::AlreadyExists;
+    if (!pw::PathExists(to))
+        e = pw::RenameFile(from, to, pw::RenameMode::FailIfExists);
+    if (e == pw::FileError::AlreadyExists && MoveLinesInto(from, to))
+        e = pw::FileError::None;
+    if (e == pw::FileError::None)
+        return true;
     char line[600];
     std::snprintf(line, sizeof line, "Cannot rename %s to %s", from.c_str(), to.c_str());
     core::MailerLogLine(line);
+    return false;
 }
 
 }  // namespace
@@ -141,16 +151,9 @@ std::string MakeSessionRequestFile(const std::string& folder, int net, int node)
     std::snprintf(name, sizeof name, "%04X%04X.REQ", static_cast<unsigned>(net) & 0xFFFF,
                   static_cast<unsigned>(node) & 0xFFFF);
     const std::string target = core::MakePath(folder, name);
-    pw::FileError e = pw::FileError::AlreadyExists;
-    if (!pw::PathExists(target))
-        e = pw::RenameFile(requests, target, pw::RenameMode::FailIfExists);
     // Requests left under that name by an earlier session go out together with the new ones.
-    if (e == pw::FileError::AlreadyExists && MoveLinesInto(requests, target))
-        e = pw::FileError::None;
-    if (e != pw::FileError::None) {
-        LogRenameFailure(requests, target);
+    if (!MoveRequests(requests, target))
         return {};
-    }
     return target;
 }
 
@@ -159,18 +162,8 @@ bool RestoreSessionRequestFile(const std::string& folder, const std::string& req
     std::lock_guard lock(g_lists_lock);
     if (request_file.empty() || !pw::IsFile(request_file))
         return true;
-    const std::string requests = core::MakePath(folder, kRequestListName);
-    pw::FileError e = pw::FileError::AlreadyExists;
-    if (!pw::PathExists(requests))
-        e = pw::RenameFile(request_file, requests, pw::RenameMode::FailIfExists);
     // Requests made while the session ran stay, and the old ones join them.
-    if (e == pw::FileError::AlreadyExists && MoveLinesInto(request_file, requests))
-        e = pw::FileError::None;
-    if (e != pw::FileError::None) {
-        LogRenameFailure(request_file, requests);
-        return false;
-    }
-    return true;
+    return MoveRequests(request_file, core::MakePath(folder, kRequestListName));
 }
 
 }  // namespace mailer

@@ -1,28 +1,9 @@
 #include "mailproc/scanner/address_mask.h"
 
 #include "core/msgbase/boss_lookup.h"
+#include "core/text/text_splitters.h"
 
 namespace mailproc {
-
-namespace {
-
-std::vector<std::string_view> BlankWords(std::string_view text)
-{
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ')
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && text[i] != ' ')
-            ++i;
-        if (i > start)
-            words.push_back(text.substr(start, i - start));
-    }
-    return words;
-}
-
-}  // namespace
 
 int MatchAddressMask(std::string_view address, std::string_view mask)
 {
@@ -42,7 +23,7 @@ int MatchAddressMask(std::string_view address, std::string_view mask)
 
 int MatchAddressList(std::string_view address, std::string_view masks)
 {
-    for (const auto mask : BlankWords(masks))
+    for (const auto mask : core::WhiteSpaceWords(masks))
         if (MatchAddressMask(address, mask))
             return 1;
     return 0;
@@ -58,7 +39,7 @@ RouteRule SplitRouteRule(std::string_view rule)
 
 std::string FirstMask(std::string_view masks)
 {
-    const auto words = BlankWords(masks);
+    const auto words = core::WhiteSpaceWords(masks);
     return words.empty() ? std::string() : std::string(words.front());
 }
 

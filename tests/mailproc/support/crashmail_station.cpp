@@ -8,14 +8,16 @@
 
 namespace cmpeer {
 
-Station MakeStation(const std::string& dir, const std::string& aka, const std::vector<std::string>& lines)
+Station MakeStation(const std::string& dir, const std::string& aka, const std::vector<std::string>& lines,
+                    int log_level)
 {
     for (const char* sub : {"log", "inb", "outb", "tmp", "pktdir", "msg/netmail", "msg/bad"})
         std::filesystem::create_directories(dir + "/" + sub);
-    std::string prefs = "SYSOP \"Boss Sysop\"\nLOGFILE \"" + dir + "/log/crashmail.log\"\nLOGLEVEL 6\nDUPEFILE \"" +
-                        dir + "/dupes\" 200\nDUPEMODE BAD\nDEFAULTZONE 2\nINBOUND \"" + dir + "/inb\"\nOUTBOUND \"" +
-                        dir + "/outb\"\nTEMPDIR \"" + dir + "/tmp\"\nCREATEPKTDIR \"" + dir +
-                        "/pktdir\"\nPACKETDIR \"" + dir + "/outb\"\nSTATSFILE \"" + dir +
+    std::string prefs = "SYSOP \"Boss Sysop\"\nLOGFILE \"" + dir + "/log/crashmail.log\"\nLOGLEVEL " +
+                        std::to_string(log_level) + "\nDUPEFILE \"" + dir +
+                        "/dupes\" 200\nDUPEMODE BAD\nDEFAULTZONE 2\nINBOUND \"" + dir + "/inb\"\nOUTBOUND \"" + dir +
+                        "/outb\"\nTEMPDIR \"" + dir + "/tmp\"\nCREATEPKTDIR \"" + dir + "/pktdir\"\nPACKETDIR \"" +
+                        dir + "/outb\"\nSTATSFILE \"" + dir +
                         "/stats\"\nPACKER \"ZIP\" \"/usr/bin/zip -j %a %f\" \"/usr/bin/unzip -j %a\" \"PK\"\nAKA " +
                         aka + "\nDOMAIN \"fidonet\"\nNETMAIL \"NETMAIL\" " + aka + " MSG \"" + dir +
                         "/msg/netmail\"\nAREA \"BAD\" " + aka + " MSG \"" + dir + "/msg/bad\"\n";

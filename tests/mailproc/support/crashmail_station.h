@@ -18,8 +18,9 @@ struct Station
 };
 
 // Folders log, inb, outb, tmp, pktdir, msg/netmail and msg/bad under dir, and the prefs file with the AKA, then
-// the lines as given (NODE, AREA, EXPORT, ROUTE ...).
-Station MakeStation(const std::string& dir, const std::string& aka, const std::vector<std::string>& lines);
+// the lines as given (NODE, AREA, EXPORT, ROUTE ...). Log level 6 says most about what it did.
+Station MakeStation(const std::string& dir, const std::string& aka, const std::vector<std::string>& lines,
+                    int log_level = 6);
 
 struct MsgFile
 {
