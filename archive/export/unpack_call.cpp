@@ -43,6 +43,19 @@ TUnBase* ExportState::ExtractorFor(TArcType type)
     case TArcType::atZip:
     case TArcType::atZipExe:
     case TArcType::atZipMV: return &m_un_zip;
+    case TArcType::atTar: return &m_un_tar;
+    case TArcType::atGZip: return &m_un_gzip;
+    case TArcType::atArj:
+    case TArcType::atArjExe: return &m_un_arj;
+    case TArcType::atLha:
+    case TArcType::atLhaExe:
+    case TArcType::atLzh:
+    case TArcType::atLzhExe: return &m_un_lha;
+    case TArcType::atZoo: return &m_un_zoo;
+    case TArcType::atBh:
+    case TArcType::atBhExe: return &m_un_bh;
+    case TArcType::atArc:
+    case TArcType::atArcExe: return &m_un_arc;
     default: return nullptr;
     }
 }

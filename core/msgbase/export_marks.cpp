@@ -53,6 +53,7 @@ bool WriteHeader(areadb::AreaFiles& f, int n, MailHeader& h)
     h.text_pointer = 0;
     std::uint8_t bytes[MailHeader::kSize];
     (void)h.Write(bytes);
+    f.hdr_dirty = true;  // the next flush syncs it
     return areadb::WriteAt(f.hdr, n * kHeaderSize, bytes);
 }
 

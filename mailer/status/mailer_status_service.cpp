@@ -5,6 +5,7 @@
 
 #include "core/logs/job_log.h"
 #include "core/util/service_slot.h"
+#include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/scanner/scan_worker.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui_thread.h"
@@ -13,8 +14,9 @@ namespace mailer {
 
 namespace {
 
-// No mailer window and no outgoing mailer are built into this program yet. The note goes to the mailer log
-// only: the mailer window's log list is what is missing. A rescan runs the outbound scan on its own thread.
+// No mailer window is built into this program yet. The note goes to the mailer log only: the mailer window's log
+// list is what is missing. The outgoing mailer is the job threads'; a rescan runs the outbound scan on its own
+// thread.
 class NotBuiltMailerStatus final : public MailerStatusService
 {
 public:
@@ -37,11 +39,11 @@ public:
     void ToggleWindow() override { Note(); }
     void PressButton(int) override { Note(); }
     void SetQueueSelection(const std::vector<int>&) override {}
-    void StartMailer() override { Note(); }
-    bool MailerBusy() override { return false; }
+    void StartMailer() override { mailproc::JobThreads().StartMailer(); }
+    bool MailerBusy() override { return mailproc::JobThreads().MailerBusy(); }
 
 private:
-    void Note() { core::NoteNotBuilt(m_noted, core::kMailerLog, "Mailer status window and outgoing mailer"); }
+    void Note() { core::NoteNotBuilt(m_noted, core::kMailerLog, "Mailer status window"); }
     std::once_flag m_noted;
 };
 

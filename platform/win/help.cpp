@@ -6,6 +6,7 @@
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
 #include "platform/win/process.h"
+#include "platform/win/program_folders.h"
 
 namespace platform::win {
 
@@ -47,7 +48,7 @@ std::string FindHelpPage(int topic, const std::vector<std::string>& folders)
 
 std::string InstalledHelpPage(int topic, std::string_view data_folder)
 {
-    return FindHelpPage(topic, {ProgramDirectory(), std::string(data_folder)});
+    return FindHelpPage(topic, {ProgramDataDirectory(), std::string(data_folder)});
 }
 
 bool OpenHelpTopic(int topic, std::string_view data_folder)

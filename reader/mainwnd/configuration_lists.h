@@ -2,7 +2,7 @@
 // The configuration lists that the main window loads at start-up for rooms that keep none of their own yet:
 // each is the list of its ".cfg" or ".def" file, held for the whole run and read by the dialogs and jobs that
 // use it. The lists of rooms that keep their own (lines, typing replacements, conversions, gateway, sounds,
-// packers, own addresses, remote monitor, events, user area order, location lists) are loaded into those.
+// packers, own addresses, remote monitor, events, user area order, location lists, file echoes) are loaded into those.
 
 #include "core/config/config_list.h"
 
@@ -14,7 +14,6 @@ struct ConfigurationLists
     core::CConfigList receivers;       // "receiver.cfg"
     core::CConfigList result_display;  // "resudisp.cfg"
     core::CConfigList request_tool;    // "exfrtool.cfg"
-    core::CConfigList tics;            // "tics.cfg"
     core::CConfigList icon_order;      // "iconord.cfg"
     core::CConfigList fax;             // "faxcfg.cfg", at least four lines
     core::CConfigList aliases;         // `Aliases` of section Common

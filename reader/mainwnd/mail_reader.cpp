@@ -223,6 +223,15 @@ void MailReader::UpdateDisplay()
     FocusMainWindow();
 }
 
+void MailReader::ReloadAfterToss()
+{
+    if (m_area_selection_open)
+        return;
+    SaveMailPosition(0);
+    OpenArea(core::CurrentArea().area_index);
+    RestoreMailPosition(0);
+}
+
 void MailReader::MarkCurrentAreaRead()
 {
     m_subjects.MarkAreaRead(core::CurrentArea().area_index);

@@ -52,6 +52,8 @@ public:
     void NextArea();
     // The area filled again, keeping the selected mail.
     void UpdateDisplay();
+    // After a toss: the area filled again with the same mail selected, unless the area selection is open.
+    void ReloadAfterToss();
     // At exit: the shown area is let go.
     void ReleaseArea();
     void MarkCurrentAreaRead();

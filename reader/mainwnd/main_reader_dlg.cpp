@@ -120,8 +120,9 @@ bool CMainReaderDlg::OnInitDialog()
         Localize();
     });
     core::LoadLanguageSetting();
-    // 9. The configuration lists.
+    // 9. The configuration lists; the job threads reach the window from now on.
     LoadConfiguration();
+    m_services.jobs->BindHost(m_job_host);
     // 10. The modeless windows of the run; from now on the status commands have their windows.
     CreateLongLivedWindows();
     m_status_receiver.Install();
@@ -477,6 +478,7 @@ void CMainReaderDlg::OnDestroy()
 
 void CMainReaderDlg::DetachFromRun()
 {
+    m_services.jobs->BindHost(nullptr);
     if (m_own_tosser) {
         if (ui::Dialog* window = m_own_tosser->Window())
             window->DestroyWindow();

@@ -17,6 +17,7 @@
 #include "reader/mainwnd/command_line.h"
 #include "reader/mainwnd/exit_path.h"
 #include "reader/mainwnd/mail_reader.h"
+#include "reader/mainwnd/main_job_host.h"
 #include "reader/mainwnd/main_status_receiver.h"
 #include "reader/mainwnd/main_window_commands.h"
 #include "reader/mainwnd/main_window_layout.h"
@@ -161,6 +162,7 @@ private:
     MainStatusReceiver m_status_receiver{m_services};
     ExitPath m_exit{*this, m_services, m_run.job_mutex};
     MainWindowCommands m_commands{*this, m_status_line};
+    std::shared_ptr<MainJobHost> m_job_host = std::make_shared<MainJobHost>(m_self);
 
     // The timer's own counters.
     bool m_skip_once = false;

@@ -28,6 +28,7 @@
 #include "mailer/lines/line_library_service.h"
 #include "mailproc/events/event_scheduler_service.h"
 #include "mailproc/jobs/job_threads_service.h"
+#include "mailproc/tic/tic_echoes.h"
 #include "platform/win/clock.h"
 #include "platform/win/file_system.h"
 #include "reader/lists/subject_columns.h"
@@ -103,7 +104,7 @@ int LoadStartupConfiguration(const MainWindowServices& services, RunBlocks& bloc
         (void)core::UserAreaOrderList().LoadList(core::kUserAreaOrderFile, 0);
     }
     (void)core::GatewayTemplateList().LoadList("ingate.cfg", 0);
-    (void)lists.tics.LoadList("tics.cfg", 0);
+    (void)mailproc::LoadTicEchoes();  // "tics.cfg"
     (void)lists.icon_order.LoadList("iconord.cfg", 0);
     (void)lists.fax.LoadList("faxcfg.cfg", 0);
     LoadLocationLists();  // "Cities.def", "Emails.def"

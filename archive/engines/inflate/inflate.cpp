@@ -308,8 +308,9 @@ bool ZipDecoder::InflateCodes(const HuffTableData& lit, const HuffTableData& dis
         while (length > 0) {
             const unsigned n = std::min<std::size_t>(length, kBlock - m_window_count);
             std::uint8_t* const to = OutAt();
+            const std::uint8_t* const from = to - distance;  // the window holds the history in front of it
             for (unsigned i = 0; i < n; ++i)
-                to[i] = to[i - distance];
+                to[i] = from[i];
             m_window_count += n;
             length -= n;
             if (m_window_count == kBlock)

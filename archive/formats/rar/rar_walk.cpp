@@ -15,9 +15,10 @@ constexpr std::size_t kRar4MainHeader = 13;
 
 // RAR 5 block: u32 CRC, vint size of what follows the size field, then vint type, vint flags, vint extra-area
 // size (flag 0x01), vint data size (flag 0x02), the type's fields, the extra area; the data follows the block.
-constexpr std::size_t kRar5MinBlock = 7;            // CRC, and one byte each for size, type and flags
-constexpr std::uint64_t kRar5MaxHeader = 2u << 20;  // the format's limit for one block header
-constexpr std::uint64_t kRar5BlockMain = 1, kRar5BlockFile = 2, kRar5BlockEncryption = 4, kRar5BlockEnd = 5;
+constexpr std::size_t kRar5MinBlock = 7;                      // CRC, and one byte each for size, type and flags
+constexpr std::uint64_t kRar5MaxHeader = 2u << 20;            // the format's limit for one block header
+[[maybe_unused]] constexpr std::uint64_t kRar5BlockMain = 1;  // passed over, as every type the walk does not name
+constexpr std::uint64_t kRar5BlockFile = 2, kRar5BlockEncryption = 4, kRar5BlockEnd = 5;
 constexpr std::uint64_t kRar5HasExtra = 0x01, kRar5HasData = 0x02, kRar5FromPreviousVolume = 0x08;
 constexpr std::uint64_t kRar5FileIsFolder = 0x01, kRar5FileHasTime = 0x02, kRar5FileHasCrc = 0x04;
 constexpr std::uint64_t kRar5FileSizeUnknown = 0x08;

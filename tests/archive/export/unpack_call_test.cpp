@@ -59,7 +59,7 @@ TEST(UnPackCall, MasksSelectEntries)
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mask ? c.mask : "(null)");
-        const std::string out = tmp / ("o" + std::to_string(n++));
+        const std::string out = tmp / ('o' + std::to_string(n++));
         EXPECT_EQ(unpack(zip.c_str(), out.c_str(), nullptr, nullptr, c.mask, "O"), 0);
         EXPECT_EQ(ListFiles(out), c.want);
     }
@@ -111,7 +111,7 @@ TEST(UnPackCall, ExistsModesKeepTheOldFile)
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode ? c.mode : "(null)") + " #" + std::to_string(n));
-        const std::string out = tmp / ("x" + std::to_string(n++));
+        const std::string out = tmp / ('x' + std::to_string(n++));
         fs::create_directories(out);
         for (const auto& f : c.before)
             testsupport::WriteFileText(out + "/" + f, "old " + f);

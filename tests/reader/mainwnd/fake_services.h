@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -145,12 +146,22 @@ class FakeJobs final : public mailproc::JobThreadsService
 public:
     explicit FakeJobs(Log& log) : m_log(log) {}
     bool tosser = false, purger = false, nodelist = false;
+    std::shared_ptr<mailproc::JobHost> host;
     void BindJobMutex(platform::win::JobMutex*) override { m_log.Add("jobs.BindJobMutex"); }
+    void BindHost(std::shared_ptr<mailproc::JobHost> h) override { host = std::move(h); }
     void StartTosser() override { m_log.Add("jobs.StartTosser"); }
     bool TosserRunning() override { return tosser; }
     void StartPurger() override { m_log.Add("jobs.StartPurger"); }
+    void StartAreaPurge(int index) override { m_log.Add("jobs.StartAreaPurge " + std::to_string(index)); }
     bool PurgerRunning() override { return purger; }
+    bool StartNodelistCompiler() override { return false; }
     bool NodelistCompilerRunning() override { return nodelist; }
+    bool StartScript(const std::string&) override { return false; }
+    bool ScriptRunning() override { return false; }
+    void StartMailer() override { m_log.Add("jobs.StartMailer"); }
+    bool MailerBusy() override { return false; }
+    bool ClaimJob(mailproc::Job) override { return true; }
+    void ReleaseJob(mailproc::Job) override {}
 
 private:
     Log& m_log;
@@ -166,7 +177,7 @@ public:
     void AddLine(const std::string& text) override { m_log.Add(m_name + ".AddLine " + text); }
     void SetProgress(std::int64_t position, std::optional<std::int64_t> maximum) override
     {
-        const std::string range = maximum ? " " + std::to_string(*maximum) : "";
+        const std::string range = maximum ? ' ' + std::to_string(*maximum) : "";
         m_log.Add(m_name + ".SetProgress " + std::to_string(position) + range);
     }
     void ToggleWindow() override { m_log.Add(m_name + ".ToggleWindow"); }

@@ -1,0 +1,22 @@
+#pragma once
+// The script runner that the script job runs: the lines of one script, executed in order. Until the runner is
+// built, the stand-in of this room runs no line and notes so once in the events log.
+
+#include <string>
+
+namespace mailproc {
+
+class ScriptEngineService
+{
+public:
+    virtual ~ScriptEngineService() = default;
+    // RunScript: 1 when the script ended or was aborted, 0 when the file gave no line, the script names itself,
+    // or a line failed. On the calling thread.
+    virtual int RunScript(const std::string& path) = 0;
+};
+
+// The service of the run; nullptr puts the stand-in back.
+ScriptEngineService& ScriptEngine();
+void SetScriptEngineService(ScriptEngineService* service);
+
+}  // namespace mailproc
