@@ -27,6 +27,7 @@ ToolPaths ToolPathsFromEnvironment()
     paths.config_folder = pw::FromSystemName(BaseFolder("XDG_CONFIG_HOME", home, "/.config") + "/vesktool");
     paths.data_home = pw::FromSystemName(BaseFolder("XDG_DATA_HOME", home, "/.local/share"));
     paths.temp_folder = pw::FromSystemName(BaseFolder("XDG_CACHE_HOME", home, "/.cache") + "/vesktool");
+    paths.help_folder = pw::FromSystemName(pw::ProgramDataSystemDirectory() + "/vesktool");
     return paths;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Where the tool keeps its things, after the desktop's base folders: its INI file in the configuration folder,
 // its temporary files in a private folder under the cache folder, the file types and the desktop entry it
-// registers under the data folder; and where it looks for the station: in "vesk" under the home folder.
+// registers under the data folder, its help pages in "vesktool" of the program's data folder; and where it
+// looks for the station: in "vesk" under the home folder.
 
 #include <string>
 
@@ -13,6 +14,7 @@ struct ToolPaths
     std::string config_folder;  // $XDG_CONFIG_HOME/vesktool
     std::string data_home;      // $XDG_DATA_HOME
     std::string temp_folder;    // $XDG_CACHE_HOME/vesktool
+    std::string help_folder;    // holds help/<topic>.html
 
     std::string IniFile() const { return config_folder + "/vesktool.ini"; }
     std::string StationFolder() const { return home + "/vesk"; }

@@ -89,6 +89,7 @@ basetool::ToolPaths ToolTest::Paths() const
     p.config_folder = p.home + "/.config/vesktool";
     p.data_home = p.home + "/.local/share";
     p.temp_folder = p.home + "/.cache/vesktool";
+    p.help_folder = m_dir / "share/vesktool";
     return p;
 }
 
