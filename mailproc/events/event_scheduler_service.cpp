@@ -6,10 +6,13 @@
 #include <thread>
 
 #include "core/dialogs/notices.h"
+#include "core/lang/ui_language.h"
 #include "core/settings/profile_settings.h"
 #include "core/util/service_slot.h"
+#include "mailer/status/mailer_status_service.h"
 #include "mailproc/events/event_flags.h"
 #include "mailproc/events/event_list.h"
+#include "mailproc/events/event_log.h"
 #include "mailproc/events/event_ports.h"
 #include "mailproc/events/event_scheduler_thread.h"
 #include "mailproc/events/event_sequencer.h"
@@ -87,6 +90,18 @@ void ReportEventStatus()
 {
     const std::unique_ptr<EventPorts> ports = MakeStationEventPorts();
     EventSequencer(RunEventList(), *ports).ReportEventStatus();
+}
+
+void SetEventsEnabled(bool on)
+{
+    if (on) {
+        EventManagerFlags().enabled = 1;
+        ReportEventStatus();
+    } else {
+        (void)LogEventLine(core::LangText2("Disabling Events ...", "Отключение событий..."));
+        EventManagerFlags().enabled = 0;
+    }
+    mailer::MailerStatus().UpdateEventButtons();
 }
 
 }  // namespace mailproc

@@ -40,5 +40,8 @@ void SetEventSchedulerService(EventSchedulerService* service);
 // ResetAllEvents and ReportEventStatus on the run's event list, from any thread.
 void ResetAllEvents();
 void ReportEventStatus();
+// Events switched on (with the status report) or off ("Disabling Events ..."), and the mailer window's event
+// buttons set to match.
+void SetEventsEnabled(bool on);
 
 }  // namespace mailproc

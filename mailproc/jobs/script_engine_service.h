@@ -13,6 +13,9 @@ public:
     // RunScript: 1 when the script ended or was aborted, 0 when the file gave no line, the script names itself,
     // or a line failed. On the calling thread.
     virtual int RunScript(const std::string& path) = 0;
+    // The script thread's last step after its script: what the script left switched (the update-disabled
+    // lists) is put back.
+    virtual void ScriptThreadEnded() {}
 };
 
 // The service of the run; nullptr puts the stand-in back.

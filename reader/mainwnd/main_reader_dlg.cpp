@@ -326,7 +326,7 @@ void CMainReaderDlg::ShowHelp(int topic)
 int CMainReaderDlg::RunAutoexecScript()
 {
     constexpr const char* kAutoexec = "autoexec.vks";
-    if (!platform::win::IsFile(kAutoexec) || m_services.scripts->Running())
+    if (!platform::win::IsFile(kAutoexec) || m_services.scripts->Running() || !mailproc::AutoexecScriptAllowed())
         return 0;
     return StartScript(platform::win::GetCurrentDirectory() + "/" + kAutoexec);
 }

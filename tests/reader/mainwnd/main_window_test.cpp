@@ -687,11 +687,9 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
 {
     m_services.mailer = nullptr;
     m_services.purge_window = nullptr;
-    m_services.scripts = nullptr;
     m_services.select_area = nullptr;
     const std::string suffix = ": not available in this build";
     const std::string mailer = "Mailer status window" + suffix;
-    const std::string scripts = "Script runner" + suffix;
     const std::string areas = "Area selection" + suffix;
     Run([&](CMainReaderDlg& w) {
         EXPECT_EQ(w.Text(ctl::kStatusText), "");
@@ -717,10 +715,6 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
             {"Tab", key(ui::key::Tab, 0), areas},
             {"Alt+A", key('A', ui::mod::Alt), areas},
             {"Find", click(ctl::kSearch), "Simple search" + suffix},
-            {"1", click(ctl::kUser1), scripts},  // whether a script is set or not
-            {"5", click(ctl::kUser5), scripts},
-            {"F2", key(ui::key::F2, 0), scripts},
-            {"Stop", click(ctl::kStopScript), scripts},
             {"Help", key(ui::key::F1, 0), "No help page is installed"},
         };
         for (const Case& c : cases) {
