@@ -7,9 +7,14 @@
 
 #include <fstream>
 
+#include "core/settings/base_paths.h"
 #include "mailproc/jobs/script_state.h"
+#include "mailproc/jobs/station_job_threads.h"
+#include "mailproc/scripts/script_runner_service.h"
 #include "mailproc/scripts/script_station_host.h"
 #include "mailproc/scripts/script_words.h"
+#include "platform/ui/input.h"
+#include "platform/ui/key_latch.h"
 #include "tests/mailproc/inbound/station_fixture.h"
 #include "tests/mailproc/scripts/script_fakes.h"
 
@@ -264,6 +269,33 @@ TEST_F(Scripts, SystemRunsTheLineThroughTheShellAsTyped)
     std::string text;
     std::getline(in, text);
     EXPECT_EQ(text, "Keeps Case");
+}
+
+TEST_F(Scripts, StartTosserWaitsForTheRealTossAndShiftEscapeComesFromOurWindows)
+{
+    mailproc::JobOptions options;
+    options.sound = [](const std::string&) {};
+    mailproc::StationJobThreads jobs(options);
+    mailproc::SetJobThreadsService(&jobs);
+    ScriptHost& host = StationScriptHost();
+    EXPECT_EQ(ExecuteScriptCommand(host, "StartTosser"), 1);
+    EXPECT_FALSE(jobs.TosserRunning());
+    EXPECT_EQ(jobs.ExitCode(mailproc::Job::Tosser), 3);  // its thread ran to its end before the line ended
+    mailproc::SetJobThreadsService(nullptr);
+
+    bool shift = false;
+    platform::ui::NoteKeyPress({platform::ui::key::Escape, platform::ui::mod::Shift});
+    EXPECT_TRUE(host.EscapePressed(&shift));
+    EXPECT_TRUE(shift);
+    EXPECT_FALSE(host.EscapePressed(&shift));  // taken
+}
+
+TEST_F(Scripts, AutoexecRunsOnlyWhenTheInboundIsNotTheDataFolder)
+{
+    EXPECT_TRUE(AutoexecScriptAllowed());
+    WriteProfile("Common", "InboundPath", m_dir.Str());
+    core::LoadBasePaths(m_dir.Str());
+    EXPECT_FALSE(AutoexecScriptAllowed());
 }
 
 TEST(ScriptWords, ClockAndQueuePositions)

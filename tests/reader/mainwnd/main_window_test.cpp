@@ -23,11 +23,14 @@
 #include "mailer/lines/line_library_service.h"
 #include "mailer/listener/call_listener_service.h"
 #include "mailer/status/mailer_status_service.h"
+#include "mailproc/events/event_flags.h"
 #include "mailproc/events/event_scheduler_service.h"
 #include "mailproc/jobs/job_status_window.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/jobs/purge_status_service.h"
+#include "mailproc/scripts/script_runner.h"
 #include "mailproc/scripts/script_runner_service.h"
+#include "mailproc/scripts/script_station_host.h"
 #include "platform/ui/application.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
@@ -305,6 +308,23 @@ TEST_F(MainWindowTest, TheScriptExitCountdownAsksAndANoKeepsTheTimer)
             w.FireTimer(CMainReaderDlg::kTimerId);
         EXPECT_TRUE(w.Closing());
     });
+    EXPECT_EQ(result, ui::kIdCancel);
+}
+
+// EXITVESK in a script: the script goes on; the window's timer exits at its ninth tick after the command.
+TEST_F(MainWindowTest, ExitVeskOfAScriptEndsTheProgramAtTheNinthTick)
+{
+    int ticks = 0;
+    const int result = Run([&](CMainReaderDlg& w) {
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(mailproc::StationScriptHost(), "ExitVesk"), 1);
+        EXPECT_EQ(mailproc::EventManagerFlags().stop.load(), 1);
+        while (!w.Closing() && ticks < 20) {
+            w.FireTimer(CMainReaderDlg::kTimerId);
+            ++ticks;
+        }
+    });
+    mailproc::EventManagerFlags().stop = 0;
+    EXPECT_EQ(ticks, 9);
     EXPECT_EQ(result, ui::kIdCancel);
 }
 
