@@ -28,7 +28,8 @@ public:
     void Start(platform::ui::Dialog*) override
     {
         std::lock_guard lock(m_lock);
-        if (m_ended.valid())
+        // One thread at a time; a scheduler that has ended may be started again.
+        if (m_ended.valid() && m_ended.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
         EventManagerFlags().enabled = core::ProfileGetInt(core::ProfileSection::Common, "EnableEvents", 1) != 0;
         std::promise<void> ended;
