@@ -11,13 +11,10 @@ namespace mailproc {
 
 namespace {
 
-// The text of field n when it fits the slot with its end zero; else empty.
-std::string SlotText(std::string_view line, int n, std::size_t slot)
+std::string Text(std::string_view line, int n)
 {
     std::string field;
     (void)core::GetField(line, n, field);
-    if (field.size() >= slot)
-        field.clear();
     return field;
 }
 
@@ -35,15 +32,15 @@ EventRecord ParseEventRecord(std::string_view line)
     std::string enabled;
     (void)core::GetField(line, kEventEnabled, enabled);
     r.enabled = enabled == "1";
-    r.name = SlotText(line, kEventName, kEventNameSlot);
-    r.target = SlotText(line, kEventTarget, kEventNumberSlot);
-    r.alt_number1 = SlotText(line, kEventAltNumber1, kEventNumberSlot);
-    r.alt_number2 = SlotText(line, kEventAltNumber2, kEventNumberSlot);
-    r.start = SlotText(line, kEventStart, kEventNumberSlot);
-    r.end = SlotText(line, kEventEnd, kEventNumberSlot);
-    r.condition = SlotText(line, kEventCondition, kEventNameSlot);
-    r.ok_script = SlotText(line, kEventOkScript, kEventScriptSlot);
-    r.failed_script = SlotText(line, kEventFailedScript, kEventScriptSlot);
+    r.name = Text(line, kEventName);
+    r.target = Text(line, kEventTarget);
+    r.alt_number1 = Text(line, kEventAltNumber1);
+    r.alt_number2 = Text(line, kEventAltNumber2);
+    r.start = Text(line, kEventStart);
+    r.end = Text(line, kEventEnd);
+    r.condition = Text(line, kEventCondition);
+    r.ok_script = Text(line, kEventOkScript);
+    r.failed_script = Text(line, kEventFailedScript);
     for (int d = 0; d < 7; ++d)
         r.weekdays[d] = Int(line, kEventMonday + d);
     r.delete_after_success = Int(line, kEventDeleteAfterSuccess);

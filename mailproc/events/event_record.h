@@ -1,7 +1,6 @@
 #pragma once
-// One event of "events.cfg": a TAB line of 28 fields, parsed for one sequencer step into a fixed record. Texts
-// must fit their slots (name and condition 100, numbers and times 30, script paths 300 bytes with the end zero);
-// a longer text is not taken (the slot stays empty), so a cut name can never match another event.
+// One event of "events.cfg": a TAB line of 28 fields, parsed for one sequencer step into a record. Texts are
+// taken whole, whatever their length: a long script path or name is neither cut nor dropped.
 
 #include <cstdint>
 #include <string>
@@ -41,11 +40,6 @@ enum EventState : int {
     kEventTodo = 0,
     kEventOk = 1,
 };
-
-// Slot sizes of the record, end zero included.
-constexpr std::size_t kEventNameSlot = 100;
-constexpr std::size_t kEventNumberSlot = 30;
-constexpr std::size_t kEventScriptSlot = 300;
 
 struct EventRecord
 {

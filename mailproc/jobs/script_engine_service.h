@@ -1,6 +1,7 @@
 #pragma once
-// The script runner that the script job runs: the lines of one script, executed in order. Until the runner is
-// built, the stand-in of this room runs no line and notes so once in the events log.
+// The script runner that the script job runs: the lines of one script, executed in order. The script runner of
+// the run installs itself here when the run first asks for it; before that, the fallback of this room runs no
+// line and notes so once in the events log.
 
 #include <string>
 

@@ -120,12 +120,12 @@ TEST(CheckEventDue, ConditionsOnAnotherEvent)
     }
 }
 
-TEST(EventRecord, FieldsSlotsAndStateWords)
+TEST(EventRecord, FieldsAndStateWords)
 {
     std::map<int, std::string> fields = AllDays({{kEventName, "Night"}, {kEventStart, "22:00"}, {kEventEnd, "6:00"}});
     fields[kEventTarget] = "2:5020/1";
-    fields[kEventOkScript] = std::string(299, 'o');      // fills its slot
-    fields[kEventFailedScript] = std::string(300, 'f');  // one too many: not taken
+    fields[kEventOkScript] = "/home/me/ok.vks";
+    fields[kEventFailedScript] = "/home/me/" + std::string(400, 'f') + ".vks";  // long paths are taken whole
     fields[kEventLastStep] = "6b49d200";
     fields[kEventStateField] = "-1";
     fields[kEventTries] = "4";
@@ -137,8 +137,8 @@ TEST(EventRecord, FieldsSlotsAndStateWords)
     EXPECT_TRUE(r.enabled);
     EXPECT_EQ(r.name, "Night");
     EXPECT_EQ(r.target, "2:5020/1");
-    EXPECT_EQ(r.ok_script.size(), 299u);
-    EXPECT_EQ(r.failed_script, "");
+    EXPECT_EQ(r.ok_script, "/home/me/ok.vks");
+    EXPECT_EQ(r.failed_script.size(), 413u);
     EXPECT_EQ(r.last_step, 0x6b49d200);
     EXPECT_EQ(r.state, kEventFailed);
     EXPECT_EQ(r.tries, 4);

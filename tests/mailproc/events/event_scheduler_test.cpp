@@ -7,6 +7,7 @@
 
 #include "core/config/tab_fields.h"
 #include "mailproc/events/event_flags.h"
+#include "mailproc/events/event_scheduler_service.h"
 #include "tests/mailproc/events/event_fakes.h"
 
 namespace {
@@ -104,6 +105,20 @@ TEST_F(Scheduler, NoStepWhileEventsAreOffOrTheSetupIsOpen)
     EXPECT_EQ(m_list.List().GetItemField(0, kEventLastStep), "");
     // 3 s, then each pass: 1 s, the line, 1 s: at 4 s and 6 s; stopped at 8 s.
     EXPECT_EQ(std::count(m_ports.log.begin(), m_ports.log.end(), "Events sleeping while in setup .."), 2);
+}
+
+// The station's scheduler: its thread runs until the stop request, which every one of its waits notices.
+TEST(StationScheduler, StartsOnceAndEndsOnTheStopRequest)
+{
+    EventManagerFlags().stop = 0;
+    EventSchedulerService& scheduler = EventScheduler();
+    scheduler.Start(nullptr);
+    scheduler.Start(nullptr);  // a second start while it runs starts nothing
+    EXPECT_FALSE(scheduler.EventRunning());
+    scheduler.RequestStop();
+    EXPECT_TRUE(scheduler.WaitForEnd(7000));
+    EXPECT_EQ(EventManagerFlags().stop.load(), 0);  // cleared by the thread as it ended
+    EventManagerFlags().enabled = 0;
 }
 
 }  // namespace
