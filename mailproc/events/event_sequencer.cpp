@@ -42,6 +42,8 @@ int EventSequencer::LineOf(Step& step)
 {
     std::lock_guard lock(m_list.Lock());
     const core::CConfigList& list = m_list.List();
+    if (step.dropped)
+        return -1;
     if (m_list.Generation() == step.generation)
         return step.index < list.GetCount() ? step.index : -1;
     int found = -1;
@@ -57,6 +59,7 @@ int EventSequencer::LineOf(Step& step)
         step.generation = m_list.Generation();
         return found;
     }
+    step.dropped = true;
     m_ports.Log(Text("Event <%s>: the event list was changed, the result is not stored",
                      "Событие <%s>: список событий изменён, результат не сохранён", step.name));
     return -1;

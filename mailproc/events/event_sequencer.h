@@ -32,6 +32,7 @@ private:
         std::string name;
         int due = 0;
         bool removed = false;
+        bool dropped = false;  // the list changed and the name is not one line: nothing more is written
     };
 
     void RunTodo(Step& step, const EventRecord& record, const core::CConfigList& events);

@@ -327,7 +327,9 @@ TEST_F(Sequencer, AListEditedDuringTheCallGetsTheStateOnTheLineOfTheSameName)
     (void)m_seq.RunEvent(0);
     EXPECT_EQ(State(0), kEventTodo);
     EXPECT_EQ(State(1), kEventTodo);
-    EXPECT_TRUE(m_ports.Logged("Event <Poll>: the event list was changed, the result is not stored"));
+    EXPECT_EQ(std::count(m_ports.log.begin(), m_ports.log.end(),
+                         "Event <Poll>: the event list was changed, the result is not stored"),
+              1);  // said once for the step
 }
 
 TEST_F(Sequencer, ResetAndStatusReport)
