@@ -83,8 +83,8 @@ bool ParseScriptClock(std::string_view text, int& hour, int& minute, int& second
     std::size_t at = 0;
     for (int part = 0; part < 3 && at <= text.size(); ++part) {
         const std::size_t colon = text.find(':', at);
-        const std::string_view piece = text.substr(at, colon == std::string_view::npos ? colon : colon - at);
-        if (!Number(piece, *parts[part]))
+        const std::string_view field = text.substr(at, colon == std::string_view::npos ? colon : colon - at);
+        if (!Number(field, *parts[part]))
             return part > 0;  // "6:" keeps the hour; a text that does not begin with one is none
         if (colon == std::string_view::npos)
             break;
