@@ -30,7 +30,8 @@
 
 namespace mailproc {
 class JobStatusWindow;
-}
+class ScriptWindowPort;
+}  // namespace mailproc
 
 namespace reader {
 
@@ -191,6 +192,7 @@ private:
     ExitPath m_exit{*this, m_services, m_run.job_mutex};
     MainWindowCommands m_commands{*this, m_status_line};
     std::shared_ptr<MainJobHost> m_job_host = std::make_shared<MainJobHost>(m_self);
+    std::unique_ptr<mailproc::ScriptWindowPort> m_script_port;
 
     // The timer's own counters.
     bool m_skip_once = false;
