@@ -128,6 +128,7 @@ TEST(StatusCommands, AFloodFromAWorkerIsMergedIntoOneCall)
 {
     platform::ui::InitializeUi(platform::ui::BackendKind::Headless);
     platform::ui::SetUiThread();
+    platform::ui::ProcessPendingCalls();  // what an earlier test left is not counted here
     RecordingWindows windows;
     reader::StatusCommandQueue queue(windows);
     std::thread worker([&] {

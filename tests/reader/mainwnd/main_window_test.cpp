@@ -28,6 +28,7 @@
 #include "mailproc/jobs/job_status_window.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/jobs/purge_status_service.h"
+#include "mailproc/scanner/scan_worker.h"
 #include "mailproc/scripts/script_runner.h"
 #include "mailproc/scripts/script_runner_service.h"
 #include "mailproc/scripts/script_station_host.h"
@@ -97,6 +98,9 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(ui::testing::Failures().empty()) << ui::testing::Failures().front();
+        // A scan the window started may still post its last lines: they end here, not in the next test.
+        mailproc::WaitForOutboundScan();
+        ui::ProcessPendingCalls();
         ui::testing::Reset();
         core::EditorSettings editor;
         core::SetEditorSettings(editor);
