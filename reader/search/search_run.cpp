@@ -168,12 +168,14 @@ private:
         }
         if (changed) {
             bool rewritten = false;
-            if (core::DbSetHdrByIndexIfStamp(index, h.index, h.msgid_serial, h, rewritten) != core::AREADB_OK) {
-                (void)core::ShowMessage("E_DBSETHDRBYINDEX");
+            const core::AreaDbResult r = core::DbSetHdrByIndexIfStamp(index, h.index, h.msgid_serial, h, rewritten);
+            if (r != core::AREADB_OK) {
+                (void)core::ShowMessage("E_DBSETHDRBYINDEX", static_cast<int>(r));
                 return true;
             }
         }
-        m_report.Result(FormatResultRow(CurrentResultFormat().format, h, tag));
+        m_report.Result(FormatResultRow(CurrentResultFormat().format, h, tag),
+                        {platform::win::OemToAnsi(tag), h.index, h.msgid_serial});
         if (m_job.copy_to.size() > 1 && !Copy(index, tag, h))
             return false;
         m_report.Found(m_hits);

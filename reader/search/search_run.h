@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "reader/search/result_format.h"
 #include "reader/search/search_condition.h"
 
 namespace reader {
@@ -54,8 +55,9 @@ public:
     virtual void Status(const std::string& text) = 0;  // "Searching ...", "Completed", "Limit reached", "Idle"
     virtual void Found(int count) = 0;                 // "Found %d"
     virtual void Progress(int percent) = 0;            // 0 to 100, only in steps of at least 5
-    virtual void Result(const std::string& row) = 0;   // a result row (ANSI)
-    virtual void Finished() = 0;                       // the end, however reached (the sound plays then)
+    // A result row (ANSI) and what opens it: the hit's tag (ANSI), header number and stamp.
+    virtual void Result(const std::string& row, const ResultKey& key) = 0;
+    virtual void Finished() = 0;  // the end, however reached (the sound plays then)
 };
 
 // The status texts in the UI language.

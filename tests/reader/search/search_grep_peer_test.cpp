@@ -24,7 +24,7 @@ struct Rows : reader::SearchReport
     void Status(const std::string&) override {}
     void Found(int) override {}
     void Progress(int) override {}
-    void Result(const std::string& row) override { rows.push_back(row); }
+    void Result(const std::string& row, const reader::ResultKey&) override { rows.push_back(row); }
     void Finished() override {}
     std::vector<std::string> rows;
 };

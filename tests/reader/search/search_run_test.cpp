@@ -31,7 +31,7 @@ struct Recorder : reader::SearchReport
         if (on_progress)
             on_progress(percent);
     }
-    void Result(const std::string& row) override { rows.push_back(row); }
+    void Result(const std::string& row, const reader::ResultKey&) override { rows.push_back(row); }
     void Finished() override { ++finished; }
 
     std::vector<bool> running;
