@@ -50,6 +50,7 @@ void MainSearchWindows::StopWork()
 void MainSearchWindows::Detach()
 {
     if (m_service) {
+        m_service->CloseSimpleSearch();
         SetSearchService(nullptr);
         m_service.reset();
     }
@@ -91,8 +92,15 @@ std::vector<int> MainSearchWindows::SelectedMailRows()
     return m_window.Reader().SelectedRows();
 }
 
-void MainSearchWindows::SetSelectedMailRows(const std::vector<int>& rows)
+int MainSearchWindows::CurrentMailRow()
 {
+    return m_window.Reader().CurrentRow();
+}
+
+void MainSearchWindows::SetSelectedMailRows(const std::vector<int>& rows, int caret)
+{
+    if (caret >= 0)
+        m_window.Reader().SelectRow(caret, false);
     m_window.SetSelectedRows(rows);
 }
 

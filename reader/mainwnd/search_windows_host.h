@@ -34,7 +34,8 @@ public:
     int MailRowCount() override;
     int HeaderNumberOfRow(int row) override;
     std::vector<int> SelectedMailRows() override;
-    void SetSelectedMailRows(const std::vector<int>& rows) override;
+    int CurrentMailRow() override;
+    void SetSelectedMailRows(const std::vector<int>& rows, int caret) override;
     void SetTopMailRow(int row) override;
     void ShowSelectedMail() override;
     void SetTopTextLine(int line) override;

@@ -712,7 +712,7 @@ void CExtSearchDlg::OpenResult(int row)
         core::ShowNotice2("Mail not found", "Письмо не найдено", kMailNotFoundMs);
         return;
     }
-    host.SetSelectedMailRows({found});
+    host.SetSelectedMailRows({found}, found);
     host.SetTopMailRow(std::max(0, found - 3));
     host.ShowSelectedMail();
     host.FocusMainWindow();

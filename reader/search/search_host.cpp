@@ -17,7 +17,8 @@ public:
     int MailRowCount() override { return 0; }
     int HeaderNumberOfRow(int) override { return -1; }
     std::vector<int> SelectedMailRows() override { return {}; }
-    void SetSelectedMailRows(const std::vector<int>&) override {}
+    int CurrentMailRow() override { return -1; }
+    void SetSelectedMailRows(const std::vector<int>&, int) override {}
     void SetTopMailRow(int) override {}
     void ShowSelectedMail() override {}
     void SetTopTextLine(int) override {}

@@ -32,7 +32,9 @@ public:
     virtual int MailRowCount() = 0;
     virtual int HeaderNumberOfRow(int row) = 0;  // -1 for a row out of range
     virtual std::vector<int> SelectedMailRows() = 0;
-    virtual void SetSelectedMailRows(const std::vector<int>& rows) = 0;
+    virtual int CurrentMailRow() = 0;  // the caret's row, -1 without one
+    // These rows selected instead of the selection there was, the caret on the row given (-1: where it was).
+    virtual void SetSelectedMailRows(const std::vector<int>& rows, int caret) = 0;
     virtual void SetTopMailRow(int row) = 0;
     // The selected mail shown in the text window.
     virtual void ShowSelectedMail() = 0;

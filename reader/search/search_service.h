@@ -1,7 +1,7 @@
 #pragma once
 // The reader's searching as its commands reach it: the simple search window, the extended search window with
-// its results, and the reader display filter dialog. Until they are built, the stand-in of this room shows
-// nothing, notes so once a run in the events log, and their commands are greyed.
+// its results, and the reader display filter dialog. The main window installs them (search_windows.h); without
+// it the commands are greyed and do nothing.
 
 namespace reader {
 
@@ -27,7 +27,7 @@ public:
     virtual bool RunDisplayFilter() = 0;
 };
 
-// The service of the run; nullptr puts the stand-in back.
+// The service of the run; nullptr: none (the commands do nothing).
 SearchService& Search();
 void SetSearchService(SearchService* service);
 

@@ -1,18 +1,62 @@
 #include "reader/search/search_windows.h"
 
-#include "core/logs/job_log.h"
+#include <array>
+
+#include "platform/ui/box_style.h"
+#include "reader/reading/display_filter.h"
 #include "reader/search/ext_search_dlg.h"
+#include "reader/search/filter_cfg_dlg.h"
+#include "reader/search/search_host.h"
+#include "reader/search/simple_search_dlg.h"
 
 namespace reader {
 
-bool SearchWindows::Offers(SearchPart part)
+namespace {
+
+std::array<std::uint8_t, DisplayFilter::kSize> BytesOf(const DisplayFilter& filter)
 {
-    return part == SearchPart::ExtendedSearch && m_extended.HasWindow();
+    std::array<std::uint8_t, DisplayFilter::kSize> bytes{};
+    (void)filter.Write(bytes);
+    return bytes;
 }
 
-void SearchWindows::ShowSimpleSearch(bool)
+}  // namespace
+
+SearchWindows::SearchWindows(CExtSearchDlg& extended) : m_extended(extended) {}
+
+SearchWindows::~SearchWindows()
 {
-    core::NoteNotBuilt(m_simple, core::kEventsLog, "Simple search");
+    CloseSimpleSearch();
+}
+
+bool SearchWindows::Offers(SearchPart part)
+{
+    return part != SearchPart::ExtendedSearch || m_extended.HasWindow();
+}
+
+void SearchWindows::ShowSimpleSearch(bool by_key)
+{
+    if (by_key)
+        RequestSearchAgain();
+    if (m_simple && m_simple->HasWindow()) {
+        m_simple->ShowWindow(true);
+        m_simple->SetFocus(CSimpleSearchDlg::kPattern);
+        return;
+    }
+    m_simple = std::make_unique<CSimpleSearchDlg>([this](const std::string& pattern) {
+        if (!m_extended.HasWindow())
+            return;
+        m_extended.SetPattern(pattern);
+        m_extended.ShowSearch(true);
+    });
+    if (m_simple->Create(Host().Window()))
+        m_simple->ShowWindow(true);
+}
+
+void SearchWindows::CloseSimpleSearch()
+{
+    if (m_simple && m_simple->HasWindow())
+        m_simple->DestroyWindow();
 }
 
 void SearchWindows::ToggleExtendedSearch()
@@ -29,8 +73,11 @@ void SearchWindows::ShowNextResult()
 
 bool SearchWindows::RunDisplayFilter()
 {
-    core::NoteNotBuilt(m_filter, core::kEventsLog, "Display filter");
-    return false;
+    const auto before = BytesOf(Host().Filter());
+    CFilterCfgDlg dialog;
+    if (dialog.DoModal() != platform::ui::kIdOk)
+        return false;
+    return BytesOf(Host().Filter()) != before;
 }
 
 }  // namespace reader

@@ -18,43 +18,12 @@
 #include "reader/search/result_format.h"
 #include "reader/search/search_host.h"
 #include "tests/core/msgbase/base_fixture.h"
+#include "tests/reader/search/fake_reader.h"
 
 namespace {
 
 namespace ui = platform::ui;
 using D = reader::CExtSearchDlg;
-
-// The reader as the search sees it: the shown area's rows are the header numbers given.
-struct FakeReader : reader::SearchHost
-{
-    ui::Dialog* Window() override { return nullptr; }
-    void FocusMainWindow() override { ++focused; }
-    int CurrentAreaIndex() override { return area; }
-    int MailRowCount() override { return static_cast<int>(rows.size()); }
-    int HeaderNumberOfRow(int row) override { return rows.at(static_cast<std::size_t>(row)); }
-    std::vector<int> SelectedMailRows() override { return selected; }
-    void SetSelectedMailRows(const std::vector<int>& r) override { selected = r; }
-    void SetTopMailRow(int row) override { top = row; }
-    void ShowSelectedMail() override { ++shown; }
-    void SetTopTextLine(int) override {}
-    bool OpenArea(int index) override
-    {
-        area = index;
-        return true;
-    }
-    std::string ShownSender() override { return {}; }
-    std::string ShownRecipient() override { return {}; }
-    std::string ShownSubject() override { return {}; }
-    reader::DisplayFilter Filter() override { return reader::DisplayFilter::Off(); }
-    void SetFilter(const reader::DisplayFilter&) override {}
-
-    int area = -1;
-    std::vector<int> rows;
-    std::vector<int> selected;
-    int top = -1;
-    int shown = 0;
-    int focused = 0;
-};
 
 fixture::Mail MailOf(const std::string& from, const std::string& subject, std::uint32_t stamp)
 {
@@ -125,7 +94,7 @@ protected:
         }
     }
 
-    FakeReader m_reader;
+    testsearch::FakeReader m_reader;
     D m_dlg;
 };
 

@@ -14,10 +14,14 @@
 #include "platform/ui/testing.h"
 #include "platform/ui/ui_thread.h"
 #include "platform/win/code_page.h"
+#include "reader/search/editable_text.h"
 #include "reader/search/ext_search_dlg.h"
+#include "reader/search/filter_cfg_dlg.h"
 #include "reader/search/result_format.h"
 #include "reader/search/result_format_dlg.h"
 #include "reader/search/search_area_select_dlg.h"
+#include "reader/search/search_replace_dlg.h"
+#include "reader/search/simple_search_dlg.h"
 #include "tests/core/msgbase/base_fixture.h"
 #include "tests/support/png_size.h"
 #include "tests/support/qt_screen.h"
@@ -141,6 +145,40 @@ TEST_F(SearchScreens, SearchWindowsInThreeLanguages)
         reader::CSearchAreaSelectDlg pick;
         ShootModal(pick, std::string("search_area_select_") + l.name + ".png", reader::CSearchAreaSelectDlg::kCancel,
                    [](ui::Dialog& d) { ui::ListBox(d, reader::CSearchAreaSelectDlg::kList).SetCurSel(0); });
+        {
+            using S = reader::CSimpleSearchDlg;
+            S simple;
+            ASSERT_TRUE(simple.Create());
+            simple.ShowWindow(true);
+            simple.SetText(S::kPattern, "a?c");
+            simple.SetText(S::kStatus, core::LangText2("Not found", "Не найдено"));
+            const std::string file = std::string("simple_search_") + l.name + ".png";
+            ASSERT_TRUE(simple.SaveImage(m_dir / file));
+            for (const ui::ClippedText& c : simple.ClippedTexts())
+                ADD_FAILURE() << file << ": clipped " << c.control_id << " '" << c.text << "'";
+            Keep(m_dir / file, file, 300, 200);
+            simple.DestroyWindow();
+        }
+        struct Box : reader::EditableText
+        {
+            std::string WholeText() const override { return {}; }
+            void Select(std::size_t, std::size_t) override {}
+            void ReplaceSelection(std::string_view) override {}
+        } box;
+        reader::CSearchReplaceDlg replace(box);
+        ShootModal(replace, std::string("search_replace_") + l.name + ".png", reader::CSearchReplaceDlg::kCancel,
+                   [](ui::Dialog& d) {
+                       d.SetText(reader::CSearchReplaceDlg::kSearch, "teh");
+                       d.SetText(reader::CSearchReplaceDlg::kReplace, "the");
+                   });
+        reader::CFilterCfgDlg filter;
+        ShootModal(filter, std::string("display_filter_") + l.name + ".png", reader::CFilterCfgDlg::kCancel,
+                   [](ui::Dialog& d) {
+                       d.Click(reader::CFilterCfgDlg::kSubject);
+                       d.SetText(reader::CFilterCfgDlg::kSubjectText, "point?setup");
+                       d.Click(reader::CFilterCfgDlg::kShowLast);
+                       d.SetText(reader::CFilterCfgDlg::kCountText, "50");
+                   });
         core::DbCloseAreas();
         ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
     }
