@@ -454,6 +454,19 @@ void CExtSearchDlg::DeselectAllAreas()
     ui::ListView(*this, kAreaList).SetSelected(-1, false);
 }
 
+bool CExtSearchDlg::SelectAreaByPrefix(const std::string& prefix, bool select)
+{
+    ui::ListView list(*this, kAreaList);
+    for (int r = 0; r < list.Count(); ++r) {
+        const std::string tag = list.ItemText(r, 0);
+        if (tag.size() >= prefix.size() && platform::win::EqualsNoCaseAnsi(tag.substr(0, prefix.size()), prefix)) {
+            list.SetSelected(r, select);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CExtSearchDlg::StartSearch()
 {
     if (m_running.load()) {

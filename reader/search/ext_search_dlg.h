@@ -90,6 +90,9 @@ public:
     void ClearQuery();
     void SelectAllAreas();
     void DeselectAllAreas();
+    // The first row of the area list whose text begins with the prefix (without regard to case) selected or
+    // deselected; false when none does.
+    bool SelectAreaByPrefix(const std::string& prefix, bool select);
     void ShowFirstResult();
     void ShowNextResult();
     void Localize();

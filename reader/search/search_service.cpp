@@ -16,6 +16,8 @@ public:
     void ToggleExtendedSearch() override {}
     void ShowNextResult() override {}
     bool RunDisplayFilter() override { return false; }
+    bool RunSearchOperation(SearchOperation, const std::string&) override { return false; }
+    bool ExtendedSearchRunning() override { return false; }
 };
 
 constinit core::ServiceSlot<SearchService, NoSearchWindows> g_slot;

@@ -71,6 +71,35 @@ void SearchWindows::ShowNextResult()
         m_extended.ShowNextResult();
 }
 
+bool SearchWindows::ExtendedSearchRunning()
+{
+    return m_extended.Searching();
+}
+
+bool SearchWindows::RunSearchOperation(SearchOperation operation, const std::string& argument)
+{
+    if (!m_extended.HasWindow())
+        return false;
+    CExtSearchDlg& s = m_extended;
+    switch (operation) {
+    case SearchOperation::Start: return s.StartSearch();
+    case SearchOperation::LoadQuery: return s.LoadQuery(argument);
+    case SearchOperation::LoadResults: return s.LoadResults(argument);
+    case SearchOperation::SaveResults: return s.SaveResults(argument);
+    case SearchOperation::ShowFirstResult: s.ShowFirstResult(); return true;
+    case SearchOperation::ShowNextResult: s.ShowNextResult(); return true;
+    case SearchOperation::ClearQuery: s.ClearQuery(); return true;
+    case SearchOperation::ClearResults: s.ClearResults(); return true;
+    case SearchOperation::SelectAllAreas: s.SelectAllAreas(); return true;
+    case SearchOperation::DeselectAllAreas: s.DeselectAllAreas(); return true;
+    case SearchOperation::SelectArea: return s.SelectAreaByPrefix(argument, true);
+    case SearchOperation::DeselectArea: return s.SelectAreaByPrefix(argument, false);
+    case SearchOperation::Show: s.ShowSearch(true); return true;
+    case SearchOperation::Hide: s.ShowSearch(false); return true;
+    }
+    return false;
+}
+
 bool SearchWindows::RunDisplayFilter()
 {
     const auto before = BytesOf(Host().Filter());

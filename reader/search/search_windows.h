@@ -23,6 +23,8 @@ public:
     void ToggleExtendedSearch() override;
     void ShowNextResult() override;
     bool RunDisplayFilter() override;
+    bool RunSearchOperation(SearchOperation operation, const std::string& argument) override;
+    bool ExtendedSearchRunning() override;
 
     CSimpleSearchDlg* SimpleSearch() { return m_simple.get(); }
     // The simple search window destroyed, when there is one.

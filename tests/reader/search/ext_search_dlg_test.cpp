@@ -16,6 +16,7 @@
 #include "reader/reading/display_filter.h"
 #include "reader/search/ext_search_dlg.h"
 #include "reader/search/result_format.h"
+#include "reader/search/search_area_select_dlg.h"
 #include "reader/search/search_host.h"
 #include "tests/core/msgbase/base_fixture.h"
 #include "tests/reader/search/fake_reader.h"
@@ -244,6 +245,31 @@ TEST_F(ExtSearchWindow, ResultsOpenTheirMailWhateverTheFormat)
     ASSERT_EQ(core::DbSetHdrByIndex(area, 0, h, true), core::AREADB_OK);
     m_dlg.ShowFirstResult();
     EXPECT_TRUE(m_reader.selected.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExtSearchWindow, DestinationChoiceListsOnlyLocalAreasAndScriptsPickAreasByPrefix)
+{
+    EXPECT_EQ(reader::LocalAreaLines(), std::vector<std::string>{"MY.RESULTS\t"});
+    ui::testing::ExpectDialog(reader::CSearchAreaSelectDlg::kDialogKey, [](ui::Dialog& d) {
+        d.Click(reader::CSearchAreaSelectDlg::kUse);  // nothing chosen: stays open
+        EXPECT_TRUE(d.HasWindow());
+        d.SelectItem(reader::CSearchAreaSelectDlg::kList, 0);
+        d.Click(reader::CSearchAreaSelectDlg::kUse);
+    });
+    m_dlg.Click(D::kPickArea);
+    EXPECT_EQ(m_dlg.Text(D::kCopyTo), "MY.RESULTS");
+
+    EXPECT_TRUE(m_dlg.SelectAreaByPrefix("fido", true));
+    EXPECT_FALSE(m_dlg.SelectAreaByPrefix("NOSUCH", true));
+    ui::ListView areas(m_dlg, D::kAreaList);
+    ASSERT_EQ(areas.SelectedRows().size(), 1u);
+    EXPECT_EQ(areas.ItemText(areas.SelectedRows()[0], 0), "FIDO.ONE");
+    EXPECT_TRUE(m_dlg.SelectAreaByPrefix("FIDO.O", false));
+    EXPECT_TRUE(areas.SelectedRows().empty());
 }
 
 }  // namespace
