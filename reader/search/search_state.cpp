@@ -1,6 +1,7 @@
 #include "reader/search/search_state.h"
 
 #include "core/settings/profile_settings.h"
+#include "reader/lists/mail_text_list_box.h"
 
 namespace reader {
 
@@ -8,7 +9,7 @@ namespace {
 
 using core::ProfileSection;
 
-std::atomic<int> g_countdown{0};
+constexpr int kHighlightMails = 2;
 std::atomic<bool> g_search_again{false};
 
 }  // namespace
@@ -54,26 +55,13 @@ void SetLastPattern(const std::string& pattern)
     SearchState().last_pattern = pattern.substr(0, kMaxLastPattern);
 }
 
-void StartHighlightCountdown()
+void StartHighlight(const SearchSettings& settings)
 {
-    g_countdown = 2;
-}
-
-void HighlightNextMail()
-{
-    int now = g_countdown.load();
-    while (now > 0 && !g_countdown.compare_exchange_weak(now, now - 1)) {
-    }
-}
-
-int HighlightCountdown()
-{
-    return g_countdown.load();
-}
-
-bool HighlightActive()
-{
-    return SearchState().show_results && g_countdown.load() > 0;
+    SearchHighlight& h = TextSearchHighlight();
+    h.on = settings.show_results;
+    h.text = SearchState().last_pattern;
+    h.case_sensitive = !settings.ignore_case;
+    h.countdown = kHighlightMails;
 }
 
 void RequestSearchAgain()

@@ -1,7 +1,6 @@
 #pragma once
 // The search settings the whole program shares: the simple search's and the search and replace's options
-// (profile section Search), the last pattern, and the highlight countdown that the reader's text display reads
-// to mark the pattern in a found mail.
+// (profile section Search), the last pattern, and the highlight of a found mail in the reader's text list.
 
 #include <atomic>
 #include <string>
@@ -42,12 +41,9 @@ struct SharedSearchState
 SharedSearchState& SearchState();
 void SetLastPattern(const std::string& pattern);
 
-// The highlight: a hit sets it to 2; each time the reader shows another mail it goes down by one, never below 0.
-void StartHighlightCountdown();
-void HighlightNextMail();
-int HighlightCountdown();
-// Whether the shown mail's text marks the last pattern now.
-bool HighlightActive();
+// The highlight of a hit in the reader's text list (its TextSearchHighlight): on with "Ever highlight", the last
+// pattern, and the countdown at 2, which the reader takes down by one for each mail it shows.
+void StartHighlight(const SearchSettings& settings);
 
 // "Search again": the next simple search window that is created runs Find Next at once, and clears it.
 void RequestSearchAgain();

@@ -28,7 +28,7 @@ bool Holds(std::string_view text, const SearchSettings& s, std::vector<int>& off
 void ShowFound(SearchSettings& s, SearchHost& host, const core::MailHeader& h, int row, int text_line)
 {
     SearchState().found_stamp = h.msgid_serial;
-    StartHighlightCountdown();
+    StartHighlight(s);
     std::vector<int> rows;
     if (s.multiselect)
         rows = host.SelectedMailRows();

@@ -10,6 +10,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/testing.h"
+#include "reader/lists/mail_text_list_box.h"
 #include "reader/search/search_host.h"
 #include "reader/search/simple_search.h"
 #include "reader/search/simple_search_dlg.h"
@@ -121,18 +122,22 @@ TEST_F(SimpleSearch, UpwardCaseAndMultiselection)
     EXPECT_EQ(Next().outcome, FindOutcome::Nothing);
 }
 
-TEST_F(SimpleSearch, HighlightCountsDownPerShownMail)
+TEST_F(SimpleSearch, AHitTurnsTheTextHighlightOnForTwoMails)
 {
+    reader::SearchHighlight& h = reader::TextSearchHighlight();
+    h = {};
+    m_settings.show_results = false;
     ASSERT_EQ(Next().outcome, FindOutcome::Found);
-    EXPECT_EQ(reader::HighlightCountdown(), 2);
-    reader::SearchState().show_results = true;
-    EXPECT_TRUE(reader::HighlightActive());
-    reader::HighlightNextMail();
-    EXPECT_EQ(reader::HighlightCountdown(), 1);
-    reader::HighlightNextMail();
-    reader::HighlightNextMail();
-    EXPECT_EQ(reader::HighlightCountdown(), 0);
-    EXPECT_FALSE(reader::HighlightActive());
+    EXPECT_FALSE(h.on);
+    m_settings.show_results = true;
+    m_settings.ignore_case = false;
+    m_settings.direction = reader::kSearchEverywhere;
+    ASSERT_EQ(Next().outcome, FindOutcome::Found);
+    EXPECT_TRUE(h.on);
+    EXPECT_EQ(h.countdown, 2);
+    EXPECT_EQ(h.text, "a?c");
+    EXPECT_TRUE(h.case_sensitive);
+    h = {};
 }
 
 TEST_F(SimpleSearch, WindowSearchesAgainAtOnceAndExitStoresItsSettings)
