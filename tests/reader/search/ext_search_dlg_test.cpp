@@ -24,18 +24,8 @@
 namespace {
 
 namespace ui = platform::ui;
+using testsearch::MailOf;
 using D = reader::CExtSearchDlg;
-
-fixture::Mail MailOf(const std::string& from, const std::string& subject, std::uint32_t stamp)
-{
-    fixture::Mail m;
-    m.from = from;
-    m.to = "All";
-    m.subject = subject;
-    m.date = "01 Dec 26  10:00:00";
-    m.msgid = stamp;
-    return m;
-}
 
 class ExtSearchWindow : public fixture::MsgBaseTest
 {

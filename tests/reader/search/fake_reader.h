@@ -1,14 +1,28 @@
 #pragma once
-// The reader as the search windows see it in the tests: the shown area's rows are the header numbers given, and
-// every call is recorded.
+// What the search tests share: a mail for the test writer, and the reader as the search windows see it (the
+// shown area's rows are the header numbers given, and every call is recorded).
 
 #include <string>
 #include <vector>
 
 #include "reader/reading/display_filter.h"
 #include "reader/search/search_host.h"
+#include "tests/core/msgbase/base_fixture.h"
 
 namespace testsearch {
+
+inline fixture::Mail MailOf(const std::string& from, const std::string& subject, std::uint32_t stamp,
+                            std::uint32_t status = 0)
+{
+    fixture::Mail m;
+    m.from = from;
+    m.to = "All";
+    m.subject = subject;
+    m.date = "01 Dec 26  10:00:00";
+    m.msgid = stamp;
+    m.status = status;
+    return m;
+}
 
 // The reader as the search sees it: the shown area's rows are the header numbers given.
 struct FakeReader : reader::SearchHost

@@ -15,10 +15,12 @@
 #include "reader/search/result_format.h"
 #include "reader/search/search_run.h"
 #include "tests/core/msgbase/base_fixture.h"
+#include "tests/reader/search/fake_reader.h"
 
 namespace {
 
 namespace ui = platform::ui;
+using testsearch::MailOf;
 
 struct Recorder : reader::SearchReport
 {
@@ -42,19 +44,6 @@ struct Recorder : reader::SearchReport
     int finished = 0;
     std::function<void(int)> on_progress;
 };
-
-fixture::Mail MailOf(const std::string& from, const std::string& subject, std::uint32_t stamp, std::uint32_t status = 0)
-{
-    fixture::Mail m;
-    m.from = from;
-    m.to = "All";
-    m.subject = subject;
-    m.date = "01 Dec 26  10:00:00";
-    m.msgid = stamp;
-    m.status = status;
-    m.received = 1790000000;
-    return m;
-}
 
 class SearchRun : public fixture::MsgBaseTest
 {

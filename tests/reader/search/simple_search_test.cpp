@@ -21,17 +21,7 @@ namespace {
 
 namespace ui = platform::ui;
 using reader::FindOutcome;
-
-fixture::Mail MailOf(const std::string& from, const std::string& subject, std::uint32_t stamp)
-{
-    fixture::Mail m;
-    m.from = from;
-    m.to = "All";
-    m.subject = subject;
-    m.date = "01 Dec 26  10:00:00";
-    m.msgid = stamp;
-    return m;
-}
+using testsearch::MailOf;
 
 class SimpleSearch : public fixture::MsgBaseTest
 {
