@@ -265,6 +265,8 @@ void CExtSearchDlg::Localize()
 {
     core::TranslateDialog(*this, kDialogKey, kTranslated);
     core::RestoreDialogLayout(kDialogKey, *this, m_layout);
+    if (ui::Dialog* main = Host().Window())
+        main->CheckMenuItem(kExtendedSearchCommand, IsWindowVisible());  // it may come back shown
     ClearResults();
     FillFields();
     SetColumnTitles();
