@@ -256,8 +256,12 @@ AreaDbResult DbSetHdrByIndexIfStamp(int index, int n, std::uint32_t stamp, MailH
     AreaAccess area(index);
     if (area.Result() != AREADB_OK)
         return area.Result();
+    if (n < 0)
+        return AREADB_HEADER_INDEX_FAILED;
+    if (n >= HeaderCount(area.Files()))
+        return AREADB_OK;  // a purge has shortened the area: nothing holds the stamp there any more
     MailHeader now;
-    if (n < 0 || !ReadHeaderAt(area.Files(), n, now))
+    if (!ReadHeaderAt(area.Files(), n, now))
         return AREADB_HEADER_INDEX_FAILED;
     if (now.msgid_serial != stamp)
         return AREADB_OK;

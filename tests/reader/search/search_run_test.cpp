@@ -7,6 +7,7 @@
 #include <map>
 
 #include "core/msgbase/area_database.h"
+#include "core/msgbase/area_purge.h"
 #include "core/msgbase/mail_access.h"
 #include "core/msgbase/mail_sort.h"
 #include "core/settings/profile_settings.h"
@@ -234,6 +235,39 @@ TEST_F(SearchRun, ASortDuringTheWalkMismarksNothing)
         status_by_stamp[h.msgid_serial] = h.status;
     EXPECT_EQ(status_by_stamp,
               (std::map<std::uint32_t, std::uint32_t>{{11, 0}, {12, 0}, {13, core::kMailRead | core::kMailUserMark}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchRun, APurgeDuringTheWalkMismarksNothing)
+{
+    reader::SearchJob job = Job({"SUBJECT\t\tCONTAINS\t\tlinux"});
+    job.areas = {{"FIDO.ONE", 2}};
+    job.options.mark_found = true;
+    const int area = core::DbFindArea("FIDO.ONE");
+    bool purged = false;
+    m_report.on_progress = [&](int percent) {
+        if (percent > 0 && !purged) {
+            // The headers are held; the first mail goes and the others move up ("other", "LINUX again").
+            core::MailHeader h;
+            ASSERT_EQ(core::DbGetHdrByIndex(area, 0, h), core::AREADB_OK);
+            h.status |= core::kMailDeleted;
+            ASSERT_EQ(core::DbSetHdrByIndex(area, 0, h, true), core::AREADB_OK);
+            ASSERT_EQ(core::DbPurgeArea(area), core::AREADB_OK);
+            purged = true;
+        }
+    };
+    EXPECT_EQ(Run(job), 2);
+    EXPECT_TRUE(ui::testing::BoxLog().empty());  // a mark that finds its place gone is skipped, not an error
+    std::vector<core::MailHeader> now;
+    ASSERT_TRUE(core::DbReadAllHeaders(area, now));
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_EQ(now[0].msgid_serial, 12u);
+    EXPECT_EQ(now[0].status, 0u);
+    EXPECT_EQ(now[1].msgid_serial, 13u);
+    EXPECT_EQ(now[1].status, core::kMailRead);
 }
 
 }  // namespace
