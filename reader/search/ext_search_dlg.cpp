@@ -471,7 +471,7 @@ bool CExtSearchDlg::SelectAreaByPrefix(const std::string& prefix, bool select)
 
 bool CExtSearchDlg::StartSearch()
 {
-    if (m_running.load()) {
+    if (m_run->running.load()) {
         (void)core::ShowMessage("E_SCRSWT");
         return false;
     }
@@ -485,7 +485,7 @@ bool CExtSearchDlg::StartSearch()
         std::string key;
         const std::string line = ConditionOfControls(key);
         if (!key.empty()) {
-            (void)core::ShowMessage("E_IINVA");
+            (void)core::ShowMessage(key);
             return false;
         }
         AddQueryRow(line);
@@ -525,26 +525,26 @@ bool CExtSearchDlg::StartSearch()
     job.clock = {static_cast<std::int64_t>(std::time(nullptr)), g_last_call};
 
     Join();
-    m_stop = false;
-    m_running = true;
+    m_run->stop = false;
+    m_run->running = true;
     {
-        std::lock_guard lock(m_done_lock);
-        m_done = false;
+        std::lock_guard lock(m_run->done_lock);
+        m_run->done = false;
     }
     try {
-        m_thread = std::thread([this, job = std::move(job), pending = m_pending]() mutable {
+        m_thread = std::thread([run = m_run, job = std::move(job), pending = m_pending]() mutable {
             job.options = ReadSearchOptions();
             Report report(pending);
-            (void)RunSearch(job, report, m_stop);
-            m_running = false;
-            std::lock_guard lock(m_done_lock);
-            m_done = true;
-            m_done_signal.notify_all();
+            (void)RunSearch(job, report, run->stop);
+            run->running = false;
+            std::lock_guard lock(run->done_lock);
+            run->done = true;
+            run->done_signal.notify_all();
         });
     } catch (const std::system_error&) {
-        m_running = false;
-        std::lock_guard lock(m_done_lock);
-        m_done = true;
+        m_run->running = false;
+        std::lock_guard lock(m_run->done_lock);
+        m_run->done = true;
         (void)core::ShowMessage("E_COSEWTF");
         return false;
     }
@@ -553,27 +553,28 @@ bool CExtSearchDlg::StartSearch()
 
 void CExtSearchDlg::StopSearch()
 {
-    m_stop = true;
+    m_run->stop = true;
 }
 
 bool CExtSearchDlg::StopAndWait(int milliseconds)
 {
-    m_stop = true;
+    m_run->stop = true;
     return WaitForSearchEnd(milliseconds);
 }
 
 bool CExtSearchDlg::WaitForSearchEnd(int milliseconds)
 {
-    std::unique_lock lock(m_done_lock);
-    return m_done_signal.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_done; });
+    RunState& run = *m_run;
+    std::unique_lock lock(run.done_lock);
+    return run.done_signal.wait_for(lock, std::chrono::milliseconds(milliseconds), [&run] { return run.done; });
 }
 
 void CExtSearchDlg::Join()
 {
     bool done = false;
     {
-        std::lock_guard lock(m_done_lock);
-        done = m_done;
+        std::lock_guard lock(m_run->done_lock);
+        done = m_run->done;
     }
     if (done && m_thread.joinable())
         m_thread.join();

@@ -102,7 +102,7 @@ public:
     void ShowSearch(bool show);
     // The pattern field, as the simple search hands its pattern over.
     void SetPattern(const std::string& pattern);
-    bool Searching() const { return m_running.load(); }
+    bool Searching() const { return m_run->running.load(); }
     // Sets the stop flag and waits for the search to end, at most the bound; false when it did not end in time.
     bool StopAndWait(int milliseconds);
     // Waits for a running search to end, at most the bound; true when none runs.
@@ -114,6 +114,16 @@ public:
 private:
     struct Pending;
     class Report;
+    // What the thread shares with the window; the thread holds it too, so a thread that outlives the window (at
+    // the process end) still finds it.
+    struct RunState
+    {
+        std::atomic<bool> stop{false};
+        std::atomic<bool> running{false};
+        std::mutex done_lock;
+        std::condition_variable done_signal;
+        bool done = true;  // under done_lock
+    };
 
     void FillFields();
     void OnFieldChanged();
@@ -142,11 +152,7 @@ private:
     std::vector<ResultKey> m_keys;
 
     std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_running{false};
-    std::mutex m_done_lock;
-    std::condition_variable m_done_signal;
-    bool m_done = true;  // under m_done_lock
+    std::shared_ptr<RunState> m_run = std::make_shared<RunState>();
     // What the thread has to show, merged until the user-interface thread takes it.
     std::shared_ptr<Pending> m_pending;
 };
