@@ -36,6 +36,7 @@
 #include "reader/mainwnd/main_script_port.h"
 #include "reader/mainwnd/main_toolbar.h"
 #include "reader/mainwnd/reader_keys.h"
+#include "reader/mainwnd/search_windows_host.h"
 #include "reader/mainwnd/toolbar_images.h"
 #include "reader/mainwnd/tosser_window.h"
 #include "reader/mainwnd/window_commands.h"
@@ -63,17 +64,21 @@ const platform::ui::TemplateRegistration kRegistration{&CMainReaderDlg::Template
 
 }  // namespace
 
-MainWindowServices CMainReaderDlg::WithTosser(MainWindowServices services, TosserWindow* own)
+MainWindowServices CMainReaderDlg::WithOwnWindows(MainWindowServices services, TosserWindow* tosser,
+                                                  MainSearchWindows* search)
 {
     if (!services.tosser_window)
-        services.tosser_window = own;
+        services.tosser_window = tosser;
+    if (!services.extended_search_window)
+        services.extended_search_window = search;
     return ResolveServices(std::move(services));
 }
 
 CMainReaderDlg::CMainReaderDlg(std::vector<std::string> args, MainWindowServices services)
     : Dialog(Template()), m_args(std::move(args)), m_switches(ParseMainWindowSwitches(m_args)),
       m_own_tosser(services.tosser_window ? nullptr : std::make_unique<TosserWindow>()),
-      m_services(WithTosser(std::move(services), m_own_tosser.get()))
+      m_own_search(services.extended_search_window ? nullptr : std::make_unique<MainSearchWindows>(*this)),
+      m_services(WithOwnWindows(std::move(services), m_own_tosser.get(), m_own_search.get()))
 {
     m_reader.Attach();
     AddCommands();
@@ -497,6 +502,8 @@ void CMainReaderDlg::DetachFromRun()
         if (ui::Dialog* window = m_own_tosser->Window())
             window->DestroyWindow();
     }
+    if (m_own_search)
+        m_own_search->Detach();
     core::SetSubjectListPort(nullptr);
     core::SetUserScriptRunner(nullptr);
     core::SetMailerWindow(nullptr);

@@ -36,6 +36,7 @@ class ScriptWindowPort;
 namespace reader {
 
 class TosserWindow;
+class MainSearchWindows;
 
 class CMainReaderDlg : public platform::ui::Dialog,
                        public core::RemoteCommandSink,
@@ -166,7 +167,8 @@ public:
     void RecreateFonts() override;
 
 private:
-    static MainWindowServices WithTosser(MainWindowServices services, TosserWindow* own);
+    static MainWindowServices WithOwnWindows(MainWindowServices services, TosserWindow* tosser,
+                                             MainSearchWindows* search);
     void AddCommands();
     void CreateLongLivedWindows();
     std::vector<ReaderWindow*> ReaderWindowsInCreationOrder() const;
@@ -182,6 +184,7 @@ private:
     std::vector<std::string> m_args;
     MainWindowSwitches m_switches;
     std::unique_ptr<TosserWindow> m_own_tosser;
+    std::unique_ptr<MainSearchWindows> m_own_search;
     MainWindowServices m_services;
     RunBlocks m_run;
 

@@ -160,9 +160,11 @@ TEST_F(ApplicationCommandsTest, RightClicksOpenTheirMenusOrRunTheButtonsSecondCo
         EXPECT_TRUE(area_setup);
         // The buttons: their second commands.
         EXPECT_TRUE(right(ctl::kUser3));
-        EXPECT_TRUE(right(ctl::kUser4));  // no script named: the editor opens with no file
-        EXPECT_TRUE(right(ctl::kSearch));
-        EXPECT_EQ(StatusText(w), "Extended search: not available in this build");
+        EXPECT_TRUE(right(ctl::kUser4));   // no script named: the editor opens with no file
+        EXPECT_TRUE(right(ctl::kSearch));  // the extended search window shows, its menu item checked
+        EXPECT_EQ(StatusText(w), "");
+        ASSERT_NE(w.MenuBar(), nullptr);
+        EXPECT_TRUE(w.MenuBar()->IsChecked(32979));
         // Anything else is left to the window.
         EXPECT_FALSE(right(ctl::kExit));
     });

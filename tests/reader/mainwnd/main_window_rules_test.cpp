@@ -128,7 +128,9 @@ TEST(StatusCommands, AFloodFromAWorkerIsMergedIntoOneCall)
 {
     platform::ui::InitializeUi(platform::ui::BackendKind::Headless);
     platform::ui::SetUiThread();
-    platform::ui::ProcessPendingCalls();  // what an earlier test left is not counted here
+    while (platform::ui::ProcessPendingCalls() > 0) {
+        // what an earlier test of the program left queued is not this queue's
+    }
     RecordingWindows windows;
     reader::StatusCommandQueue queue(windows);
     std::thread worker([&] {

@@ -738,7 +738,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
             {"Quote elsewhere", click(ctl::kAreaSelection), "Message editor" + suffix},
             {"Tab", key(ui::key::Tab, 0), areas},
             {"Alt+A", key('A', ui::mod::Alt), areas},
-            {"Find", click(ctl::kSearch), "Simple search" + suffix},
+            {"Find", click(ctl::kSearch), ""},   // the simple search window opens
             {"Help", key(ui::key::F1, 0), "No help page is installed"},
         };
         for (const Case& c : cases) {
@@ -758,7 +758,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
     });
     // The window's own stand-ins are logged once a run, however often they are asked.
     const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
-    for (const std::string what : {"Message editor", "Simple search"}) {
+    for (const std::string what : {"Message editor"}) {
         SCOPED_TRACE(what);
         const std::string line = what + suffix;
         EXPECT_NE(log.find(line), std::string::npos);
