@@ -738,7 +738,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
             {"Quote elsewhere", click(ctl::kAreaSelection), "Message editor" + suffix},
             {"Tab", key(ui::key::Tab, 0), areas},
             {"Alt+A", key('A', ui::mod::Alt), areas},
-            {"Find", click(ctl::kSearch), ""},   // the simple search window opens
+            {"Find", click(ctl::kSearch), ""},  // the simple search window opens
             {"Help", key(ui::key::F1, 0), "No help page is installed"},
         };
         for (const Case& c : cases) {
