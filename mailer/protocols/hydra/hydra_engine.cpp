@@ -205,7 +205,9 @@ void HydraEngine::SendFileInfo()
     }
     m_send_offered = m_send_open;
     if (m_send_open) {
-        const std::string upper = m_send.wire_name;
+        // FINFO names are read up to a blank: a blank in a name goes as '_'.
+        std::string upper = m_send.wire_name;
+        std::replace(upper.begin(), upper.end(), ' ', '_');
         const std::string first = first_attempt ? pw::LowerCase(upper, pw::CurrentCodePages().ansi) : upper;
         if (first_attempt) {
             LogSession(m_send.path);
@@ -276,8 +278,6 @@ int HydraEngine::ReceivePacket()
 {
     if (MailerAbortState() == kAbortRequested)
         return kHydraOperatorAbort;
-    if (!m_line.Carrier())
-        return kHydraCarrierLost;
     m_reader.ResetDleCount();
     const int wait = TransmitterBusy() ? 0 : kReadQuietMs;
     const std::int64_t begin = Now();
@@ -301,6 +301,11 @@ int HydraEngine::ReceivePacket()
         if (Now() - begin >= kReadSliceMs)
             break;
     }
+    if (m_reader.CancelPending())
+        return kHydraCancelled;
+    // What came before a hang-up is read first: the other side's last packets often come just before it.
+    if (!m_line.Carrier())
+        return kHydraCarrierLost;
     const std::int64_t now = Now();
     if (m_brain_dead.Running() && now >= m_brain_dead.at) {
         LogSessionF(" <- BrainDead (timer=%08lx  time=%08lx)", static_cast<unsigned long>(m_brain_dead.at / 1000),

@@ -11,6 +11,7 @@ namespace ps = platform::serial;
 constexpr std::uint16_t kCrc16Residue = 0xF0B8;
 constexpr std::uint32_t kCrc32Residue = 0xDEBB20E3;
 constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr int kCancelDles = 5;
 
 struct OptionName
 {
@@ -285,9 +286,20 @@ HydraRead HydraPacketReader::Feed(std::uint8_t byte, bool crc32)
 {
     if (byte == kHydraDle) {
         m_after_dle = true;
-        return ++m_dle_count >= 5 ? HydraRead::Cancel : HydraRead::Nothing;
+        if (++m_dle_count <= kCancelDles)
+            return HydraRead::Nothing;
+        m_dle_count = 0;
+        m_after_dle = false;
+        return HydraRead::Cancel;
     }
+    // Four DLE bytes and the DLE of a packet start are no cancel; five DLE bytes and anything else are.
+    const bool packet_start = byte >= kHydraBinary && byte <= kHydraUu;
+    const bool cancel = m_dle_count >= kCancelDles && !(m_dle_count == kCancelDles && packet_start);
     m_dle_count = 0;
+    if (cancel) {
+        m_after_dle = false;
+        return HydraRead::Cancel;
+    }
     if (m_after_dle) {
         m_after_dle = false;
         switch (byte) {

@@ -101,6 +101,8 @@ class HydraPacketReader
 public:
     // The DLE count starts again (each read call of the engine).
     void ResetDleCount() { m_dle_count = 0; }
+    // Five DLE bytes came last: a cancel unless a packet start follows.
+    bool CancelPending() const { return m_dle_count >= 5; }
     // crc32: the link options hold C32 (non-hex packets are checked with CRC-32).
     HydraRead Feed(std::uint8_t byte, bool crc32);
     // The packet of the last Packet or BadCrc (data without type and CRC), and the format of the last start.

@@ -214,7 +214,8 @@ public:
         ZModemLink link(line);
         LibrarySendFiles files(entries, h);
         ZModemSender sender(link, files, small_blocks ? kSmallBlock : kZModemMaxBlock);
-        return StatusOf(sender.Run(), files.Count());
+        const ZEnd end = sender.Run();
+        return StatusOf(end, files.Count());
     }
     int Receive(platform::serial::Port port, std::string& directory_or_result, const zl::ProgressHook& hook,
                 int) override
@@ -224,7 +225,8 @@ public:
         ZModemLink link(line);
         LibraryReceiveFiles files(directory_or_result, h);
         ZModemReceiver receiver(link, files);
-        const int status = StatusOf(receiver.Run(), files.Count());
+        const ZEnd end = receiver.Run();
+        const int status = StatusOf(end, files.Count());
         directory_or_result = ZModemStatusText(status);
         return status;
     }
