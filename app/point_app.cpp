@@ -16,6 +16,7 @@
 #include "core/setup/station_code_pages.h"
 #include "core/setup/station_identity.h"
 #include "core/util/path_helpers.h"
+#include "mailer/protocols/zmodem/zmodem_library_engine.h"
 #include "mailproc/nodelist/nodelist_lookup_service.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/code_page.h"
@@ -51,6 +52,8 @@ bool CPointApp::InitInstance()
 {
     // The address code of core finds systems through the nodelist's look-up.
     core::SetNodeLookupService(&mailproc::NodelistLookupService());
+    // Answered calls and the BBS transfer through the protocol library, on the station's ZModem engine.
+    mailer::InstallZModemLibrary();
     if (!SettleCodePages())
         return Refuse();
     (void)platform::win::CreateDirectoryPath(m_data_directory);
