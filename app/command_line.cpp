@@ -2,6 +2,7 @@
 
 #include "core/util/path_helpers.h"
 #include "platform/win/path_names.h"
+#include "platform/win/program_folders.h"
 
 namespace app {
 namespace {
@@ -40,15 +41,20 @@ std::optional<std::string> DataDirectorySwitch(const std::vector<std::string>& w
     return FindSwitch(words, "/d", false);
 }
 
-std::string ChooseDataDirectory(const std::vector<std::string>& words, std::string_view program_directory,
+std::string ChooseDataDirectory(const std::vector<std::string>& words, std::string_view default_directory,
                                 std::string_view start_directory)
 {
     const auto word = DataDirectorySwitch(words);
     if (!word || word->size() < kMinDirectoryWord)
-        return std::string(program_directory);
+        return std::string(default_directory);
     if (IsAbsolute(*word))
         return *word;
     return core::MakePath(start_directory, *word);
+}
+
+std::string DefaultDataDirectory()
+{
+    return core::MakePath(platform::win::HomeSystemDirectory(), "vesk");
 }
 
 bool HasInitSwitch(const std::vector<std::string>& words)

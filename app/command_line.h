@@ -13,10 +13,13 @@ namespace app {
 // is no diagnostic switch ("-dl1" to "-dl3") carries the directory itself ("-d/home/me/vesk"). None when there
 // is no switch or nothing behind it.
 std::optional<std::string> DataDirectorySwitch(const std::vector<std::string>& words);
-// The data directory: the switch's word when it has two characters at least, else the program's folder. A
-// relative word is taken from the current directory at start, which start-up leaves.
-std::string ChooseDataDirectory(const std::vector<std::string>& words, std::string_view program_directory,
+// The data directory: the switch's word when it has two characters at least, else the default one. A relative
+// word is taken from the current directory at start, which start-up leaves.
+std::string ChooseDataDirectory(const std::vector<std::string>& words, std::string_view default_directory,
                                 std::string_view start_directory);
+// The data directory without a switch: "vesk" in the user's home folder, as the system names it (the program's
+// own folder is not writable once it is installed).
+std::string DefaultDataDirectory();
 // "-init" or "/init" is one of the words.
 bool HasInitSwitch(const std::vector<std::string>& words);
 

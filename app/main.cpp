@@ -5,11 +5,12 @@
 
 #include "app/point_app.h"
 #include "platform/ui/application.h"
-#include "platform/win/file_system.h"
+#include "platform/ui/qt_backend.h"
+#include "platform/win/program_folders.h"
 
 int main(int argc, char** argv)
 {
-    if (!platform::ui::InitializeUi(platform::ui::BackendKind::Qt, argc, argv)) {
+    if (!platform::ui::InitializeQtUi(argc, argv)) {
         std::fprintf(stderr, "vesk: the window system cannot be reached (is DISPLAY or WAYLAND_DISPLAY set?)\n");
         return 1;
     }
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
         arguments.push_back(argv[i]);
     int code = 0;
     {
-        app::CPointApp application(std::move(arguments), platform::win::ProgramSystemDirectory());
+        app::CPointApp application(std::move(arguments), platform::win::ProgramDataSystemDirectory());
         (void)application.InitInstance();
         code = application.ExitInstance();
     }

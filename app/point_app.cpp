@@ -3,8 +3,10 @@
 #include <optional>
 #include <utility>
 
+#include "app/application_commands.h"
 #include "app/command_line.h"
 #include "core/address/node_lookup_service.h"
+#include "core/catalog/catalog_boxes.h"
 #include "core/catalog/shipped_files.h"
 #include "core/catalog/show_message.h"
 #include "core/lang/ui_language.h"
@@ -40,17 +42,27 @@ platform::win::OpenMode ReadMode(platform::win::FileShare share, platform::win::
     return mode;
 }
 
+// The main window with the application's command table behind its own.
+int RunStationMainWindow(const std::vector<std::string>& args)
+{
+    reader::MainWindowServices services;
+    services.application_commands = AddApplicationCommands;
+    return reader::RunMainWindow(args, std::move(services));
+}
+
 }  // namespace
 
-CPointApp::CPointApp(std::vector<std::string> arguments, std::string program_directory, MainWindowRunner main_window)
-    : m_system_arguments(std::move(arguments)), m_program_directory(std::move(program_directory)),
-      m_main_window(main_window ? std::move(main_window) : MainWindowRunner(reader::RunMainWindow))
+CPointApp::CPointApp(std::vector<std::string> arguments, std::string shipped_directory, MainWindowRunner main_window)
+    : m_system_arguments(std::move(arguments)), m_shipped_directory(std::move(shipped_directory)),
+      m_main_window(main_window ? std::move(main_window) : MainWindowRunner(RunStationMainWindow))
 {
 }
 
 bool CPointApp::InitInstance()
 {
-    // The address code of core finds systems through the nodelist's look-up.
+    // Messages of every library reach the user in the catalog's boxes; the address code of core finds systems
+    // through the nodelist's look-up.
+    core::SetMessageReporter(&core::CatalogBoxes());
     core::SetNodeLookupService(&mailproc::NodelistLookupService());
     // Answered calls and the BBS transfer through the protocol library, on the station's ZModem engine.
     mailer::InstallZModemLibrary();
@@ -67,7 +79,7 @@ bool CPointApp::InitInstance()
     m_saved_directory = platform::win::CurrentSystemDirectory();
     m_directory_changed = platform::win::SetCurrentDirectory(m_data_directory);
     // The catalog and the language file come with the program; the user's own copies are kept.
-    (void)core::CopyMissingShippedFiles(platform::win::FromSystemName(m_program_directory), core::BasePath());
+    (void)core::CopyMissingShippedFiles(platform::win::FromSystemName(m_shipped_directory), core::BasePath());
 
     if (NeedsQuickSetup()) {
         if (!RunQuickSetup()) {
@@ -108,7 +120,7 @@ bool CPointApp::SettleCodePages()
 {
     namespace pw = platform::win;
     m_system_data_directory =
-        ChooseDataDirectory(m_system_arguments, m_program_directory, pw::CurrentSystemDirectory());
+        ChooseDataDirectory(m_system_arguments, DefaultDataDirectory(), pw::CurrentSystemDirectory());
     // The profile is named in a pair that spells the data directory while the station's own pair is read from
     // it; a name no pair spells has no profile to read.
     std::optional<pw::CodePagePair> spelling;
@@ -229,8 +241,8 @@ void CPointApp::HoldMessageBase()
 {
     // The first area's files are opened now (the main window shows that area first), which creates them in a
     // new base; the marker file is then held whichever area it belongs to. It is created when no area has it
-    // (the first area was given another number): an empty header file that no new area is given, since a
-    // number whose files exist is never handed out, and that an area of that number reads as empty.
+    // (the first area was given another number): an empty header file, which an area of that number reads as
+    // empty, and which a new area may take, as it takes any empty files that no area names.
     (void)core::DbOpenAreaFiles(0);
     (void)m_in_use.Open(core::MakePath(core::MsgBasePath(), kInUseFile),
                         ReadMode(platform::win::FileShare::ReadWrite, platform::win::FileDisposition::OpenAlways));

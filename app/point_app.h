@@ -19,9 +19,10 @@ using MainWindowRunner = std::function<int(const std::vector<std::string>&)>;
 class CPointApp
 {
 public:
-    // arguments: the words behind the program name; program_directory: the folder of the program file; both as
-    // the system gives them (UTF-8): they are spelt in the station's code page once it is known.
-    CPointApp(std::vector<std::string> arguments, std::string program_directory, MainWindowRunner main_window = {});
+    // arguments: the words behind the program name; shipped_directory: the folder of the data files that come
+    // with the program (platform::win::ProgramDataSystemDirectory); both as the system gives them (UTF-8): they
+    // are spelt in the station's code page once it is known.
+    CPointApp(std::vector<std::string> arguments, std::string shipped_directory, MainWindowRunner main_window = {});
 
     // Runs the whole start-up and, when it succeeds, the main window; false always (the process ends after it).
     bool InitInstance();
@@ -48,7 +49,7 @@ private:
 
     std::vector<std::string> m_system_arguments;
     std::vector<std::string> m_arguments;  // in the station's ANSI page
-    std::string m_program_directory;       // as the system names it
+    std::string m_shipped_directory;       // as the system names it
     MainWindowRunner m_main_window;
     std::string m_system_data_directory;
     std::string m_data_directory;   // in the station's ANSI page

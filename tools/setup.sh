@@ -31,14 +31,22 @@ vesk_install()
     apt-get install -y -q --no-install-recommends "${missing[@]}" || return 1
 }
 
-# Configures and builds a folder: vesk_build DIR [cmake options...]
-vesk_build()
+# Configures a folder: vesk_configure DIR [cmake options...]
+vesk_configure()
 {
     local dir=$1
     shift
     local launcher=()
     # A compiler cache, when the developer has one, makes rebuilds of other checkouts quick.
     command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    cmake -S "$ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" || return 1
+    cmake -S "$ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@"
+}
+
+# Configures and builds a folder: vesk_build DIR [cmake options...]
+vesk_build()
+{
+    local dir=$1
+    shift
+    vesk_configure "$dir" "$@" || return 1
     cmake --build "$dir" --parallel "${VESK_JOBS:-$(nproc)}" || return 1
 }

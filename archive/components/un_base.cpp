@@ -70,6 +70,23 @@ std::int32_t TUnBase::ExtractNoOutput()
     return RunExtract();
 }
 
+std::int32_t TUnBase::ExtractToStream(TArcStream& stream)
+{
+    m_source_kind = 0;
+    m_output_kind = 1;
+    m_first_stream = &stream;
+    struct Reset
+    {
+        TUnBase& u;
+        ~Reset()
+        {
+            u.m_output_kind = 0;
+            u.m_first_stream = nullptr;
+        }
+    } reset{*this};
+    return RunExtract();
+}
+
 bool TUnBase::OpensOwnArchive() const
 {
     const TArcType t = ArcType();
@@ -301,10 +318,112 @@ bool TUnBase::CheckCrc(int crc_width, std::uint32_t stored_crc)
     return passed;
 }
 
+bool TUnBase::WriteEntry(const EntryWrite& entry, const std::function<void(ArcHandle output)>& decode)
+{
+    m_entry_truncated = false;
+    ArcHandle out = kNoHandle;
+    TArcStream* stream = nullptr;
+    if (entry.continue_at >= 0) {
+        out = m_output_name.empty() || m_output_kind != 0 ? kNoHandle : OpenReadWriteFile(nullptr, m_output_name);
+        if (out != kNoHandle &&
+            (GetFileSize64(out) != entry.continue_at || !SeekFile(out, entry.continue_at, SeekFrom::Begin))) {
+            (void)CloseFile(out);
+            out = kNoHandle;
+        }
+        if (out == kNoHandle) {
+            ReportError(m_output_name, ArcMsg::ErrorOpening);
+            SkipProgress(m_record);
+            return false;
+        }
+    } else {
+        if (!PrepareOutputFile(false)) {
+            SkipProgress(m_record);
+            // A name that could not be made safe leaves the entry out; a refusal of the caller's own is its
+            // choice.
+            return !m_output_name.empty();
+        }
+        if (!OpenOutput(out, stream, m_entry_name, m_output_name)) {
+            ReportError(m_output_name, ArcMsg::ErrorOpening);
+            SkipProgress(m_record);
+            return false;
+        }
+    }
+    RunningCrc16() = 0;
+    RunningCrc32() = 0xFFFFFFFFu;
+    try {
+        decode(out);
+    } catch (const E_RAISE&) {
+        // Reported before it was raised; the entry has failed, the next one follows.
+        FinishOutputFile(out, stream, entry.attributes, entry.dos_time, m_output_name);
+        return false;
+    } catch (...) {
+        FinishOutputFile(out, stream, entry.attributes, entry.dos_time, m_output_name);
+        throw;
+    }
+    FinishOutputFile(out, stream, entry.attributes, entry.dos_time, m_output_name);
+    return CheckCrc(entry.crc_width, entry.stored_crc);
+}
+
+void TUnBase::ListAndExtract(const std::function<std::int32_t()>& list, const std::function<void()>& extract)
+{
+    m_header_list = std::make_unique<TUnBaseHeaderObj>();
+    try {
+        if (list() > 0)
+            extract();
+    } catch (const E_RAISE&) {
+        // Reported before it was raised; the run ends with what was extracted so far.
+    }
+    m_header_list.reset();
+}
+
+void TUnBase::AddListed(std::uint32_t offset, std::uint32_t attributes, bool is_file, std::uint32_t packed,
+                        std::uint32_t size, std::uint32_t dos_time, std::string_view name)
+{
+    TUnBaseHeaderRecord r;
+    r.attributes = attributes;
+    r.offset = offset;
+    const std::size_t n = name.size() < 0xFFFF ? name.size() : 0xFFFF;
+    m_header_list->Add(r, reinterpret_cast<const std::uint8_t*>(name.data()), static_cast<std::uint16_t>(n));
+    if (is_file)
+        ++m_selected_files;
+    m_total_packed += packed;
+    m_total_unpacked += size;
+    if (dos_time > m_max_date)
+        m_max_date = dos_time;
+}
+
+void TUnBase::FolderEntry()
+{
+    (void)PrepareOutputFile(true);
+    if (CreateStoredDirs && IsFileOutput() && !m_output_name.empty())
+        (void)ForceDirsInside(ExtractDir(), ExtractFilePath(m_output_name));
+}
+
+void TUnBase::CopyStoredEntry(ArcHandle archive, ArcHandle out, int crc_width)
+{
+    // Stored data is as long as the entry; a size that says otherwise would take other entries' bytes.
+    if (m_record.packed_size != m_record.unpacked_size) {
+        m_entry_truncated = true;
+        ReportError(m_output_name, ArcMsg::FileSizeDifferent);
+    } else if (CopyStored(archive, out, m_record, m_output_name, crc_width) > 0 && !GetCancel()) {
+        m_entry_truncated = true;
+        ReportError(m_output_name, ArcMsg::ErrorReading);
+    }
+}
+
 void TUnBase::SkipProgress(const EntryDecodingRecord& record)
 {
     m_bytes_left_in_archive -= record.unpacked_size;
     Progress(record.unpacked_size, record.unpacked_size, m_total_unpacked);
+}
+
+bool TUnBase::SelectsFile(const std::string& name)
+{
+    if (MatchFilePart(name).empty()) {
+        ReportError(name.empty() ? ArchiveFile() : name, ArcMsg::InvalidFileName);
+        return false;
+    }
+    return MatchesFileSpec(name);
 }
 
 bool TUnBase::MatchesFileSpec(const std::string& name)

@@ -1,9 +1,12 @@
-// Message base throughput: 100,000 mails of typical size appended to 100 areas, all headers of the largest
-// area read, that area purged; each next to `dd` moving the same number of bytes on the same disk.
+// Message base throughput: 100,000 mails of typical size appended to 100 areas one by one, and in batches as
+// the tosser stores its packets (committed with syncs, and without), all headers of the largest area read, that
+// area purged; each next to `dd` moving the same number of bytes on the same disk. The ratios (ours
+// over dd) are on the last line.
 //   msgbase_bench [folder]   (default: a fresh folder under the system's temporary folder)
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,9 +17,11 @@
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/area_purge.h"
 #include "core/msgbase/mail_access.h"
+#include "core/msgbase/mail_batch.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
 #include "platform/win/code_page.h"
+#include "platform/win/file.h"
 #include "tests/support/peer.h"
 
 namespace {
@@ -78,10 +83,86 @@ double DdRead(const std::string& from)
     return r.exit_code == 0 ? Seconds(start) : -1;
 }
 
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+std::string g_ratios;
+
 void Line(const char* what, double ours, double theirs, double units, const char* unit, double bytes)
 {
     std::printf("%-34s %9.3f s %12.0f %s/s %8.1f MB/s | dd %8.3f s %8.1f MB/s | ratio %.2f\n", what, ours, units / ours,
                 unit, bytes / ours / 1e6, theirs, bytes / theirs / 1e6, ours / theirs);
+    char ratio[96];
+    std::snprintf(ratio, sizeof ratio, "%s%s %.2f", g_ratios.empty() ? "" : ", ", what, ours / theirs);
+    g_ratios += ratio;
+}
+
+// A message base in the folder with NETMAIL, LOCALMAIL and the bench's areas; their indexes.
+bool OpenBase(const std::string& root, const std::string& folder, std::vector<int>& areas)
+{
+    core::DbCloseAreas();
+    std::filesystem::create_directories(folder);
+    core::ProfileWriteString(core::ProfileSection::Common, "MsgBasePath", folder, false);
+    core::LoadBasePaths(root);
+    if (core::DbLoadAreas(true) != core::AREADB_OK || core::DbCreateDefaultAreas() != core::AREADB_OK) {
+        std::fprintf(stderr, "cannot create the message base in %s\n", folder.c_str());
+        return false;
+    }
+    areas = {0, 1};
+    for (int i = 2; i < kAreas; ++i) {
+        int index = -1;
+        if (core::DbGetAreaHandle("BENCH.AREA." + std::to_string(i), index, true, nullptr) != core::AREADB_OK)
+            return false;
+        areas.push_back(index);
+    }
+    return true;
+}
+
+core::MailHeader BenchHeader(int n)
+{
+    core::MailHeader h;
+    h.subject.Set("Benchmark mail " + std::to_string(n));
+    h.from.Set("Sender " + std::to_string(n % 500));
+    h.to.Set("All");
+    h.date.Set("07 Dec 26  12:30:00");
+    h.msgid_serial = static_cast<std::uint32_t>(0x10000000 + n);
+    h.status = (n % 3 == 0) ? std::uint32_t{core::kMailRead} : 0u;
+    return h;
+}
+
+std::uint64_t BaseBytes(const std::string& folder)
+{
+    std::uint64_t bytes = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string ext = e.path().extension().string();
+        if (e.is_regular_file() && (ext == ".hdr" || ext == ".mes"))
+            bytes += e.file_size();
+    }
+    return bytes;
+}
+
+// The mails in batches as the tosser commits them; the seconds it took, -1 on a failure.
+double AppendInBatches(const std::vector<std::string>& texts, const std::vector<int>& target, bool durable)
+{
+    if (!durable)
+        platform::win::SetFileSyncHook([](const std::string&) { return platform::win::kSkipSync; });
+    const auto start = Clock::now();
+    core::MailBatch batch;
+    for (int n = 0; n < kMails; ++n) {
+        if (batch.Add(target[static_cast<std::size_t>(n)], BenchHeader(n), texts[static_cast<std::size_t>(n)]) !=
+            core::AREADB_OK)
+            return -1;
+        if (batch.PendingBytes() >= core::kMailBatchCommitBytes && batch.Commit({}) != core::AREADB_OK)
+            return -1;
+    }
+    if (batch.Commit({}) != core::AREADB_OK)
+        return -1;
+    const double seconds = Seconds(start);
+    platform::win::SetFileSyncHook({});
+    return seconds;
 }
 
 }  // namespace
@@ -95,18 +176,9 @@ int main(int argc, char** argv)
     platform::win::SetCodePages(platform::win::DefaultCodePages());  // as the station does at start-up
     core::SetProfileFileName(root + "/vesk.ini");
     core::ProfileWriteInt(core::ProfileSection::Common, "NoInfoNewArea", 1, false);
-    core::LoadBasePaths(root);
-    if (core::DbLoadAreas(true) != core::AREADB_OK || core::DbCreateDefaultAreas() != core::AREADB_OK) {
-        std::fprintf(stderr, "cannot create the message base in %s\n", root.c_str());
+    std::vector<int> areas;
+    if (!OpenBase(root, root + "/MsgBase", areas))
         return 1;
-    }
-    std::vector<int> areas = {0, 1};
-    for (int i = 2; i < kAreas; ++i) {
-        int index = -1;
-        if (core::DbGetAreaHandle("BENCH.AREA." + std::to_string(i), index, true, nullptr) != core::AREADB_OK)
-            return 1;
-        areas.push_back(index);
-    }
 
     // The texts are made first, so that only the appends are timed.
     std::mt19937 random(42);
@@ -121,15 +193,34 @@ int main(int argc, char** argv)
         target[static_cast<std::size_t>(n)] = areas[static_cast<std::size_t>(skew(random))];
     }
 
+    // The same mails in batches, into bases of their own (the areas have the same indexes there), each next to dd
+    // of the same bytes: three interleaved rounds, the median of each.
+    std::vector<double> synced, synced_dd, fast, fast_dd;
+    std::uint64_t batched_bytes = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const bool durable : {true, false}) {
+            const std::string folder = root + (durable ? "/Batched" : "/BatchedNoSync");
+            std::vector<int> batched_areas;
+            if (!OpenBase(root, folder, batched_areas))
+                return 1;
+            const double seconds = AppendInBatches(texts, target, durable);
+            if (seconds < 0) {
+                std::fprintf(stderr, "a batch could not be committed\n");
+                return 1;
+            }
+            core::DbCloseAreas();
+            batched_bytes = BaseBytes(folder);
+            (durable ? synced : fast).push_back(seconds);
+            (durable ? synced_dd : fast_dd).push_back(DdWrite(root, batched_bytes, durable));
+            std::filesystem::remove_all(folder);
+        }
+    }
+    if (!OpenBase(root, root + "/MsgBase", areas))
+        return 1;
+
     auto start = Clock::now();
     for (int n = 0; n < kMails; ++n) {
-        core::MailHeader h;
-        h.subject.Set("Benchmark mail " + std::to_string(n));
-        h.from.Set("Sender " + std::to_string(n % 500));
-        h.to.Set("All");
-        h.date.Set("07 Dec 26  12:30:00");
-        h.msgid_serial = static_cast<std::uint32_t>(0x10000000 + n);
-        h.status = (n % 3 == 0) ? std::uint32_t{core::kMailRead} : 0u;
+        core::MailHeader h = BenchHeader(n);
         if (core::DbAddMail(target[static_cast<std::size_t>(n)], h, texts[static_cast<std::size_t>(n)]) !=
             core::AREADB_OK) {
             std::fprintf(stderr, "append %d failed\n", n);
@@ -159,6 +250,10 @@ int main(int argc, char** argv)
          static_cast<double>(total_bytes));
     Line("append and flush to the disk", append, DdWrite(root, total_bytes, true), kMails, "mails",
          static_cast<double>(total_bytes));
+    Line("append in batches (no sync)", Median(fast), Median(fast_dd), kMails, "mails",
+         static_cast<double>(batched_bytes));
+    Line("append in batches, synced", Median(synced), Median(synced_dd), kMails, "mails",
+         static_cast<double>(batched_bytes));
 
     core::AreaRecord big;
     (void)core::DbGetAreaByIndex(largest, big);
@@ -186,5 +281,6 @@ int main(int argc, char** argv)
     core::DbCloseAreas();
     if (argc <= 1)
         std::filesystem::remove_all(root);
+    std::printf("ratios: %s\n", g_ratios.c_str());
     return 0;
 }

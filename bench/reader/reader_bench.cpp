@@ -19,6 +19,7 @@
 #include "core/settings/settings_loaders.h"
 #include "platform/ui/application.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/qt_backend.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 #include "reader/mainwnd/main_reader_dlg.h"
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
     const double cat = CatRead(hdr);
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!platform::ui::InitializeUi(platform::ui::BackendKind::Qt, argc, argv)) {
+    if (!platform::ui::InitializeQtUi(argc, argv)) {
         std::fprintf(stderr, "the Qt backend did not start\n");
         return 1;
     }

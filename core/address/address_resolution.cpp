@@ -8,7 +8,7 @@
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/profile_settings.h"
 #include "core/text/text_trim.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/box_style.h"
 #include "platform/win/code_page.h"
 
 #include <mutex>
@@ -233,7 +233,7 @@ int CheckAddressText(std::string_view text)
         return 1;
     const std::string format =
         LangText2("<%s> is not a correct FIDO address.", "<%s> не является правильным адресом FIDO.");
-    (void)platform::ui::ShowMessageBox(Format(format.c_str(), {text}), kPlainBoxCaption, platform::ui::kMbOk);
+    (void)ShowTextMessage(Format(format.c_str(), {text}), kPlainBoxCaption, platform::ui::kMbOk);
     return 0;
 }
 

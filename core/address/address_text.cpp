@@ -81,9 +81,9 @@ std::string FormatFtnAddress(int zone, int net, int node, int point)
     std::string out = std::to_string(zone) + ":" + std::to_string(net);
     if (node == 0)
         return out;
-    out += "/" + std::to_string(node);
+    out += '/' + std::to_string(node);
     if (point != 0)
-        out += "." + std::to_string(point);
+        out += '.' + std::to_string(point);
     return out;
 }
 
@@ -113,7 +113,7 @@ std::string FormatAddressDir(int zone, int net, int node, int point)
 {
     std::string out = std::to_string(zone) + "_" + std::to_string(net) + "_" + std::to_string(node);
     if (point != 0)
-        out += "_" + std::to_string(point);
+        out += '_' + std::to_string(point);
     return out;
 }
 

@@ -1,7 +1,8 @@
 #include "core/address/fido_address.h"
 
 #include "core/address/address_text.h"
-#include "platform/ui/message_box.h"
+#include "core/catalog/show_message.h"
+#include "platform/ui/box_style.h"
 
 namespace core {
 
@@ -35,7 +36,7 @@ void CFidoAddress::SetAddress(std::string_view text)
     }
     if (text.find('~') != std::string_view::npos) {
         // A shortened file name cannot be read back as an address: the address stays 0, the text as it was.
-        (void)platform::ui::ShowMessageBox("Detected problem with filename length!", "Error", platform::ui::kMbOk);
+        (void)ShowTextMessage("Detected problem with filename length!", "Error", platform::ui::kMbOk);
         return;
     }
     if (text.find('_') != std::string_view::npos)

@@ -1,7 +1,7 @@
 #include "core/catalog/box_kind.h"
 
 #include "core/lang/ui_language.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/box_style.h"
 
 namespace core {
 

@@ -51,7 +51,7 @@ std::optional<std::string> FormatCatalogText(std::string_view format, std::span<
                 precision = std::min(kMaxWidth + 1, precision * 10 + (format[p++] - '0'));
             if (precision > kMaxWidth)
                 return std::nullopt;
-            spec += "." + std::to_string(precision);
+            spec += '.' + std::to_string(precision);
         }
         while (p < format.size() && std::string_view("hlLqjzt").find(format[p]) != std::string_view::npos)
             ++p;  // sizes are the formatter's business, not the text's

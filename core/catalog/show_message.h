@@ -1,7 +1,8 @@
 #pragma once
 // ShowMessage: every error, warning, question and notice goes through it by catalog key. The key's prefix
 // gives the box (see box_kind.h); the arguments fill the text's placeholders. Callable from any thread; the
-// caller waits for the answer (from the remote monitor while one is listening).
+// caller waits for the answer. The message reaches the user through the installed reporter
+// (message_reporter.h): the catalog's boxes in the program, a line on the error output without one.
 
 #include <array>
 #include <span>
@@ -21,11 +22,7 @@ template <class... Args> int ShowMessage(std::string_view key, const Args&... ar
     return ShowMessageArgs(key, list);
 }
 
-// The text of a catalog key with its arguments, as the box would show it; false when the key is missing
-// (after the catalog's error box).
-bool BuildMessageText(std::string_view key, std::span<const CatalogArg> args, std::string& full_key, std::string& text);
-
-// Forgets that "E_WRONGNODEL" was shown in this run (tests).
-void ResetWrongNodelistNotice();
+// A text that is not in the catalog, in a box of that caption and style (box_style.h); the button pressed.
+int ShowTextMessage(std::string_view text, std::string_view caption, unsigned style);
 
 }  // namespace core

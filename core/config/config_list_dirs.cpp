@@ -74,7 +74,7 @@ int CConfigList::AppendFileInfo(std::string_view directory)
         item += ",";
         platform::win::File file;
         if (file.Open(path, {.access = platform::win::FileAccess::Read}) == platform::win::FileError::None)
-            item += "\t" + std::to_string(file.Size() / 1000) + "K";
+            item += '\t' + std::to_string(file.Size() / 1000) + 'K';
     }
     return 1;
 }

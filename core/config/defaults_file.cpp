@@ -7,6 +7,7 @@
 #include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
+#include "platform/win/program_folders.h"
 
 namespace core {
 
@@ -52,7 +53,7 @@ std::string DefaultsFilePath()
     const std::string in_base = MakePath(BasePath(), kDefaultsFileName);
     if (platform::win::IsFile(in_base))
         return in_base;
-    return MakePath(GetProgramDirectory(), kDefaultsFileName);
+    return MakePath(platform::win::ProgramDataDirectory(), kDefaultsFileName);
 }
 
 int RestoreDefaultFile(std::string_view name, const std::string& target_path)

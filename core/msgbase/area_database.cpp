@@ -46,7 +46,9 @@ void DeleteDroppedAreaFiles(const std::string& folder, const std::set<std::strin
             RemoveFiles(MakePath(folder, name + ".*"), true);
 }
 
-AreaDbResult SaveLocked(State& s)
+}  // namespace
+
+AreaDbResult areadb::SaveLocked(State& s)
 {
     RotateAreaListBackups(s.folder);
     std::vector<std::uint8_t> bytes;
@@ -58,29 +60,26 @@ AreaDbResult SaveLocked(State& s)
     for (auto& a : s.areas)
         a.marker = kMsgBaseMarker;
     const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return platform::win::WriteFileAtomically(ListPath(s), data, false) == platform::win::FileError::None
-               ? AREADB_OK
-               : AREADB_SAVE_FAILED;
+    if (platform::win::WriteFileAtomically(ListPath(s), data, false) != platform::win::FileError::None)
+        return AREADB_SAVE_FAILED;
+    s.list_unsaved = false;
+    return AREADB_OK;
 }
 
-// A base name that no record uses and whose files do not exist (files left by an area that vanished from the
-// list must never be inherited by a new one).
-bool FindFreeBaseName(const State& s, std::string& out)
+namespace {
+
+using areadb::SaveLocked;
+
+// The list held, loaded (without creating the file) when it is not yet; under the array lock.
+AreaDbResult LoadedLocked(const State& s)
 {
-    std::set<std::string> used;
-    for (const auto& a : s.areas)
-        used.insert(platform::win::UpperAnsi(a.base_name.Get()));
-    char name[16];
-    for (int n = 0; n < kMaxBaseNames; ++n) {
-        std::snprintf(name, sizeof name, "%08d", n);
-        if (used.count(name))
-            continue;
-        if (areadb::AreaFilesPresent(s.folder, name))
-            continue;
-        out = name;
-        return true;
-    }
-    return false;
+    return s.loaded ? AREADB_OK : DbLoadAreas(false);
+}
+
+// A base name that no record uses and whose files, if any, are empty (see free_base_names.h).
+bool FindFreeBaseName(State& s, std::string& out)
+{
+    return s.free_names.Take(s.areas, s.folder, out);
 }
 
 std::string DefaultDescription(const std::string& tag)
@@ -136,16 +135,19 @@ void SetUplinkAndAka(AreaRecord& r, const char* uplink)
     }
 }
 
-// Steps of adding an area that run under the array lock; the list is not saved yet.
-AreaDbResult AddAreaLocked(State& s, AreaRecord& r, int& out_index, const char* uplink, bool no_defaults)
+// Steps of adding an area that run under the array lock; the list is not saved yet. The area goes to the end
+// of the list, or in front of the record at position (the fixed areas take their rows so).
+AreaDbResult AddAreaLocked(State& s, AreaRecord& r, int& out_index, const char* uplink, bool no_defaults,
+                           std::size_t position = SIZE_MAX)
 {
     std::string base_name;
     if (!FindFreeBaseName(s, base_name))
         return AREADB_NO_FILE_NAME;
+    position = std::min(position, s.areas.size());
     r.flags |= kAreaAdded;
     r.flags &= ~static_cast<std::uint32_t>(kAreaToScan);
     r.base_name.Set(base_name);
-    r.index = static_cast<std::int32_t>(s.areas.size());
+    r.index = static_cast<std::int32_t>(position);
     r.record_size = static_cast<std::int32_t>(AreaRecord::kSize);
     r.hdr_handle = r.mes_handle = -1;
 
@@ -160,11 +162,17 @@ AreaDbResult AddAreaLocked(State& s, AreaRecord& r, int& out_index, const char* 
     SetUplinkAndAka(r, uplink);
 
     try {
-        s.areas.push_back(r);
+        s.areas.insert(s.areas.begin() + static_cast<std::ptrdiff_t>(position), r);
     } catch (const std::bad_alloc&) {
         return AREADB_OUT_OF_MEMORY;
     }
-    s.tag_index.emplace(areadb::TagKey(tag), r.index);
+    if (position + 1 == s.areas.size()) {
+        s.tag_index.emplace(areadb::TagKey(tag), r.index);
+    } else {
+        for (std::size_t i = position + 1; i < s.areas.size(); ++i)
+            s.areas[i].index = static_cast<std::int32_t>(i);
+        areadb::RebuildTagIndex(s);
+    }
     out_index = r.index;
     return AREADB_OK;
 }
@@ -172,12 +180,17 @@ AreaDbResult AddAreaLocked(State& s, AreaRecord& r, int& out_index, const char* 
 // The local notice of a new area in NETMAIL, and the new tag in the user's own area order.
 void AnnounceNewArea(const std::string& tag)
 {
-    if (!tag.starts_with('#') && ProfileGetInt(ProfileSection::Common, "NoInfoNewArea", 0) == 0)
+    if (areadb::NewAreaNoticeWanted(tag))
         WriteNewAreaNotice(tag);
     AppendToUserAreaOrder(tag);
 }
 
 }  // namespace
+
+bool areadb::NewAreaNoticeWanted(const std::string& tag)
+{
+    return !tag.starts_with('#') && ProfileGetInt(ProfileSection::Common, "NoInfoNewArea", 0) == 0;
+}
 
 AreaDbResult DbLoadAreas(bool create)
 {
@@ -203,6 +216,9 @@ AreaDbResult DbLoadAreas(bool create)
     // Nothing is dropped, deleted or rewritten before the list has passed its check.
     if (CheckAreaList(areas) != AreaListCheck::Ok)
         return AREADB_BAD_RECORD_SIZE;
+    s.folder = folder;
+    if (!areadb::UndoInterruptedCommit(s))
+        return AREADB_CANNOT_OPEN_FILES;
 
     std::vector<AreaRecord> kept;
     kept.reserve(areas.size());
@@ -226,11 +242,17 @@ AreaDbResult DbLoadAreas(bool create)
             a.creation_time = now;
         a.hdr_handle = a.mes_handle = -1;
     }
-    s.folder = folder;
     s.areas = std::move(kept);
     s.loaded = true;
     areadb::RebuildTagIndex(s);
     (void)SaveLocked(s);
+    // A base whose interrupted commit cannot be settled is not used: a later load would cut its files again.
+    if (!areadb::FinishInterruptedCommit(s)) {
+        s.loaded = false;
+        s.areas.clear();
+        s.tag_index.clear();
+        return AREADB_CANNOT_OPEN_FILES;
+    }
     return AREADB_OK;
 }
 
@@ -245,20 +267,39 @@ AreaDbResult DbSaveAreas()
 
 AreaDbResult DbCreateDefaultAreas()
 {
-    int count = 0;
-    if (const AreaDbResult r = DbGetAreaCount(count); r != AREADB_OK)
-        return r;
-    if (count != 0)
-        return AREADB_OK;
-    AreaRecord netmail;
-    netmail.tag.Set("NETMAIL");
-    int index = 0;
-    if (const AreaDbResult r = DbAddArea(netmail, index, nullptr, false); r != AREADB_OK)
-        return r;
-    AreaRecord localmail;
-    localmail.tag.Set("LOCALMAIL");
-    localmail.carbon_copy = 1;
-    return DbAddArea(localmail, index, nullptr, false);
+    State& s = Db();
+    AreaDbResult result = AREADB_OK;
+    std::vector<std::string> added;
+    {
+        std::lock_guard lock(s.array_lock);
+        if (const AreaDbResult r = LoadedLocked(s); r != AREADB_OK)
+            return r;
+        // Each fixed area that is missing takes its row, and the list is saved once: a crash leaves both or
+        // neither, and a list that lost one gets it back.
+        struct Fixed
+        {
+            const char* tag;
+            std::int32_t carbon_copy;
+            std::size_t row;
+        };
+        for (const Fixed& f : {Fixed{"NETMAIL", 0, 0}, Fixed{"LOCALMAIL", 1, 1}}) {
+            if (DbFindArea(f.tag) >= 0)
+                continue;
+            AreaRecord r;
+            r.tag.Set(f.tag);
+            r.carbon_copy = f.carbon_copy;
+            int index = 0;
+            if (result = AddAreaLocked(s, r, index, nullptr, false, f.row); result != AREADB_OK)
+                break;
+            added.push_back(f.tag);
+        }
+        if (!added.empty())
+            if (const AreaDbResult saved = SaveLocked(s); result == AREADB_OK)
+                result = saved;
+    }
+    for (const std::string& tag : added)
+        AnnounceNewArea(tag);
+    return result;
 }
 
 bool BackupAreaFile(const std::string& source, const std::string& target, bool from_msgbase)
@@ -286,9 +327,8 @@ AreaDbResult DbGetAreaCount(int& count)
     State& s = Db();
     std::lock_guard lock(s.array_lock);
     count = 0;
-    if (!s.loaded)
-        if (const AreaDbResult r = DbLoadAreas(false); r != AREADB_OK)
-            return r;
+    if (const AreaDbResult r = LoadedLocked(s); r != AREADB_OK)
+        return r;
     count = static_cast<int>(s.areas.size());
     return AREADB_OK;
 }
@@ -346,6 +386,7 @@ void ApplyEditLocked(State& s, AreaRecord& target, const AreaEdit& edit)
     const std::string old_name = target.base_name.Get();
     if (changed.base_name.Get() != old_name && !IsFreeBaseName(s, changed.base_name.Get()))
         changed.base_name.Set(old_name);
+    s.free_names.MarkTaken(changed.base_name.Get());
     CloseRenamedFiles(s, changed, old_name);
     target = changed;
 }
@@ -355,7 +396,9 @@ void ApplyEditLocked(State& s, AreaRecord& target, const AreaEdit& edit)
 bool AddEditedAreaLocked(State& s, AreaRecord fresh)
 {
     std::string base_name = fresh.base_name.Get();
-    if (!IsFreeBaseName(s, base_name) && !FindFreeBaseName(s, base_name))
+    if (IsFreeBaseName(s, base_name))
+        s.free_names.MarkTaken(base_name);
+    else if (!FindFreeBaseName(s, base_name))
         return false;
     fresh.flags |= kAreaAdded;
     fresh.flags &= ~static_cast<std::uint32_t>(kAreaToScan);
@@ -409,9 +452,8 @@ AreaDbResult DbApplyAreaEdits(std::span<const AreaEdit> edits)
     std::vector<std::string> added;
     {
         std::lock_guard lock(s.array_lock);
-        if (!s.loaded)
-            if (const AreaDbResult r = DbLoadAreas(false); r != AREADB_OK)
-                return r;
+        if (const AreaDbResult r = LoadedLocked(s); r != AREADB_OK)
+            return r;
         try {
             for (const AreaEdit& edit : edits) {
                 if (!edit.base_name.empty()) {
@@ -448,9 +490,8 @@ AreaDbResult DbAddArea(AreaRecord record, int& out_index, const char* uplink, bo
     State& s = Db();
     {
         std::lock_guard lock(s.array_lock);
-        if (!s.loaded)
-            if (const AreaDbResult r = DbLoadAreas(false); r != AREADB_OK)
-                return r;
+        if (const AreaDbResult r = LoadedLocked(s); r != AREADB_OK)
+            return r;
         if (const AreaDbResult r = AddAreaLocked(s, record, out_index, uplink, no_defaults); r != AREADB_OK)
             return r;
     }
@@ -471,9 +512,8 @@ AreaDbResult DbGetAreaHandle(std::string_view tag, int& out_index, bool create, 
     AreaRecord record;
     {
         std::lock_guard lock(s.array_lock);
-        if (!s.loaded)
-            if (const AreaDbResult r = DbLoadAreas(false); r != AREADB_OK)
-                return r;
+        if (const AreaDbResult r = LoadedLocked(s); r != AREADB_OK)
+            return r;
         // Finding and creating happen under one hold of the lock, so two threads asking for the same new tag
         // get one area.
         out_index = DbFindArea(tag);
@@ -492,6 +532,24 @@ AreaDbResult DbGetAreaHandle(std::string_view tag, int& out_index, bool create, 
         AnnounceNewArea(record.tag.Get());
     }
     return DbOpenAreaFiles(out_index);
+}
+
+AreaDbResult areadb::FindOrAddAreaUnsaved(std::string_view tag, int& out_index, const char* uplink)
+{
+    State& s = Db();
+    std::lock_guard lock(s.array_lock);
+    if (const AreaDbResult r = LoadedLocked(s); r != AREADB_OK)
+        return r;
+    out_index = DbFindArea(tag);
+    if (out_index >= 0)
+        return AREADB_OK;
+    AreaRecord record;
+    record.tag.Set(tag);
+    if (const AreaDbResult r = AddAreaLocked(s, record, out_index, uplink, false); r != AREADB_OK)
+        return r;
+    s.list_unsaved = true;
+    s.owed_notices.push_back(record.tag.Get());
+    return AREADB_OK;
 }
 
 AreaDbResult DbOpenAreaFiles(int index)
@@ -530,10 +588,10 @@ void DbFlushFiles()
 {
     for (auto* f : AllAreaFiles()) {
         std::lock_guard lock(f->lock);
-        if (f->hdr.IsOpen())
-            (void)f->hdr.Sync();
-        if (f->mes.IsOpen())
-            (void)f->mes.Sync();
+        if (f->hdr_dirty && f->hdr.IsOpen() && f->hdr.Sync() == platform::win::FileError::None)
+            f->hdr_dirty = false;
+        if (f->mes_dirty && f->mes.IsOpen() && f->mes.Sync() == platform::win::FileError::None)
+            f->mes_dirty = false;
     }
 }
 
@@ -541,11 +599,24 @@ void DbCloseAreas()
 {
     State& s = Db();
     (void)DbSaveAreas();
+    // Notices of areas that a batch added and never committed.
+    std::vector<std::string> owed;
+    {
+        std::lock_guard lock(s.array_lock);
+        owed.swap(s.owed_notices);
+    }
+    for (const std::string& tag : owed)
+        AnnounceNewArea(tag);
     DbCloseAreaFiles();
+    {
+        std::lock_guard batch(s.batch_lock);
+        s.journal.Close();
+    }
     std::lock_guard lock(s.array_lock);
     s.areas.clear();
     s.tag_index.clear();
     s.snapshot.reset();
+    s.list_unsaved = false;
     s.loaded = false;
 }
 

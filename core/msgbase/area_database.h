@@ -75,7 +75,8 @@ AreaDbResult DbGetAreaHandle(std::string_view tag, int& out_index, bool create, 
 // Opens the area's header and text files when they are closed.
 AreaDbResult DbOpenAreaFiles(int index);
 void DbCloseAreaFiles();
-// Puts what was written to every open area file on the disk.
+// Puts what was written to the open area files since their last flush on the disk; files not written since are
+// left alone.
 void DbFlushFiles();
 // Shut-down: saves the list, closes every file and frees the list.
 void DbCloseAreas();

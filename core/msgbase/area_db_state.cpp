@@ -30,6 +30,7 @@ std::string TagKey(std::string_view tag)
 
 void RebuildTagIndex(State& s)
 {
+    s.free_names.Invalidate();
     s.tag_index.clear();
     s.tag_index.reserve(s.areas.size());
     for (std::size_t i = 0; i < s.areas.size(); ++i)
@@ -72,6 +73,18 @@ AreaDbResult Ref(int index, AreaRef& out)
     if (index < 0 || static_cast<std::size_t>(index) >= s.areas.size())
         return AREADB_BAD_INDEX;
     FillRef(s, s.areas[static_cast<std::size_t>(index)], out);
+    return AREADB_OK;
+}
+
+AreaDbResult NamesOf(int index, std::string& base_name, std::string& tag)
+{
+    State& s = Db();
+    std::lock_guard lock(s.array_lock);
+    if (index < 0 || static_cast<std::size_t>(index) >= s.areas.size())
+        return AREADB_BAD_INDEX;
+    const AreaRecord& r = s.areas[static_cast<std::size_t>(index)];
+    base_name = r.base_name.Get();
+    tag = r.tag.Get();
     return AREADB_OK;
 }
 
@@ -173,10 +186,14 @@ AreaDbResult OpenFiles(AreaFiles& f, const std::string& folder, const std::strin
     mode.access = platform::win::FileAccess::ReadWrite;
     mode.share = platform::win::FileShare::Read;
     mode.disposition = platform::win::FileDisposition::OpenAlways;
-    if (!f.hdr.IsOpen() && f.hdr.Open(AreaFilePath(folder, base_name, "hdr"), mode) != platform::win::FileError::None)
+    const std::string hdr_path = AreaFilePath(folder, base_name, "hdr");
+    const std::string mes_path = AreaFilePath(folder, base_name, "mes");
+    // Decided afresh at each opening: the files of a closed area may have been made by an earlier opening.
+    f.entries_synced = platform::win::IsFile(hdr_path) && platform::win::IsFile(mes_path);
+    if (!f.hdr.IsOpen() && f.hdr.Open(hdr_path, mode) != platform::win::FileError::None)
         return AREADB_CANNOT_OPEN_FILES;
     f.hdr_handle = f.hdr.Descriptor();
-    if (!f.mes.IsOpen() && f.mes.Open(AreaFilePath(folder, base_name, "mes"), mode) != platform::win::FileError::None)
+    if (!f.mes.IsOpen() && f.mes.Open(mes_path, mode) != platform::win::FileError::None)
         return AREADB_CANNOT_OPEN_FILES;
     f.mes_handle = f.mes.Descriptor();
     f.hdr_size = f.hdr.Size();

@@ -6,9 +6,9 @@
 #include <new>
 
 #include "core/catalog/show_message.h"
-#include "core/lang/fido_date.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/area_db_state.h"
+#include "core/msgbase/mail_records.h"
 #include "core/msgbase/mail_sort.h"
 
 namespace core {
@@ -17,9 +17,10 @@ namespace {
 using areadb::AreaFiles;
 using areadb::AreaRef;
 
+using areadb::PrepareForStore;
+using areadb::RecomputeCreationTime;
+
 constexpr std::int64_t kHeaderSize = static_cast<std::int64_t>(MailHeader::kSize);
-// Text offsets and lengths are 32-bit on disk; a text file may not grow past what they can address.
-constexpr std::int64_t kMaxTextFileSize = std::numeric_limits<std::int32_t>::max();
 
 // Takes the area and opens its files; the caller then holds the area's mail lock through the guard.
 class AreaAccess
@@ -71,44 +72,31 @@ bool WriteHeaderAt(AreaFiles& f, std::int64_t n, const MailHeader& header)
 {
     std::uint8_t bytes[MailHeader::kSize];
     (void)header.Write(bytes);
+    f.hdr_dirty = true;
     if (!areadb::WriteAt(f.hdr, n * kHeaderSize, bytes))
         return false;
     f.hdr_size = std::max(f.hdr_size, (n + 1) * kHeaderSize);
     return true;
 }
 
-// The fields every writer sets the same way before a header goes to disk.
-void PrepareForStore(MailHeader& h)
-{
-    h.subject.bytes[71] = '\0';
-    h.thread_work = 0;
-    h.text_pointer = 0;
-}
-
-void RecomputeCreationTime(MailHeader& h)
-{
-    h.creation_time = static_cast<std::int32_t>(ParseFtnDate(h.date.Get(), false));
-}
-
-// Appends a text record (prefix with the header, text, zero byte) at the end of the text file and points the
-// header at it. On a failure the text file is cut back to its old end.
+// Appends a text record at the end of the text file and points the header at it. On a failure the text file is
+// cut back to its old end.
 AreaDbResult AppendTextRecord(AreaFiles& f, const std::string& tag, MailHeader& h, std::string_view text)
 {
     const std::int64_t end = f.mes_size;
-    const std::int64_t record_size = static_cast<std::int64_t>(MailTextPrefix::kSize + text.size() + 1);
-    if (end < 0 || end > kMaxTextFileSize - record_size)
+    const std::int64_t record_size = static_cast<std::int64_t>(areadb::TextRecordSize(text));
+    if (end < 0 || end > areadb::kMaxTextFileSize - record_size)
         return AREADB_TEXT_IO_FAILED;
     h.text_offset = static_cast<std::int32_t>(end);
     h.text_length = static_cast<std::int32_t>(text.size() + 1);
     std::vector<std::uint8_t> record;
     try {
-        record.resize(static_cast<std::size_t>(record_size));
+        record.reserve(static_cast<std::size_t>(record_size));
+        areadb::AppendTextRecord(record, tag, h, text);
     } catch (const std::bad_alloc&) {
         return AREADB_OUT_OF_MEMORY;
     }
-    (void)MailTextPrefix::For(tag, h).Write(record);
-    std::memcpy(record.data() + MailTextPrefix::kSize, text.data(), text.size());
-    record.back() = 0;
+    f.mes_dirty = true;
     if (!areadb::WriteAt(f.mes, end, record)) {
         (void)f.mes.Truncate(static_cast<std::uint64_t>(end));
         return AREADB_TEXT_IO_FAILED;
@@ -300,6 +288,7 @@ AreaDbResult WriteAllLocked(AreaFiles& f, std::span<const MailHeader> headers)
         PrepareForStore(h);
         (void)h.Write(std::span<std::uint8_t>(bytes).subspan(i * MailHeader::kSize, MailHeader::kSize));
     }
+    f.hdr_dirty = true;
     if (!areadb::WriteAt(f.hdr, 0, bytes))
         return AREADB_HEADER_WRITE_FAILED;
     f.hdr_size = std::max(f.hdr_size, static_cast<std::int64_t>(bytes.size()));

@@ -116,7 +116,7 @@ void BuildTearline(std::string& out, bool to_oem)
 {
     out = "---";
     if (ProfileGetInt(ProfileSection::Editor, "ClearTearline", 0) == 0)
-        out += " " + ProfileGetString(ProfileSection::Editor, "Tearline", GetVersionText(0));
+        out += ' ' + ProfileGetString(ProfileSection::Editor, "Tearline", GetVersionText(0));
     if (to_oem)
         out = platform::win::AnsiToOem(out);
 }
@@ -128,24 +128,35 @@ void GetSysopName(std::string& out, bool last_name_first)
     out = last_name_first ? second + " " + first : first + " " + second;
 }
 
-void WriteNewAreaNotice(std::string_view tag)
+void BuildNewAreaNotice(std::string_view tag, MailHeader& header, std::string& text)
 {
     const std::string format =
         LangText3("Der Nachrichtenbereich _%s_ wurde neu erstellt\n\r\n\r", "The area _%s_ has been created\n\r\n\r",
                   "Создана область _%s_\n\r*проверьте установленные по умолчанию настройки области*\n\r");
     const std::string tag_text(tag);
-    std::vector<char> text(tag_text.size() + format.size() + 1);
-    std::snprintf(text.data(), text.size(), format.c_str(), tag_text.c_str());
+    std::vector<char> body(tag_text.size() + format.size() + 1);
+    std::snprintf(body.data(), body.size(), format.c_str(), tag_text.c_str());
 
     NetmailFields f;
     f.from_name = LangText2("Echo-manager", "Эхо-менеджер");
     GetSysopName(f.to_name, false);
     f.subject = LangText2("Local Notification", "Локальное уведомление");
-    f.text = text.data();
+    f.text = body.data();
     f.exported = true;
+    BuildNetmail(f, NextMsgIdSerial(), std::time(nullptr), header, text);
+}
+
+void WriteNewAreaNotice(std::string_view tag)
+{
+    MailHeader header;
+    std::string text;
+    BuildNewAreaNotice(tag, header, text);
     if (DbOpenAreaFiles(0) != AREADB_OK)
         return;
-    (void)WriteNetmail(f);
+    if (DbAddMail(0, header, text) != AREADB_OK) {
+        ShowMessage("E_APPMFAILED");
+        return;
+    }
     (void)DbUpdateReadInfo(0);
 }
 

@@ -49,5 +49,7 @@ void GetSysopName(std::string& out, bool last_name_first);
 // The local notice in NETMAIL that an area was created ("Echo-manager" to the user, marked exported), followed
 // by fresh counts of NETMAIL.
 void WriteNewAreaNotice(std::string_view tag);
+// The header and the OEM text of that notice.
+void BuildNewAreaNotice(std::string_view tag, MailHeader& header, std::string& text);
 
 }  // namespace core

@@ -4,6 +4,8 @@
 // area is appended to it when the list is in use (has lines).
 
 #include <mutex>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "core/config/config_list.h"
@@ -16,7 +18,8 @@ inline constexpr const char* kUserAreaOrderFile = "udefdef.cfg";
 CConfigList& UserAreaOrderList();
 std::recursive_mutex& UserAreaOrderLock();
 
-// When the list has lines: appends the tag as a line and saves the list.
+// When the list has lines: appends each tag that it does not hold yet as a line and saves the list once.
 void AppendToUserAreaOrder(std::string_view tag);
+void AppendToUserAreaOrder(std::span<const std::string> tags);
 
 }  // namespace core

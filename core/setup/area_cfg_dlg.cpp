@@ -1,8 +1,6 @@
 #include "core/setup/area_cfg_dlg.h"
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -13,6 +11,7 @@
 #include "core/dialogs/notices.h"
 #include "core/lang/ui_language.h"
 #include "core/msgbase/area_database.h"
+#include "core/msgbase/area_setup_gate.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/base_paths.h"
 #include "core/setup/area_defaults_dlg.h"
@@ -71,16 +70,12 @@ constexpr std::size_t kMaxNumber = 8;
 constexpr std::size_t kMaxUplink = 30;
 constexpr int kNoticeMs = 400;
 constexpr int kFixedAreas = 2;  // NETMAIL and LOCALMAIL stand first and stay
-constexpr auto kJobWaitRound = std::chrono::milliseconds(3000);
 
 struct OpenState
 {
     std::atomic<CAreaCfgDlg*> dialog{nullptr};
     std::mutex lock;
     std::function<bool()> jobs_running;
-    // Guards the changes of dialog for the jobs that wait for it to close.
-    std::mutex open_lock;
-    std::condition_variable closed;
 };
 
 OpenState& Open()
@@ -89,16 +84,14 @@ OpenState& Open()
     return state;
 }
 
-// Publishes the dialog (or none) and wakes the jobs that wait for it to close.
+// Publishes the dialog (or none) and opens or closes the area setup for the jobs that wait for it. The dialog
+// changes only on the user-interface thread.
 void PublishDialog(CAreaCfgDlg* expected, CAreaCfgDlg* dialog)
 {
-    {
-        std::lock_guard guard(Open().open_lock);
-        if (expected && Open().dialog != expected)
-            return;
-        Open().dialog = dialog;
-    }
-    Open().closed.notify_all();
+    if (expected && Open().dialog != expected)
+        return;
+    Open().dialog = dialog;
+    SetAreaSetupOpen(dialog != nullptr);
 }
 
 bool JobsRunning()
@@ -129,17 +122,6 @@ CAreaCfgDlg* OpenAreaDialog()
 bool AreaDialogOpen()
 {
     return Open().dialog != nullptr;
-}
-
-void WaitWhileAreaDialogOpen(const std::function<void()>& each_round)
-{
-    std::unique_lock lock(Open().open_lock);
-    while (Open().dialog != nullptr) {
-        lock.unlock();
-        each_round();
-        lock.lock();
-        Open().closed.wait_for(lock, kJobWaitRound, [] { return Open().dialog == nullptr; });
-    }
 }
 
 void SetAreaJobsRunningTest(std::function<bool()> test)

@@ -88,10 +88,6 @@ private:
 CAreaCfgDlg* OpenAreaDialog();
 bool AreaDialogOpen();
 
-// For the jobs that change areas (tosser, purger): returns once the area dialog is not open. While it is,
-// each_round is called and the caller waits 3000 ms, or less when the dialog closes meanwhile.
-void WaitWhileAreaDialogOpen(const std::function<void()>& each_round);
-
 // Whether the purger or the tosser runs: those jobs install the test; without one, none runs.
 void SetAreaJobsRunningTest(std::function<bool()> test);
 

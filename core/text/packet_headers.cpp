@@ -44,7 +44,7 @@ int ListPacketHeaders(std::string_view packet, CConfigList& list)
         pos = nul == std::string_view::npos ? packet.size() : nul + 1;
         std::string row;
         row.append(to).append("\t").append(from).append("\t").append(subject).append("\t").append(date);
-        row += "\t" + std::to_string(text_offset) + "\t" + std::to_string(message_offset) + "\t" +
+        row += '\t' + std::to_string(text_offset) + "\t" + std::to_string(message_offset) + "\t" +
                std::to_string(pos - message_offset);
         list.AddTail(row);
     }

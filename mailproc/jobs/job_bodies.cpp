@@ -4,7 +4,7 @@
 #include "core/logs/job_log.h"
 #include "core/logs/status_channel.h"
 #include "core/msgbase/area_database.h"
-#include "core/setup/area_cfg_dlg.h"
+#include "core/msgbase/area_setup_gate.h"
 #include "mailproc/jobs/job_context.h"
 #include "mailproc/jobs/nodelist_compiler_service.h"
 #include "mailproc/jobs/script_engine_service.h"

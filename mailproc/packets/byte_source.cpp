@@ -54,4 +54,38 @@ std::size_t ByteSource::Read(std::uint8_t* out, std::size_t size)
     return got;
 }
 
+ByteSource::TextRun ByteSource::AppendText(std::string& out, std::size_t room)
+{
+    for (;;) {
+        if (m_pos == m_end && !Fill())
+            return TextRun::End;
+        const std::uint8_t* begin = m_data + m_pos;
+        const auto* nul = static_cast<const std::uint8_t*>(std::memchr(begin, 0, m_end - m_pos));
+        const std::size_t run = nul ? static_cast<std::size_t>(nul - begin) : m_end - m_pos;
+        std::size_t i = 0;
+        while (i < run) {
+            if (room == 0) {
+                m_pos += i;
+                m_consumed += i;
+                return TextRun::Full;
+            }
+            const auto* lf = static_cast<const std::uint8_t*>(std::memchr(begin + i, '\n', run - i));
+            const std::size_t line_end = lf ? static_cast<std::size_t>(lf - begin) : run;
+            const std::size_t n = std::min(line_end - i, room);
+            out.append(reinterpret_cast<const char*>(begin + i), n);
+            room -= n;
+            i += n;
+            if (i == line_end && lf)
+                ++i;  // the LF is dropped
+        }
+        m_pos += run;
+        m_consumed += run;
+        if (nul) {
+            ++m_pos;
+            ++m_consumed;
+            return TextRun::Nul;
+        }
+    }
+}
+
 }  // namespace mailproc

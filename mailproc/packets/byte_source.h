@@ -36,6 +36,14 @@ public:
     }
     // Up to size bytes into out; the count read.
     std::size_t Read(std::uint8_t* out, std::size_t size);
+
+    enum class TextRun {
+        Nul,   // the NUL came (read, not appended)
+        End,   // the source ended first
+        Full,  // room bytes were appended; the next byte is unread
+    };
+    // Appends the bytes up to the next NUL to out, LF bytes dropped, until out has grown by room bytes.
+    TextRun AppendText(std::string& out, std::size_t room);
     // Bytes consumed so far.
     std::uint64_t Position() const { return m_consumed; }
     // The file's size when read from a file, else the size of the bytes.

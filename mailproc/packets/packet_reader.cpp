@@ -227,6 +227,16 @@ bool PacketReader::ReadText(PacketMail& mail)
     std::size_t raw = 0;
     bool area_possible = true;
     for (;;) {
+        if (!first_line) {
+            // Behind the first line the text comes in runs up to its NUL; at the limit the byte loop cuts it.
+            const auto run = m_in.AppendText(text, kMaxKeptText - std::min(kMaxKeptText, text.size() - counted_from));
+            if (run == ByteSource::TextRun::Nul)
+                break;
+            if (run == ByteSource::TextRun::End) {
+                mail.ended_in_text = true;
+                break;
+            }
+        }
         const int c = m_in.Get();
         if (c < 0) {
             mail.ended_in_text = true;

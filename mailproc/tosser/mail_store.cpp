@@ -24,9 +24,9 @@ void AnsiToOemField(core::FixedText<36>& field)
     field.Set(pw::AnsiToOem(field.Get()));
 }
 
-bool Append(int area, core::MailHeader header, const std::string& text)
+bool Append(TossContext& context, int area, const core::MailHeader& header, const std::string& text)
 {
-    if (core::DbAddMail(area, header, text) == core::AREADB_OK)
+    if (context.batch.Add(area, header, text) == core::AREADB_OK)
         return true;
     (void)TosserMessage("E_APPMFAILED");
     return false;
@@ -63,21 +63,20 @@ StoreOutcome StoreTossedMail(TossContext& context, PacketMail& mail, const std::
     if (echomail) {
         // A tag with a leading '#' names an area the user deleted (the next start drops it with its files), so
         // such mail is never filed under it: it goes where mail goes that no area can take.
+        // A new area is added in memory: only the commit writes, so a full disk never sends mail here.
         if (!mail.area_tag.starts_with('#') &&
-            core::DbGetAreaHandle(mail.area_tag, area, true, packet_origin.c_str()) == core::AREADB_OK) {
+            context.batch.AreaHandle(mail.area_tag, area, packet_origin.c_str()) == core::AREADB_OK) {
             area_found = true;
         } else {
             (void)TosserMessage("E_DBGETAHANDLE", mail.area_tag);
             area = kNetmailArea;
         }
     }
-    if (area == kNetmailArea)
-        (void)core::DbOpenAreaFiles(kNetmailArea);
     if (echomail)
         ++counters.echomails;
     else
         ++counters.netmails;
-    context.area_counts.Add(area);
+    context.pending_counts.Add(area);
 
     // 2. Latin-1 mail is converted when asked.
     if (mail.latin1 && context.convert_latin) {
@@ -112,13 +111,14 @@ StoreOutcome StoreTossedMail(TossContext& context, PacketMail& mail, const std::
         keep = d.keep_original;
         if (d.copy_area) {
             int copy_area = -1;
-            if (core::DbGetAreaHandle(*d.copy_area, copy_area, true, nullptr) != core::AREADB_OK) {
+            if (context.batch.AreaHandle(*d.copy_area, copy_area, nullptr) != core::AREADB_OK) {
                 (void)TosserMessage("E_DBGETAHANDLE", *d.copy_area);
                 keep = true;  // a mail to be moved stays in its own area rather than nowhere
             } else {
                 (void)core::DbSetAreaLocal(copy_area);
                 const std::string note = "CarbonCopy from area " + area_tag;
-                if (!Append(copy_area, h, pw::AnsiToOem("CarbonCopy from area ") + area_tag + "\r" + mail.text))
+                if (!Append(context, copy_area, h,
+                            pw::AnsiToOem("CarbonCopy from area ") + area_tag + "\r" + mail.text))
                     return StoreOutcome::Failed;
                 TosserWindowLine(note);
                 ++counters.carbon_copies;
@@ -127,7 +127,7 @@ StoreOutcome StoreTossedMail(TossContext& context, PacketMail& mail, const std::
     }
 
     // 7. The mail itself, unless the rule moved it.
-    if (keep && !Append(area, h, mail.text))
+    if (keep && !Append(context, area, h, mail.text))
         return StoreOutcome::Failed;
     return StoreOutcome::Stored;
 }

@@ -2,12 +2,15 @@
 
 #include <cstdio>
 
-#include "core/msgbase/area_database.h"
 #include "core/msgbase/boss_lookup.h"
+#include "core/settings/base_paths.h"
+#include "core/util/path_helpers.h"
 #include "mailproc/tosser/tosser_services.h"
 #include "platform/win/clock.h"
 #include "platform/win/code_page.h"
+#include "platform/win/file_error.h"
 #include "platform/win/file_system.h"
+#include "platform/win/folder_tree.h"
 
 namespace mailproc {
 
@@ -100,11 +103,68 @@ std::string SetAside(const std::string& path)
     return bad;
 }
 
+namespace {
+
+// The record entry of the packet, taken over from an earlier run when it names the same file; the messages it
+// counts as handled are not stored again. An entry of the name for other contents names a packet that is gone.
+PacketProgress& EnterPacket(TossContext& context, const PacketProgress& identity)
+{
+    std::erase_if(context.record, [&](const PacketProgress& p) {
+        return pw::EqualsNoCaseAnsi(p.name, identity.name) && !p.SamePacket(identity);
+    });
+    for (PacketProgress& p : context.record)
+        if (p.SamePacket(identity))
+            return p;
+    context.record.push_back(identity);
+    return context.record.back();
+}
+
+void LeaveRecord(TossContext& context, const PacketProgress& identity)
+{
+    std::erase_if(context.record, [&](const PacketProgress& p) { return p.SamePacket(identity); });
+}
+
+}  // namespace
+
+bool CommitTossed(TossContext& context)
+{
+    core::MailBatch::Failure failure;
+    if (context.batch.Commit(EncodeTossRecord(context.record), &failure) != core::AREADB_OK) {
+        context.failed = true;
+        context.pending_counts.Clear();
+        (void)TosserMessage("E_APPMFAILED");
+        const std::string line = "Writing " + failure.path + " failed (" + pw::FileErrorName(failure.error) +
+                                 "): tossing stops, the packets stay in the inbound";
+        TosserWindowLine(line);
+        TosserLogLine(line);
+        return false;
+    }
+    context.area_counts.Merge(context.pending_counts);
+    context.pending_counts.Clear();
+    // The packets whose mails are all in leave the inbound; one that cannot be deleted stays in the record, so
+    // that its mails are not stored again.
+    bool deleted = false;
+    for (const std::string& path : context.to_delete) {
+        if (pw::DeleteFile(path) != pw::FileError::None)
+            continue;
+        const std::string name = core::GetFileNamePart(path);
+        std::erase_if(context.record,
+                      [&](const PacketProgress& p) { return p.complete && pw::EqualsNoCaseAnsi(p.name, name); });
+        deleted = true;
+    }
+    context.to_delete.clear();
+    // Before a later record forgets the packets, their deletion is on the disk.
+    if (deleted)
+        (void)pw::SyncFolder(core::InboundPath());
+    return true;
+}
+
 int TossPacket(const std::string& path, TossContext& context, std::int64_t bytes_before)
 {
     TosserCounters& counters = TossCounters();
     ByteSource source;
-    if (!source.Open(path))
+    PacketProgress identity;
+    if (!IdentifyPacket(path, identity) || !source.Open(path))
         return kTossCannotOpen;
     ++counters.packets;
     PacketReadOptions options;
@@ -131,6 +191,20 @@ int TossPacket(const std::string& path, TossContext& context, std::int64_t bytes
     }
     TosserLogLine("Tossing " + path + " (" + PacketKindName(reader.Kind()) + ")");
 
+    // Messages an earlier run stored (and committed) are read past. The entry moves when a commit drops the
+    // packets it deleted: it is found again after each commit.
+    PacketProgress* entry = &EnterPacket(context, identity);
+    const std::uint32_t handled_before = entry->handled;
+    std::uint32_t read = 0;
+    // The mails so far go in before the packet is set aside; false when they could not.
+    auto set_aside = [&] {
+        if (!CommitTossed(context))
+            return false;
+        LeaveRecord(context, identity);
+        ReportAside(path);
+        return true;
+    };
+
     std::uint32_t last_progress = pw::TickCount();
     PacketMail mail;
     for (;;) {
@@ -142,39 +216,46 @@ int TossPacket(const std::string& path, TossContext& context, std::int64_t bytes
         }
         if (step == PacketReader::Step::End) {
             source.Close();
-            // The mails are handed to the system before the packet goes.
-            core::DbFlushFiles();
-            (void)pw::DeleteFile(path);
+            entry->complete = true;
+            context.to_delete.push_back(path);
             return kTossComplete;
         }
         if (step == PacketReader::Step::Damaged) {
             source.Close();
-            core::DbFlushFiles();
             TosserWindowLine(DamageText(reader, reader.Damage(), path));
-            ReportAside(path);
+            (void)set_aside();
             return kTossAborted;
         }
         ++counters.mails;
-        if (mail.bad_date)
-            TosserWindowLine("BAD DateTime in message");
-        for (const PacketDamage cut : mail.cut_fields)
-            TosserWindowLine(DamageText(reader, cut, path));
-        if (mail.cut_text)
-            TosserWindowLine("Mail to long, truncated!");
         const bool ended = mail.ended_in_text;
-        if (StoreTossedMail(context, mail, origin) == StoreOutcome::Failed) {
-            source.Close();
-            return kTossAborted;
+        if (++read > handled_before) {
+            if (mail.bad_date)
+                TosserWindowLine("BAD DateTime in message");
+            for (const PacketDamage cut : mail.cut_fields)
+                TosserWindowLine(DamageText(reader, cut, path));
+            if (mail.cut_text)
+                TosserWindowLine("Mail to long, truncated!");
+            if (StoreTossedMail(context, mail, origin) == StoreOutcome::Failed) {
+                source.Close();
+                context.failed = true;
+                return kTossAborted;
+            }
+            entry->handled = read;
         }
         if (ended) {
             source.Close();
-            core::DbFlushFiles();
             char line[64];
             std::snprintf(line, sizeof line, "%s %lld", "Total:", static_cast<long long>(counters.bytes.load()));
             TosserWindowLine(line);
             TosserWindowLine(DamageText(reader, PacketDamage::ShortMessage, path));
-            ReportAside(path);
-            return kTossEndedInText;
+            return set_aside() ? kTossEndedInText : kTossAborted;
+        }
+        if (context.batch.PendingBytes() >= core::kMailBatchCommitBytes) {
+            if (!CommitTossed(context)) {
+                source.Close();
+                return kTossAborted;
+            }
+            entry = &EnterPacket(context, identity);
         }
     }
 }

@@ -47,6 +47,14 @@ void AreaCounts::Add(int area_index)
     ++m_counts[static_cast<std::size_t>(area_index)];
 }
 
+void AreaCounts::Merge(const AreaCounts& other)
+{
+    if (other.m_counts.size() > m_counts.size())
+        m_counts.resize(other.m_counts.size(), 0);
+    for (std::size_t i = 0; i < other.m_counts.size(); ++i)
+        m_counts[i] += other.m_counts[i];
+}
+
 int AreaCounts::Count(int area_index) const
 {
     if (area_index < 0 || static_cast<std::size_t>(area_index) >= m_counts.size())

@@ -37,6 +37,7 @@ public:
     int Highest() const { return static_cast<int>(m_counts.size()) - 1; }  // -1 when none
     int Count(int area_index) const;
     void Clear() { m_counts.clear(); }
+    void Merge(const AreaCounts& other);
 
 private:
     std::vector<int> m_counts;

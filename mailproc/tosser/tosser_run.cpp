@@ -11,9 +11,9 @@
 
 #include "core/lang/ui_language.h"
 #include "core/mail/delayed_mail.h"
+#include "core/msgbase/area_setup_gate.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
-#include "core/setup/area_cfg_dlg.h"
 #include "core/util/path_helpers.h"
 #include "mailproc/bundles/external_packer.h"
 #include "mailproc/tosser/bundle_unpack.h"
@@ -103,7 +103,7 @@ std::time_t LastTossTime()
     return g_last_toss.load();
 }
 
-void TossInbound()
+bool TossInbound()
 {
     TossContext context = LoadTossContext();
     RunPreTossBatch();
@@ -122,17 +122,34 @@ void TossInbound()
     TosserStatusCommand("UPDATE_TOSSER");
     const std::time_t start = std::time(nullptr);
 
+    // Packets of an earlier run that are not done with stay in the record until they are tossed.
+    context.record = DecodeTossRecord(core::DbBatchOwnerRecord());
+    std::erase_if(context.record, [&](const PacketProgress& r) {
+        return std::none_of(packets.begin(), packets.end(),
+                            [&](const PacketEntry& p) { return pw::EqualsNoCaseAnsi(p.name, r.name); });
+    });
     std::int64_t done = 0;
     for (const auto& p : packets) {
         Show("Tossing " + p.name);
         (void)TossPacket(core::MakePath(core::InboundPath(), p.name), context, done);
         done = counters.bytes.load();
+        if (context.failed)
+            break;
     }
+    // The last batch, then the record without the packets that are gone. A record that cannot be written then
+    // names only packets that are no longer there, which the next toss passes over.
+    if (!context.failed && CommitTossed(context))
+        (void)context.batch.Commit(EncodeTossRecord(context.record));
 
     std::snprintf(command, sizeof command, "TOSSER_PROZ %lld %lld", static_cast<long long>(done),
                   static_cast<long long>(total));
     TosserStatusCommand(command);
     TosserStatusCommand("UPDATE_TOSSER");
+    if (context.failed) {
+        // The mails of the batch that failed are not in the message base: none of them is counted.
+        (void)WriteTrafficLog("I", context.area_counts, std::time(nullptr));
+        return false;
+    }
     const std::time_t end = std::time(nullptr);
     g_last_toss = end;
     long long seconds = static_cast<long long>(end - start);
@@ -165,6 +182,7 @@ void TossInbound()
         TosserSound("NEW_LOCALMAIL");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    return true;
 }
 
 void TosserMain()
@@ -174,7 +192,9 @@ void TosserMain()
     {
         std::lock_guard inbound(InboundLock());
         UnpackMailArchives();
-        TossInbound();
+        // A write to the message base that failed ends the run: the rest would fail the same way.
+        if (!TossInbound())
+            return;
     }
     std::function<void(const std::string&)> run_import;
     {

@@ -21,8 +21,9 @@ constexpr const char* kPreTossBatch = "toss.bat";
 // The reader's import of template command files of a folder; bound by the program, empty: none run.
 void SetImportTemplateDirectory(std::function<void(const std::string& folder)> import);
 
-// Pre-toss batch, the packets of the inbound, statistics, traffic log, sounds.
-void TossInbound();
+// Pre-toss batch, the packets of the inbound, statistics, traffic log, sounds. false when a write to the message
+// base failed: the run stopped there with one message, and that packet and the rest stay in the inbound.
+bool TossInbound();
 // The whole run, in order: IMPORT folder, UnpackMailArchives, TossInbound, the template import, delayed mails.
 void TosserMain();
 // Waits for the job mutex (no time-out) and for the area dialog to close, runs TosserMain and lets the mutex go.

@@ -4,7 +4,6 @@
 
 #include "platform/ui/backend.h"
 #include "platform/ui/headless_backend.h"
-#include "platform/ui/qt_backend.h"
 #include "platform/ui/ui_thread.h"
 #include "platform/ui/window_placement.h"
 
@@ -38,27 +37,19 @@ void InstallBackend(std::unique_ptr<Backend> backend)
     Installed() = backend.release();
 }
 
-bool InitializeUi(BackendKind kind, int& argc, char** argv)
+bool InitializeUi(BackendKind kind, std::unique_ptr<Backend> backend)
 {
+    if (!backend)
+        return false;
     SetUiThread();
-    if (kind == BackendKind::Qt) {
-        auto backend = MakeQtBackend(argc, argv);
-        if (!backend)
-            return false;
-        InstallBackend(std::move(backend));
-    } else {
-        InstallBackend(MakeHeadlessBackend());
-    }
+    InstallBackend(std::move(backend));
     g_kind = kind;
     return true;
 }
 
 bool InitializeUi(BackendKind kind)
 {
-    static int argc = 1;
-    static char name[] = "vesk";
-    static char* argv[] = {name, nullptr};
-    return InitializeUi(kind, argc, argv);
+    return kind == BackendKind::Headless && InitializeUi(kind, MakeHeadlessBackend());
 }
 
 void ShutdownUi()

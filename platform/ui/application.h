@@ -2,17 +2,22 @@
 // Starting the window layer: the backend (Qt widgets, or headless for tests and tools), the user-interface
 // thread, the application's main window and the desktop.
 
+#include <memory>
+
 #include "platform/ui/geometry.h"
 
 namespace platform::ui {
 
+class Backend;
 class Dialog;
 
 enum class BackendKind { Headless, Qt };
 
-// Starts the layer on the calling thread, which becomes the user-interface thread. For Qt, argc and argv must
-// live as long as the layer. False when the backend cannot start (no display for Qt).
-bool InitializeUi(BackendKind kind, int& argc, char** argv);
+// Starts the layer on the calling thread, which becomes the user-interface thread, on the backend given; false
+// when there is none. The Qt backend lives in a library of its own (platform_ui_qt, the only one that links
+// Qt), which starts it with InitializeQtUi (platform/ui/qt_backend.h).
+bool InitializeUi(BackendKind kind, std::unique_ptr<Backend> backend);
+// The headless backend, for tests and tools; false for any other kind.
 bool InitializeUi(BackendKind kind);
 void ShutdownUi();
 BackendKind CurrentBackendKind();

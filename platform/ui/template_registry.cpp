@@ -14,9 +14,9 @@ std::vector<RegisteredTemplate>& Registry()
 }  // namespace
 
 TemplateRegistration::TemplateRegistration(const DialogTemplate& (*get)(), std::span<const int> translated_ids,
-                                           std::source_location where)
+                                           const char* source_file)
 {
-    Registry().push_back({get, translated_ids, where.file_name()});
+    Registry().push_back({get, translated_ids, source_file});
 }
 
 const std::vector<RegisteredTemplate>& RegisteredTemplates()

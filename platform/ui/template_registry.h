@@ -3,7 +3,6 @@
 // whose texts the language table translates, in the table's order: so that checks over all windows (do the
 // texts of every language fit their controls?) find each one, also those added later.
 
-#include <source_location>
 #include <span>
 #include <vector>
 
@@ -22,8 +21,10 @@ struct RegisteredTemplate
 class TemplateRegistration
 {
 public:
+    // source_file is the file of the registration (the compiler's built-in, which clang 14 with this standard
+    // library has where it has no std::source_location).
     explicit TemplateRegistration(const DialogTemplate& (*get)(), std::span<const int> translated_ids = {},
-                                  std::source_location where = std::source_location::current());
+                                  const char* source_file = __builtin_FILE());
 };
 
 // In the order they were registered.

@@ -1,5 +1,6 @@
 #include "platform/win/clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -72,6 +73,9 @@ std::time_t NowSeconds()
 
 std::time_t LocalTimeToSeconds(const LocalTime& local)
 {
+    // The fields are read as UTC and moved back by the zone's offset in force at that moment. The offsets come
+    // from localtime_r, which reads the zone once, where mktime looks at the zone file again on every call (the
+    // tosser converts the date of every mail).
     std::tm tm{};
     tm.tm_year = local.year - 1900;
     tm.tm_mon = local.month - 1;
@@ -79,8 +83,19 @@ std::time_t LocalTimeToSeconds(const LocalTime& local)
     tm.tm_hour = local.hour;
     tm.tm_min = local.minute;
     tm.tm_sec = local.second;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
+    const std::time_t as_utc = timegm(&tm);
+    if (as_utc == static_cast<std::time_t>(-1))
+        return -1;
+    const long first = UtcOffsetAt(as_utc);
+    const std::time_t early = as_utc - first;
+    const long second = UtcOffsetAt(early);
+    if (second == first)
+        return early;
+    const std::time_t late = as_utc - second;
+    if (UtcOffsetAt(late) == second)
+        return late;
+    // A local time that the clocks skipped (they were put forward): read with the offset before the change.
+    return as_utc - UtcOffsetAt(std::min(early, late));
 }
 
 long UtcOffsetAt(std::time_t t)

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,7 @@ namespace {
 
 std::mutex g_hook_mutex;
 std::function<int(const std::string&)> g_write_hook;
+std::function<int(const std::string&)> g_sync_hook;
 
 bool HasAccess(FileAccess access, FileAccess what)
 {
@@ -48,6 +50,27 @@ int CheckWriteHook(const std::string& system_path)
 {
     std::lock_guard lock(g_hook_mutex);
     return g_write_hook ? g_write_hook(system_path) : 0;
+}
+
+void SetFileSyncHook(std::function<int(const std::string& system_path)> hook)
+{
+    std::lock_guard lock(g_hook_mutex);
+    g_sync_hook = std::move(hook);
+}
+
+int CheckSyncHook(const std::string& system_path)
+{
+    std::lock_guard lock(g_hook_mutex);
+    return g_sync_hook ? g_sync_hook(system_path) : 0;
+}
+
+FileError SyncDescriptor(int fd, const std::string& system_path)
+{
+    if (fd < 0)
+        return FileError::Other;
+    if (const int hooked = CheckSyncHook(system_path))
+        return hooked == kSkipSync ? FileError::None : FileErrorFromErrno(hooked);
+    return ::fsync(fd) != 0 ? FileErrorFromErrno(errno) : FileError::None;
 }
 
 File::~File()
@@ -241,6 +264,48 @@ FileError File::WriteAt(std::uint64_t offset, const void* data, std::size_t size
     return WriteLoop(m_fd, m_system_path, data, size, &offset);
 }
 
+FileError File::WriteAtGathered(std::uint64_t offset, std::span<const std::span<const std::uint8_t>> pieces)
+{
+    if (m_fd < 0)
+        return FileError::Other;
+    if (const int injected = CheckWriteHook(m_system_path))
+        return FileErrorFromErrno(injected);
+    std::size_t piece = 0, into = 0;  // the first byte not written yet
+    while (piece < pieces.size()) {
+        iovec vectors[64];
+        int count = 0;
+        for (std::size_t p = piece; p < pieces.size() && count < 64; ++p) {
+            const std::size_t skip = p == piece ? into : 0;
+            vectors[count].iov_base = const_cast<std::uint8_t*>(pieces[p].data() + skip);
+            vectors[count].iov_len = pieces[p].size() - skip;
+            ++count;
+        }
+        const ssize_t n = ::pwritev(m_fd, vectors, count, static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileErrorFromErrno(errno);
+        }
+        offset += static_cast<std::uint64_t>(n);
+        // Past what was written (empty pieces are passed over); a write that takes nothing is a failure.
+        const std::size_t first = piece;
+        std::size_t left = static_cast<std::size_t>(n);
+        while (piece < pieces.size()) {
+            const std::size_t rest = pieces[piece].size() - into;
+            if (left < rest) {
+                into += left;
+                break;
+            }
+            left -= rest;
+            ++piece;
+            into = 0;
+        }
+        if (n == 0 && piece == first)
+            return FileError::Other;
+    }
+    return FileError::None;
+}
+
 FileError File::Seek(std::int64_t offset, SeekFrom from)
 {
     if (m_fd < 0)
@@ -273,9 +338,13 @@ FileError File::Truncate(std::uint64_t size)
 
 FileError File::Sync()
 {
-    if (m_fd < 0)
-        return FileError::Other;
-    return fsync(m_fd) != 0 ? FileErrorFromErrno(errno) : FileError::None;
+    return SyncDescriptor(m_fd, m_system_path);
+}
+
+void File::StartSync()
+{
+    if (m_fd >= 0)
+        (void)::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 }  // namespace platform::win

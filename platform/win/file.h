@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,12 +61,18 @@ public:
     // Positioned forms: the current position stays where it is.
     [[nodiscard]] FileError ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& done);
     [[nodiscard]] FileError WriteAt(std::uint64_t offset, const void* data, std::size_t size);
+    // The pieces one behind the other from the offset, as one write of them all (the hook sees one write).
+    [[nodiscard]] FileError WriteAtGathered(std::uint64_t offset,
+                                            std::span<const std::span<const std::uint8_t>> pieces);
 
     [[nodiscard]] FileError Seek(std::int64_t offset, SeekFrom from);
     std::int64_t Position() const;  // -1 when closed
     std::int64_t Size() const;      // -1 when closed
     [[nodiscard]] FileError Truncate(std::uint64_t size);
     [[nodiscard]] FileError Sync();  // data on the disk before a rename publishes it
+    // Starts writing the file's data to the disk without waiting for it, so that syncing many files after
+    // another waits for all of them at once. Only a speed-up: Sync still makes it durable.
+    void StartSync();
 
     int Descriptor() const { return m_fd; }
     const std::string& SystemName() const { return m_system_path; }
@@ -80,6 +87,16 @@ private:
 // write fail with that error (a full disk is ENOSPC). Empty function: writes go through.
 void SetFileWriteHook(std::function<int(const std::string& system_path)> hook);
 int CheckWriteHook(const std::string& system_path);
+
+// Test and benchmark hook: called before every sync the layer makes (File::Sync, SyncFolder, the atomic file
+// writes) with the system name of the file or folder. It returns 0 to sync, kSkipSync to report the sync made
+// without making it (benchmarks measure what durability costs), or an errno that makes the sync fail. Empty
+// function: every sync is made.
+inline constexpr int kSkipSync = -1;
+void SetFileSyncHook(std::function<int(const std::string& system_path)> hook);
+int CheckSyncHook(const std::string& system_path);
+// fsync of a descriptor of the layer through the hook.
+[[nodiscard]] FileError SyncDescriptor(int fd, const std::string& system_path);
 
 // Writes all bytes to a descriptor the layer opened itself (a temporary file), through the same hook.
 [[nodiscard]] FileError WriteDescriptor(int fd, const std::string& system_path, const void* data, std::size_t size);

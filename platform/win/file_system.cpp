@@ -249,8 +249,8 @@ FileError WriteFileAtomically(std::string_view path, std::string_view bytes, boo
     FileError result = WriteDescriptor(fd, temp, bytes.data(), bytes.size());
     if (result == FileError::None && exists && fchmod(fd, mode) != 0)
         result = FileErrorFromErrno(errno);
-    if (result == FileError::None && fsync(fd) != 0)
-        result = FileErrorFromErrno(errno);
+    if (result == FileError::None)
+        result = SyncDescriptor(fd, temp);
     if (::close(fd) != 0 && result == FileError::None)
         result = FileErrorFromErrno(errno);
     if (result == FileError::None && ::rename(temp.c_str(), target.c_str()) != 0)

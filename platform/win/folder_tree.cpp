@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/win/file.h"
 #include "platform/win/path_names.h"
 
 namespace platform::win {
@@ -49,13 +50,14 @@ std::vector<std::string> ListPlainFiles(std::string_view folder, int max_depth)
 
 FileError SyncFolder(std::string_view path)
 {
+    const std::string system_path = SystemPath(path);
     int fd;
     do {
-        fd = ::open(SystemPath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fd = ::open(system_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return FileErrorFromErrno(errno);
-    FileError result = ::fsync(fd) == 0 ? FileError::None : FileErrorFromErrno(errno);
+    FileError result = SyncDescriptor(fd, system_path);
     ::close(fd);
     return result;
 }

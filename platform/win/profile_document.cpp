@@ -144,7 +144,7 @@ std::size_t ProfileDocument::AppendSection(std::string_view section)
 {
     if (!m_lines.empty() && m_lines.back().kind != Kind::Blank)
         m_lines.push_back(ParseLine(""));
-    m_lines.push_back(ParseLine("[" + OneLine(Trim(section)) + "]"));
+    m_lines.push_back(ParseLine('[' + OneLine(Trim(section)) + ']'));
     return m_lines.size() - 1;
 }
 

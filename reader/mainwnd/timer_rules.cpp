@@ -11,7 +11,7 @@ std::string FormatMailCounter(int lines, int selected, int unread, bool bbs_area
     if (lines > 0)
         return std::to_string(selected) + "/" + std::to_string(lines) + "(" + std::to_string(unread) + ")";
     if (unread > 0)
-        return "(" + std::to_string(unread) + ")";
+        return '(' + std::to_string(unread) + ')';
     return {};
 }
 

@@ -15,8 +15,7 @@ std::string FormatSubjectLine(const core::MailHeader& h, int number, int header_
 {
     char size[32];
     std::snprintf(size, sizeof size, "%5.1fK", static_cast<double>(h.text_length) / 1024.0);
-    std::string line =
-        structured ? std::string("\t") + std::string(static_cast<std::size_t>(depth_marks), '#') : std::string(" \t");
+    std::string line = structured ? '\t' + std::string(static_cast<std::size_t>(depth_marks), '#') : std::string(" \t");
     line += h.from.Get();
     line += '\t';
     line += h.to.Get();

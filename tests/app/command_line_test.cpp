@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,16 +23,16 @@ TEST(ChooseDataDirectory, Cases)
     const Case cases[] = {
         {{"-d", "/srv/fido"}, "/srv/fido"},
         {{"-d/srv/fido"}, "/srv/fido"},  // written directly behind the switch
-        {{"-dl2"}, "/opt/vesk"},         // the diagnostic switch is no data directory
+        {{"-dl2"}, "/home/u/vesk"},      // the diagnostic switch is no data directory
         {{"-dl2", "-d", "/srv/fido"}, "/srv/fido"},
-        {{"-d", "x"}, "/opt/vesk"},  // one character: the program's folder
-        {{"-dx"}, "/opt/vesk"},
-        {{"-d"}, "/opt/vesk"},
-        {{}, "/opt/vesk"},
+        {{"-d", "x"}, "/home/u/vesk"},  // one character: the default folder
+        {{"-dx"}, "/home/u/vesk"},
+        {{"-d"}, "/home/u/vesk"},
+        {{}, "/home/u/vesk"},
         {{"/d", "/srv/fido"}, "/srv/fido"},
-        {{"/d", "/srv/a", "-d", "/srv/b"}, "/srv/b"},      // "-d" is looked for first
-        {{"-s", "/home/u/work-dir/x.vks"}, "/opt/vesk"},   // "-d" inside a word is no switch
-        {{"-s", "/data/x.vks", "nosplash"}, "/opt/vesk"},  // nor is a path that begins with "/d"
+        {{"/d", "/srv/a", "-d", "/srv/b"}, "/srv/b"},         // "-d" is looked for first
+        {{"-s", "/home/u/work-dir/x.vks"}, "/home/u/vesk"},   // "-d" inside a word is no switch
+        {{"-s", "/data/x.vks", "nosplash"}, "/home/u/vesk"},  // nor is a path that begins with "/d"
         {{"-s", "c:\\work-dir\\x.vks", "-d", "/srv/fido"}, "/srv/fido"},
         {{"-d", "fido"}, "/home/u/fido"},  // relative to where the program was started
         {{"nosplash", "-d", "/srv/my fido", "-recycle"}, "/srv/my fido"},
@@ -41,8 +42,20 @@ TEST(ChooseDataDirectory, Cases)
         for (const auto& w : c.words)
             trace += "[" + w + "]";
         SCOPED_TRACE(trace);
-        EXPECT_EQ(app::ChooseDataDirectory(c.words, "/opt/vesk", "/home/u"), c.want);
+        EXPECT_EQ(app::ChooseDataDirectory(c.words, "/home/u/vesk", "/home/u"), c.want);
     }
+}
+
+TEST(DefaultDataDirectory, VeskInTheHomeFolder)
+{
+    const char* old = std::getenv("HOME");
+    const std::string saved = old ? old : "";
+    setenv("HOME", "/home/ivan", 1);
+    EXPECT_EQ(app::DefaultDataDirectory(), "/home/ivan/vesk");
+    if (old)
+        setenv("HOME", saved.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 TEST(HasInitSwitch, WholeWordsOnly)

@@ -10,6 +10,7 @@
 #include "platform/ui/testing.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
+#include "platform/win/program_folders.h"
 
 int main(int argc, char** argv)
 {
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(argv[i]);
-    app::CPointApp application(std::move(arguments), platform::win::ProgramSystemDirectory(),
+    app::CPointApp application(std::move(arguments), platform::win::ProgramDataSystemDirectory(),
                                [](const std::vector<std::string>&) {
                                    std::printf("MAIN WINDOW\n");
                                    return 1;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/address/node_lookup_service.h"
-#include "core/catalog/show_message.h"
+#include "core/catalog/catalog_boxes.h"
 #include "core/config/config_list.h"
 #include "core/dialogs/language_setting.h"
 #include "core/msgbase/area_database.h"
@@ -232,10 +232,10 @@ TEST_F(StartupTest, ArchiveLibrariesAreLoadedForTheRunAndFreedAtExit)
     app::CPointApp application({"-d", m_data}, BinDir(), [&](const std::vector<std::string>&) {
         loaded = mailproc::ArchiveLibraryLoaded();
         EXPECT_TRUE(running->Libraries().IsLoaded(app::ArchiveLibrary::Trelbox));
-        // The outside libraries are not part of this build: missing, they change nothing.
-        EXPECT_FALSE(running->Libraries().IsLoaded(app::ArchiveLibrary::UnRar));
-        EXPECT_FALSE(running->Libraries().IsLoaded(app::ArchiveLibrary::Cabinet));
-        EXPECT_FALSE(running->Libraries().IsLoaded(app::ArchiveLibrary::UnAce));
+        // The outside libraries land beside the program, where the start-up finds them.
+        EXPECT_TRUE(running->Libraries().IsLoaded(app::ArchiveLibrary::UnRar));
+        EXPECT_TRUE(running->Libraries().IsLoaded(app::ArchiveLibrary::Cabinet));
+        EXPECT_TRUE(running->Libraries().IsLoaded(app::ArchiveLibrary::UnAce));
         core::DbCloseAreas();
         core::DbCloseAreaFiles();
         return 1;
@@ -267,7 +267,7 @@ TEST_F(StartupTest, SecondProcessOnTheSameBaseEndsWhileTheFirstRuns)
 }
 
 // The first area renumbered and its old files gone: the marker is made anew, so the second start still sees
-// the first, and the new empty file is never given to an area.
+// the first; a new area may take the marker's empty file, which then goes on telling the same.
 TEST_F(StartupTest, InUseMarkerOutlivesTheFirstAreasNumber)
 {
     const std::string probe = BinDir() + "/vesk_startup_probe";
@@ -285,10 +285,10 @@ TEST_F(StartupTest, InUseMarkerOutlivesTheFirstAreasNumber)
         ASSERT_EQ(core::DbGetAreaHandle("NEW.ECHO", index, true, nullptr), core::AREADB_OK);
         core::AreaRecord added;
         ASSERT_EQ(core::DbGetAreaByIndex(index, added), core::AREADB_OK);
-        EXPECT_EQ(added.base_name.Get(), "00000002");
+        EXPECT_EQ(added.base_name.Get(), "00000000");
+        EXPECT_EQ(testsupport::RunPeer({probe, "-d", m_data}).output, "BOX: Vesk already is running\n");
     }));
     EXPECT_EQ(fs::file_size(m_data + "/Msgbase/00000000.hdr"), 0u);
-    EXPECT_FALSE(fs::exists(m_data + "/Msgbase/00000000.mes"));
 }
 
 }  // namespace

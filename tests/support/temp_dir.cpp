@@ -56,13 +56,13 @@ void WriteFileText(const std::string& path, const std::string& text)
 std::string SourceDir()
 {
     const char* v = std::getenv("VESK_SOURCE_DIR");
-    return v ? v : ".";
+    return v && *v ? v : VESK_TEST_SOURCE_DIR;
 }
 
 std::string BinaryDir()
 {
     const char* v = std::getenv("VESK_BINARY_DIR");
-    return v ? v : ".";
+    return v && *v ? v : VESK_TEST_BINARY_DIR;
 }
 
 }  // namespace testsupport

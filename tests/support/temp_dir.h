@@ -29,7 +29,8 @@ std::string ReadFileText(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 void WriteFileText(const std::string& path, const std::string& text);
 
-// The source tree and the build tree, as CTest passes them.
+// The source tree and the build tree: the folders the tests were built from and in, unless VESK_SOURCE_DIR and
+// VESK_BINARY_DIR name others.
 std::string SourceDir();
 std::string BinaryDir();
 

@@ -1,14 +1,18 @@
 #include "archive/formats/tar/tar_walk.h"
 
-#include <cstring>
+#include <vector>
 
 #include "archive/core/path_names.h"
+#include "archive/formats/tar/tar_header.h"
+#include "platform/win/code_page.h"
 
 namespace archive {
 
 namespace {
 
-constexpr std::int64_t kBlock = 512;
+constexpr std::int64_t kBlock = static_cast<std::int64_t>(kTarBlockSize);
+// Extended header data longer than this names nothing this library can store.
+constexpr std::uint32_t kMaxExtendedData = 65536;
 
 class TarWalk final : public ArxelWalk
 {
@@ -20,39 +24,54 @@ public:
         return true;
     }
     WalkStep Step(ArxelPass& pass) override;
-};
 
-std::string Text(const std::vector<std::uint8_t>& block, std::size_t at, std::size_t size)
-{
-    return FieldText(block.data() + at, size);
-}
+private:
+    std::string m_long_name;  // from a GNU long-name or pax header, for the next entry
+};
 
 WalkStep TarWalk::Step(ArxelPass& pass)
 {
-    const std::vector<std::uint8_t>& h = pass.header;
     const std::int64_t at = pass.HeaderAt();
-    bool zero = true;
-    for (std::uint8_t b : h)
-        zero = zero && b == 0;
-    if (zero || !TZipCommon::IsTarChecksumValid(h.data())) {
-        if (pass.first_entry && !zero)
+    TarHeader h;
+    const TarBlock block = ReadTarHeader(pass.header.data(), h);
+    if (block != TarBlock::Header) {
+        if (pass.first_entry && block == TarBlock::Bad)
             pass.Fail(ArcMsg::BadFileHeader);
         return WalkStep::End;
     }
-    std::string name = Text(h, 0, 100);
-    if (std::memcmp(&h[257], "ustar", 5) == 0 && h[345] != 0)
-        name = Text(h, 345, 155) + "/" + name;
-    const std::uint32_t size = OctalToInt(std::string(reinterpret_cast<const char*>(&h[124]), 12));
-    const std::uint8_t type = h[156];
+    const std::int64_t next = at + kBlock + (static_cast<std::int64_t>(h.size) + kBlock - 1) / kBlock * kBlock;
+    const TarKind kind = TarEntryKind(h);
+    if (kind == TarKind::LongName || kind == TarKind::PaxHeader) {
+        if (h.size > kMaxExtendedData || pass.read_pos + h.size > pass.end_pos)
+            return WalkStep::End;
+        std::vector<char> data(h.size);
+        if (!data.empty() && !ReadAt(pass.handle, pass.read_pos, data.data(), data.size()))
+            return WalkStep::End;
+        const std::string text(data.begin(), data.end());
+        if (kind == TarKind::LongName)
+            m_long_name = OemToAnsiIf(FieldText(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                                      pass.viewer.TranslateOemChar);
+        else if (const std::string path = PaxPath(text); !path.empty())
+            m_long_name = platform::win::FromUtf8(path, platform::win::CurrentCodePages().ansi);
+        pass.read_pos = next;
+        return WalkStep::Go;
+    }
+    if (kind == TarKind::PaxGlobal || kind == TarKind::LongLink) {
+        pass.read_pos = next;
+        return WalkStep::Go;
+    }
     TArxelEntry& e = pass.NewEntry();
-    e.name = SlashToBackslash(name);
-    e.packed_size = size;
-    e.unpacked_size = size;
-    e.date = UnixTimeToDateTime(OctalToInt(std::string(reinterpret_cast<const char*>(&h[136]), 12)));
+    e.name = SlashToBackslash(m_long_name.empty() ? OemToAnsiIf(h.name, pass.viewer.TranslateOemChar) : m_long_name);
+    m_long_name.clear();
+    e.packed_size = h.size;
+    e.unpacked_size = h.size;
+    e.date = UnixTimeToDateTime(h.mtime);
     e.method_name = pass.viewer.MethodName(0);
-    const bool folder = type == '5' || (!e.name.empty() && e.name.back() == '\\');
-    pass.Report(folder, at);
-    pass.read_pos += (static_cast<std::int64_t>(size) + kBlock - 1) / kBlock * kBlock;
+    const bool folder = h.type == '5' || (!e.name.empty() && e.name.back() == '\\');
+    // Links, devices and FIFOs are no files: they are not listed.
+    if (kind == TarKind::File || folder)
+        pass.Report(folder, at);
+    pass.read_pos = next;
     return WalkStep::Go;
 }
 

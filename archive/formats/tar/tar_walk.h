@@ -1,6 +1,8 @@
 #pragma once
 // The viewer's walk of tar archives: 512-byte headers, each followed by its data in whole 512-byte blocks,
-// from the archive start (past a volume header); an all-zero block or one whose checksum fails ends it.
+// from the archive start (past a volume header); an all-zero block or one whose checksum fails ends it. A GNU
+// long name ('L') or a pax header's path ('x') names the entry after it; links, devices and FIFOs are no files
+// and are not listed.
 //
 // Header block (texts NUL-padded, numbers octal text):
 //     0 name[100]   100 mode[8]   108 uid[8]   116 gid[8]   124 size[12]   136 mtime[12] (Unix time)

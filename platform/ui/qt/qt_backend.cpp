@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/ui/application.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menu.h"
@@ -228,6 +229,15 @@ public:
         return chosen ? chosen->data().toInt() : 0;
     }
 
+    bool SaveMenuImage(const Menu& menu, const std::string& png_path) override
+    {
+        QMenu popup;
+        AddPopupItems(&popup, menu.Items());
+        popup.adjustSize();
+        popup.ensurePolished();
+        return popup.grab().save(QString::fromStdString(png_path), "PNG");
+    }
+
     void SetClipboardText(std::string_view ansi) override { QGuiApplication::clipboard()->setText(qt::FromAnsi(ansi)); }
 
     std::string ClipboardText() override { return qt::ToAnsi(QGuiApplication::clipboard()->text(), true); }
@@ -256,6 +266,19 @@ std::unique_ptr<Backend> MakeQtBackend(int& argc, char** argv)
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return nullptr;
     return std::make_unique<QtBackend>(argc, argv);
+}
+
+bool InitializeQtUi(int& argc, char** argv)
+{
+    return InitializeUi(BackendKind::Qt, MakeQtBackend(argc, argv));
+}
+
+bool InitializeQtUi()
+{
+    static int argc = 1;
+    static char name[] = "vesk";
+    static char* argv[] = {name, nullptr};
+    return InitializeQtUi(argc, argv);
 }
 
 }  // namespace platform::ui

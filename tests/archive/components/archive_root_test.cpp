@@ -1,6 +1,7 @@
 // Type detection from the first bytes (and, for executables, deeper), with offsets and volume numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "archive/components/zip_common.h"
@@ -78,7 +79,7 @@ struct TestPe
         Put32(rsrc, 76, static_cast<std::uint32_t>(block.size()));
         rsrc.insert(rsrc.end(), block.begin(), block.end());
 
-        std::vector<std::uint8_t> exe(512, 0);
+        std::vector<std::uint8_t> exe(512 + rsrc.size(), 0);
         exe[0] = 'M';
         exe[1] = 'Z';
         Put32(exe, 0x3C, 0x80);
@@ -96,7 +97,7 @@ struct TestPe
         Put32(exe, section + 12, 0x1000);
         Put32(exe, section + 16, static_cast<std::uint32_t>(rsrc.size()));
         Put32(exe, section + 20, 512);
-        exe.insert(exe.end(), rsrc.begin(), rsrc.end());
+        std::copy(rsrc.begin(), rsrc.end(), exe.begin() + 512);
         exe.resize(payload_at, 0);
         exe.insert(exe.end(), payload.begin(), payload.end());
         return exe;

@@ -3,7 +3,9 @@
 // the test (no program here makes one); HA, BH and ACE, which nothing here lists, by a writer in the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -172,9 +174,10 @@ TEST(ArxelWalks, BrokenHeadersFailTheList)
     testsupport::TempDir tmp;
     // An ARJ main header that claims more than the file, an LHA entry whose data runs past the end.
     WriteAll(tmp / "bad.arj", {0x60, 0xEA, 0xFF, 0x0A, 1, 2, 3});
-    std::vector<std::uint8_t> lha = {30, 0, '-', 'l', 'h',  '0', '-', 0xFF, 0xFF, 0,   0,   5,   0, 0, 0,
+    const std::uint8_t lha_head[] = {30, 0, '-', 'l', 'h',  '0', '-', 0xFF, 0xFF, 0,   0,   5,   0, 0, 0,
                                      0,  0, 0,   0,   0x20, 0,   5,   'A',  '.',  'P', 'K', 'T', 0, 0};
-    lha.resize(64, 0);
+    std::vector<std::uint8_t> lha(64, 0);
+    std::copy(std::begin(lha_head), std::end(lha_head), lha.begin());
     WriteAll(tmp / "bad.lzh", lha);
     for (const char* name : {"bad.arj", "bad.lzh"}) {
         SCOPED_TRACE(name);

@@ -12,6 +12,7 @@
 
 #include "archive/export/guarded.h"
 #include "archive/export/unpack_call.h"
+#include "tests/archive/fuzz/mutate.h"
 #include "tests/archive/support/legacy_zip_writer.h"
 
 namespace fs = std::filesystem;
@@ -26,9 +27,7 @@ const fs::path& Box()
         const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
                                   ? fs::path("/dev/shm")
                                   : fs::temp_directory_path();
-        fs::path p = base / ("vesk-unpack-fuzz-" + std::to_string(getpid()));
-        fs::create_directories(p);
-        return p;
+        return base / ("vesk-unpack-fuzz-" + std::to_string(getpid()));
     }();
     return box;
 }
@@ -45,6 +44,8 @@ void Check(bool ok, const char* what)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The folder lives for one input, so no run leaves it behind, however it ends.
+    fs::create_directories(Box());
     const fs::path archive = Box() / "in.zip";
     const fs::path target = Box() / "out" / "deeper";
     {
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& e : fs::directory_iterator(Box() / "out"))
         Check(e.path().filename() == "deeper", "a file beside the target");
     std::error_code ec;
-    fs::remove_all(Box() / "out", ec);
+    fs::remove_all(Box(), ec);
     return 0;
 }
 
@@ -101,25 +102,11 @@ int main(int argc, char** argv)
         LLVMFuzzerTestOneInput(seed.data(), seed.size());
         ++runs;
         for (int r = 0; r < rounds; ++r) {
-            std::vector<std::uint8_t> m = seed;
-            const unsigned kind = rng() % 4;
-            if (kind == 0 && !m.empty()) {
-                m.resize(rng() % m.size());  // cut short
-            } else {
-                const int flips = 1 + static_cast<int>(rng() % 8);
-                for (int f = 0; f < flips && !m.empty(); ++f) {
-                    std::uint8_t& b = m[rng() % m.size()];
-                    b = kind == 1   ? static_cast<std::uint8_t>(b ^ (1u << (rng() % 8)))
-                        : kind == 2 ? static_cast<std::uint8_t>(rng())
-                                    : 0xFF;
-                }
-            }
+            const std::vector<std::uint8_t> m = fuzzsupport::Mutate(seed, rng);
             LLVMFuzzerTestOneInput(m.data(), m.size());
             ++runs;
         }
     }
-    std::error_code ec;
-    fs::remove_all(Box(), ec);
     std::printf("unpack_fuzz: %ld inputs\n", runs);
     return 0;
 }

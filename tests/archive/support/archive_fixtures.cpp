@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
@@ -113,11 +114,85 @@ std::vector<std::string> ListFiles(const std::string& dir)
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        if (it->is_regular_file())
+        // A link is no file of its own: extraction never writes one.
+        if (it->is_regular_file() && !it->is_symlink())
             out.push_back(fs::relative(it->path(), dir).string());
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+std::string ExtractLikePeer(UnPackFn unpack, const std::string& archive, const std::vector<std::string>& reference,
+                            const std::string& work, const char* password)
+{
+    const std::string ours = work + "/ours";
+    const std::string theirs = work + "/theirs";
+    fs::create_directories(theirs);
+    std::vector<std::string> argv = reference;
+    for (auto& a : argv) {
+        for (auto at = a.find('@'); at != std::string::npos; at = a.find('@', at + archive.size()))
+            a.replace(at, 1, archive);
+        for (auto at = a.find('%'); at != std::string::npos; at = a.find('%', at + theirs.size()))
+            a.replace(at, 1, theirs);
+    }
+    const auto peer = testsupport::RunPeer(argv, theirs);
+    if (peer.exit_code != 0)
+        return "the reference failed: " + peer.output;
+    const std::int32_t result = unpack(archive.c_str(), ours.c_str(), password, nullptr, "*", "O");
+    if (result != 0)
+        return "UnPack gave " + std::to_string(result);
+    if (ListFiles(theirs).empty())
+        return "the reference wrote nothing";
+    return CompareTrees(ours, theirs);
+}
+
+std::string Hex(const std::string& bytes)
+{
+    std::string out;
+    for (unsigned char c : bytes) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", c);
+        out += two;
+    }
+    return out;
+}
+
+void RunWriter(const std::string& script, const std::vector<std::string>& args)
+{
+    std::vector<std::string> argv = {"python3", "-c", script};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const auto r = testsupport::RunPeer(argv);
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+}
+
+void RunWriter(const std::string& script, std::vector<std::string> args, const std::vector<std::string>& more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    RunWriter(script, args);
+}
+
+void ExpectDamageFails(UnPackFn unpack, const std::string& tmp, const std::vector<DamagedArchive>& cases,
+                       const std::string& extension)
+{
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string box = tmp + "/box" + std::to_string(n++);
+        const std::string target = box + "/in/deeper";
+        fs::create_directories(target);
+        const std::string name = "arc" + extension;
+        WriteAll(box + "/" + name, c.data);
+        const std::int32_t r = unpack((box + "/" + name).c_str(), target.c_str(), nullptr, nullptr, "*", "O");
+        if (c.want != 0)
+            EXPECT_EQ(r, c.want);
+        else
+            EXPECT_NE(r, 0);
+        for (const auto& f : ListFiles(box))
+            EXPECT_TRUE(f == name || f.rfind("in/deeper/", 0) == 0) << f;
+        if (!c.written.empty()) {
+            EXPECT_EQ(ListFiles(target), c.written);
+        }
+    }
 }
 
 std::string CompareTrees(const std::string& a, const std::string& b)

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "core/catalog/catalog_boxes.h"
 #include "core/catalog/remote_box.h"
 #include "core/catalog/tcpip_errors.h"
 #include "core/config/config_list.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/testing.h"
 #include "platform/ui/ui_thread.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ui_worker.h"
 
 namespace ui = platform::ui;
 
@@ -226,11 +228,11 @@ TEST_F(ShowMessageTest, WorkerWaitsUntilTheUiThreadAnswers)
 {
     ui::testing::QueueBoxAnswer(ui::kIdRetry);
     std::atomic<int> answer{-1};
-    std::thread worker([&] { answer = core::ShowMessage("FA_LINE", 2); });
+    testsupport::UiWorker worker([&] { answer = core::ShowMessage("FA_LINE", 2); });
     ASSERT_TRUE(ui::WaitForPendingCall(std::chrono::seconds(30)));
     EXPECT_EQ(answer.load(), -1);  // blocked until this thread shows the box
     ui::ProcessPendingCalls();
-    worker.join();
+    worker.Join();
     EXPECT_EQ(answer.load(), ui::kIdRetry);
     ASSERT_EQ(ui::testing::BoxLog().size(), 1u);
     EXPECT_EQ(ui::testing::BoxLog()[0].text, "Line 2 is busy.");
@@ -245,7 +247,7 @@ TEST_F(ShowMessageTest, RemoteMonitorHeardWithinFiveSecondsAnswersTheBox)
     link.heard = Now() - 3;  // well within the five seconds, even when a second passes meanwhile
     core::SetRemoteBoxLink(&link);
     std::atomic<int> answer{-1};
-    std::thread worker([&] { answer = core::ShowMessage("DY_GENRESP"); });
+    testsupport::UiWorker worker([&] { answer = core::ShowMessage("DY_GENRESP"); });
     const FakeLink::Sent sent = link.WaitForSent(1);
     EXPECT_EQ(sent.style, 0x24u);  // without the task-modal flag
     EXPECT_EQ(sent.text, "Vesk/Morvane: Question\tGenerate the receipt?");
@@ -253,7 +255,7 @@ TEST_F(ShowMessageTest, RemoteMonitorHeardWithinFiveSecondsAnswersTheBox)
     ui::ProcessPendingCalls();
     EXPECT_EQ(main.Caption(), "Waiting for remote answer");
     link.Answer(sent.request, ui::kIdNo);
-    worker.join();
+    worker.Join();
     ui::ProcessPendingCalls();
     EXPECT_EQ(answer.load(), ui::kIdNo);
     EXPECT_EQ(main.Caption(), "Vesk/2001");

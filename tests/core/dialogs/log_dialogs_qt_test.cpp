@@ -4,36 +4,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
-#include "platform/ui/application.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
+#include "tests/support/qt_screen.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace ui = platform::ui;
 
-class LogDialogsQtTest : public ::testing::Test
+class LogDialogsQtTest : public testsupport::QtScreenTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        s_started = ui::InitializeUi(ui::BackendKind::Qt);
-    }
-    static void TearDownTestSuite() { ui::ShutdownUi(); }
-    static inline bool s_started = false;
-
     void SetUp() override
     {
-        if (!s_started)
-            FAIL() << "the Qt backend did not start";
-        ui::testing::Reset();
+        QtScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         testsupport::WriteFileText(m_dir / "vesk.ini", "");
         core::SetProfileFileName(m_dir / "vesk.ini");
         core::LoadBasePaths(m_dir.Str());
@@ -45,9 +36,8 @@ protected:
         const std::string png = m_dir / name;
         ASSERT_TRUE(d.SaveImage(png));
         EXPECT_GT(std::filesystem::file_size(png), 1000u);
-        const auto shots = std::filesystem::path(testsupport::BinaryDir()) / "screenshots";
-        std::filesystem::create_directories(shots);
-        std::filesystem::copy_file(png, shots / name, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(png, testsupport::ScreenshotsDir() / name,
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 
     testsupport::TempDir m_dir;

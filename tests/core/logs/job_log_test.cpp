@@ -151,7 +151,7 @@ TEST_F(JobLogTest, ThreadsWriteWholeLines)
     const std::string long_text(300, 'm');
     auto writer = [&](int kind, char tag) {
         for (int i = 0; i < kLines; ++i)
-            core::WriteLog(kind, std::string(1, tag) + std::to_string(i) + long_text);
+            core::WriteLog(kind, tag + std::to_string(i) + long_text);
     };
     std::thread a(writer, core::kMailerLog, 'a');
     std::thread b(writer, core::kTosserLog, 'b');

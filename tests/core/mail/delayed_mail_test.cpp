@@ -145,7 +145,7 @@ TEST_F(Delayed, MailThatCannotBeStoredStays)
         fixture::Area a;
         char name[16];
         std::snprintf(name, sizeof name, "%08d", n);
-        a.tag = n == 0 ? "NETMAIL" : "A" + std::to_string(n);
+        a.tag = n == 0 ? "NETMAIL" : 'A' + std::to_string(n);
         a.base_name = name;
         areas.push_back(a);
     }

@@ -1,11 +1,15 @@
 // Loading and saving "areas.wwd": the load rules, the backups and the checks made before anything is rewritten.
 
+#include <strings.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "core/msgbase/area_database.h"
+#include "core/msgbase/mail_access.h"
 #include "platform/win/file.h"
 #include "tests/core/msgbase/base_fixture.h"
 
@@ -148,6 +152,61 @@ TEST_F(AreaList, FileShapes)
     EXPECT_EQ(Bytes("areas.wwd").size(), 2u * 562u);
 }
 
+TEST_F(AreaList, MissingFixedAreasTakeTheirRowsInOneSave)
+{
+    // A list that lost a fixed area (a crash between the two saves of a first start) gets it back, in its row.
+    struct Case
+    {
+        std::vector<Area> stored;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {{}, {"NETMAIL", "LOCALMAIL"}},
+        {{MakeArea("NETMAIL", "00000000")}, {"NETMAIL", "LOCALMAIL"}},
+        {{MakeArea("LOCALMAIL", "00000000")}, {"NETMAIL", "LOCALMAIL"}},
+        {{MakeArea("netmail", "00000000"), MakeArea("A.AREA", "00000001")}, {"netmail", "LOCALMAIL", "A.AREA"}},
+        {{MakeArea("B.AREA", "00000003"), MakeArea("A.AREA", "00000005")},
+         {"NETMAIL", "LOCALMAIL", "B.AREA", "A.AREA"}},
+        {{MakeArea("NETMAIL", "00000000"), MakeArea("LOCALMAIL", "00000001"), MakeArea("A.AREA", "00000002")},
+         {"NETMAIL", "LOCALMAIL", "A.AREA"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want.size());
+        core::DbCloseAreas();
+        std::filesystem::remove_all(Base());
+        std::filesystem::create_directories(Base());
+        fixture::WriteAreaList(Base(), c.stored);
+        ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+        std::set<std::string> missing;
+        for (const char* tag : {"NETMAIL", "LOCALMAIL"})
+            if (std::none_of(c.stored.begin(), c.stored.end(),
+                             [&](const Area& a) { return strcasecmp(a.tag.c_str(), tag) == 0; }))
+                missing.insert(tag);
+        ASSERT_EQ(core::DbCreateDefaultAreas(), core::AREADB_OK);
+        EXPECT_EQ(StoredTags(Bytes("areas.wwd")), c.want);
+        // No saved state of the list ever held one of the missing areas without the other.
+        for (const char* name : {"areaswwd.bck/areas1.wwd", "areaswwd.bck/areas2.wwd", "areaswwd.bck/areas3.wwd",
+                                 "areaswwd.bck/areas4.wwd"}) {
+            if (!Exists(name))
+                continue;
+            const auto tags = StoredTags(Bytes(name));
+            const auto held = std::count_if(missing.begin(), missing.end(), [&](const std::string& t) {
+                return std::find(tags.begin(), tags.end(), t) != tags.end();
+            });
+            EXPECT_TRUE(held == 0 || held == static_cast<long>(missing.size())) << name;
+        }
+        for (std::size_t i = 0; i < c.want.size(); ++i) {
+            core::AreaRecord r;
+            ASSERT_EQ(core::DbGetAreaByIndex(static_cast<int>(i), r), core::AREADB_OK);
+            EXPECT_EQ(r.index, static_cast<int>(i));
+            EXPECT_EQ(core::DbFindArea(r.tag.Get()), static_cast<int>(i));
+            if (missing.count(r.tag.Get())) {
+                EXPECT_EQ(r.IsCarbonCopy(), r.tag.Get() == "LOCALMAIL");
+            }
+        }
+    }
+}
+
 TEST_F(AreaList, MissingFileIsCreatedOnlyWhenAsked)
 {
     EXPECT_EQ(core::DbLoadAreas(false), core::AREADB_CANNOT_OPEN_AREAS);
@@ -227,19 +286,40 @@ TEST_F(AreaList, ThousandAndFirstAreaChangesNothingOnDisk)
 
 TEST_F(AreaList, NewAreaTakesFirstFreeNameWithoutLeftoverFiles)
 {
-    fixture::WriteAreaList(Base(), {MakeArea("NETMAIL", "00000000"), MakeArea("LOCALMAIL", "00000002")});
-    Touch("00000001.mes");  // left behind by an area that is gone from the list
-    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
-    int index = -1;
-    ASSERT_EQ(core::DbGetAreaHandle("NEW.AREA", index, true, nullptr), core::AREADB_OK);
-    core::AreaRecord r;
-    ASSERT_EQ(core::DbGetAreaByIndex(index, r), core::AREADB_OK);
-    EXPECT_EQ(r.base_name.Get(), "00000003");
-    EXPECT_EQ(r.index, 2);
-    EXPECT_EQ(r.description.Get(), "Not available");
-    EXPECT_TRUE(Exists("00000003.hdr"));
-    EXPECT_TRUE(Exists("00000003.mes"));
-    EXPECT_NE(r.hdr_handle, -1);
+    // Files of 00000001 left behind by an area that is gone from the list: with any bytes in them they are never
+    // inherited; empty ones (an area whose list was never saved) are taken again.
+    struct Case
+    {
+        std::vector<std::pair<const char*, const char*>> leftovers;  // name, contents
+        const char* want;
+    };
+    const Case cases[] = {
+        {{{"00000001.mes", "x"}}, "00000003"},
+        {{{"00000001.hdr", ""}, {"00000001.mes", ""}}, "00000001"},
+        {{{"00000001.hdr", ""}, {"00000001.mes", "x"}}, "00000003"},
+        {{{"00000001.hd~", "x"}}, "00000003"},
+        {{{"00000001.hdr", ""}, {"00000001.me~", ""}}, "00000001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leftovers.front().first + std::string(" ") + c.want);
+        core::DbCloseAreas();
+        std::filesystem::remove_all(Base());
+        std::filesystem::create_directories(Base());
+        fixture::WriteAreaList(Base(), {MakeArea("NETMAIL", "00000000"), MakeArea("LOCALMAIL", "00000002")});
+        for (const auto& [name, contents] : c.leftovers)
+            testsupport::WriteFileText(BasePath(name), contents);
+        ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+        int index = -1;
+        ASSERT_EQ(core::DbGetAreaHandle("NEW.AREA", index, true, nullptr), core::AREADB_OK);
+        core::AreaRecord r;
+        ASSERT_EQ(core::DbGetAreaByIndex(index, r), core::AREADB_OK);
+        EXPECT_EQ(r.base_name.Get(), c.want);
+        EXPECT_EQ(r.index, 2);
+        EXPECT_EQ(r.description.Get(), "Not available");
+        EXPECT_TRUE(Exists(std::string(c.want) + ".hdr"));
+        EXPECT_TRUE(Exists(std::string(c.want) + ".mes"));
+        EXPECT_NE(r.hdr_handle, -1);
+    }
 }
 
 TEST_F(AreaList, TagLookupIgnoresCaseAndTakesTheFirst)
@@ -279,11 +359,21 @@ TEST_F(AreaList, SnapshotRestoresTheListAndKeepsFilesOpen)
     core::AreaRecord r;
     ASSERT_EQ(core::DbGetAreaByIndex(1, r), core::AREADB_OK);
     EXPECT_NE(r.hdr_handle, -1);
-    // The vanished area's files stay, and its name is not given to the next new area.
+    // The vanished area's files stay. Empty, they are taken by the next new area; once they hold a mail, its
+    // name is never given again.
     EXPECT_TRUE(Exists("00000002.hdr"));
     ASSERT_EQ(core::DbGetAreaHandle("NEXT.AREA", index, true, nullptr), core::AREADB_OK);
     ASSERT_EQ(core::DbGetAreaByIndex(index, r), core::AREADB_OK);
-    EXPECT_EQ(r.base_name.Get(), "00000003");
+    EXPECT_EQ(r.base_name.Get(), "00000002");
+    ASSERT_TRUE(core::DbSaveAreaSnapshot());
+    ASSERT_EQ(core::DbGetAreaHandle("MAIL.AREA", index, true, nullptr), core::AREADB_OK);
+    core::MailHeader h;
+    h.subject.Set("kept");
+    ASSERT_EQ(core::DbAddMail(index, h, "text"), core::AREADB_OK);
+    ASSERT_TRUE(core::DbRestoreAreaSnapshot());
+    ASSERT_EQ(core::DbGetAreaHandle("LAST.AREA", index, true, nullptr), core::AREADB_OK);
+    ASSERT_EQ(core::DbGetAreaByIndex(index, r), core::AREADB_OK);
+    EXPECT_EQ(r.base_name.Get(), "00000004");
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(Purge, MailLimitDropsTheOldestAtTheHead)
     std::vector<fixture::Mail> mails;
     std::vector<std::string> texts;
     for (int i = 0; i < 15; ++i) {
-        mails.push_back(Mail("m" + std::to_string(i), 0x08, 1));
+        mails.push_back(Mail('m' + std::to_string(i), 0x08, 1));
         texts.push_back("text " + std::to_string(i));
     }
     fixture::WriteMails(Base(), m_echo, mails, texts);

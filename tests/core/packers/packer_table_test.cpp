@@ -73,7 +73,7 @@ TEST(PackerTable, AtMostTwentyRows)
 {
     std::vector<std::string> values;
     for (int i = 0; i < 25; ++i)
-        values.push_back("P" + std::to_string(i) + ";p %f %p;u %f %p;" + std::to_string(i));
+        values.push_back('P' + std::to_string(i) + ";p %f %p;u %f %p;" + std::to_string(i));
     PackerRows rows;
     LoadPackerTable(rows, values, false);
     EXPECT_EQ(rows[19].name, "P19");
@@ -84,8 +84,11 @@ TEST(SetPackerEntry, FieldsAndWidths)
 {
     PackerEntry e;
     std::string line = std::string(30, 'N') + "\t" + std::string(300, 'p') + "\t" + std::string(300, 'u');
-    for (int i = 0; i < 22; ++i)
-        line += "\t" + std::string(1, "0123456789ABCDEF"[i % 16]) + "1";
+    for (int i = 0; i < 22; ++i) {
+        line += '\t';
+        line += "0123456789ABCDEF"[i % 16];
+        line += '1';
+    }
     SetPackerEntry(e, line);  // 25 fields: only the first 13 count
     EXPECT_EQ(e.name, std::string(kMaxPackerName, 'N'));
     EXPECT_EQ(e.packCommand.size(), kMaxPackerCommand);

@@ -39,7 +39,7 @@ public:
     {
         std::string text = "select";
         for (const int i : indexes)
-            text += " " + std::to_string(i);
+            text += ' ' + std::to_string(i);
         Add(text);
     }
 
@@ -185,7 +185,7 @@ TEST(RemoteMonitor, PeerReceivesLinesAndAnswersTheBox)
     auto& sink = station.sink;
 
     testsupport::RunResult peer;
-    std::thread peer_thread([&] {
+    std::jthread peer_thread([&] {
         peer = testsupport::RunPeer(
             {"python3", dir / "monitor.py", std::to_string(monitor.Fd()), std::to_string(link.ReceivePort())});
     });
@@ -198,8 +198,14 @@ TEST(RemoteMonitor, PeerReceivesLinesAndAnswersTheBox)
 
     EXPECT_EQ(answer, 6);
     EXPECT_EQ(peer.exit_code, 0) << peer.output;
-    EXPECT_EQ(peer.output, "line Calling 2:5020/1\nline " + std::string(99, 'w') +
-                               "\nbox 0x124 Vesk: Question|Delete the area? 1\n");
+    // The box carries the number of its request, whatever boxes the program asked before; the answer came
+    // back with it (a foreign number is not taken).
+    const std::string box = "box 0x124 Vesk: Question|Delete the area? ";
+    const std::string lines = "line Calling 2:5020/1\nline " + std::string(99, 'w') + "\n";
+    ASSERT_EQ(peer.output.substr(0, lines.size() + box.size()), lines + box);
+    const std::string tag = peer.output.substr(lines.size() + box.size());
+    EXPECT_GT(std::stoul(tag), 0u) << tag;
+    EXPECT_EQ(tag.back(), '\n');
 }
 
 TEST(RemoteMonitor, RecordsFromStrangersAndOfWrongSizeChangeNothing)

@@ -28,8 +28,8 @@ TEST_F(ProfileSettings, SectionNumbers)
     for (int outside : {21, 99, -1}) {
         SCOPED_TRACE(outside);
         EXPECT_EQ(core::ProfileSectionName(outside), "General");
-        core::ProfileWriteInt(outside, "K" + std::to_string(outside + 1), outside, false);
-        EXPECT_EQ(core::ProfileGetInt(-5, "K" + std::to_string(outside + 1), 0), outside);
+        core::ProfileWriteInt(outside, 'K' + std::to_string(outside + 1), outside, false);
+        EXPECT_EQ(core::ProfileGetInt(-5, 'K' + std::to_string(outside + 1), 0), outside);
     }
     EXPECT_EQ(IniText(), "[General]\nK22=21\nK100=99\nK0=-1\n");
 }

@@ -10,8 +10,11 @@ namespace {
 std::string Words(int n)
 {
     std::string s;
-    for (int i = 0; i < n; ++i)
-        s += (i ? " " : "") + std::string("abcdefg");
+    for (int i = 0; i < n; ++i) {
+        if (i)
+            s += ' ';
+        s += "abcdefg";
+    }
     return s;
 }
 

@@ -39,7 +39,7 @@ TEST(TextTrim, Replacing)
 
     s = "\xCD\xC0\xF0";
     EXPECT_EQ(core::ReplaceCyrHp(s), "H\xC0p");
-    s = "\xCD";
+    s.assign(1, '\xCD');
     core::SetUiLanguage(core::kLangGerman);
     EXPECT_EQ(core::ReplaceCyrHpRussian(s), "\xCD");
     core::SetUiLanguage(core::kLangRussian);

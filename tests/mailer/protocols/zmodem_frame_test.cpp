@@ -221,8 +221,9 @@ TEST_F(ZModemReader, DamagedCancelledAndSilentLines)
         } else {
             EXPECT_EQ(link.GetHeader(h), c.result);
         }
-        if (c.result == kZTimedOut)
+        if (c.result == kZTimedOut) {
             EXPECT_EQ(pair.NowMs(), kZModemReadTimeoutMs);
+        }
         EXPECT_NE(SessionLog().find(c.trace), std::string::npos);
     }
 

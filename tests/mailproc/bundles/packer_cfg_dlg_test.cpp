@@ -260,7 +260,7 @@ TEST_F(PackerCfgTest, AddStopsAtTwentyPackers)
     Run([](ui::Dialog& d) {
         for (int i = 2; i < core::kPackerRows; ++i) {
             auto f = Rar();
-            f.name = "P" + std::to_string(i);
+            f.name = 'P' + std::to_string(i);
             TypeFields(d, f);
             d.Click(D::kAdd);
         }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/catalog/catalog_boxes.h"
 #include "core/config/config_list.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/boss_lookup.h"

@@ -75,19 +75,20 @@ TEST_F(Unpack, EntriesThatClimbOutLandNowhereOutside)
 {
     ASSERT_TRUE(testsupport::RequirePeer("python3"));
     const std::string archive = m_dir / "climb.zip";
+    const std::string absolute = m_dir / "absolute-entry.txt";  // an absolute name into the test's own folder
     const auto run = testsupport::RunPeer({"python3", "-c",
                                            "import sys,zipfile\n"
                                            "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
                                            "    z.writestr('../escaped.txt', 'x')\n"
                                            "    z.writestr('../../far.txt', 'x')\n"
-                                           "    z.writestr('/tmp/vesk-absolute-entry.txt', 'x')\n"
+                                           "    z.writestr(sys.argv[2], 'x')\n"
                                            "    z.writestr('fine.txt', 'fine')\n",
-                                           archive});
+                                           archive, absolute});
     ASSERT_EQ(run.exit_code, 0) << run.output;
     (void)mailproc::UnpackArchive(archive, Target());
     EXPECT_FALSE(fs::exists(m_dir / "escaped.txt"));
     EXPECT_FALSE(fs::exists(m_dir.Path().parent_path() / "far.txt"));
-    EXPECT_FALSE(fs::exists("/tmp/vesk-absolute-entry.txt"));
+    EXPECT_FALSE(fs::exists(absolute));
 }
 
 TEST_F(Unpack, FailuresAndTheirMessages)

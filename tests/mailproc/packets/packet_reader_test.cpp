@@ -7,6 +7,7 @@
 #include "core/lang/ui_language.h"
 #include "platform/win/code_page.h"
 #include "tests/mailproc/support/raw_packet.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -298,6 +299,61 @@ TEST(PacketReader, EndsAtTheTerminatorOrTheFileEnd)
     ASSERT_EQ(r.mails.size(), 1u);
     EXPECT_TRUE(r.mails[0].ended_in_text);
     EXPECT_EQ(r.mails[0].text, "no end");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PacketReader, TextsReadFromAFileAcrossItsBuffer)
+{
+    // Texts longer than the file buffer, LF bytes dropped wherever they are, and cut only past the limit.
+    const auto without_lf = [](std::string text) {
+        std::erase(text, '\n');
+        return text;
+    };
+    std::string lines;
+    for (int i = 0; lines.size() < 100000; ++i)  // more than the buffer holds, less than the limit
+        lines += "line " + std::to_string(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\r\n\n" : "\r");
+    const std::string limit(kMaxKeptText, 'x');
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        std::string want;
+        bool cut = false;
+        bool ends_in_text = false;  // the file ends before the text's NUL
+    };
+    const Case cases[] = {
+        {"lines", lines, without_lf(lines)},
+        {"a line feed behind the limit", limit + "\n", limit},
+        {"a character behind the limit", limit + "\ny", limit + kTruncatedLine, true},
+        {"an echomail", "AREA:BIG\r\n" + limit + "\n\n", limit},
+        {"the file ends in the text", lines, without_lf(lines), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rawpkt::Message m;
+        m.text = c.text;
+        auto bytes = rawpkt::Packet(rawpkt::Header{}, {m}, !c.ends_in_text);
+        if (c.ends_in_text)
+            bytes.pop_back();  // the text's NUL
+        testsupport::TempDir dir;
+        const std::string path = dir / "text.pkt";
+        testsupport::WriteFileBytes(path, bytes);
+        ByteSource source;
+        ASSERT_TRUE(source.Open(path));
+        PacketReader reader(source, {});
+        ASSERT_TRUE(reader.ReadHeader());
+        PacketMail mail;
+        ASSERT_EQ(reader.Next(mail), PacketReader::Step::Mail);
+        EXPECT_TRUE(mail.text == c.want) << mail.text.size() << " bytes, not " << c.want.size();
+        EXPECT_EQ(mail.cut_text, c.cut);
+        EXPECT_EQ(mail.ended_in_text, c.ends_in_text);
+        if (!c.ends_in_text) {
+            EXPECT_EQ(reader.Next(mail), PacketReader::Step::End);
+        }
+    }
 }
 
 }  // namespace

@@ -84,20 +84,21 @@ TEST_F(BundleTest, EntriesThatClimbOutStayInTheInbound)
 {
     if (!testsupport::RequirePeer("/usr/bin/python3") || !testsupport::RequirePeer("unzip"))
         return;
+    // An absolute name that points into the test's folder (write() would strip the leading '/'; a ZipInfo keeps it).
+    const std::string absolute = m_dir / "absolute.pkt";
     const std::string script = "import sys, zipfile\n"
                                "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
                                "z.write(sys.argv[2], '../../escaped.pkt')\n"
-                               "z.write(sys.argv[2], '/tmp/vesk-absolute.pkt')\n"
+                               "z.writestr(zipfile.ZipInfo(sys.argv[4]), open(sys.argv[2], 'rb').read())\n"
                                "z.write(sys.argv[3], 'deep/down/0000aa02.pkt')\n"
                                "z.close()\n";
-    std::filesystem::remove("/tmp/vesk-absolute.pkt");
     const auto r = testsupport::RunPeer({"/usr/bin/python3", "-c", script, InboundFile("00000001.we0"),
-                                         m_dir / "src/0000aa01.pkt", m_dir / "src/0000aa02.pkt"});
+                                         m_dir / "src/0000aa01.pkt", m_dir / "src/0000aa02.pkt", absolute});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     mailproc::UnpackMailArchives();
     EXPECT_FALSE(std::filesystem::exists(m_dir.Path().parent_path() / "escaped.pkt"));
     EXPECT_FALSE(std::filesystem::exists(m_dir / "escaped.pkt"));
-    EXPECT_FALSE(std::filesystem::exists("/tmp/vesk-absolute.pkt"));
+    EXPECT_FALSE(std::filesystem::exists(absolute));
     for (const auto& name : InboundNames())
         EXPECT_NE(name, mailproc::kStagingFolder);
 }

@@ -223,7 +223,8 @@ TEST_F(TossTest, PacketOfABossMustCarryItsPacketPassword)
         SCOPED_TRACE(std::string(c.packet_password) + " / " + c.boss_password);
         std::string line = "Sender\t2:999/1";
         for (int field = 2; field <= 18; ++field)
-            line += field == 18 ? "\t" + std::string(c.boss_password) : "\t";
+            line += '\t';
+        line += c.boss_password;
         core::CConfigList bosses;
         bosses.AddTail(line);
         core::SetBossList(bosses);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "tests/mailproc/tosser/toss_fixture.h"
 #include "tests/support/peer.h"
@@ -69,28 +70,29 @@ TEST_F(TossTest, PacketsOfIfmailAreTossedFieldForField)
     const std::string ifmail = "/usr/lib/ifmail/ifmail";
     if (!testsupport::RequirePeer(ifmail))
         return;
-    // ifmail is set-user-id: its folders must be open to its user; it always writes below /tmp/ifmail.
-    const std::string work = "/tmp/vesk-ifmail-test";
-    std::filesystem::remove_all(work);
+    // ifmail is set-user-id: the folders it writes (its outbound and its log) must be open to its user.
+    const std::string work = m_dir / "ifmail";
     std::filesystem::create_directories(work + "/log");
     std::filesystem::permissions(work, std::filesystem::perms::all);
     std::filesystem::permissions(work + "/log", std::filesystem::perms::all);
     testsupport::WriteFileText(work + "/config", "logfile " + work + "/log/iflog\ndebugfile " + work +
                                                      "/log/ifdebug\naddress 2:999/1@fidonet\ninbound " + work +
                                                      "\noutbound " + work + "\nnodelist " + work + "/nodelist\n");
-    const std::string out = "/tmp/ifmail/fidonet/03e70001.out";
-    std::filesystem::remove(out);
     const std::string mail =
         "From: Boss Sysop <Boss.Sysop@f1.n999.z2.fidonet.org>\nTo: Point.User@p1.f1.n999.z2.fidonet.org\n"
         "Subject: Gate test\nDate: Sun, 27 Dec 2026 10:00:00 +0000\nMessage-ID: <abc@example>\n\n"
         "Line one of gated mail.\nLine two.\n";
     const auto r = testsupport::RunPeer(
-        {ifmail, "-I", work + "/config", "-N", "-r", "f1.n999.z2.fidonet", "Point.User@p1.f1.n999.z2.fidonet.org"},
-        work, mail);
+        {ifmail, "-I", work + "/config", "-r", "f1.n999.z2.fidonet", "Point.User@p1.f1.n999.z2.fidonet.org"}, work,
+        mail);
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    ASSERT_TRUE(std::filesystem::exists(out)) << r.output;
-    std::filesystem::copy_file(out, InboundFile("03e70001.pkt"));
-    std::filesystem::remove(out);
+    // The packet lands in its outbound under a name of its own.
+    std::vector<std::filesystem::path> packets;
+    for (const auto& entry : std::filesystem::directory_iterator(work))
+        if (entry.path().extension() == ".pkt")
+            packets.push_back(entry.path());
+    ASSERT_EQ(packets.size(), 1u) << r.output;
+    std::filesystem::copy_file(packets[0], InboundFile("03e70001.pkt"));
     std::filesystem::remove_all(work);
 
     mailproc::TossInbound();

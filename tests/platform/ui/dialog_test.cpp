@@ -10,6 +10,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing.h"
+#include "tests/support/ui_worker.h"
 
 namespace ui = platform::ui;
 
@@ -223,7 +224,7 @@ TEST_F(DialogTest, WorkerCallsAreCarriedToTheUiThread)
     Sample d;
     std::atomic<bool> done{false};
     std::string seen_by_worker;
-    std::thread worker([&] {
+    testsupport::UiWorker worker([&] {
         d.SetText(kName, "from the tosser");
         seen_by_worker = d.Text(kName);
         done = true;
@@ -235,7 +236,7 @@ TEST_F(DialogTest, WorkerCallsAreCarriedToTheUiThread)
     EXPECT_EQ(ui::ProcessPendingCalls(), 1u);  // SetText
     ASSERT_TRUE(ui::WaitForPendingCall(std::chrono::seconds(30)));
     EXPECT_EQ(ui::ProcessPendingCalls(), 1u);  // Text
-    worker.join();
+    worker.Join();
     EXPECT_TRUE(done.load());
     EXPECT_EQ(d.Text(kName), "from the tosser");
     EXPECT_EQ(seen_by_worker, "from the tosser");

@@ -10,6 +10,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/testing.h"
 #include "platform/ui/ui_thread.h"
+#include "tests/support/ui_worker.h"
 
 namespace ui = platform::ui;
 
@@ -72,12 +73,12 @@ TEST_F(MessageBoxTest, WorkerWaitsForTheAnswerFromTheUiThread)
         return ui::kIdRetry;
     });
     std::atomic<int> result{0};
-    std::thread worker([&] { result = ui::ShowMessageBox("Line busy", "Vesk: Error", 0x122); });
+    testsupport::UiWorker worker([&] { result = ui::ShowMessageBox("Line busy", "Vesk: Error", 0x122); });
     // Nothing answers the worker until this thread runs the queued call.
     ASSERT_TRUE(ui::WaitForPendingCall(std::chrono::seconds(30)));
     EXPECT_EQ(result.load(), 0);
     EXPECT_EQ(ui::ProcessPendingCalls(), 1u);
-    worker.join();
+    worker.Join();
     EXPECT_EQ(result.load(), ui::kIdRetry);
     EXPECT_TRUE(answered_on_ui.load());
     ASSERT_EQ(ui::testing::BoxLog().size(), 1u);

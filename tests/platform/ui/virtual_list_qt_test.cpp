@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 
-#include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/testing.h"
 #include "tests/support/png_size.h"
+#include "tests/support/qt_screen.h"
 #include "tests/support/temp_dir.h"
 
 namespace ui = platform::ui;
@@ -37,24 +36,7 @@ ui::DialogTemplate ListTemplate()
                           }};
 }
 
-class VirtualList : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        s_started = ui::InitializeUi(ui::BackendKind::Qt);
-    }
-    static void TearDownTestSuite() { ui::ShutdownUi(); }
-    static inline bool s_started = false;
-    void SetUp() override
-    {
-        if (!s_started)
-            FAIL() << "the Qt backend did not start";
-        ui::testing::Reset();
-        ui::testing::SetManualTimers(true);
-    }
-};
+using VirtualList = testsupport::QtScreenTest;
 
 }  // namespace
 

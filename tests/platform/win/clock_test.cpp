@@ -72,6 +72,43 @@ TEST(Clock, LocalTimeBackToSeconds)
     EXPECT_LE(now, std::time(nullptr));
 }
 
+TEST(Clock, LocalTimeBackToSecondsAsTheCLibraryTellsIt)
+{
+    // Every hour of two years, in zones with and without daylight saving, gives what mktime gives: also an hour
+    // that the clocks skip. An hour that occurs twice when the clocks go back may be either of the two.
+    // Whether the moment is the local time of the fields (as they are once carried over).
+    const auto shows = [](std::time_t t, std::tm fields) {
+        (void)timegm(&fields);
+        const auto back = pw::ToLocalTime(t);
+        return back.year == fields.tm_year + 1900 && back.month == fields.tm_mon + 1 && back.day == fields.tm_mday &&
+               back.hour == fields.tm_hour && back.minute == fields.tm_min;
+    };
+    for (const char* tz :
+         {"CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0", "AEST-10AEDT,M10.1.0,M4.1.0/3", "IST-5:30", "UTC0"}) {
+        SCOPED_TRACE(tz);
+        setenv("TZ", tz, 1);
+        tzset();
+        for (int day = 0; day < 2 * 365; ++day) {
+            for (int hour = 0; hour < 24; ++hour) {
+                const pw::LocalTime local{.year = 2023, .month = 1, .day = 1 + day, .hour = hour, .minute = 30};
+                std::tm fields{};
+                fields.tm_year = local.year - 1900;
+                fields.tm_mday = local.day;
+                fields.tm_hour = local.hour;
+                fields.tm_min = local.minute;
+                fields.tm_isdst = -1;
+                std::tm normalised = fields;
+                const std::time_t theirs = std::mktime(&normalised);
+                const std::time_t ours = pw::LocalTimeToSeconds(local);
+                EXPECT_TRUE(ours == theirs || (shows(ours, fields) && shows(theirs, fields)))
+                    << "day " << day << " hour " << hour;
+            }
+        }
+    }
+    setenv("TZ", "UTC0", 1);
+    tzset();
+}
+
 TEST(Clock, CountryCodeFromTheLocale)
 {
     struct Case

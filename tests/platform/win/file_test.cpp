@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <span>
+#include <vector>
+
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -166,6 +170,33 @@ TEST(File, AppendAndOwnerOnlyCreation)
     EXPECT_EQ(testsupport::ReadFileText(dir / "log.txt"), "line\nline\n");
     EXPECT_EQ(std::filesystem::status(dir.Path() / "log.txt").permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(File, GatheredWriteIsOneWriteOfAllItsPieces)
+{
+    // More pieces than one system call takes, empty ones among them, written behind what the file holds.
+    std::vector<std::vector<std::uint8_t>> pieces;
+    std::string want = "head";
+    for (int i = 0; i < 200; ++i) {
+        pieces.emplace_back(static_cast<std::size_t>(i % 7 == 0 ? 0 : 1 + (i * 37) % 5000),
+                            static_cast<std::uint8_t>('a' + i % 26));
+        want.append(pieces.back().begin(), pieces.back().end());
+    }
+    const std::vector<std::span<const std::uint8_t>> views(pieces.begin(), pieces.end());
+    testsupport::TempDir dir;
+    pw::File f;
+    ASSERT_EQ(f.Open(dir / "g.bin", {.access = A::ReadWrite, .disposition = pw::FileDisposition::CreateAlways}),
+              pw::FileError::None);
+    ASSERT_EQ(f.Write("head"), pw::FileError::None);
+    int writes = 0;
+    pw::SetFileWriteHook([&](const std::string&) { return ++writes, 0; });
+    ASSERT_EQ(f.WriteAtGathered(4, views), pw::FileError::None);
+    EXPECT_EQ(writes, 1);
+    pw::SetFileWriteHook([](const std::string&) { return ENOSPC; });
+    EXPECT_EQ(f.WriteAtGathered(4, views), pw::FileError::DiskFull);
+    pw::SetFileWriteHook(nullptr);
+    f.Close();
+    EXPECT_TRUE(testsupport::ReadFileText(dir / "g.bin") == want);
 }
 
 TEST(File, WriteHookInjectsAFullDisk)

@@ -188,7 +188,7 @@ TEST_P(FolderIndex, ThreadsLookUpAndCreateTogether)
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < kFilesEach; ++i) {
-                const std::string name = "T" + std::to_string(t) + "f" + std::to_string(i) + ".msg";
+                const std::string name = 'T' + std::to_string(t) + "f" + std::to_string(i) + ".msg";
                 pw::File f;
                 if (f.Open(m_dir / name, {.access = pw::FileAccess::Write,
                                           .disposition = pw::FileDisposition::CreateNew}) != pw::FileError::None)
@@ -205,7 +205,7 @@ TEST_P(FolderIndex, ThreadsLookUpAndCreateTogether)
         EXPECT_EQ(wrong[t], 0) << "thread " << t;
     for (int t = 0; t < kThreads; ++t)
         for (int i = 0; i < kFilesEach; ++i) {
-            const std::string name = "T" + std::to_string(t) + "f" + std::to_string(i) + ".msg";
+            const std::string name = 'T' + std::to_string(t) + "f" + std::to_string(i) + ".msg";
             ASSERT_EQ(pw::SystemPath(m_dir / pw::UpperAnsi(name)), m_dir / name);
         }
 }

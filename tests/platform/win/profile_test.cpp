@@ -155,14 +155,14 @@ TEST(Profile, ConcurrentWritersLoseNothing)
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&file, t] {
             for (int i = 0; i < 25; ++i)
-                ASSERT_TRUE(pw::WriteProfileString(file, "S" + std::to_string(t), "K" + std::to_string(i), "v"));
+                ASSERT_TRUE(pw::WriteProfileString(file, 'S' + std::to_string(t), 'K' + std::to_string(i), "v"));
         });
     }
     for (auto& th : threads)
         th.join();
     for (int t = 0; t < 4; ++t)
         for (int i = 0; i < 25; ++i)
-            EXPECT_EQ(pw::GetProfileString(file, "S" + std::to_string(t), "K" + std::to_string(i), "-"), "v");
+            EXPECT_EQ(pw::GetProfileString(file, 'S' + std::to_string(t), 'K' + std::to_string(i), "-"), "v");
 }
 
 TEST(Profile, OwnerOnlyFiles)

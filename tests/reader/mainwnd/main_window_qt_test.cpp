@@ -2,12 +2,10 @@
 // and Russian mails. Its screenshot lands in build/*/screenshots for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/msgbase/area_database.h"
 #include "core/settings/profile_settings.h"
-#include "platform/ui/application.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing.h"
@@ -15,6 +13,7 @@
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "tests/core/msgbase/base_fixture.h"
 #include "tests/support/png_size.h"
+#include "tests/support/qt_screen.h"
 
 namespace {
 
@@ -30,22 +29,11 @@ std::string Oem(const char* utf8)
 class MainWindowQt : public fixture::MsgBaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        s_started = ui::InitializeUi(ui::BackendKind::Qt);
-    }
-    static void TearDownTestSuite() { ui::ShutdownUi(); }
-    static inline bool s_started = false;
-
     void SetUp() override
     {
         fixture::MsgBaseTest::SetUp();
-        if (!s_started)
-            FAIL() << "the Qt backend did not start";
-        ui::testing::Reset();
-        ui::testing::SetManualTimers(true);
-        platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
+        ASSERT_TRUE(testsupport::QtScreenStarted()) << "the Qt backend did not start";
+        testsupport::PrepareQtScreen();
         for (const char* name : {"VeskMsg.def", "lang.def"})
             std::filesystem::copy_file(testsupport::SourceDir() + "/data/" + name, m_dir / name);
         using core::ProfileSection;
@@ -111,8 +99,7 @@ protected:
     }
     void TearDown() override
     {
-        ui::testing::Reset();
-        platform::win::SetCodePages(platform::win::DefaultCodePages());
+        testsupport::ClearQtScreen();
         fixture::MsgBaseTest::TearDown();
     }
 };
@@ -141,9 +128,8 @@ TEST_F(MainWindowQt, ScreenshotOfAThreadedEchoAreaWithARussianMail)
     ASSERT_TRUE(testsupport::PngSize(png, width, height));
     EXPECT_GT(width, 600);
     EXPECT_GT(height, 400);
-    const auto shots = std::filesystem::path(testsupport::BinaryDir()) / "screenshots";
-    std::filesystem::create_directories(shots);
-    std::filesystem::copy_file(png, shots / "main_window.png", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(png, testsupport::ScreenshotsDir() / "main_window.png",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 // The caption row with a status text in each UI language: the help key without an installed page.
@@ -159,8 +145,7 @@ TEST_F(MainWindowQt, ScreenshotsOfTheStatusTextInThreeLanguages)
         {"German", "Es ist keine Hilfeseite installiert"},
         {"Russian", "Страница справки не установлена"},
     };
-    const auto shots = std::filesystem::path(testsupport::BinaryDir()) / "screenshots";
-    std::filesystem::create_directories(shots);
+    const auto shots = testsupport::ScreenshotsDir();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         core::ProfileWriteString(core::ProfileSection::Common, "Language", c.language, false);

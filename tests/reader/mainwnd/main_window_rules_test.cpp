@@ -24,7 +24,7 @@ public:
     void RefreshTosser() override { calls.push_back("refresh tosser"); }
     void TosserProgress(std::int64_t position, std::optional<std::int64_t> maximum) override
     {
-        calls.push_back("progress " + std::to_string(position) + (maximum ? " " + std::to_string(*maximum) : ""));
+        calls.push_back("progress " + std::to_string(position) + (maximum ? ' ' + std::to_string(*maximum) : ""));
     }
     void MailerLine(const std::string& text) override { calls.push_back("mailer " + text); }
     void TosserLine(const std::string& text) override { calls.push_back("tosser " + text); }

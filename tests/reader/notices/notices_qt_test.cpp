@@ -3,14 +3,12 @@
 // three languages.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/dialogs/notices.h"
 #include "core/lang/ui_language.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
-#include "platform/ui/application.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 #include "reader/notices/notice_windows.h"
@@ -18,6 +16,7 @@
 #include "reader/notices/splash_wnd.h"
 #include "reader/notices/timed_question_dlg.h"
 #include "tests/support/png_size.h"
+#include "tests/support/qt_screen.h"
 #include "tests/support/temp_dir.h"
 
 namespace ui = platform::ui;
@@ -25,38 +24,15 @@ using reader::CTimedQuestionDlg;
 
 namespace {
 
-std::filesystem::path Shots()
-{
-    const auto dir = std::filesystem::path(testsupport::BinaryDir()) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-// One Qt application for the whole run, torn down before the program's static objects go.
-class QtEnvironment final : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        started = ui::InitializeUi(ui::BackendKind::Qt);
-    }
-    void TearDown() override { ui::ShutdownUi(); }
-    static inline bool started = false;
-};
-::testing::Environment* const g_qt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-class NoticesQtTest : public ::testing::TestWithParam<int>
+class NoticesQtTest : public testsupport::QtScreenTest, public ::testing::WithParamInterface<int>
 {
 protected:
     void SetUp() override
     {
-        if (!QtEnvironment::started)
-            FAIL() << "the Qt backend did not start";
-        ui::testing::Reset();
-        ui::testing::SetManualTimers(true);
+        QtScreenTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The shipped catalog, with the station's Russian code pages.
-        platform::win::SetCodePages({platform::win::CodePage::Cp866, platform::win::CodePage::Cp1251});
         core::SetProfileFileName(m_dir / "vesk.ini");
         core::LoadBasePaths(m_dir.Str());
         std::filesystem::copy_file(testsupport::SourceDir() + "/data/VeskMsg.def", m_dir / "VeskMsg.def");
@@ -67,12 +43,12 @@ protected:
     {
         core::SetNoticeWindows(nullptr);
         core::SetUiLanguage(core::kLangEnglish);
-        platform::win::SetCodePages(platform::win::DefaultCodePages());
+        QtScreenTest::TearDown();
     }
     std::string Name(const char* what) const
     {
         static const char* const kNames[] = {"english", "german", "russian"};
-        return (Shots() / (std::string(what) + "_" + kNames[GetParam()] + ".png")).string();
+        return (testsupport::ScreenshotsDir() / (std::string(what) + "_" + kNames[GetParam()] + ".png")).string();
     }
 
     testsupport::TempDir m_dir;
@@ -124,15 +100,15 @@ TEST_P(NoticesQtTest, NoticeWindowShowsItsCaptionAndClosesAtItsTime)
 INSTANTIATE_TEST_SUITE_P(Languages, NoticesQtTest,
                          ::testing::Values(core::kLangEnglish, core::kLangGerman, core::kLangRussian));
 
-TEST(SplashQt, SplashScreenPaintsItsBitmap)
+using SplashQt = testsupport::QtScreenTest;
+
+TEST_F(SplashQt, SplashScreenPaintsItsBitmap)
 {
-    ASSERT_TRUE(QtEnvironment::started);
-    ui::testing::SetManualTimers(true);
     reader::EnableSplash(true);
     ASSERT_TRUE(reader::ShowSplash(nullptr));
     reader::CSplashWnd* splash = reader::CSplashWnd::Current();
     ASSERT_NE(splash, nullptr);
-    const std::string png = (Shots() / "splash.png").string();
+    const std::string png = (testsupport::ScreenshotsDir() / "splash.png").string();
     EXPECT_TRUE(splash->SaveImage(png));
     EXPECT_TRUE(splash->FireTimer(reader::CSplashWnd::kCloseTimer));
     EXPECT_EQ(reader::CSplashWnd::Current(), nullptr);

@@ -104,7 +104,7 @@ TEST(LegacyMethods, ShrinkAndReduceExtract)
         add("TEXT.TXT", c.method == 1 ? (c.clears > 0 ? long_text : text) : small_text);
         add("DATA.BIN", bin);
         add("ONE.TXT", Bytes("x"));
-        ExpectExtracted(unpack, tmp / ("c" + std::to_string(n++)), entries, c.method == 1);
+        ExpectExtracted(unpack, tmp / ('c' + std::to_string(n++)), entries, c.method == 1);
     }
 }
 
@@ -122,7 +122,7 @@ TEST(LegacyMethods, TruncatedShrinkAndReduceFailWithoutPadding)
         e.plain = text;
         e.packed = method == 1 ? ShrinkEncode(text) : ReduceEncode(text, method - 1);
         e.packed.resize(e.packed.size() / 2);
-        const std::string dir = tmp / ("m" + std::to_string(method));
+        const std::string dir = tmp / ('m' + std::to_string(method));
         fs::create_directories(dir);
         const std::string archive = dir + "/cut.zip";
         WriteAll(archive, WriteTestZip({e}));
