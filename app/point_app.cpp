@@ -19,6 +19,7 @@
 #include "core/setup/station_identity.h"
 #include "core/util/path_helpers.h"
 #include "mailer/protocols/zmodem/zmodem_library_engine.h"
+#include "mailer/transfer/transfer_dialogs.h"
 #include "mailproc/nodelist/nodelist_lookup_service.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/code_page.h"
@@ -66,6 +67,8 @@ bool CPointApp::InitInstance()
     core::SetNodeLookupService(&mailproc::NodelistLookupService());
     // Answered calls and the BBS transfer through the protocol library, on the station's ZModem engine.
     mailer::InstallZModemLibrary();
+    // The bad-transfer list, the call histories and the poll dialog for the menus.
+    mailer::RegisterTransferDialogs();
     if (!SettleCodePages())
         return Refuse();
     (void)platform::win::CreateDirectoryPath(m_data_directory);

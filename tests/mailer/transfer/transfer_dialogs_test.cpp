@@ -7,11 +7,13 @@
 #include "core/dialogs/language_table.h"
 #include "core/lang/ui_language.h"
 #include "core/settings/profile_settings.h"
+#include "mailer/setup/mailer_dialogs.h"
 #include "mailer/transfer/bad_xfer_dlg.h"
 #include "mailer/transfer/bad_xfer_log.h"
 #include "mailer/transfer/call_history.h"
 #include "mailer/transfer/call_history_dlg.h"
 #include "mailer/transfer/poll_dlg.h"
+#include "mailer/transfer/transfer_dialogs.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/message_box.h"
@@ -170,6 +172,31 @@ TEST_F(TransferDialogs, APollGetsAnOutboundFolderWithAnEmptyPacket)
         d.Click(D::kCancel);
     });
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+}
+
+// Registered, the menus' keys open the three dialogs in place of their stand-ins.
+TEST_F(TransferDialogs, TheMenusOpenTheThreeDialogs)
+{
+    core::DialogRegistry& dialogs = mailer::MailerDialogs();
+    mailer::RegisterTransferDialogs();
+    const std::pair<const char*, const char*> keys[] = {
+        {mailer::kBadTransfers, mailer::CBadXferDlg::kDialogKey},
+        {mailer::kCallHistory, mailer::CCallHistoryDlg::kDialogKey},
+        {mailer::kManualPoll, mailer::CPollDlg::kDialogKey},
+    };
+    for (const auto& [key, dialog] : keys) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(dialogs.Offers(key));
+        bool opened = false;
+        ui::testing::ExpectDialog(dialog, [&](ui::Dialog& d) {
+            opened = true;
+            d.EndDialog(ui::kIdCancel);
+        });
+        EXPECT_EQ(dialogs.Run(key), ui::kIdCancel);
+        EXPECT_TRUE(opened);
+        dialogs.Register(key, {});
+        EXPECT_FALSE(dialogs.Offers(key));
+    }
 }
 
 }  // namespace
