@@ -5,15 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
-#include "core/settings/base_paths.h"
-#include "core/settings/profile_settings.h"
 #include "mailer/protocols/zmodem/zfile_info.h"
 #include "mailer/protocols/zmodem/zmodem_frame.h"
 #include "mailer/transfer/carrier_line.h"
@@ -21,6 +16,7 @@
 #include "platform/serial/com_port.h"
 #include "platform/serial/line_pair.h"
 #include "tests/mailer/fuzz/corpus_driver.h"
+#include "tests/mailer/fuzz/fuzz_station.h"
 
 namespace {
 
@@ -29,25 +25,6 @@ namespace ps = platform::serial;
 constexpr ps::Port kPort = 31;
 constexpr int kMaxReads = 256;
 constexpr std::size_t kMaxData = 1024;
-
-// A station of its own for the session log, which each round deletes; the folder goes at the end.
-struct FuzzStation
-{
-    FuzzStation()
-    {
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir + "/vesk.ini") << "[Common]\r\nSystemName=Fuzz\r\n";
-        core::SetProfileFileName(dir + "/vesk.ini");
-        core::LoadBasePaths(dir);
-    }
-    ~FuzzStation()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / ("vesk-zmodem-fuzz-" + std::to_string(::getpid()))).string();
-};
 
 bool HasData(int header)
 {
@@ -59,7 +36,8 @@ bool HasData(int header)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const FuzzStation station;
+    // A station of its own for the session log, which each round deletes.
+    static const fuzzdriver::FuzzStation station("vesk-zmodem-fuzz", "[Common]\r\nSystemName=Fuzz\r\n");
     ps::LinePair pair;
     ps::ComAttachLine(kPort, pair.TakeEnd(0));
     pair.SetScript(1, [](ps::ScriptedPeer&, std::string_view) {});
