@@ -60,9 +60,9 @@ bool CarrierLine::ReadByteWhileCarrier(bool one_try, std::uint8_t& byte)
     }
 }
 
-bool CarrierLine::ReadByte(std::uint8_t& byte, int timeout_ms)
+bool CarrierLine::ReadNewByte(std::uint8_t& byte, int timeout_ms)
 {
-    if (m_in_pos == m_in.size() && !Fill(timeout_ms))
+    if (!Fill(timeout_ms))
         return false;
     byte = m_in[m_in_pos++];
     return true;

@@ -38,9 +38,18 @@ public:
     // and the stop test is quiet.
     bool ReadByteWhileCarrier(bool one_try, std::uint8_t& byte);
     // A byte within the time-out; 0 takes only what has arrived.
-    bool ReadByte(std::uint8_t& byte, int timeout_ms);
-    // Bytes that a read takes at once.
+    bool ReadByte(std::uint8_t& byte, int timeout_ms)
+    {
+        if (m_in_pos < m_in.size()) {
+            byte = m_in[m_in_pos++];
+            return true;
+        }
+        return ReadNewByte(byte, timeout_ms);
+    }
+    // Bytes that a read takes at once; and those bytes themselves, which a reader may take in bulk.
     std::size_t Buffered() const { return m_in.size() - m_in_pos; }
+    const std::uint8_t* BufferedBytes() const { return m_in.data() + m_in_pos; }
+    void SkipBuffered(std::size_t n) { m_in_pos += n < Buffered() ? n : Buffered(); }
     // Drops what has arrived and is not read.
     void ClearInput();
     // Waits until what was written has left the port.
@@ -50,6 +59,8 @@ public:
     void Sleep(int milliseconds);
 
 private:
+    // A byte when none is buffered: the buffer filled from the line first.
+    bool ReadNewByte(std::uint8_t& byte, int timeout_ms);
     // Moves what waits on the port into the buffer, waiting up to the time-out for the first byte.
     bool Fill(int timeout_ms);
 

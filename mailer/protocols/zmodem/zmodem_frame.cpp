@@ -1,5 +1,7 @@
 #include "mailer/protocols/zmodem/zmodem_frame.h"
 
+#include <algorithm>
+
 #include "mailer/transfer/session_log.h"
 #include "platform/serial/checksum.h"
 
@@ -26,8 +28,7 @@ std::uint16_t Crc16(const std::uint8_t* p, std::size_t n, std::uint16_t crc = 0)
 
 std::uint32_t Crc32(const std::uint8_t* p, std::size_t n, std::uint32_t crc = 0xFFFFFFFF)
 {
-    for (std::size_t i = 0; i < n; ++i)
-        crc = ps::Crc32Step(crc, p[i]);
+    ps::Crc32Block(p, n, crc);
     return crc;
 }
 
@@ -336,12 +337,28 @@ int ZModemLink::GetHeader(ZHeaderData& data)
     return result;
 }
 
+void ZModemLink::TakePlainRun(std::vector<std::uint8_t>& out, std::size_t max_length)
+{
+    // The bytes read one by one would each be checked against the limit before they are kept: as many are kept
+    // here, so a subpacket ends as it would.
+    if (m_pushed >= 0 || out.size() > max_length)
+        return;
+    const std::uint8_t* p = m_line.BufferedBytes();
+    const std::size_t n = std::min(m_line.Buffered(), max_length + 1 - out.size());
+    std::size_t plain = 0;
+    while (plain < n && p[plain] != kZdle && !IsFlowControl(p[plain]))
+        ++plain;
+    out.insert(out.end(), p, p + plain);
+    m_line.SkipBuffered(plain);
+}
+
 int ZModemLink::ReadData(std::vector<std::uint8_t>& out, std::size_t max_length, std::int64_t position)
 {
     out.clear();
     const bool crc32 = m_rx_crc32;
     const char* name = crc32 ? "zrdat32" : "zrdat16";
     for (;;) {
+        TakePlainRun(out, max_length);
         const int c = ReadEscaped();
         if (c == kGotCancel)
             return kZCan;

@@ -121,6 +121,8 @@ public:
 private:
     // A raw byte; ZReadResult on silence, carrier loss or the stop test.
     int ReadRaw();
+    // The plain bytes of a subpacket that have arrived (no ZDLE, no flow control), at once, within the limit.
+    void TakePlainRun(std::vector<std::uint8_t>& out, std::size_t max_length);
     // A byte of a header or subpacket with ZDLE escapes undone: the byte, 0x100 | frame end, ZCAN, or a
     // ZReadResult. XON and XOFF on the line are flow control and are passed over.
     int ReadEscaped();
