@@ -25,6 +25,13 @@ void EscapedOutput::SendEscapedByte(std::uint8_t byte)
     m_last = byte;
 }
 
+void EscapedOutput::SendEscaped(const std::uint8_t* data, std::size_t length)
+{
+    m_out.reserve(m_out.size() + length + length / 16 + 16);
+    for (std::size_t i = 0; i < length; ++i)
+        SendEscapedByte(data[i]);
+}
+
 void EscapedOutput::SendRaw(std::uint8_t byte)
 {
     m_out += static_cast<char>(byte);

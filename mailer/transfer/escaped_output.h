@@ -3,6 +3,7 @@
 // XON, XOFF, ZDLE and the same with bit 7 go as ZDLE and the byte XOR 0x40; CR and CR with bit 7 so only right
 // after an '@'; all other bytes as they are. The last byte put is remembered for the '@' rule, escaped or not.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,8 @@ class EscapedOutput
 {
 public:
     void SendEscapedByte(std::uint8_t byte);
+    // The bytes of a subpacket, each escaped so.
+    void SendEscaped(const std::uint8_t* data, std::size_t length);
     // A byte as it is (ZDLE and frame ends, the bytes around headers).
     void SendRaw(std::uint8_t byte);
     void SendRaw(const std::string& bytes);

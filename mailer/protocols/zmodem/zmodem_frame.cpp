@@ -103,8 +103,7 @@ std::string EncodeZBinaryHeader(int type, const ZHeaderData& data, bool crc32, E
 
 std::string EncodeZData(const std::uint8_t* data, std::size_t length, int frame_end, bool crc32, EscapedOutput& out)
 {
-    for (std::size_t i = 0; i < length; ++i)
-        out.SendEscapedByte(data[i]);
+    out.SendEscaped(data, length);
     out.SendRaw(kZdle);
     out.SendRaw(static_cast<std::uint8_t>(frame_end));
     const std::uint8_t end = static_cast<std::uint8_t>(frame_end);
