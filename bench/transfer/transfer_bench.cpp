@@ -1,9 +1,9 @@
 // File transfer against the peers, in one run, on an uncapped socat pty pair: ZModem ours to rz and sz to
 // ours beside sz to rz, Hydra from our call to ifcico beside ifcico calling ifcico; then ZModem both ways
-// through the relay at 11520 bytes/s. Each run is timed by its sender's end (the receiver has confirmed every
-// byte by then) and its copy compared. Prints the rates, the ratios of ours to the peers' (goal 1.0 or better)
-// and the share of the capped line rate (goal 97% or more).
-// usage: transfer_bench [MiB (20)] [relay KiB (256)]   (session_tool, relay.py and fakemodem.py beside it)
+// through the relay at 11520 bytes/s, beside sz to rz. Each run is timed by its sender's end (the receiver has
+// confirmed every byte by then) and its copy compared. Prints the rates, the ratios of ours to the peers' (goal 1.0 or
+// better) and the share of the capped line rate (goal 97% or more). usage: transfer_bench [MiB (20)] [relay KiB (256)]
+// (session_tool, relay.py and fakemodem.py beside it)
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -264,6 +264,8 @@ int main(int argc, char** argv)
     const std::string small = data.substr(0, relay_size);
     std::ofstream(g_root / "out/small.bin", std::ios::binary) << small;
     const std::string small_file = (g_root / "out/small.bin").string();
+    const double relay_peers =
+        Pair("relay-sz-rz", kCappedRate, rz, {{"sz", "-b", small_file}, true}, rx / "small.bin", small);
     const double relay_out =
         Pair("relay-ours-rz", kCappedRate, rz, Ours("@A", {"zsend", small_file}), rx / "small.bin", small);
     const double relay_in = Pair("relay-sz-ours", kCappedRate, Ours("@B", {"zrecv"}), {{"sz", "-b", small_file}, true},
@@ -279,11 +281,13 @@ int main(int argc, char** argv)
         Print("ZModem sz to ours:", size, sz_ours);
         Print("Hydra ifcico with ifcico:", size, ifcico_ifcico);
         Print("Hydra ours with ifcico:", size, ours_ifcico);
+        Print("relay, ZModem sz to rz:", relay_size, relay_peers);
         Print("relay, ZModem ours to rz:", relay_size, relay_out);
         Print("relay, ZModem sz to ours:", relay_size, relay_in);
         std::printf("ratio ours to rz / sz to rz:      %.2f\n", sz_rz / ours_rz);
         std::printf("ratio sz to ours / sz to rz:      %.2f\n", sz_rz / sz_ours);
         std::printf("ratio ours with / ifcico with ifcico: %.2f\n", ifcico_ifcico / ours_ifcico);
+        std::printf("relay line rate, sz to rz:    %.1f%%\n", 100.0 * relay_size / relay_peers / kCappedRate);
         std::printf("relay line rate, ours to rz:  %.1f%%\n", 100.0 * relay_size / relay_out / kCappedRate);
         std::printf("relay line rate, sz to ours:  %.1f%%\n", 100.0 * relay_size / relay_in / kCappedRate);
     }
