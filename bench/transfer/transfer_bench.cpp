@@ -1,9 +1,10 @@
 // File transfer against the peers, in one run, on an uncapped socat pty pair: ZModem ours to rz and sz to
 // ours beside sz to rz, Hydra from our call to ifcico beside ifcico calling ifcico; then ZModem both ways
 // through the relay at 11520 bytes/s, beside sz to rz. Each run is timed by its sender's end (the receiver has
-// confirmed every byte by then) and its copy compared. Prints the rates, the ratios of ours to the peers' (goal 1.0 or
-// better) and the share of the capped line rate (goal 97% or more). usage: transfer_bench [MiB (20)] [relay KiB (256)]
-// (session_tool, relay.py and fakemodem.py beside it)
+// confirmed every byte by then) and its copy compared. Prints the rates, the ratios of ours to the peers'
+// (goal 1.0 or better) and the share of the capped line rate (goal 97% or more).
+//
+// usage: transfer_bench [MiB (20)] [relay KiB (256)], with session_tool, relay.py and fakemodem.py beside it
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
