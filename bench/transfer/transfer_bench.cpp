@@ -292,6 +292,8 @@ int main(int argc, char** argv)
         std::printf("relay line rate, ours to rz:  %.1f%%\n", 100.0 * relay_size / relay_out / kCappedRate);
         std::printf("relay line rate, sz to ours:  %.1f%%\n", 100.0 * relay_size / relay_in / kCappedRate);
     }
-    fs::remove_all(g_root);
+    // A failed run keeps its folder for the logs it names.
+    if (all)
+        fs::remove_all(g_root);
     return all ? 0 : 1;
 }
