@@ -18,6 +18,8 @@
 #include "core/setup/station_code_pages.h"
 #include "core/setup/station_identity.h"
 #include "core/util/path_helpers.h"
+#include "mailer/protocols/zmodem/zmodem_library_engine.h"
+#include "mailer/transfer/transfer_dialogs.h"
 #include "mailproc/nodelist/nodelist_lookup_service.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/code_page.h"
@@ -63,6 +65,10 @@ bool CPointApp::InitInstance()
     // through the nodelist's look-up.
     core::SetMessageReporter(&core::CatalogBoxes());
     core::SetNodeLookupService(&mailproc::NodelistLookupService());
+    // Answered calls and the BBS transfer through the protocol library, on the station's ZModem engine.
+    mailer::InstallZModemLibrary();
+    // The bad-transfer list, the call histories and the poll dialog for the menus.
+    mailer::RegisterTransferDialogs();
     if (!SettleCodePages())
         return Refuse();
     (void)platform::win::CreateDirectoryPath(m_data_directory);

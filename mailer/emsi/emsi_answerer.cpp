@@ -55,9 +55,11 @@ public:
     {
         const std::string greeting = "\n\r" + core::GetVersionText(0) + "\n\r" + std::string(kAnswerBanner) + "\n\r\n";
         (void)m_link.Send(greeting, kGreetingTimeoutMs);
+        // What came before is cleared before the request goes out: a quick caller answers the request at once
+        // and then waits for our reply, so its EMSI_DAT must not be cleared with it.
+        platform::serial::ComClearBuffer(m_link.Port(), platform::serial::kReceiveBuffer);
         const std::string prompt = Prompt(m_options.humans_allowed);
         (void)m_link.Send(prompt);
-        platform::serial::ComClearBuffer(m_link.Port(), platform::serial::kReceiveBuffer);
 
         std::int64_t next_prompt = m_link.NowMs() + kPromptEveryMs;
         int prompts = 0;

@@ -119,6 +119,7 @@ RemoteSessionData ParseEmsiDat(std::string_view data)
             *targets[i] = items[i];
         break;
     }
+    r.traffic = GetEmsiTraffic(data);
     return r;
 }
 

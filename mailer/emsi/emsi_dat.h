@@ -58,6 +58,7 @@ struct RemoteSessionData
     std::string location;
     std::string sysop;
     std::string phone;
+    std::uint64_t traffic = 0;  // what the {TRAF} field announces (`GetEmsiTraffic`), 0 without one
 
     // The code is one of the comma-separated compatibility codes (case ignored).
     bool HasCompatCode(std::string_view code) const;

@@ -17,7 +17,7 @@
 #include "mailer/queue/outbound_queue_service.h"
 #include "mailer/session/call_system_service.h"
 #include "mailer/session/isdn_detection.h"
-#include "mailer/session/session_flags.h"
+#include "mailer/status/session_status.h"
 #include "mailproc/inbound/inbound_processor.h"
 #include "mailproc/inbound/nodediff_pending.h"
 #include "mailproc/jobs/job_context.h"

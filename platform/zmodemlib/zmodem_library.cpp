@@ -12,9 +12,10 @@ namespace {
 std::atomic<ZModemEngine*> g_engine{nullptr};
 std::once_flag g_noted;
 
-int NotBuilt()
+// A program that calls the library before it installed the engine: a fault of ours, said once.
+int NoEngine()
 {
-    std::call_once(g_noted, [] { platform::serial::LibraryLog("ZModem transfers: not available in this build"); });
+    std::call_once(g_noted, [] { platform::serial::LibraryLog("ZModem transfers: no transfer engine is installed"); });
     return kZModemBadLineStatus;
 }
 
@@ -29,13 +30,13 @@ int ZModemSend(platform::serial::Port port, const std::vector<std::string>& entr
                bool small_blocks)
 {
     ZModemEngine* engine = g_engine.load();
-    return engine ? engine->Send(port, entries, hook, small_blocks) : NotBuilt();
+    return engine ? engine->Send(port, entries, hook, small_blocks) : NoEngine();
 }
 
 int ZModemReceive(platform::serial::Port port, std::string& directory_or_result, const ProgressHook& hook, int extra)
 {
     ZModemEngine* engine = g_engine.load();
-    return engine ? engine->Receive(port, directory_or_result, hook, extra) : NotBuilt();
+    return engine ? engine->Receive(port, directory_or_result, hook, extra) : NoEngine();
 }
 
 void ZModemSetMode(int mode)
@@ -43,7 +44,7 @@ void ZModemSetMode(int mode)
     if (ZModemEngine* engine = g_engine.load())
         engine->SetMode(mode);
     else
-        (void)NotBuilt();
+        (void)NoEngine();
 }
 
 }  // namespace platform::zmodemlib

@@ -1,8 +1,8 @@
 #pragma once
 // The file-transfer library that the answer session and the BBS call: ZModem send and receive over a port of
 // the serial-line library, with a progress callback per event. The transfers run on the station's ZModem
-// engine, which registers itself here; without one every transfer fails with kZModemBadLineStatus and says so
-// once in the library's log.
+// engine, which the program installs here at start-up; a call before that fails with kZModemBadLineStatus and
+// says so once in the library's log.
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +34,20 @@ struct ZModemFileInfo
     int second = 0;
 };
 
+// Events the progress callback is called with (the low byte of the code), each with the file in hand.
+constexpr int kEventFileDate = 1;       // a received file is complete: its date may be set in the directory
+constexpr int kEventAbort = 2;          // the transfer of the file broke off
+constexpr int kEventProgress = 3;       // bytes came or went (position), or the line waits; about once a second
+constexpr int kEventRetry = 4;          // the position is asked for again after an error
+constexpr int kEventReceiveOffer = 5;   // a file is offered for receiving; the callback may rename it
+constexpr int kEventReceived = 6;       // a file was received whole (position: its size)
+constexpr int kEventSent = 7;           // a file was sent whole
+constexpr int kEventSendOffer = 8;      // a file is about to be offered for sending
+constexpr int kEventResending = 9;      // the other side asks for the data again from the position
+constexpr int kEventResumeOffset = 10;  // the receive of the file starts at the position
+constexpr int kEventComplete = 129;     // the transfer of the file is complete
+constexpr int kEventDeleting = 130;     // a sent file marked "+" is deleted
+
 // Answers of the progress callback.
 constexpr int kHookAbort = 0;
 constexpr int kHookGoOn = 1;
@@ -59,12 +73,13 @@ public:
 void SetZModemEngine(ZModemEngine* engine);
 
 // `ZModemSend`: the send list as entries (a path each, a leading "+" marks a file to delete after sending),
-// 1 KB blocks when small_blocks, else 8 KB; the status.
+// 1 KB blocks when small_blocks, else 8 KB; the status (0 or more: the number of files sent).
 int ZModemSend(platform::serial::Port port, const std::vector<std::string>& entries, const ProgressHook& hook,
                bool small_blocks);
-// `ZModemReceive`: into the directory given, which the result text then replaces; the status.
+// `ZModemReceive`: into the directory given, which the status text then replaces; the status (0 or more: the
+// number of files received). extra is not used.
 int ZModemReceive(platform::serial::Port port, std::string& directory_or_result, const ProgressHook& hook, int extra);
-// `ZModemSetMode`: 0 at the start of every answer session.
+// `ZModemSetMode`: 0 at the start of every answer session, the only mode the engine has.
 void ZModemSetMode(int mode);
 
 }  // namespace platform::zmodemlib

@@ -43,18 +43,18 @@ protected:
 
     // A caller that sends its EMSI_DAT (or what first gives) for each EMSI_REQ it reads, up to `times` times.
     mailer::EmsiResult Answer(ps::LinePair& pair, const std::string& first, const std::string& later, int times,
-                              bool humans = false)
+                              bool humans = false, int reply_delay_ms = 200)
     {
         ps::ComAttachLine(kPort, pair.TakeEnd(0));
         m_heard.clear();
         m_packets.clear();
         int sent = 0;
-        pair.SetScript(1, [&, times](ps::ScriptedPeer& peer, std::string_view arrived) {
+        pair.SetScript(1, [&, times, reply_delay_ms](ps::ScriptedPeer& peer, std::string_view arrived) {
             m_heard.append(arrived);
             for (const WirePacket& p : mailertest::TakePackets(m_heard)) {
                 m_packets.push_back(p);
                 if (p.name == "EMSI_REQ" && sent < times)
-                    peer.Send(sent++ == 0 ? first : later, 200);
+                    peer.Send(sent++ == 0 ? first : later, reply_delay_ms);
             }
         });
         mailer::EmsiLink link(kPort);
@@ -175,6 +175,19 @@ TEST_F(EmsiAnswererTest, PresentedPasswordsDecideTheSession)
         }
         for (const std::string& line : m_receiver.MailerLines())
             EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+    }
+}
+
+// A caller that answers our first request at once and then waits for our reply, as a real mailer does: its
+// packet is never thrown away with what came before the request.
+TEST_F(EmsiAnswererTest, AnAnswerToTheFirstRequestIsNotLost)
+{
+    const std::string dat = FrameDat(mailertest::IfcicoStyleDat("3:1/1", "", "RH1,PUA", "HYD,ZAP,ZMO"));
+    for (int delay_ms : {0, 1, 200}) {
+        SCOPED_TRACE(delay_ms);
+        ps::LinePair pair;
+        EXPECT_EQ(Answer(pair, dat, "", 1, false, delay_ms), mailer::EmsiResult::Complete);
+        EXPECT_EQ(OurDat().substr(0, 7), "{EMSI}{");
     }
 }
 

@@ -1,13 +1,11 @@
 #pragma once
-// Seeds of the EMSI fuzz targets and the mutation driver they share when built without libFuzzer: each
-// round takes a seed and changes, cuts or widens a few bytes.
+// Seeds of the EMSI fuzz targets and the mutation driver they share when built without libFuzzer.
 
-#include <cstddef>
-#include <cstdint>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "tests/mailer/fuzz/corpus_driver.h"
 
 namespace emsifuzz {
 
@@ -27,25 +25,7 @@ inline std::vector<std::string> Seeds()
 // argv[1] rounds (default 2000) over the seeds and their mutations.
 template <class Target> int RunDriver(int argc, char** argv, Target target)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 2000;
-    const std::vector<std::string> seeds = Seeds();
-    std::mt19937 rng(20261227);
-    for (const std::string& s : seeds)
-        target(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
-    for (int i = 0; i < rounds; ++i) {
-        std::string b = seeds[rng() % seeds.size()];
-        const int edits = 1 + static_cast<int>(rng() % 8);
-        for (int e = 0; e < edits && !b.empty(); ++e) {
-            switch (rng() % 5) {
-            case 0: b[rng() % b.size()] = static_cast<char>(rng()); break;
-            case 1: b.resize(rng() % b.size()); break;
-            case 2: b.insert(rng() % b.size(), 1, "{}[]\\*\r"[rng() % 7]); break;
-            case 3: b.insert(rng() % b.size(), b.substr(rng() % b.size(), 64)); break;
-            default: b[rng() % b.size()] = "0123456789ABCDEF"[rng() % 16]; break;
-            }
-        }
-        target(reinterpret_cast<const std::uint8_t*>(b.data()), b.size());
-    }
+    fuzzdriver::RunMutations(argc > 1 ? std::atoi(argv[1]) : 2000, Seeds(), "{}[]\\*\r", target);
     return 0;
 }
 

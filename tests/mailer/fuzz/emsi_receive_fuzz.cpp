@@ -4,20 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "core/logs/mailer_log.h"
-#include "core/settings/base_paths.h"
-#include "core/settings/profile_settings.h"
 #include "mailer/emsi/emsi_answerer.h"
 #include "mailer/emsi/emsi_caller.h"
 #include "platform/serial/com_port.h"
 #include "platform/serial/line_pair.h"
 #include "tests/mailer/fuzz/emsi_fuzz_seeds.h"
+#include "tests/mailer/fuzz/fuzz_station.h"
 
 namespace {
 
@@ -27,29 +23,12 @@ constexpr ps::Port kPort = 30;
 // Calling: 1 s settling, 40 s for the request, 60 s for the exchange and one packet read past it.
 constexpr std::int64_t kLongestHandshakeMs = 130000;
 
-// A station of its own, its logs switched off so the rounds do not grow files; the folder goes at the end.
-struct FuzzStation
-{
-    FuzzStation()
-    {
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir + "/vesk.ini") << "[Common]\r\nSystemName=Fuzz\r\n[Logs]\r\nMailerLog=0\r\n"
-                                            "[Bosses]\r\nBoss0=B;2:999/2;;;2:999/1.1;SECRET\r\n";
-        core::SetProfileFileName(dir + "/vesk.ini");
-        core::LoadBasePaths(dir);
-    }
-    ~FuzzStation()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / ("vesk-emsi-fuzz-" + std::to_string(::getpid()))).string();
-};
-
+// A station of its own, its logs switched off so the rounds do not grow files.
 void SetUpStation()
 {
-    static const FuzzStation station;
+    static const fuzzdriver::FuzzStation station("vesk-emsi-fuzz",
+                                                 "[Common]\r\nSystemName=Fuzz\r\n[Logs]\r\nMailerLog=0\r\n"
+                                                 "[Bosses]\r\nBoss0=B;2:999/2;;;2:999/1.1;SECRET\r\n");
 }
 
 void RunSide(bool call, std::string_view bytes)

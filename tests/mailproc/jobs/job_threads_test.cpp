@@ -11,7 +11,7 @@
 #include "core/config/program_lists.h"
 #include "core/msgbase/area_database.h"
 #include "mailer/session/isdn_detection.h"
-#include "mailer/session/session_flags.h"
+#include "mailer/status/session_status.h"
 #include "mailproc/tosser/tosser_services.h"
 #include "platform/win/sync.h"
 #include "tests/mailproc/inbound/station_fixture.h"

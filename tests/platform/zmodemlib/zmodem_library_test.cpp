@@ -19,7 +19,7 @@ TEST(ZModemLibrary, WithoutTheEngineEveryTransferFailsAndSaysSoOnce)
     EXPECT_EQ(pz::ZModemSend(0, {"+/tmp/a b.pkt"}, nullptr, false), pz::kZModemBadLineStatus);
     EXPECT_EQ(pz::ZModemReceive(0, directory, nullptr, 0), pz::kZModemBadLineStatus);
     pz::ZModemSetMode(0);
-    EXPECT_EQ(log, std::vector<std::string>{"ZModem transfers: not available in this build"});
+    EXPECT_EQ(log, std::vector<std::string>{"ZModem transfers: no transfer engine is installed"});
     platform::serial::SetLibraryLog(nullptr);
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// The running charge of an outgoing call as the transfers show it: `UpdateCostDisplay` adds the cost of the time
+// since its last call, `LogSessionCost` books the charge at the call's end. The cost comes from the call-cost
+// engine through the service below, which the call session installs; while cost accounting is off the charge
+// stays 0 and nothing is booked.
+
+#include <string>
+#include <string_view>
+
+namespace mailer {
+
+class CallChargeService
+{
+public:
+    virtual ~CallChargeService() = default;
+    // The cost of the time since the previous ask, by the tariff of the running call.
+    virtual double CostSinceLastCall() = 0;
+    virtual std::string Currency() = 0;
+};
+
+// The service of the run; nullptr puts the stand-in back.
+CallChargeService& CallCharge();
+void SetCallChargeService(CallChargeService* service);
+
+// `UpdateCostDisplay`: with cost accounting on, adds the cost since the last call to the running charge and
+// shows "(%2.2f%s)" with the currency as the mailer window's cost text.
+void UpdateCostDisplay();
+double RunningCharge();
+// The charge of a new call: 0.
+void ResetRunningCharge();
+// `LogSessionCost`: with cost accounting on, "Charged money: %2.2f %s" as a mailer log line, the cost text
+// cleared and a cost record of the charge booked for the called system (at most 19 characters kept).
+void LogSessionCost(std::string_view called_system);
+
+}  // namespace mailer
