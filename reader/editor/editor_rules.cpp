@@ -285,18 +285,6 @@ void LineAround(std::string_view text, std::size_t caret, std::size_t& start, st
     end = next == std::string_view::npos ? text.size() : next + 1;
 }
 
-std::string Rot13(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>('a' + (c - 'a' + 13) % 26);
-        else if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>('A' + (c - 'A' + 13) % 26);
-    }
-    return out;
-}
-
 void TypedTail::Push(char c)
 {
     m_text += c;

@@ -68,8 +68,6 @@ int QuotePrefixToRepeat(std::string_view line, std::size_t caret);
 std::size_t MarkWord(std::string& text, std::size_t sel_start, std::size_t sel_end, char c);
 // The range [start, end) of the caret's line with its line end, for Ctrl+Y.
 void LineAround(std::string_view text, std::size_t caret, std::size_t& start, std::size_t& end);
-// Letters a to z and A to Z rotated by 13.
-std::string Rot13(std::string_view text);
 
 // The last 20 characters typed into the text box, oldest first.
 class TypedTail

@@ -129,7 +129,6 @@ TEST(EditorRules, MarkingAndLines)
     LineAround("ab\r\ncd", 6, start, end);
     EXPECT_EQ(start, 4u);
     EXPECT_EQ(end, 6u);
-    EXPECT_EQ(Rot13("Hello, World! \xC0"), "Uryyb, Jbeyq! \xC0");
 }
 
 TEST(EditorRules, TypingReplacementsAndHints)

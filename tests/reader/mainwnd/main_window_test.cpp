@@ -710,10 +710,6 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
             // The mailer job calls what the queue holds: the window's queue is not built yet.
             {"Mail right", right(ctl::kMailerJob), "Outbound queue" + suffix},
             {"Purg", click(ctl::kPurgerJob), "Purge status window" + suffix},
-            {"Re", click(ctl::kAnswer), "Message editor" + suffix},
-            {"Ins", key(ui::key::Insert, 0), "Message editor" + suffix},
-            {"CC", click(ctl::kAnswerOriginal), "Message editor" + suffix},
-            {"Quote elsewhere", click(ctl::kAreaSelection), "Message editor" + suffix},
             {"Tab", key(ui::key::Tab, 0), areas},
             {"Alt+A", key('A', ui::mod::Alt), areas},
             {"Find", click(ctl::kSearch), "Simple search" + suffix},
@@ -740,7 +736,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
     });
     // The window's own stand-ins are logged once a run, however often they are asked.
     const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
-    for (const std::string what : {"Message editor", "Simple search"}) {
+    for (const std::string what : {"Simple search"}) {
         SCOPED_TRACE(what);
         const std::string line = what + suffix;
         EXPECT_NE(log.find(line), std::string::npos);

@@ -1,0 +1,34 @@
+#pragma once
+// The message editor of the run: the one editor window, made when the main window opens and offered to the
+// reader's commands as the MessageEditor() service.
+
+#include <functional>
+
+namespace platform::ui {
+class Dialog;
+}
+namespace core {
+class CConfigList;
+}
+
+namespace reader {
+
+// What the editor reads of the main window's lists and how it tells the main window that it closed.
+struct EditorEnvironment
+{
+    platform::ui::Dialog* owner = nullptr;
+    const core::CConfigList* receivers = nullptr;         // "receiver.cfg"
+    core::CConfigList* address_book = nullptr;            // "adrbook.cfg"
+    const core::CConfigList* header_templates = nullptr;  // "headers.def"
+    const core::CConfigList* footer_templates = nullptr;  // "footers.def"
+    const core::CConfigList* origin_templates = nullptr;  // the origins
+    // The editor closed after storing mail in the area (-1: nothing stored): the reader reloads it.
+    std::function<void(int area_index)> closed;
+};
+
+// Makes the editor window of the run and offers it as MessageEditor() (unless a service is set already);
+// RemoveMessageEditor takes it back.
+void InstallMessageEditor(EditorEnvironment environment);
+void RemoveMessageEditor();
+
+}  // namespace reader
