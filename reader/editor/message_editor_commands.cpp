@@ -445,9 +445,9 @@ void CMessageEditorDlg::OnSubjectChanged()
         return;
     }
     const std::string folder = finder.Folder();
-    const std::string path = folder.empty() ? finder.Current().name
+    const std::string path = folder.empty()                                  ? finder.Current().name
                              : folder.back() == '/' || folder.back() == '\\' ? folder + finder.Current().name
-                                                                              : folder + "/" + finder.Current().name;
+                                                                             : folder + "/" + finder.Current().name;
     if (path.size() > kMaxAttachPath) {
         core::ShowNotice3("The path is too long for a file attach!", "Der Pfad ist zu lang fuer einen File-Attach!",
                           "Слишком длинный путь для файла!", kNoFileNoticeMs);

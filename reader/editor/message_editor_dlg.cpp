@@ -5,11 +5,11 @@
 
 #include "core/address/address_text.h"
 #include "core/catalog/show_message.h"
+#include "core/config/program_lists.h"
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/help_topic.h"
 #include "core/dialogs/notices.h"
 #include "core/lang/ui_language.h"
-#include "core/config/program_lists.h"
 #include "core/mail/mail_templates.h"
 #include "core/mail/reader_marks.h"
 #include "core/msgbase/area_database.h"
@@ -35,10 +35,10 @@ namespace pw = platform::win;
 namespace ui = platform::ui;
 using E = CMessageEditorDlg;
 
-constexpr int kTranslated[] = {E::kSave,      E::kAttachFile,  E::kCancel,         E::kFromLabel,   E::kToLabel,
+constexpr int kTranslated[] = {E::kSave,         E::kAttachFile,   E::kCancel,     E::kFromLabel, E::kToLabel,
                                E::kAddressLabel, E::kSubjectLabel, E::kFileAttach, E::kReceipt,   E::kSendDirect,
-                               E::kKillSent,  E::kAddressInfo, E::kImport,         E::kSizeLabel,   E::kCharConversion,
-                               E::kNoScan,    E::kPrivate,     E::kHelp,           E::kAreaLabel,   E::kAddressBook};
+                               E::kKillSent,     E::kAddressInfo,  E::kImport,     E::kSizeLabel, E::kCharConversion,
+                               E::kNoScan,       E::kPrivate,      E::kHelp,       E::kAreaLabel, E::kAddressBook};
 const ui::TemplateRegistration kRegistration{&CMessageEditorDlg::Template, kTranslated};
 
 constexpr std::uint16_t kAttrPrivate = 0x0001;
@@ -88,7 +88,7 @@ CMessageEditorDlg::CMessageEditorDlg(EditorEnvironment environment) : Dialog(Tem
     On(kAddress, Notify::KillFocus, [this] { ResolveRecipient(false); });
     On(kTo, Notify::SetFocus, [this] { OnToFocus(); });
     On(kText, Notify::SetFocus, [this] { OnTextFocus(); });
-    const int quick[] = {kQuick0, kQuick1, kQuick1 + 1, kQuick1 + 2, kQuick4,
+    const int quick[] = {kQuick0,     kQuick1,     kQuick1 + 1, kQuick1 + 2, kQuick4,
                          kQuick4 + 1, kQuick4 + 2, kQuick4 + 3, kQuick4 + 4, kQuick4 + 5};
     for (int digit = 0; digit < 10; ++digit)
         On(quick[digit], Notify::Clicked, [this, digit] { InsertQuickText(digit); });
@@ -146,7 +146,8 @@ bool CMessageEditorDlg::OnInitDialog()
     bar.SetRange(0, kSizeSteps);
     m_text_height = ControlRect(kText).Height();
     const int step = std::max(1, TextRoom() / kSizeSteps);
-    bar.SetPos(std::clamp(core::ProfileGetInt(core::ProfileSection::Colors, "WriteEditSize", 900) / step, 0, kSizeSteps));
+    bar.SetPos(
+        std::clamp(core::ProfileGetInt(core::ProfileSection::Colors, "WriteEditSize", 900) / step, 0, kSizeSteps));
     LayoutText();
     SetTimer(kSizeTimer, kTimerMs);
     CenterWindow();
@@ -397,8 +398,8 @@ void CMessageEditorDlg::PickSenderAka()
 MailDraft CMessageEditorDlg::Draft()
 {
     MailDraft d;
-    d.mode = ChangeMode() ? DraftMode::Change
-             : NewMail()  ? DraftMode::NewMail
+    d.mode = ChangeMode()                     ? DraftMode::Change
+             : NewMail()                      ? DraftMode::NewMail
              : m_request.forward_text.empty() ? DraftMode::Reply
                                               : DraftMode::Forward;
     d.netmail = Netmail();
