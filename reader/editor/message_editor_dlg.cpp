@@ -256,6 +256,11 @@ void CMessageEditorDlg::PrefillChange(const core::AreaRecord& area)
     // 13. the mail written here, changed in place
     for (const int id : {kOrigin, kHeaderLines, kFooter})
         Show(id, false);
+    // the text box takes the room of the header, footer and origin boxes
+    const ui::Rect top = ControlRect(kHeaderLines);
+    const ui::Rect text = ControlRect(kText);
+    const ui::Rect origin = ControlRect(kOrigin);
+    MoveControl(kText, {text.left, top.top, text.right, std::max(text.bottom, origin.top + 12)});
     Enable(kAttachFile, false);
     SetCaption(core::LangText2("Change current mail", "Изменение текущего письма"));
     const core::MailHeader& h = m_current.header;
