@@ -12,7 +12,8 @@ struct AddressBookExchange
     std::string name;
     std::string address;
     std::string options;
-    std::string group;  // not empty: a recipient group was chosen
+    std::string group;            // not empty: a recipient group was chosen
+    bool double_clicked = false;  // picked by a double click: the options replace what the editor fixed
 };
 
 AddressBookExchange& AddressBookResult();

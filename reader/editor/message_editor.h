@@ -17,17 +17,17 @@ namespace reader {
 struct EditorEnvironment
 {
     platform::ui::Dialog* owner = nullptr;
-    const core::CConfigList* receivers = nullptr;         // "receiver.cfg"
-    core::CConfigList* address_book = nullptr;            // "adrbook.cfg"
-    const core::CConfigList* header_templates = nullptr;  // "headers.def"
-    const core::CConfigList* footer_templates = nullptr;  // "footers.def"
-    const core::CConfigList* origin_templates = nullptr;  // the origins
+    core::CConfigList* receivers = nullptr;         // "receiver.cfg"
+    core::CConfigList* address_book = nullptr;      // "adrbook.cfg"
+    core::CConfigList* header_templates = nullptr;  // "headers.def"
+    core::CConfigList* footer_templates = nullptr;  // "footers.def"
+    core::CConfigList* origin_templates = nullptr;  // the origins
     // The editor closed after storing mail in the area (-1: nothing stored): the reader reloads it.
     std::function<void(int area_index)> closed;
 };
 
-// Makes the editor window of the run and offers it as MessageEditor() (unless a service is set already);
-// RemoveMessageEditor takes it back.
+// Registers the editor's setup dialogs and makes the editor window of the run, offered as MessageEditor()
+// (unless a service is set already); RemoveMessageEditor takes both back.
 void InstallMessageEditor(EditorEnvironment environment);
 void RemoveMessageEditor();
 

@@ -24,6 +24,7 @@
 #include "platform/win/find_file.h"
 #include "platform/win/text_file.h"
 #include "reader/editor/address_book_exchange.h"
+#include "reader/editor/choose_import_dlg.h"
 #include "reader/editor/message_editor_dlg.h"
 #include "reader/editor/message_editor_service.h"
 #include "reader/editor/quick_insert.h"
@@ -241,8 +242,15 @@ void CMessageEditorDlg::ImportText()
 
 void CMessageEditorDlg::ChooseImport()
 {
-    // The chooser's three ways; the two of the UU encoder and the multimedia chooser come with their rooms.
-    ImportText();
+    CChooseImportDlg chooser;
+    const int way = chooser.DoModal();
+    if (way == CChooseImportDlg::kTextImport)
+        ImportText();
+    else if (way == CChooseImportDlg::kUuencode)
+        SendNotify(kCmdImportBinary, ui::Notify::Clicked);
+    else if (way == CChooseImportDlg::kMultimedia)
+        SendNotify(kCmdMultimedia, ui::Notify::Clicked);
+    SetFocus(kText);
 }
 
 void CMessageEditorDlg::RunAddressBook()
@@ -258,6 +266,8 @@ void CMessageEditorDlg::RunAddressBook()
     }
     if (!x.picked)
         return;
+    if (x.double_clicked)
+        m_header_fixed = m_footer_fixed = m_text_fixed = false;
     SetText(kTo, x.name);
     SetText(kAddress, x.address);
     m_options = ParseEntryOptions(x.options);
