@@ -94,14 +94,16 @@ std::uint32_t KludgeSerial(std::string_view line)
     return static_cast<std::uint32_t>(std::strtoul(word.c_str(), nullptr, 16));
 }
 
+std::string FullAddressText(const core::MailHeader::Address& a)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%d/%d.%d", a.zone, a.net, a.node, a.point);
+    return text;
+}
+
 std::string ReplyArgument(std::string_view msgid, const core::MailHeader& answered)
 {
-    if (!msgid.empty())
-        return std::string(msgid);
-    const auto& o = answered.origin;
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%d/%d.%d", o.zone, o.net, o.node, o.point);
-    return text;
+    return msgid.empty() ? FullAddressText(answered.origin) : std::string(msgid);
 }
 
 ComposeResult ComposeMail(const MailDraft& d, const DraftStamp& stamp, const DirectRoute* direct_route,

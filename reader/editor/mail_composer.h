@@ -61,6 +61,9 @@ std::string CutOriginText(std::string_view origin, std::string_view own_address)
 // when there is none.
 std::uint32_t KludgeSerial(std::string_view line);
 
+// "zone:net/node.point" with the point always written.
+std::string FullAddressText(const core::MailHeader::Address& address);
+
 // The REPLY argument of an answer: the answered mail's MSGID ("address serial") when it has one, else its origin
 // address with the point always written.
 std::string ReplyArgument(std::string_view msgid, const core::MailHeader& answered);

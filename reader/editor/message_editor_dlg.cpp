@@ -51,13 +51,6 @@ constexpr int kSizeSteps = 12;
 constexpr int kTimerMs = 300;
 constexpr int kSavedNoticeMs = 400;
 
-std::string FtnAddress(const core::MailHeader::Address& a)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%d/%d.%d", a.zone, a.net, a.node, a.point);
-    return text;
-}
-
 // The REPLY line of a stored text (its first 1000 bytes), from its 0x01 up to its line end.
 std::string StoredReplyLine(std::string_view text)
 {
@@ -169,7 +162,7 @@ bool CMessageEditorDlg::Prefill()
     m_target = ChangeMode() ? m_current.area_index : m_request.target_area;
     // 5. the mail answered, and the words of the templates
     m_receiver_name = pw::OemToAnsi(m_current.header.to.Get());
-    m_receiver_address = FtnAddress(m_current.header.destination);
+    m_receiver_address = FullAddressText(m_current.header.destination);
     m_header_copy = m_current.header;
     if (NewMail()) {
         m_header_copy.subject.Set("");
@@ -224,7 +217,7 @@ void CMessageEditorDlg::FillOwnAddresses(const core::AreaRecord& area)
         own.AddString(aka);
     Show(kOrigin, core::ProfileGetInt(core::ProfileSection::Editor, "NetmailOrigin", 0) != 0);
     if (ChangeMode()) {
-        const std::string origin = FtnAddress(m_current.header.origin);
+        const std::string origin = FullAddressText(m_current.header.origin);
         int chosen = 0;
         for (int i = 0; i < own.Count(); ++i) {
             core::MailHeader::Address a;
@@ -272,7 +265,7 @@ void CMessageEditorDlg::PrefillChange(const core::AreaRecord& area)
     SetCheck(kNoScan, (h.status & core::kMailFrozen) ? 1 : 0);
     SetText(kTo, pw::OemToAnsi(h.to.Get()));
     SetText(kSubject, pw::OemToAnsi(h.subject.Get()));
-    SetText(kAddress, FtnAddress(h.destination));
+    SetText(kAddress, FullAddressText(h.destination));
     SetText(kArea, area.tag.Get());
     const bool hide_tags = core::ProfileGetInt(core::ProfileSection::Editor, "HideTags", 1) != 0;
     SetText(kText, ApplyKludgeRule(m_text_copy, hide_tags));
@@ -292,7 +285,7 @@ bool CMessageEditorDlg::PrefillWriting(const core::AreaRecord& area)
     const bool forward = !m_request.forward_text.empty();
     // 14.1 a reply by netmail goes to the answered mail's sender
     if (reply && Netmail())
-        SetText(kAddress, FtnAddress(h.origin));
+        SetText(kAddress, FullAddressText(h.origin));
     // 14.2 the origin lines
     ui::ComboBox origin(*this, kOrigin);
     origin.ResetContent();

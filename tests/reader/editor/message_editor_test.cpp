@@ -210,6 +210,36 @@ TEST_F(MessageEditor, ForwardAndChange)
     EXPECT_TRUE(stored.ends_with("\rChanged."));
 }
 
+TEST_F(MessageEditor, SenderAddressFollowsTheRecipient)
+{
+    core::CConfigList bosses;
+    bosses.AddTail("Boss\t2:5020/1\t\t\t2:5020/1.7");
+    std::vector<std::string> fields(20);
+    fields[0] = "Other";
+    fields[1] = "2:463/1";
+    fields[4] = "2:463/1.7";
+    fields[19] = "2:5030/*";
+    std::string line;
+    for (const std::string& f : fields)
+        line += (line.empty() && &f == &fields[0] ? "" : "\t") + f;
+    bosses.AddTail(line);
+    core::SetBossList(bosses);
+    core::CConfigList akas;
+    akas.AddTail("2:5020/12.7");
+    core::SetOwnAkaList(akas);
+    E& e = Open(Mode::NewMail, 0);
+    ui::ComboBox own(e, E::kOwnAddress);
+    ASSERT_EQ(own.Count(), 3);  // the boss lines' own addresses, then the AKAs
+    const auto chosen = [&](const char* address) {
+        e.TypeText(E::kAddress, address);
+        return own.Text(own.CurSel());
+    };
+    EXPECT_EQ(chosen("2:463/5"), "2:463/1.7");
+    EXPECT_EQ(chosen("2:5020/12"), "2:5020/12.7");
+    EXPECT_EQ(chosen("2:5020/2"), "2:5020/1.7");
+    EXPECT_EQ(chosen("2:5030/5"), "2:463/1.7");  // the routing rule of the other boss
+}
+
 TEST_F(MessageEditor, CancelAsksWhenTheTextWasTyped)
 {
     E& e = Open(Mode::NewMail, kEcho);
