@@ -78,10 +78,20 @@ bool ChooseDirectRoute(const MailDraft& draft, std::optional<DirectRoute>& route
     return true;
 }
 
-// One pass: one mail stored, or false after its message.
-bool StoreOne(SaveMailHost& host, const SaveTarget& target, std::int64_t now)
+bool UuPartsPending(const SaveTarget& target, const MailDraft& draft)
+{
+    return target.uu && target.uu->Active() && draft.mode != DraftMode::Change;
+}
+
+// One pass: one mail stored, or false after its message. The stored header and text go to the outputs.
+bool StoreOne(SaveMailHost& host, const SaveTarget& target, std::int64_t now, core::MailHeader& header,
+              std::string& text)
 {
     MailDraft draft = host.Draft();
+    if (UuPartsPending(target, draft)) {
+        draft.footer.clear();
+        draft.subject = UuPartSubject(draft.subject, 1, UuPartCount(*target.uu, target.max_uue_lines));
+    }
     core::AreaRecord area;
     if (const core::AreaDbResult r = core::DbGetAreaByIndex(target.area_index, area); r != core::AREADB_OK) {
         core::ShowMessage("E_DBGETAREABYINDEX", static_cast<int>(r));
@@ -95,8 +105,6 @@ bool StoreOne(SaveMailHost& host, const SaveTarget& target, std::int64_t now)
         draft.own_address = core::FormatFtnAddress(o.zone, o.net, o.node, o.point);
     }
     std::optional<DirectRoute> route;
-    core::MailHeader header;
-    std::string text;
     const DraftStamp stamp{core::NextMsgIdSerial(), now};
     switch (ComposeMail(draft, stamp, nullptr, header, text)) {
     case ComposeResult::InvalidOwnAddress: core::ShowMessage("E_INVALIDPOINT", draft.own_address.c_str()); return false;
@@ -135,6 +143,43 @@ bool StoreOne(SaveMailHost& host, const SaveTarget& target, std::int64_t now)
     return true;
 }
 
+bool StoreOne(SaveMailHost& host, const SaveTarget& target, std::int64_t now)
+{
+    core::MailHeader header;
+    std::string text;
+    return StoreOne(host, target, now, header, text);
+}
+
+// Parts 2 to N of a UU-encoded file behind the stored first part.
+bool StoreUuParts(const SaveTarget& target, const MailDraft& draft, const core::MailHeader& first,
+                  std::string_view first_text)
+{
+    const UuPending& uu = *target.uu;
+    const int parts = UuPartCount(uu, target.max_uue_lines);
+    std::string tearline;
+    core::BuildTearline(tearline, false);
+    std::string tail = draft.footer + "\r" + tearline + "\r";
+    if (!draft.netmail || draft.netmail_origin)
+        tail += " * Origin: " + CutOriginText(draft.origin_text, draft.own_address) + " (" + draft.own_address + ")";
+    std::uint32_t serial = first.msgid_serial;
+    const auto per = static_cast<std::size_t>(std::max(1, target.max_uue_lines));
+    for (int part = 2; part <= parts; ++part) {
+        ++serial;
+        const std::string text = UuPartText(UuKludgeBlock(first_text, serial), part, parts, uu.file_name, uu.lines,
+                                            static_cast<std::size_t>(part - 2) * per, per, tail);
+        core::MailHeader header = first;
+        header.msgid_serial = serial;
+        header.subject.Set(platform::win::AnsiToOem(UuPartSubject(draft.subject, part, parts)));
+        header.text_length = static_cast<std::int32_t>(text.size() + 1);
+        if (core::DbAddMail(target.area_index, header, text) != core::AREADB_OK) {
+            core::ShowMessage("E_NEWAPPUUF");
+            return false;
+        }
+    }
+    (void)core::DbUpdateReadInfo(target.area_index);
+    return true;
+}
+
 }  // namespace
 
 SaveOutcome SaveMail(SaveMailHost& host, const SaveTarget& target, const core::CConfigList& receivers,
@@ -146,7 +191,13 @@ SaveOutcome SaveMail(SaveMailHost& host, const SaveTarget& target, const core::C
         if (!first.to.starts_with("::")) {
             if (first.to.size() < 2 && core::ShowMessage("DN_EFNMSWF") != kYes)
                 return SaveOutcome::Refused;
-            return StoreOne(host, target, when) ? SaveOutcome::Stored : SaveOutcome::Refused;
+            core::MailHeader header;
+            std::string text;
+            if (!StoreOne(host, target, when, header, text))
+                return SaveOutcome::Refused;
+            if (UuPartsPending(target, first) && !StoreUuParts(target, first, header, text))
+                return SaveOutcome::Refused;
+            return SaveOutcome::Stored;
         }
         group = GroupProgress{true, first.to, first.destination, 0, false};
     }

@@ -8,6 +8,7 @@
 
 #include "core/msgbase/mail_header.h"
 #include "reader/editor/mail_composer.h"
+#include "reader/editor/uu_parts.h"
 
 namespace core {
 class CConfigList;
@@ -35,6 +36,9 @@ struct SaveTarget
     int area_index = 0;
     core::MailHeader changed;  // change mode: the mail's header as read when the editor opened
     int changed_number = -1;   // its header number
+    // A UU-encoded file too large for one mail: its remaining lines go into parts of `max_uue_lines` lines each.
+    const UuPending* uu = nullptr;
+    int max_uue_lines = 340;
 };
 
 // A group being sent: the members still to store. A failed pass leaves it at the member that failed, with its

@@ -11,6 +11,7 @@
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/msgbase/mail_access.h"
+#include "core/msgbase/netmail_writer.h"
 #include "platform/ui/testing.h"
 #include "tests/reader/editor/editor_fixture.h"
 
@@ -210,6 +211,64 @@ TEST_F(SaveMail, ChangeRewritesOnlyTheMailStillInItsPlace)
     EXPECT_EQ(Count(text, "\x01REPLY: 2:5020/3 abc\r\x01"), 1u);
     EXPECT_TRUE(text.ends_with("\rChanged"));
     EXPECT_EQ(Count(text, "Body"), 0u);
+}
+
+// A test encoder: the file's bytes as UU lines of 45 bytes each ('`' for a zero six-bit group).
+std::vector<std::string> UuLines(const std::string& bytes)
+{
+    const auto enc = [](int v) { return static_cast<char>(v == 0 ? '`' : v + 32); };
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size(); at += 45) {
+        const std::string chunk = bytes.substr(at, 45);
+        std::string line(1, enc(static_cast<int>(chunk.size())));
+        for (std::size_t i = 0; i < chunk.size(); i += 3) {
+            unsigned char b[3] = {0, 0, 0};
+            for (std::size_t k = 0; k < 3 && i + k < chunk.size(); ++k)
+                b[k] = static_cast<unsigned char>(chunk[i + k]);
+            line += enc(b[0] >> 2);
+            line += enc(((b[0] & 3) << 4) | (b[1] >> 4));
+            line += enc(((b[1] & 15) << 2) | (b[2] >> 6));
+            line += enc(b[2] & 63);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(SaveMail, LargeUuFileGoesIntoNumberedPartsWithFollowingSerials)
+{
+    const std::vector<std::string> lines = UuLines(std::string(45 * 7, 'z'));
+    ASSERT_EQ(lines.size(), 7u);
+    // The first mail holds the begin line and the first lines (the editor put them into the text box).
+    m_editor.draft.body = "begin 644 prog.zip\r\n" + lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2];
+    m_editor.draft.subject = std::string(70, 's');
+    m_editor.draft.footer = "Footer";
+    m_editor.draft.origin_text = "Our point";
+    reader::UuPending pending{"prog.zip", {lines[3], lines[4], lines[5], lines[6], "`", "end"}};
+    reader::SaveTarget target{kEcho, {}, -1, &pending, 3};
+    ASSERT_EQ(reader::SaveMail(m_editor, target, m_receivers, m_group), SaveOutcome::Stored);
+    const auto mails = Mails(kEcho);
+    ASSERT_EQ(mails.size(), 3u);
+    const std::string cut(60, 's');
+    EXPECT_EQ(mails[0].subject.Get(), cut + " [01/03]");
+    EXPECT_EQ(mails[1].subject.Get(), cut + " [02/03]");
+    EXPECT_EQ(mails[2].subject.Get(), cut + " [03/03]");
+    EXPECT_EQ(mails[1].msgid_serial, mails[0].msgid_serial + 1);
+    EXPECT_EQ(mails[2].msgid_serial, mails[0].msgid_serial + 2);
+    const std::string first = TextOf(kEcho, mails[0]);
+    EXPECT_EQ(first.find("Footer"), std::string::npos);  // the footer waits for the later parts
+    const std::string second = TextOf(kEcho, mails[1]);
+    char serial[16];
+    std::snprintf(serial, sizeof serial, "%x", mails[1].msgid_serial);
+    const std::string pid = first.substr(0, first.find('\r', first.find("\x01PID:")));
+    EXPECT_EQ(second.substr(0, second.find("\x01PID:")), "\x01MSGID: 2:5020/1.7 " + std::string(serial) + "\r");
+    const std::string tail = second.substr(pid.size());
+    std::string tearline;
+    core::BuildTearline(tearline, true);
+    EXPECT_EQ(tail, "\r\r\rsection 2 of 3 of file prog.zip   -=< VESK-uuencoder >=-\r\r" + lines[3] + "\r" + lines[4] +
+                        "\r" + lines[5] + "\r\r\r\rFooter\r" + tearline + "\r * Origin: Our point (2:5020/1.7)");
+    EXPECT_NE(TextOf(kEcho, mails[2]).find("section 3 of 3 of file prog.zip"), std::string::npos);
+    EXPECT_NE(TextOf(kEcho, mails[2]).find(lines[6] + "\r`\rend\r\r\r\r"), std::string::npos);
 }
 
 }  // namespace
