@@ -16,6 +16,7 @@
 #include "core/msgbase/boss_lookup.h"
 #include "core/msgbase/mail_access.h"
 #include "core/settings/profile_settings.h"
+#include "core/settings/settings_loaders.h"
 #include "core/setup/station_identity.h"
 #include "core/text/text_trim.h"
 #include "core/ui_helpers/font_helpers.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/range_controls.h"
 #include "platform/ui/template_registry.h"
+#include "platform/ui/text_metrics.h"
 #include "platform/win/code_page.h"
 #include "reader/editor/template_macros.h"
 
@@ -50,6 +52,9 @@ constexpr std::size_t kReplyReadBytes = 1000;
 constexpr int kSizeSteps = 12;
 constexpr int kTimerMs = 300;
 constexpr int kSavedNoticeMs = 400;
+constexpr int kTextBorder = 6;
+constexpr int kWidthMargin = 12;
+constexpr int kLeftEdge = 4;
 
 // The REPLY line of a stored text (its first 1000 bytes), from its 0x01 up to its line end.
 std::string StoredReplyLine(std::string_view text)
@@ -124,6 +129,7 @@ bool CMessageEditorDlg::OnInitDialog()
     core::LoadFontSetting(font, "EDITOR", true);
     for (const int id : {kText, kHeaderLines, kFooter, kOrigin})
         SetFont(id, font);
+    SizeToTextWidth(font);
     // 2. a fresh state
     m_closing = m_header_fixed = m_footer_fixed = m_text_fixed = m_focus_to_text = false;
     m_group = {};
@@ -147,6 +153,23 @@ bool CMessageEditorDlg::OnInitDialog()
     if (m_focus_to_text || m_text_fixed)
         SetFocus(kText);
     return true;
+}
+
+void CMessageEditorDlg::SizeToTextWidth(const ui::FontSpec& font)
+{
+    // 4. the text box as wide as `EditorWidth` + 1 letters "W" of the editor font and its border
+    const int letters = core::CurrentEditorSettings().editor_width + 1;
+    const int width = letters * ui::MeasureText(font, "W").width + kTextBorder;
+    for (const int id : {kText, kHeaderLines, kFooter, kOrigin}) {
+        const ui::Rect r = ControlRect(id);
+        MoveControl(id, {r.left, r.top, r.left + width, r.bottom});
+    }
+    const ui::Rect client = ClientRect();
+    const int needed = ControlRect(kText).left + width + kWidthMargin;
+    if (client.Width() < needed) {
+        const ui::Rect frame = WindowRect();
+        MoveWindow({kLeftEdge, frame.top, kLeftEdge + frame.Width() + needed - client.Width(), frame.bottom});
+    }
 }
 
 bool CMessageEditorDlg::Prefill()

@@ -100,6 +100,7 @@ public:
 
 private:
     // opening
+    void SizeToTextWidth(const platform::ui::FontSpec& font);
     bool Prefill();
     void FillOwnAddresses(const core::AreaRecord& area);
     void FillSenderNames(const std::string& area_tag);
