@@ -240,6 +240,34 @@ TEST_F(MessageEditor, SenderAddressFollowsTheRecipient)
     EXPECT_EQ(chosen("2:5030/5"), "2:463/1.7");  // the routing rule of the other boss
 }
 
+TEST_F(MessageEditor, MailToAnEmailAddressGoesThroughTheGateway)
+{
+    core::CConfigList& gate = core::GatewayTemplateList();
+    gate.RemoveAll();
+    for (const char* line : {"UUCP", "2:5020/777", "EMPTY", "?A", "To: ?I/n"})
+        gate.AddTail(line);
+    gate.INT3 = 1;
+    E& e = Open(Mode::NewMail, 0);
+    e.TypeText(E::kTo, "ivan@example.org");
+    e.TypeText(E::kSubject, "Hi");
+    e.SendNotify(E::kText, ui::Notify::SetFocus);
+    EXPECT_EQ(e.Text(E::kTo), "UUCP");
+    EXPECT_EQ(e.Text(E::kAddress), "2:5020/777");
+    EXPECT_EQ(e.Text(E::kSubject), "");
+    EXPECT_EQ(e.Text(E::kHeaderLines), "To: ivan@example.org\r\n");
+    e.TypeText(E::kTo, "Anna");  // the header now stays as the gateway wrote it
+    EXPECT_EQ(e.Text(E::kHeaderLines), "To: ivan@example.org\r\n");
+    e.SetText(E::kText, "Body");
+    e.Click(E::kSave);
+    const auto mails = Mails(0);
+    ASSERT_EQ(mails.size(), 1u);
+    std::string stored;
+    ASSERT_EQ(core::DbGetMailText(0, mails[0], stored), core::AREADB_OK);
+    EXPECT_NE(stored.find("\rTo: ivan@example.org\r\rBody\r"), std::string::npos) << stored;
+    gate.RemoveAll();
+    gate.INT3 = 0;
+}
+
 TEST_F(MessageEditor, CancelAsksWhenTheTextWasTyped)
 {
     E& e = Open(Mode::NewMail, kEcho);
