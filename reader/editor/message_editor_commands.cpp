@@ -50,6 +50,13 @@ constexpr const char* kFoundAddresses = "IDD_INADR_FOUND";
 
 std::once_flag g_uu_noted, g_media_noted, g_search_noted, g_found_noted;
 
+// A file attach names its file in the subject, which holds 71 characters.
+void ShowPathTooLong()
+{
+    core::ShowNotice3("The path is too long for a file attach!", "Der Pfad ist zu lang fuer einen File-Attach!",
+                      "Слишком длинный путь для файла!", kNoFileNoticeMs);
+}
+
 bool CtrlOnly(const ui::KeyEvent& e)
 {
     return (e.mods & ui::mod::Ctrl) && !(e.mods & ui::mod::Alt);
@@ -102,6 +109,10 @@ void CMessageEditorDlg::RegisterCommands()
         const std::optional<std::string> path = ui::RunFileDialog(request, this);
         if (!path)
             return;
+        if (path->size() > kMaxAttachPath) {
+            ShowPathTooLong();
+            return;
+        }
         Show(kFileAttach, true);
         SetCheck(kFileAttach, 1);
         SetText(kSubject, *path);
@@ -459,8 +470,7 @@ void CMessageEditorDlg::OnSubjectChanged()
                              : folder.back() == '/' || folder.back() == '\\' ? folder + finder.Current().name
                                                                              : folder + "/" + finder.Current().name;
     if (path.size() > kMaxAttachPath) {
-        core::ShowNotice3("The path is too long for a file attach!", "Der Pfad ist zu lang fuer einen File-Attach!",
-                          "Слишком длинный путь для файла!", kNoFileNoticeMs);
+        ShowPathTooLong();
         return;
     }
     SetText(kSubject, path);
