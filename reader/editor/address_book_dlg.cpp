@@ -24,11 +24,55 @@ constexpr int kTranslated[] = {D::kUse,       D::kCancel,       D::kAdd,        
 const ui::TemplateRegistration kRegistration{&CAddressBookDlg::Template, kTranslated};
 constexpr int kFields[] = {D::kName, D::kFido, D::kComment, D::kNickname};
 
+using core::kFollowHeight;
+using core::kFollowWidth;
+constexpr int kDown = kFollowHeight;
+constexpr int kRight = kFollowWidth;
+
+// How each control follows a new size: the list grows, the entry frame moves down and widens, the button column
+// moves right (its last two buttons down too).
+std::array<core::ControlLayout, 21> Layout()
+{
+    struct Rule
+    {
+        int id, top, left, right, bottom;
+    };
+    constexpr Rule kRules[] = {
+        {D::kListLabel, 0, 0, kRight, 0},
+        {D::kList, 0, 0, kRight, kDown},
+        {D::kFrame, kDown, 0, kRight, kDown},
+        {D::kNameLabel, kDown, 0, 0, kDown},
+        {D::kName, kDown, 0, kRight, kDown},
+        {D::kFidoLabel, kDown, 0, 0, kDown},
+        {D::kFido, kDown, 0, 0, kDown},
+        {D::kNicknameLabel, kDown, 0, 0, kDown},
+        {D::kNickname, kDown, 0, 0, kDown},
+        {D::kCommentLabel, kDown, 0, 0, kDown},
+        {D::kComment, kDown, 0, kRight, kDown},
+        {D::kOptionsHint, kDown, 0, kRight, kDown},
+        {D::kUse, 0, kRight, kRight, 0},
+        {D::kAdd, 0, kRight, kRight, 0},
+        {D::kSet, 0, kRight, kRight, 0},
+        {D::kDelete, 0, kRight, kRight, 0},
+        {D::kReceiveLists, 0, kRight, kRight, 0},
+        {D::kGate, 0, kRight, kRight, 0},
+        {D::kCancel, kDown, kRight, kRight, kDown},
+        {D::kHelp, kDown, kRight, kRight, kDown},
+    };
+    std::array<core::ControlLayout, 21> table{};
+    for (std::size_t i = 0; i < std::size(kRules); ++i) {
+        const Rule& r = kRules[i];
+        table[i + 1] = {r.id, {}, {}, r.top, r.left, r.right, r.bottom, 0};
+    }
+    return table;
+}
+
 }  // namespace
 
 CAddressBookDlg::CAddressBookDlg(core::CConfigList& book, core::CConfigList& groups, std::string name,
                                  std::string address)
-    : Dialog(Template()), m_book(book), m_groups(groups), m_name(std::move(name)), m_address(std::move(address))
+    : Dialog(Template()), m_book(book), m_groups(groups), m_name(std::move(name)), m_address(std::move(address)),
+      m_layout(Layout())
 {
     using ui::Notify;
     On(kList, Notify::SelChange, [this] { ShowEntry(); });
@@ -79,6 +123,7 @@ CAddressBookDlg::CAddressBookDlg(core::CConfigList& book, core::CConfigList& gro
 
 bool CAddressBookDlg::OnInitDialog()
 {
+    core::RestoreDialogLayout(Key(), *this, m_layout);
     core::TranslateDialog(*this, Key(), kTranslated);
     ui::ListBox list(*this, kList);
     list.SetHorizontalExtent(800);
@@ -156,6 +201,16 @@ void CAddressBookDlg::OnCancel()
     (void)m_book.SaveList(kAddressBookFile, 0);
     AddressBookResult() = {};
     EndDialog(ui::kIdCancel);
+}
+
+void CAddressBookDlg::OnSize(int, int)
+{
+    core::ResizeDialogLayout(*this, m_layout);
+}
+
+void CAddressBookDlg::OnPaint(ui::Painter& painter)
+{
+    core::DrawSizeGrip(*this, painter);
 }
 
 bool CAddressBookDlg::PreTranslateMouse(const ui::MouseEvent& event)

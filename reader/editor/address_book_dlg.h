@@ -3,9 +3,11 @@
 // It hands the picked entry, or a recipient group, to the editor (AddressBookResult), and leads to the recipient
 // lists and the Internet gateway templates.
 
+#include <array>
 #include <string>
 
 #include "core/config/config_list.h"
+#include "core/dialogs/control_layout.h"
 #include "platform/ui/dialog.h"
 
 namespace reader {
@@ -51,6 +53,8 @@ public:
     void OnOK() override;
     void OnCancel() override;
     bool PreTranslateMouse(const platform::ui::MouseEvent& event) override;
+    void OnSize(int client_width, int client_height) override;
+    void OnPaint(platform::ui::Painter& painter) override;
 
 private:
     void ShowList(int select);
@@ -63,6 +67,7 @@ private:
     core::CConfigList& m_groups;
     core::CConfigList m_saved;
     std::string m_name, m_address;
+    std::array<core::ControlLayout, 21> m_layout;
 };
 
 }  // namespace reader

@@ -26,9 +26,51 @@ const ui::TemplateRegistration kRegistration{&CRecipientListDlg::Template, kTran
 constexpr const char* kTextFilter = "Text files (*.txt)|*.txt|All files (*.*)|*.*||";
 constexpr std::size_t kImportLine = 198;
 
+using core::kFollowHeight;
+using core::kFollowWidth;
+constexpr int kDown = kFollowHeight;
+constexpr int kRight = kFollowWidth;
+
+// How each control follows a new size: both lists grow, the fields and buttons below them move down, the
+// column of buttons moves right.
+std::array<core::ControlLayout, 19> Layout()
+{
+    struct Rule
+    {
+        int id, top, left, right, bottom;
+    };
+    constexpr Rule kRules[] = {
+        {D::kGroupsLabel, 0, 0, 0, 0},
+        {D::kGroups, 0, 0, 0, kDown},
+        {D::kMembersLabel, 0, 0, kRight, 0},
+        {D::kMembers, 0, 0, kRight, kDown},
+        {D::kGroupNameLabel, kDown, 0, 0, kDown},
+        {D::kGroupName, kDown, 0, 0, kDown},
+        {D::kAddGroup, kDown, 0, 0, kDown},
+        {D::kDeleteGroup, kDown, 0, 0, kDown},
+        {D::kNameLabel, kDown, 0, 0, kDown},
+        {D::kName, kDown, 0, kRight, kDown},
+        {D::kFidoLabel, kDown, 0, 0, kDown},
+        {D::kFido, kDown, 0, kRight, kDown},
+        {D::kAddMember, kDown, 0, 0, kDown},
+        {D::kDeleteMember, kDown, 0, 0, kDown},
+        {D::kImport, kDown, kRight, kRight, kDown},
+        {D::kSave, kDown, kRight, kRight, kDown},
+        {D::kCancel, kDown, kRight, kRight, kDown},
+        {D::kHelp, kDown, kRight, kRight, kDown},
+    };
+    std::array<core::ControlLayout, 19> table{};
+    for (std::size_t i = 0; i < std::size(kRules); ++i) {
+        const Rule& r = kRules[i];
+        table[i + 1] = {r.id, {}, {}, r.top, r.left, r.right, r.bottom, 0};
+    }
+    return table;
+}
+
 }  // namespace
 
-CRecipientListDlg::CRecipientListDlg(core::CConfigList& groups) : Dialog(Template()), m_groups(groups)
+CRecipientListDlg::CRecipientListDlg(core::CConfigList& groups)
+    : Dialog(Template()), m_groups(groups), m_layout(Layout())
 {
     using ui::Notify;
     On(kGroups, Notify::SelChange, [this] { ShowMembers(); });
@@ -43,6 +85,7 @@ CRecipientListDlg::CRecipientListDlg(core::CConfigList& groups) : Dialog(Templat
 
 bool CRecipientListDlg::OnInitDialog()
 {
+    core::RestoreDialogLayout(Key(), *this, m_layout);
     core::TranslateDialog(*this, Key(), kTranslated);
     ui::ListBox members(*this, kMembers);
     members.SetTabStops({90, 200});
@@ -183,6 +226,16 @@ void CRecipientListDlg::OnChoose()
     m_chosen = m_groups.GetItemField(n, 0);
     (void)m_groups.SaveList(kReceiverFile, 0);
     EndDialog(ui::kIdOk);
+}
+
+void CRecipientListDlg::OnSize(int, int)
+{
+    core::ResizeDialogLayout(*this, m_layout);
+}
+
+void CRecipientListDlg::OnPaint(ui::Painter& painter)
+{
+    core::DrawSizeGrip(*this, painter);
 }
 
 void CRecipientListDlg::OnOK()

@@ -2,9 +2,11 @@
 // "Recipient address lists": the groups of "receiver.cfg" and their members. A double click on a group chooses
 // it for the editor's To field.
 
+#include <array>
 #include <string>
 
 #include "core/config/config_list.h"
+#include "core/dialogs/control_layout.h"
 #include "platform/ui/dialog.h"
 
 namespace reader {
@@ -41,6 +43,8 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    void OnSize(int client_width, int client_height) override;
+    void OnPaint(platform::ui::Painter& painter) override;
 
     // The group chosen by a double click; empty when none was.
     const std::string& ChosenGroup() const { return m_chosen; }
@@ -60,6 +64,7 @@ private:
 
     core::CConfigList& m_groups;
     std::string m_chosen;
+    std::array<core::ControlLayout, 19> m_layout;
 };
 
 }  // namespace reader

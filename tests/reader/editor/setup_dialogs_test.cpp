@@ -158,6 +158,36 @@ TEST_F(SetupDialogs, AddressBookCancelAndPick)
     EXPECT_EQ(x.options, "[S]=\"Hi\"");
 }
 
+TEST_F(SetupDialogs, AddressBookAndRecipientListsFollowTheirSize)
+{
+    core::CConfigList book, groups;
+    {
+        reader::CAddressBookDlg d(book, groups, "", "");
+        Run<reader::CAddressBookDlg>(d, [](reader::CAddressBookDlg& w) {
+            using D = reader::CAddressBookDlg;
+            const ui::Rect list = w.ControlRect(D::kList), cancel = w.ControlRect(D::kCancel);
+            const ui::Rect fido = w.ControlRect(D::kFido);
+            const ui::Rect client = w.ClientRect();
+            w.Resize(client.Width() + 100, client.Height() + 50);
+            EXPECT_EQ(w.ControlRect(D::kList).Width(), list.Width() + 100);
+            EXPECT_EQ(w.ControlRect(D::kList).Height(), list.Height() + 50);
+            EXPECT_EQ(w.ControlRect(D::kCancel), cancel.Offset(100, 50));
+            EXPECT_EQ(w.ControlRect(D::kFido), fido.Offset(0, 50));
+            w.Click(D::kCancel);
+        });
+    }
+    reader::CRecipientListDlg d(groups);
+    Run<reader::CRecipientListDlg>(d, [](reader::CRecipientListDlg& w) {
+        using D = reader::CRecipientListDlg;
+        const ui::Rect members = w.ControlRect(D::kMembers), save = w.ControlRect(D::kSave);
+        const ui::Rect client = w.ClientRect();
+        w.Resize(client.Width() + 60, client.Height() + 40);
+        EXPECT_EQ(w.ControlRect(D::kMembers).Width(), members.Width() + 60);
+        EXPECT_EQ(w.ControlRect(D::kSave), save.Offset(60, 40));
+        w.Click(D::kCancel);
+    });
+}
+
 TEST_F(SetupDialogs, RecipientLists)
 {
     const std::string import = (m_dir / "members.txt");
