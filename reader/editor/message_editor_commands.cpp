@@ -159,9 +159,9 @@ bool CMessageEditorDlg::PreTranslateKey(const ui::KeyEvent& event)
         default: return false;
         }
     }
-    if (event.control_id == kText || (event.control_id == 0 && Focus() == kText))
-        return OnTextKey(event);
-    return false;
+    if ((event.control_id == kText || (event.control_id == 0 && Focus() == kText)) && OnTextKey(event))
+        return true;
+    return Dialog::PreTranslateKey(event);  // F1
 }
 
 bool CMessageEditorDlg::OnTextKey(const ui::KeyEvent& event)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config/program_lists.h"
+#include "core/dialogs/help_topic.h"
 #include "core/mail/mail_templates.h"
 #include "core/mail/reader_state.h"
 #include "core/msgbase/boss_lookup.h"
@@ -301,6 +302,13 @@ TEST_F(MessageEditor, TypingInTheTextBox)
     ui::Edit(e, E::kText).SetSel(-1, -1);
     Type(e, "\r");
     EXPECT_TRUE(e.Text(E::kText).ends_with(" two\r\n"));
+
+    // F1 opens the editor's help topic.
+    std::vector<int> topics;
+    core::SetHelpTopicHook([&](int topic) { topics.push_back(topic); });
+    EXPECT_TRUE(e.KeyDown({ui::key::F1, 0, E::kText, true}));
+    core::SetHelpTopicHook({});
+    EXPECT_EQ(topics, std::vector<int>{24});
 
     // Ctrl+Y deletes the caret's line; Ctrl+8 marks the word.
     e.SetText(E::kText, "one\r\ntwo\r\nthree");
