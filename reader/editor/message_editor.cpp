@@ -21,6 +21,7 @@ public:
     explicit EditorWindowService(EditorEnvironment environment) : m_dialog(std::move(environment)) {}
     bool IsOpen() override { return m_dialog.IsOpen(); }
     void Open(const EditorRequest& request) override { (void)m_dialog.Open(request); }
+    CMessageEditorDlg& Dialog() { return m_dialog; }
 
 private:
     CMessageEditorDlg m_dialog;
@@ -85,6 +86,18 @@ void RemoveMessageEditor()
     if (&MessageEditor() == Installed().get())
         SetMessageEditorService(nullptr);
     Installed().reset();
+}
+
+CMessageEditorDlg* OpenMessageEditor()
+{
+    EditorWindowService* service = Installed().get();
+    return service && service->IsOpen() ? &service->Dialog() : nullptr;
+}
+
+EditableText* OpenEditorText()
+{
+    CMessageEditorDlg* editor = OpenMessageEditor();
+    return editor ? &editor->TextControl() : nullptr;
 }
 
 AddressBookExchange& AddressBookResult()

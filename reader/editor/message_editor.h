@@ -13,6 +13,9 @@ class CConfigList;
 
 namespace reader {
 
+class CMessageEditorDlg;
+class EditableText;
+
 // What the editor reads of the main window's lists and how it tells the main window that it closed.
 struct EditorEnvironment
 {
@@ -30,5 +33,10 @@ struct EditorEnvironment
 // (unless a service is set already); RemoveMessageEditor takes both back.
 void InstallMessageEditor(EditorEnvironment environment);
 void RemoveMessageEditor();
+
+// The editor window while it is open, else null (UI thread).
+CMessageEditorDlg* OpenMessageEditor();
+// The open editor's text box, for the windows that edit it (search and replace); null while none is open.
+EditableText* OpenEditorText();
 
 }  // namespace reader
