@@ -114,7 +114,7 @@ constexpr std::int64_t kAppend = -1;
 // Writes the text record, then header n (kAppend: a new header at the end). The header goes last, so a failure
 // never leaves a header without its text.
 AreaDbResult StoreMail(int index, std::int64_t n, MailHeader& header, std::string_view text,
-                       AreaDbResult header_failure)
+                       AreaDbResult header_failure, const std::uint32_t* expected_serial = nullptr)
 {
     if (header.record_size != static_cast<std::int32_t>(MailHeader::kSize))
         return AREADB_BAD_HEADER_SIZE;
@@ -129,6 +129,11 @@ AreaDbResult StoreMail(int index, std::int64_t n, MailHeader& header, std::strin
         return header_failure;
     if (n < 0 || n > std::numeric_limits<std::int32_t>::max())
         return AREADB_TEXT_IO_FAILED;
+    if (expected_serial) {
+        MailHeader stored;
+        if (!ReadHeaderAt(f, n, stored) || stored.msgid_serial != *expected_serial)
+            return header_failure;
+    }
     RecomputeCreationTime(header);
     PrepareForStore(header);
     header.index = static_cast<std::int32_t>(n);
@@ -147,6 +152,12 @@ AreaDbResult DbAddMail(int index, MailHeader& header, std::string_view text)
 AreaDbResult DbReplaceMail(int index, int n, MailHeader& header, std::string_view text)
 {
     return StoreMail(index, n, header, text, AREADB_HEADER_WRITE_FAILED);
+}
+
+AreaDbResult DbReplaceMailIfSerial(int index, int n, std::uint32_t expected_serial, MailHeader& header,
+                                   std::string_view text)
+{
+    return StoreMail(index, n, header, text, AREADB_HEADER_WRITE_FAILED, &expected_serial);
 }
 
 AreaDbResult DbGetMailText(int index, const MailHeader& header, std::span<char> buffer)

@@ -3,6 +3,7 @@
 // ".hdr" file (at byte n x 238). Every operation takes the area's mail lock and uses positioned reads and
 // writes, so readers (counts, the reader's list) never disturb an appending writer.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ namespace core {
 AreaDbResult DbAddMail(int index, MailHeader& header, std::string_view text);
 // Writes a new text record and rewrites header n to point at it; the old record stays as dead space.
 AreaDbResult DbReplaceMail(int index, int n, MailHeader& header, std::string_view text);
+// As DbReplaceMail, but only while header n still holds the MSGID serial (offset 172) of the mail it was read
+// as; else AREADB_HEADER_WRITE_FAILED and nothing written (a purge or sort moved the mails meanwhile).
+AreaDbResult DbReplaceMailIfSerial(int index, int n, std::uint32_t expected_serial, MailHeader& header,
+                                   std::string_view text);
 
 // Reads a text into the buffer: min(buffer size, text length) bytes, the last one replaced by a zero byte, so a
 // short buffer gives the text cut by one character; a text length of 0 gives an empty text.

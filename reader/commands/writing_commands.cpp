@@ -12,6 +12,7 @@
 #include "core/settings/settings_loaders.h"
 #include "core/text/text_splitters.h"
 #include "platform/win/code_page.h"
+#include "reader/commands/mail_export.h"
 #include "reader/commands/mail_text_forms.h"
 #include "reader/commands/main_window_port.h"
 #include "reader/editor/message_editor_service.h"
@@ -97,6 +98,8 @@ void StartWriting(MainWindowPort& window, Writing writing)
     request.mode = writing.mode;
     request.target_area = target;
     request.forward_text = std::move(writing.forward_text);
+    if (!new_mail && window.SelectedTextLines().size() >= 2)
+        request.selected_text = SelectedLinesText(CurrentShownText(window));
     editor.Open(request);
 }
 

@@ -1,7 +1,5 @@
 #include "reader/editor/message_editor_service.h"
 
-#include <mutex>
-
 #include "core/logs/job_log.h"
 #include "core/util/service_slot.h"
 
@@ -9,21 +7,18 @@ namespace reader {
 
 namespace {
 
-constexpr const char* kEditorNote = "Message editor";
 constexpr int kCancel = 2;
 
-class NotBuiltEditor final : public MessageEditorService
+// Before the main window has made the editor window (and in tests without one): no editor to open.
+class NoEditorWindow final : public MessageEditorService
 {
 public:
     bool Available() override { return false; }
     bool IsOpen() override { return false; }
-    void Open(const EditorRequest&) override { core::NoteNotBuilt(m_noted, core::kEventsLog, kEditorNote); }
-
-private:
-    std::once_flag m_noted;
+    void Open(const EditorRequest&) override {}
 };
 
-constinit core::ServiceSlot<MessageEditorService, NotBuiltEditor> g_slot;
+constinit core::ServiceSlot<MessageEditorService, NoEditorWindow> g_slot;
 
 }  // namespace
 
@@ -35,6 +30,11 @@ MessageEditorService& MessageEditor()
 void SetMessageEditorService(MessageEditorService* service)
 {
     g_slot.Set(service);
+}
+
+bool MessageEditorServiceSet()
+{
+    return dynamic_cast<NoEditorWindow*>(&g_slot.Get()) == nullptr;
 }
 
 core::DialogRegistry& EditorDialogs()

@@ -1,7 +1,7 @@
 #pragma once
 // The message editor as the reader's commands open it, and its setup dialogs (mail templates, text import,
-// typing replacements, the address book). Until the editor is built, the stand-in of this room opens nothing,
-// notes so once a run in the events log, and the commands that need it are greyed.
+// typing replacements, the address book). The main window installs the editor window of the run; before it
+// has (and in tests without a main window) there is no editor and the commands that need it are greyed.
 
 #include <string>
 
@@ -20,6 +20,8 @@ struct EditorRequest
     Mode mode = Mode::Answer;
     int target_area = 0;       // the area the mail is written in
     std::string forward_text;  // not empty: the forward block the editor quotes the mail with
+    // The lines selected in the mail text when 2 or more are, joined with CR LF (ANSI); empty: the whole mail.
+    std::string selected_text;
 };
 
 class MessageEditorService
@@ -37,6 +39,8 @@ public:
 // The service of the run; nullptr puts the stand-in back.
 MessageEditorService& MessageEditor();
 void SetMessageEditorService(MessageEditorService* service);
+// A service is installed (the editor window, or one a test put in).
+bool MessageEditorServiceSet();
 
 inline constexpr const char* kMailTemplates = "IDD_MAIL_TEMPLATE";
 inline constexpr const char* kTextImport = "IDD_TEXT_IMPORT";

@@ -31,6 +31,8 @@
 #include "platform/ui/template_registry.h"
 #include "platform/ui/text_metrics.h"
 #include "platform/win/file_system.h"
+#include "reader/editor/message_editor.h"
+#include "reader/mainwnd/configuration_lists.h"
 #include "reader/mainwnd/display_switches.h"
 #include "reader/mainwnd/main_right_click.h"
 #include "reader/mainwnd/main_script_port.h"
@@ -88,6 +90,7 @@ CMainReaderDlg::CMainReaderDlg(std::vector<std::string> args, MainWindowServices
 CMainReaderDlg::~CMainReaderDlg()
 {
     *m_self = nullptr;
+    RemoveMessageEditor();
     m_status_receiver.Close();
     if (MainReaderWindow() == this)
         SetMainReaderWindow(nullptr);
@@ -137,6 +140,12 @@ bool CMainReaderDlg::OnInitDialog()
     core::SetSubjectListPort(&m_reader);
     core::SetUserScriptRunner(this);
     InstallUuDecoder(this);
+    InstallMessageEditor({this, &StartupLists().receivers, &StartupLists().address_book,
+                          &StartupLists().header_templates, &StartupLists().footer_templates,
+                          &StartupLists().origin_templates, [this](int area) {
+                              if (area >= 0)
+                                  RequestReloadAfterSave(area);
+                          }});
     // 13. Fonts and layout.
     CenterWindow();
     m_layout.CreateReaderFonts();

@@ -163,7 +163,12 @@ bool TopWidget::eventFilter(QObject* watched, QEvent* event)
             break;
         auto* e = static_cast<QKeyEvent*>(event);
         KeyEvent k{KeyCode(e), Mods(e->modifiers()), peer.ControlIdOf(watched), true};
-        if (k.key != 0 && dialog.KeyDown(k))
+        const QString typed = e->text();
+        if (typed.size() == 1 && typed[0].isPrint()) {
+            const std::string ansi = ToAnsi(typed);
+            k.text = ansi.size() == 1 ? ansi[0] : 0;
+        }
+        if ((k.key != 0 || k.text != 0) && dialog.KeyDown(k))
             return true;
         break;
     }

@@ -732,10 +732,6 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
             // The mailer job calls what the queue holds: the window's queue is not built yet.
             {"Mail right", right(ctl::kMailerJob), "Outbound queue" + suffix},
             {"Purg", click(ctl::kPurgerJob), "Purge status window" + suffix},
-            {"Re", click(ctl::kAnswer), "Message editor" + suffix},
-            {"Ins", key(ui::key::Insert, 0), "Message editor" + suffix},
-            {"CC", click(ctl::kAnswerOriginal), "Message editor" + suffix},
-            {"Quote elsewhere", click(ctl::kAreaSelection), "Message editor" + suffix},
             {"Tab", key(ui::key::Tab, 0), areas},
             {"Alt+A", key('A', ui::mod::Alt), areas},
             {"Find", click(ctl::kSearch), ""},  // the simple search window opens
@@ -758,7 +754,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
     });
     // The window's own stand-ins are logged once a run, however often they are asked.
     const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
-    for (const std::string what : {"Message editor"}) {
+    for (const std::string what : {"Area selection"}) {
         SCOPED_TRACE(what);
         const std::string line = what + suffix;
         EXPECT_NE(log.find(line), std::string::npos);
