@@ -53,8 +53,25 @@ void Put(std::string& out, std::string_view line)
     }
 }
 
-// The new edition's text; false when a file cannot be opened.
-bool Merge(const std::string& old_list, const std::string& diff, std::string& out)
+bool WriteEdition(const std::string& path, const std::string& text)
+{
+    pw::File file;
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::Write;
+    mode.disposition = pw::FileDisposition::CreateAlways;
+    if (file.Open(path, mode) != pw::FileError::None)
+        return false;
+    if ((!text.empty() && file.Write(text) != pw::FileError::None) || file.Sync() != pw::FileError::None) {
+        file.Close();
+        (void)pw::DeleteFile(path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool MergeNodediff(const std::string& old_list, const std::string& diff, std::string& out)
 {
     NodelistTextReader commands, old;
     if (commands.Open(diff) != pw::FileError::None || old.Open(old_list) != pw::FileError::None)
@@ -87,24 +104,6 @@ bool Merge(const std::string& old_list, const std::string& diff, std::string& ou
         Put(out, line);
     return true;
 }
-
-bool WriteEdition(const std::string& path, const std::string& text)
-{
-    pw::File file;
-    pw::OpenMode mode;
-    mode.access = pw::FileAccess::Write;
-    mode.disposition = pw::FileDisposition::CreateAlways;
-    if (file.Open(path, mode) != pw::FileError::None)
-        return false;
-    if ((!text.empty() && file.Write(text) != pw::FileError::None) || file.Sync() != pw::FileError::None) {
-        file.Close();
-        (void)pw::DeleteFile(path);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string NextEditionPath(const std::string& old_list, const std::string& diff)
 {
@@ -139,7 +138,7 @@ int ApplyNodediff(const std::string& old_list, const std::string& diff)
     const std::string edition = NextEditionPath(old_list, diff);
     const std::string temp = edition + ".$$$";
     std::string text;
-    if (!Merge(old_list, diff, text) || !WriteEdition(temp, text))
+    if (!MergeNodediff(old_list, diff, text) || !WriteEdition(temp, text))
         return 0;
     const std::string edition_name = core::GetFileNamePart(edition);
     const std::string diff_name = core::GetFileNamePart(diff);

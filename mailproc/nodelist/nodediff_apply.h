@@ -8,6 +8,9 @@
 
 namespace mailproc {
 
+// The text of the new edition (appended to text); false when the diff or the list cannot be opened.
+bool MergeNodediff(const std::string& old_list, const std::string& diff, std::string& text);
+
 // The path of the edition a diff makes of a list: the list's path up to its last '.' and the diff's day number
 // in three digits.
 std::string NextEditionPath(const std::string& old_list, const std::string& diff);

@@ -38,6 +38,8 @@ NodelistDirectory DecodeNodelistDirectory(std::string_view bytes)
 
 int LoadNodelistDirectory()
 {
+    // Under the index lock, so that a compile does not replace the table and delete its old lists meanwhile.
+    const NodelistIndexGuard lock(NodelistIndexLock());
     std::shared_ptr<const NodelistDirectory> table = CurrentNodelistDirectory();
     if (!table) {
         std::string bytes;
@@ -46,8 +48,7 @@ int LoadNodelistDirectory()
             return 0;
         auto loaded = std::make_shared<const NodelistDirectory>(DecodeNodelistDirectory(bytes));
         {
-            // A compile that put its table in place meanwhile wins.
-            const std::lock_guard lock(g_table_lock);
+            const std::lock_guard table_lock(g_table_lock);
             if (!g_table)
                 g_table = loaded;
             table = g_table;
