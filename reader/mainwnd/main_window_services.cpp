@@ -11,9 +11,9 @@
 #include "mailer/status/mailer_status_service.h"
 #include "mailproc/events/event_scheduler_service.h"
 #include "mailproc/jobs/job_threads_service.h"
-#include "mailproc/jobs/nodelist_status_service.h"
-#include "mailproc/jobs/purge_status_service.h"
 #include "mailproc/scripts/script_runner_service.h"
+#include "mailproc/status/nodelist_status_window.h"
+#include "mailproc/status/purge_status_window.h"
 #include "platform/win/clock.h"
 
 namespace reader {
