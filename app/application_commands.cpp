@@ -1,10 +1,12 @@
 #include "app/application_commands.h"
 
 #include "app/application_menus.h"
+#include "mailproc/nodelist/dialogs/nodelist_dialog_registration.h"
 #include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
+#include "reader/menus/context_menus.h"
 
 namespace app {
 
@@ -25,6 +27,9 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
 {
     // The dialogs of other rooms that are built register first, so that their items are not greyed.
     mailproc::RegisterTicDialogs();
+    mailproc::RegisterNodelistDialogs([](platform::ui::Point screen, platform::ui::Dialog* picker) {
+        (void)reader::ShowContextMenu(reader::ContextMenu::NodelistPicker, screen, picker);
+    });
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

@@ -1,11 +1,8 @@
 #include "mailproc/nodelist/dialogs/nodelist_select_dlg.h"
 
 #include "core/address/address_resolution.h"
-#include "core/config/config_list.h"
-#include "core/config/config_list_ui.h"
 #include "core/dialogs/dialog_position.h"
 #include "core/dialogs/dialog_texts.h"
-#include "core/lang/ui_language.h"
 #include "mailproc/nodelist/node_lookup.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
@@ -27,19 +24,14 @@ struct SortCommand
 {
     int id;
     int column;
-    const char* english;
-    const char* german;
-    const char* russian;
 };
 // The sort by name has no column rule of its own: it sorts by the sysop, the first column.
 constexpr SortCommand kSortCommands[] = {
-    {D::kSortByName, kPickerSysop, "Sort for Name", "Nach Namen sortieren", "Сортировать по имени"},
-    {D::kSortByAddress, kPickerAddress, "Sort for Adress", "Nach Adresse sortieren", "Сортировать по адресу"},
-    {D::kSortByTown, kPickerLocation, "Sort for Town", "Nach Ort sortieren", "Сортировать по городу"},
-    {D::kSortByBbsName, kPickerSystem, "Sort for BBSName", "Nach BBS-Namen sortieren", "Сортировать по имени BBS"},
-    {D::kSortByPhone, kPickerPhone, "Sort for Phone", "Nach Telefon sortieren", "Сортировать по телефону"},
-    {D::kSortByFlags, kPickerFlags, "Sort for Flags", "Nach Flags sortieren", "Сортировать по флагам"},
+    {D::kSortByName, kPickerSysop},     {D::kSortByAddress, kPickerAddress}, {D::kSortByTown, kPickerLocation},
+    {D::kSortByBbsName, kPickerSystem}, {D::kSortByPhone, kPickerPhone},     {D::kSortByFlags, kPickerFlags},
 };
+
+SortMenu g_sort_menu;
 
 bool LookUpByAddress(const core::NodeInfo& result, core::NodeInfo& out)
 {
@@ -48,8 +40,9 @@ bool LookUpByAddress(const core::NodeInfo& result, core::NodeInfo& out)
 
 }  // namespace
 
-CNodelistSelectDlg::CNodelistSelectDlg(const std::vector<core::NodeInfo>& results, AddressLookup lookup)
-    : Dialog(Template()), m_results(results), m_lookup(std::move(lookup)),
+CNodelistSelectDlg::CNodelistSelectDlg(const std::vector<core::NodeInfo>& results, AddressLookup lookup,
+                                       SortMenu sort_menu)
+    : Dialog(Template()), m_results(results), m_lookup(std::move(lookup)), m_sort_menu(std::move(sort_menu)),
       m_layout{{
           {0, {}, {}, 0, 0, 0, 0, 0},
           // The list grows both ways; the hint and the buttons stay at the bottom, the buttons at the right.
@@ -124,11 +117,8 @@ bool CNodelistSelectDlg::PreTranslateMouse(const ui::MouseEvent& event)
 
 void CNodelistSelectDlg::ShowSortMenu(ui::Point screen)
 {
-    core::CConfigList menu;
-    for (const SortCommand& c : kSortCommands)
-        menu.AddMenuRow(core::AnsiText(c.english), core::AnsiText(c.german), core::AnsiText(c.russian),
-                        static_cast<unsigned>(c.id), 0);
-    (void)core::ShowPopupMenu(menu, screen.x, screen.y, this);
+    if (m_sort_menu)
+        m_sort_menu(screen, this);
 }
 
 void CNodelistSelectDlg::OnSize(int, int)
@@ -143,13 +133,14 @@ void CNodelistSelectDlg::OnPaint(ui::Painter& painter)
 
 int ChooseNodeFromNodelist(const std::vector<core::NodeInfo>& results)
 {
-    CNodelistSelectDlg picker(results);
+    CNodelistSelectDlg picker(results, {}, g_sort_menu);
     (void)picker.DoModal();
     return picker.Chosen();
 }
 
-void InstallNodePicker()
+void InstallNodePicker(SortMenu sort_menu)
 {
+    g_sort_menu = std::move(sort_menu);
     core::SetNodeChooser(&ChooseNodeFromNodelist);
 }
 

@@ -4,6 +4,7 @@
 // the selected row, Cancel takes none.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "core/address/node_info.h"
@@ -12,6 +13,9 @@
 #include "platform/ui/dialog.h"
 
 namespace mailproc {
+
+// Shows the picker's sort menu at a screen point; its commands go to the picker.
+using SortMenu = std::function<void(platform::ui::Point screen, platform::ui::Dialog* picker)>;
 
 class CNodelistSelectDlg : public platform::ui::Dialog
 {
@@ -31,8 +35,10 @@ public:
     };
     static constexpr const char* kDialogKey = "IDD_SELECT_FROM_NODELIST";
 
-    // The systems to choose from, and how a row finds its system again (empty: the nodelist look-up by address).
-    explicit CNodelistSelectDlg(const std::vector<core::NodeInfo>& results, AddressLookup lookup = {});
+    // The systems to choose from, how a row finds its system again (empty: the nodelist look-up by address), and
+    // the sort menu of a right click (empty: none).
+    explicit CNodelistSelectDlg(const std::vector<core::NodeInfo>& results, AddressLookup lookup = {},
+                                SortMenu sort_menu = {});
     static const platform::ui::DialogTemplate& Template();
 
     // The index of the chosen system among the results; -1 when none was chosen.
@@ -54,6 +60,7 @@ private:
 
     const std::vector<core::NodeInfo>& m_results;
     AddressLookup m_lookup;
+    SortMenu m_sort_menu;
     std::vector<PickerRow> m_rows;
     int m_chosen = -1;
     std::array<core::ControlLayout, 5> m_layout;
@@ -61,7 +68,7 @@ private:
 
 // Offers the systems in the picker; the chosen index, or -1. The node chooser of the address resolver.
 int ChooseNodeFromNodelist(const std::vector<core::NodeInfo>& results);
-// Registers the picker as the address resolver's node chooser.
-void InstallNodePicker();
+// Registers the picker, with its sort menu, as the address resolver's node chooser.
+void InstallNodePicker(SortMenu sort_menu);
 
 }  // namespace mailproc

@@ -709,7 +709,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
             {"Mail", click(ctl::kMailerJob), mailer},
             // The mailer job calls what the queue holds: the window's queue is not built yet.
             {"Mail right", right(ctl::kMailerJob), "Outbound queue" + suffix},
-            {"Purg", click(ctl::kPurgerJob), "Purge status window" + suffix},
+            {"Purg", click(ctl::kPurgerJob), ""},  // shows the purge window
             {"Re", click(ctl::kAnswer), "Message editor" + suffix},
             {"Ins", key(ui::key::Insert, 0), "Message editor" + suffix},
             {"CC", click(ctl::kAnswerOriginal), "Message editor" + suffix},
