@@ -1,17 +1,9 @@
 #include "mailproc/status/nodelist_status_window.h"
 
-#include <atomic>
-
 #include "mailproc/status/nodelist_status_dlg.h"
 #include "mailproc/status/status_window_visibility.h"
 
 namespace mailproc {
-
-namespace {
-
-std::atomic<JobStatusWindow*> g_service{nullptr};
-
-}  // namespace
 
 NodelistStatusWindow::NodelistStatusWindow() = default;
 NodelistStatusWindow::~NodelistStatusWindow() = default;
@@ -55,20 +47,6 @@ void NodelistStatusWindow::Localize()
 {
     if (m_window)
         m_window->Localize();
-}
-
-JobStatusWindow& NodelistStatus()
-{
-    if (JobStatusWindow* service = g_service.load())
-        return *service;
-    // The station's own lives to the end of the process, as the window does.
-    static auto* const station = new NodelistStatusWindow();
-    return *station;
-}
-
-void SetNodelistStatusService(JobStatusWindow* service)
-{
-    g_service.store(service);
 }
 
 }  // namespace mailproc

@@ -1,7 +1,6 @@
 #pragma once
 // The nodelist compiler's status window as the main window's job status window: created once at start-up, fed
-// by the status commands, its menu entry checked while it is shown. The slot of the run holds the station's own
-// unless a test puts another in place.
+// by the status commands, its menu entry checked while it is shown. The main window owns it.
 
 #include <memory>
 
@@ -30,9 +29,5 @@ private:
     platform::ui::Dialog* m_owner = nullptr;
     std::unique_ptr<CNodelistStatusDlg> m_window;
 };
-
-// The window service of the run; nullptr puts the station's own back.
-JobStatusWindow& NodelistStatus();
-void SetNodelistStatusService(JobStatusWindow* service);
 
 }  // namespace mailproc

@@ -1,17 +1,9 @@
 #include "mailproc/status/purge_status_window.h"
 
-#include <atomic>
-
 #include "mailproc/status/purge_status_dlg.h"
 #include "mailproc/status/status_window_visibility.h"
 
 namespace mailproc {
-
-namespace {
-
-std::atomic<JobStatusWindow*> g_service{nullptr};
-
-}  // namespace
 
 PurgeStatusWindow::PurgeStatusWindow() = default;
 PurgeStatusWindow::~PurgeStatusWindow() = default;
@@ -61,20 +53,6 @@ void PurgeStatusWindow::Localize()
 {
     if (m_window)
         m_window->Localize();
-}
-
-JobStatusWindow& PurgeStatus()
-{
-    if (JobStatusWindow* service = g_service.load())
-        return *service;
-    // The station's own lives to the end of the process, as the window does.
-    static auto* const station = new PurgeStatusWindow();
-    return *station;
-}
-
-void SetPurgeStatusService(JobStatusWindow* service)
-{
-    g_service.store(service);
 }
 
 }  // namespace mailproc

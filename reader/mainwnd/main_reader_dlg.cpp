@@ -23,6 +23,8 @@
 #include "mailproc/jobs/job_status_window.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/scripts/script_runner_service.h"
+#include "mailproc/status/nodelist_status_window.h"
+#include "mailproc/status/purge_status_window.h"
 #include "platform/ui/application.h"
 #include "platform/ui/input.h"
 #include "platform/ui/list_box.h"
@@ -61,17 +63,24 @@ const platform::ui::TemplateRegistration kRegistration{&CMainReaderDlg::Template
 
 }  // namespace
 
-MainWindowServices CMainReaderDlg::WithTosser(MainWindowServices services, TosserWindow* own)
+MainWindowServices CMainReaderDlg::WithOwnWindows(MainWindowServices services, TosserWindow* tosser,
+                                                  mailproc::JobStatusWindow* purge, mailproc::JobStatusWindow* nodelist)
 {
     if (!services.tosser_window)
-        services.tosser_window = own;
+        services.tosser_window = tosser;
+    if (!services.purge_window)
+        services.purge_window = purge;
+    if (!services.nodelist_window)
+        services.nodelist_window = nodelist;
     return ResolveServices(std::move(services));
 }
 
 CMainReaderDlg::CMainReaderDlg(std::vector<std::string> args, MainWindowServices services)
     : Dialog(Template()), m_args(std::move(args)), m_switches(ParseMainWindowSwitches(m_args)),
       m_own_tosser(services.tosser_window ? nullptr : std::make_unique<TosserWindow>()),
-      m_services(WithTosser(std::move(services), m_own_tosser.get()))
+      m_own_purge(services.purge_window ? nullptr : std::make_unique<mailproc::PurgeStatusWindow>()),
+      m_own_nodelist(services.nodelist_window ? nullptr : std::make_unique<mailproc::NodelistStatusWindow>()),
+      m_services(WithOwnWindows(std::move(services), m_own_tosser.get(), m_own_purge.get(), m_own_nodelist.get()))
 {
     m_reader.Attach();
     AddCommands();

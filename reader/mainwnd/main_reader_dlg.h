@@ -165,7 +165,9 @@ public:
     void RecreateFonts() override;
 
 private:
-    static MainWindowServices WithTosser(MainWindowServices services, TosserWindow* own);
+    // The job status windows that the services do not name are the window's own.
+    static MainWindowServices WithOwnWindows(MainWindowServices services, TosserWindow* tosser,
+                                             mailproc::JobStatusWindow* purge, mailproc::JobStatusWindow* nodelist);
     void AddCommands();
     void CreateLongLivedWindows();
     std::vector<ReaderWindow*> ReaderWindowsInCreationOrder() const;
@@ -181,6 +183,8 @@ private:
     std::vector<std::string> m_args;
     MainWindowSwitches m_switches;
     std::unique_ptr<TosserWindow> m_own_tosser;
+    std::unique_ptr<mailproc::JobStatusWindow> m_own_purge;
+    std::unique_ptr<mailproc::JobStatusWindow> m_own_nodelist;
     MainWindowServices m_services;
     RunBlocks m_run;
 
