@@ -1,0 +1,288 @@
+// Our nodelist compiler, look-ups and nodediff updater beside the nodelist tools of ifmail: a generated list of
+// 40,000 nodes indexed by both and looked up by both, and generated nodediffs merged by both.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "core/address/node_info.h"
+#include "mailproc/nodelist/node_lookup.h"
+#include "mailproc/nodelist/nodediff_apply.h"
+#include "mailproc/nodelist/nodelist_compiler.h"
+#include "tests/mailproc/nodelist/nodelist_fixture.h"
+#include "tests/support/peer.h"
+
+namespace mailproc {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kIfindex = "/usr/lib/ifmail/ifindex";
+constexpr const char* kNlookup = "/usr/lib/ifmail/nlookup";
+constexpr const char* kNlpatch = "/usr/lib/ifmail/nlpatch";
+
+struct Address
+{
+    int zone, net, node;
+    bool keyword = true;  // the line begins with a keyword, not with a comma
+};
+
+// A nodelist body of zones, regions, hosts, hubs and nodes with every keyword, names with underscores, and the
+// addresses of its systems in list order.
+std::vector<std::string> GeneratedBody(std::size_t nodes, std::vector<Address>& addresses, unsigned seed)
+{
+    std::mt19937 random(seed);
+    // No flag that ifmail folds into another (XX into XA, V32 into V32B).
+    const char* const kFlags[] = {"CM", "XA", "MO", "V34", "IBN", "ENC", "U"};
+    const char* const kKeywords[] = {"", "", "", "", "", "", "Pvt", "Hold", "Down"};
+    const char* const kSpeeds[] = {"300", "2400", "9600", "33600"};
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto line = [&](const std::string& keyword, int number, bool pvt) {
+        std::string flags;
+        for (const char* flag : kFlags)
+            if (pick(3) == 0)
+                flags += std::string(",") + flag;
+        const std::string tag = std::to_string(number) + "_" + std::to_string(pick(100000));
+        return keyword + "," + std::to_string(number) + ",System_" + tag + ",Town_" + std::to_string(pick(500)) +
+               ",Sysop_" + tag + "_Name," +
+               (pvt ? std::string("-Unpublished-") : "7-" + std::to_string(100 + pick(900)) + "-" + tag) + "," +
+               kSpeeds[pick(4)] + flags;
+    };
+    std::vector<std::string> body;
+    std::size_t count = 0;
+    int net = 100;
+    for (int zone = 1; zone <= 2 && count < nodes; ++zone) {
+        body.push_back(line("Zone", zone, false));
+        addresses.push_back({zone, zone, 0});
+        ++count;
+        for (int region = 10 * zone; region < 10 * zone + 9 && count < nodes; ++region) {
+            body.push_back(line("Region", region, false));
+            addresses.push_back({zone, region, 0});
+            ++count;
+            for (int host = 0; host < 12 && count < nodes; ++host, ++net) {
+                body.push_back(line("Host", net, false));
+                addresses.push_back({zone, net, 0});
+                ++count;
+                const int members = 150 + pick(100);
+                for (int node = 1; node <= members && count < nodes; ++node) {
+                    const std::string keyword = node % 50 == 1 ? "Hub" : kKeywords[pick(9)];
+                    body.push_back(line(keyword, node, keyword == "Pvt"));
+                    addresses.push_back({zone, net, node, !keyword.empty()});
+                    ++count;
+                }
+            }
+        }
+    }
+    return body;
+}
+
+// nlookup -v: field name -> value.
+std::map<std::string, std::string> PeerLookup(const std::string& config, const Address& a)
+{
+    const testsupport::RunResult r =
+        testsupport::RunPeer({kNlookup, "-I" + config, "-v",
+                              std::to_string(a.zone) + ":" + std::to_string(a.net) + "/" + std::to_string(a.node)});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    std::map<std::string, std::string> fields;
+    std::istringstream lines(r.output);
+    for (std::string text; std::getline(lines, text);) {
+        const std::size_t colon = text.find(": ");
+        if (colon != std::string::npos)
+            fields[text.substr(0, colon)] = text.substr(colon + 2);
+    }
+    return fields;
+}
+
+std::set<std::string> Split(const std::string& text, const std::string& separator)
+{
+    std::set<std::string> parts;
+    std::size_t at = 0;
+    while (at <= text.size() && !text.empty()) {
+        const std::size_t end = text.find(separator, at);
+        parts.insert(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos)
+            break;
+        at = end + separator.size();
+    }
+    return parts;
+}
+
+class IfmailNodelist : public nltest::NodelistTest
+{
+protected:
+    void SetUp() override
+    {
+        NodelistTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const char* program : {kIfindex, kNlookup, kNlpatch})
+            ASSERT_TRUE(fs::exists(program)) << program << " (package ifcico) is missing";
+        fs::create_directories(Peer() + "/nl");
+        fs::create_directories(Peer() + "/log");
+        testsupport::WriteFileText(Config(), "logfile " + Peer() + "/log/iflog\ndebugfile " + Peer() +
+                                                 "/log/ifdebug\naddress 2:100/1@fidonet\nnodelist " + Peer() +
+                                                 "/nl/nodelist\ndatabase " + Peer() + "/ifdbm\ninbound " + Peer() +
+                                                 "\noutbound " + Peer() + "\n");
+    }
+    std::string Peer() const { return m_dir / "peer"; }
+    std::string Config() const { return Peer() + "/config"; }
+};
+
+TEST_F(IfmailNodelist, FortyThousandNodesLookTheSameInBothIndexes)
+{
+    std::vector<Address> addresses;
+    const std::vector<std::string> body = GeneratedBody(40000, addresses, 26);
+    ASSERT_EQ(addresses.size(), 40000u);
+    const std::string list = nltest::NodelistText(361, body);
+    testsupport::WriteFileText(InNodelist("NODELIST.361"), list);
+    testsupport::WriteFileText(Peer() + "/nl/nodelist.361", list);
+    WriteConfig({"Fidonet\tNODELIST\tNODEDIFF\t0\t0"});
+    CompileNodelists({[] {}});
+    const testsupport::RunResult indexed = testsupport::RunPeer({kIfindex, "-I" + Config()});
+    ASSERT_EQ(indexed.exit_code, 0) << indexed.output;
+
+    std::vector<Address> probes = {addresses.front(), addresses.back()};
+    std::mt19937 random(361);
+    for (int i = 0; i < 500; ++i)
+        probes.push_back(addresses[random() % addresses.size()]);
+    for (const Address& a : probes) {
+        const std::string where = std::to_string(a.zone) + ":" + std::to_string(a.net) + "/" + std::to_string(a.node);
+        SCOPED_TRACE(where);
+        core::NodeInfo ours;
+        ASSERT_EQ(FindNodeByAddress(a.zone, a.net, a.node, 0, ours), 1);
+        std::map<std::string, std::string> peer = PeerLookup(Config(), a);
+        EXPECT_EQ(ours.system, peer["Name"]);
+        EXPECT_EQ(ours.sysop, peer["SysOp"]);
+        EXPECT_EQ(ours.location, peer["Location"]);
+        // ifmail shows no number for a private node.
+        if (peer["Phone"] != "(null)")
+            EXPECT_EQ(ours.phone, peer["Phone"]);
+        else
+            EXPECT_EQ(ours.phone, "-Unpublished-");
+        // The rest of a plain node's line holds its speed and flags, of a line with a keyword the flags alone.
+        std::string flags = ours.rest.substr(0, ours.rest.find_first_of("\r\n"));
+        if (!a.keyword) {
+            const std::size_t comma = flags.find(',');
+            EXPECT_EQ(flags.substr(0, comma), peer["Speed"]);
+            flags = comma == std::string::npos ? "" : flags.substr(comma + 1);
+        }
+        EXPECT_EQ(Split(flags, ","), Split(peer["Flags"], ", "));
+    }
+}
+
+// A nodediff from the old body to the new: the old header out and the new one in, then runs of copied, deleted
+// and added lines.
+struct Edition
+{
+    std::vector<std::string> body;
+    std::string diff;
+};
+Edition NextEdition(const std::string& old_list, const std::vector<std::string>& old_body, int day, unsigned seed)
+{
+    std::mt19937 random(seed);
+    Edition next;
+    std::vector<std::string> commands;
+    std::size_t i = 0;
+    int added = 0;
+    while (i < old_body.size()) {
+        const std::size_t run = std::min<std::size_t>(1 + random() % 40, old_body.size() - i);
+        const unsigned what = random() % 10;
+        if (what < 7) {
+            commands.push_back("C " + std::to_string(run));
+            next.body.insert(next.body.end(), old_body.begin() + static_cast<long>(i),
+                             old_body.begin() + static_cast<long>(i + run));
+        } else {
+            commands.push_back("D " + std::to_string(run));
+            if (what == 9) {
+                const int count = 1 + static_cast<int>(random() % 5);
+                commands.push_back("A " + std::to_string(count));
+                for (int k = 0; k < count; ++k, ++added) {
+                    const std::string line = ",9" + std::to_string(added) + ",New_Node_" + std::to_string(day) +
+                                             ",New_Town,New_Sysop," + "7-1-" + std::to_string(added) + ",33600,CM";
+                    commands.push_back(line);
+                    next.body.push_back(line);
+                }
+            }
+        }
+        i += run;
+    }
+    const std::string new_list = nltest::NodelistText(day, next.body, false);
+    const std::string old_head = old_list.substr(0, old_list.find("\r\n"));
+    const std::string new_head = new_list.substr(0, new_list.find("\r\n"));
+    next.diff = old_head + "\r\nD 1\r\nA 1\r\n" + new_head + "\r\n" + nltest::CrLf(commands);
+    return next;
+}
+
+// A day number as the extension of an edition: three digits.
+std::string Day3(int day)
+{
+    const std::string digits = std::to_string(day);
+    return std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits;
+}
+
+std::string WithoutEof(std::string text)
+{
+    if (!text.empty() && text.back() == '\x1a')
+        text.pop_back();
+    return text;
+}
+
+TEST_F(IfmailNodelist, NodediffsMergeAsNlpatchMergesThem)
+{
+    std::vector<Address> addresses;
+    std::vector<std::string> body = GeneratedBody(3000, addresses, 7);
+    std::string list = nltest::NodelistText(1, body);
+    testsupport::WriteFileText(InNodelist("NODELIST.001"), list);
+    int day = 1;
+    for (int week = 0; week < 4; ++week) {
+        SCOPED_TRACE(week);
+        const Edition next = NextEdition(list, body, day + 7, 100 + static_cast<unsigned>(week));
+        const std::string old_name = "nodelist." + Day3(day);
+        day += 7;
+        const std::string day_text = Day3(day);
+        testsupport::WriteFileText(Peer() + "/" + old_name, list);
+        testsupport::WriteFileText(Peer() + "/nodediff." + day_text, next.diff);
+        const testsupport::RunResult patched =
+            testsupport::RunPeer({kNlpatch, "-I" + Config(), old_name, "nodediff." + day_text}, Peer());
+        ASSERT_EQ(patched.exit_code, 0) << patched.output;
+        const std::string peer_list = testsupport::ReadFileText(Peer() + "/nodelist." + day_text);
+
+        const std::string ours_old = InNodelist("NODELIST." + old_name.substr(9));
+        const std::string diff = InNodelist("NODEDIFF." + day_text);
+        testsupport::WriteFileText(diff, next.diff + "\x1a");
+        ASSERT_EQ(ApplyNodediff(ours_old, diff), 1);
+        const std::string ours = testsupport::ReadFileText(InNodelist("NODELIST." + day_text));
+        EXPECT_EQ(WithoutEof(ours), WithoutEof(peer_list));
+        EXPECT_FALSE(fs::exists(diff));
+        list = ours;
+        body = next.body;
+    }
+
+    // A diff whose result states a wrong CRC: nlpatch refuses it, and our old list stays in use.
+    Edition bad = NextEdition(list, body, day + 7, 999);
+    const std::size_t colon = bad.diff.find(" : ", bad.diff.find("\r\n"));
+    ASSERT_NE(colon, std::string::npos);
+    bad.diff[colon + 7] = bad.diff[colon + 7] == '9' ? '0' : static_cast<char>(bad.diff[colon + 7] + 1);
+    const std::string day_text = Day3(day);
+    const std::string next_text = Day3(day + 7);
+    testsupport::WriteFileText(Peer() + "/nodelist." + day_text, list);
+    testsupport::WriteFileText(Peer() + "/nodediff." + next_text, bad.diff);
+    const testsupport::RunResult refused =
+        testsupport::RunPeer({kNlpatch, "-I" + Config(), "nodelist." + day_text, "nodediff." + next_text}, Peer());
+    EXPECT_NE(refused.exit_code, 0) << refused.output;
+    const std::string diff = InNodelist("NODEDIFF." + next_text);
+    testsupport::WriteFileText(diff, bad.diff);
+    const std::string aside = SetAsideName(diff);
+    EXPECT_EQ(ApplyNodediff(InNodelist("NODELIST." + day_text), diff), 0);
+    EXPECT_EQ(testsupport::ReadFileText(InNodelist("NODELIST." + day_text)), list);
+    EXPECT_FALSE(fs::exists(InNodelist("NODELIST." + next_text)));
+    EXPECT_FALSE(fs::exists(diff));
+    EXPECT_EQ(testsupport::ReadFileText(aside), bad.diff);
+}
+
+}  // namespace
+}  // namespace mailproc
