@@ -9,7 +9,7 @@
 #include "core/ui_helpers/window_helpers.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/nodelist/nodelist_crc.h"
-#include "mailproc/status/tosser_status_dlg.h"
+#include "mailproc/status/status_window_line.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/template_registry.h"
@@ -66,13 +66,7 @@ bool CNodelistStatusDlg::OnInitDialog()
 
 void CNodelistStatusDlg::AddLine(std::string_view text)
 {
-    const platform::win::LocalTime now = platform::win::GetLocalTime();
-    ui::ListBox list(*this, kLogList);
-    list.SetRedraw(false);
-    list.AddString(
-        FormatTosserWindowLine(text.empty() ? std::string_view(" ") : text, now.hour, now.minute, now.second));
-    list.SetRedraw(true);
-    list.SetTopIndex(std::max(0, list.Count() - 2));
+    AddStatusWindowLine(*this, kLogList, text.empty() ? std::string_view(" ") : text);
 }
 
 void CNodelistStatusDlg::OnStart()

@@ -1,33 +1,11 @@
 #pragma once
-// The nodelist compiler's status window as the main window's job status window: created once at start-up, fed
-// by the status commands, its menu entry checked while it is shown. The main window owns it.
+// The nodelist compiler's status window as the main window's job status window.
 
-#include <memory>
-
-#include "mailproc/jobs/job_status_window.h"
+#include "mailproc/status/nodelist_status_dlg.h"
+#include "mailproc/status/status_window_adapter.h"
 
 namespace mailproc {
 
-class CNodelistStatusDlg;
-
-class NodelistStatusWindow final : public JobStatusWindow
-{
-public:
-    NodelistStatusWindow();
-    ~NodelistStatusWindow() override;
-
-    void Create(platform::ui::Dialog* owner) override;
-    platform::ui::Dialog* Window() override;
-    void RefreshStatus() override {}
-    void AddLine(const std::string& text) override;
-    void SetProgress(std::int64_t, std::optional<std::int64_t>) override {}
-    void ToggleWindow() override;
-    void SaveWindowPos() override;
-    void Localize() override;
-
-private:
-    platform::ui::Dialog* m_owner = nullptr;
-    std::unique_ptr<CNodelistStatusDlg> m_window;
-};
+using NodelistStatusWindow = StatusWindowAdapter<CNodelistStatusDlg>;
 
 }  // namespace mailproc

@@ -12,7 +12,7 @@
 #include "core/ui_helpers/window_helpers.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/jobs/purge_status_service.h"
-#include "mailproc/status/tosser_status_dlg.h"
+#include "mailproc/status/status_window_line.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/range_controls.h"
 #include "platform/ui/template_registry.h"
@@ -85,12 +85,7 @@ bool CPurgeStatusDlg::OnInitDialog()
 
 void CPurgeStatusDlg::AddLine(std::string_view text)
 {
-    const platform::win::LocalTime now = platform::win::GetLocalTime();
-    ui::ListBox list(*this, kLogList);
-    list.SetRedraw(false);
-    list.AddString(FormatTosserWindowLine(text, now.hour, now.minute, now.second));
-    list.SetRedraw(true);
-    list.SetTopIndex(std::max(0, list.Count() - 2));
+    AddStatusWindowLine(*this, kLogList, text);
 }
 
 void CPurgeStatusDlg::RefreshStatus()
