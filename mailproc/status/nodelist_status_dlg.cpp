@@ -5,6 +5,7 @@
 #include "core/catalog/show_message.h"
 #include "core/dialogs/dialog_position.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/grow_layout.h"
 #include "core/dialogs/help_topic.h"
 #include "core/ui_helpers/window_helpers.h"
 #include "mailproc/jobs/job_threads_service.h"
@@ -25,31 +26,10 @@ using D = CNodelistStatusDlg;
 const int kTranslated[] = {D::kStart, D::kHide, D::kClear, D::kCheck, D::kHelp};
 const platform::ui::TemplateRegistration kRegistration{&CNodelistStatusDlg::Template, kTranslated};
 
-constexpr core::ControlLayout Moves(int id, bool right)
-{
-    return {id,
-            {},
-            {},
-            core::kFollowHeight,
-            right ? core::kFollowWidth : 0,
-            right ? core::kFollowWidth : 0,
-            core::kFollowHeight,
-            0};
-}
-
 }  // namespace
 
 CNodelistStatusDlg::CNodelistStatusDlg()
-    : Dialog(Template()), m_layout{{
-                              {0, {}, {}, 0, 0, 0, 0, 0},
-                              // The log grows both ways; the buttons stay at the bottom, Hide and Help at the right.
-                              {kLogList, {}, {}, 0, 0, core::kFollowWidth, core::kFollowHeight, 0},
-                              Moves(kStart, false),
-                              Moves(kCheck, false),
-                              Moves(kClear, false),
-                              Moves(kHide, true),
-                              Moves(kHelp, true),
-                          }}
+    : Dialog(Template()), m_layout(core::GrowOneControlLayout(Template(), kLogList, {kHide, kHelp}))
 {
     On(kStart, ui::Notify::Clicked, [this] { OnStart(); });
     On(kCheck, ui::Notify::Clicked, [this] { OnCheck(); });

@@ -3,10 +3,10 @@
 // the user starts a compile or checks the CRC of every configured list. It lives for the whole run, shown and
 // hidden; the compile job reaches it through the status channel ("NL_ADD_LISTBOX %s").
 
-#include <array>
 #include <atomic>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "core/dialogs/control_layout.h"
 #include "platform/ui/dialog.h"
@@ -58,7 +58,7 @@ public:
 
 private:
     std::atomic<bool> m_checking{false};
-    std::array<core::ControlLayout, 7> m_layout;
+    std::vector<core::ControlLayout> m_layout;
 };
 
 }  // namespace mailproc

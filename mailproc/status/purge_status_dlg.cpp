@@ -5,6 +5,7 @@
 #include "core/catalog/catalog_format.h"
 #include "core/dialogs/dialog_position.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/grow_layout.h"
 #include "core/dialogs/help_topic.h"
 #include "core/lang/ui_language.h"
 #include "core/msgbase/area_purge.h"
@@ -38,22 +39,6 @@ const int kTranslated[] = {D::kStart,
                            D::kDeleteSeenBy};
 const platform::ui::TemplateRegistration kRegistration{&CPurgeStatusDlg::Template, kTranslated};
 
-// The log grows with the window; everything below it moves down, Hide and Help also to the right.
-std::vector<core::ControlLayout> LayoutTable()
-{
-    std::vector<core::ControlLayout> table = {{0, {}, {}, 0, 0, 0, 0, 0}};
-    for (const ui::ControlTemplate& c : CPurgeStatusDlg::Template().controls) {
-        if (c.id == D::kLogList)
-            table.push_back({c.id, {}, {}, 0, 0, core::kFollowWidth, core::kFollowHeight, 0});
-        else if (c.id == D::kHide || c.id == D::kHelp)
-            table.push_back(
-                {c.id, {}, {}, core::kFollowHeight, core::kFollowWidth, core::kFollowWidth, core::kFollowHeight, 0});
-        else
-            table.push_back({c.id, {}, {}, core::kFollowHeight, 0, 0, core::kFollowHeight, 0});
-    }
-    return table;
-}
-
 }  // namespace
 
 std::string FormatPurgeAreas(int current, int total)
@@ -62,7 +47,8 @@ std::string FormatPurgeAreas(int current, int total)
     return core::FormatCatalogText(core::LangText2("%d of %d", "%d из %d"), args).value_or("");
 }
 
-CPurgeStatusDlg::CPurgeStatusDlg() : Dialog(Template()), m_layout(LayoutTable())
+CPurgeStatusDlg::CPurgeStatusDlg()
+    : Dialog(Template()), m_layout(core::GrowOneControlLayout(Template(), kLogList, {kHide, kHelp}))
 {
     On(kNotProcAsaved, ui::Notify::Clicked, [this] {
         core::ProfileWriteInt(core::ProfileSection::Purger, "NotProcAsaved", GetCheck(kNotProcAsaved) ? 1 : 0, false);

@@ -3,6 +3,7 @@
 #include "core/catalog/show_message.h"
 #include "core/dialogs/dialog_position.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/grow_layout.h"
 #include "core/dialogs/help_topic.h"
 #include "core/lang/ui_language.h"
 #include "core/settings/profile_settings.h"
@@ -58,26 +59,10 @@ constexpr PrefixKey kPrefixKeys[] = {
 
 constexpr int kColumns = 5;
 
-// The layout: the list grows with the window, everything below it moves down, the buttons of the last row also
-// to the right.
-std::vector<core::ControlLayout> LayoutTable()
-{
-    std::vector<core::ControlLayout> table = {{0, {}, {}, 0, 0, 0, 0, 0}};
-    for (const ui::ControlTemplate& c : CNodelistCfgDlg::Template().controls) {
-        if (c.id == D::kList)
-            table.push_back({c.id, {}, {}, 0, 0, core::kFollowWidth, core::kFollowHeight, 0});
-        else if (c.id == D::kSave || c.id == D::kCancel || c.id == D::kHelp)
-            table.push_back(
-                {c.id, {}, {}, core::kFollowHeight, core::kFollowWidth, core::kFollowWidth, core::kFollowHeight, 0});
-        else
-            table.push_back({c.id, {}, {}, core::kFollowHeight, 0, 0, core::kFollowHeight, 0});
-    }
-    return table;
-}
-
 }  // namespace
 
-CNodelistCfgDlg::CNodelistCfgDlg() : Dialog(Template()), m_layout(LayoutTable())
+CNodelistCfgDlg::CNodelistCfgDlg()
+    : Dialog(Template()), m_layout(core::GrowOneControlLayout(Template(), kList, {kSave, kCancel, kHelp}))
 {
     On(kList, ui::Notify::SelChange, [this] { ShowRow(Selected()); });
     On(kAdd, ui::Notify::Clicked, [this] { OnAdd(); });

@@ -212,6 +212,26 @@ TEST_F(JobStatusWindows, TheMainMenuEntriesFollowTheWindows)
     EXPECT_EQ(ui::ListBox(*nodelist.Window(), CNodelistStatusDlg::kLogList).Count(), 1);
 }
 
+TEST_F(JobStatusWindows, ResizingGrowsTheLogAndMovesTheControlsBelowIt)
+{
+    CPurgeStatusDlg d;
+    ASSERT_TRUE(d.Create());
+    d.Localize();  // as the main window does after creating it; takes the first places of the controls
+    const ui::Rect log = d.ControlRect(CPurgeStatusDlg::kLogList);
+    const ui::Rect start = d.ControlRect(CPurgeStatusDlg::kStart);
+    const ui::Rect help = d.ControlRect(CPurgeStatusDlg::kHelp);
+    ui::Rect window = d.WindowRect();
+    window.right += 100;
+    window.bottom += 60;
+    d.MoveWindow(window);
+    EXPECT_EQ(d.ControlRect(CPurgeStatusDlg::kLogList).Width(), log.Width() + 100);
+    EXPECT_EQ(d.ControlRect(CPurgeStatusDlg::kLogList).Height(), log.Height() + 60);
+    EXPECT_EQ(d.ControlRect(CPurgeStatusDlg::kStart).left, start.left);
+    EXPECT_EQ(d.ControlRect(CPurgeStatusDlg::kStart).top, start.top + 60);
+    EXPECT_EQ(d.ControlRect(CPurgeStatusDlg::kHelp).left, help.left + 100);
+    EXPECT_EQ(d.ControlRect(CPurgeStatusDlg::kHelp).Width(), help.Width());
+}
+
 TEST_F(JobStatusWindows, PurgeCountersStartOptionsAndClear)
 {
     WriteProfile("Purger", "DeleteSeenBy", "1");
