@@ -108,7 +108,8 @@ void CNodelistSelectDlg::OnCancel()
 
 bool CNodelistSelectDlg::PreTranslateMouse(const ui::MouseEvent& event)
 {
-    if (event.button == ui::MouseButton::Right && event.down) {
+    // A press in the list opens the sort menu; elsewhere it is declined.
+    if (event.button == ui::MouseButton::Right && event.down && event.control_id == kList) {
         ShowSortMenu(event.screen);
         return true;
     }

@@ -292,6 +292,9 @@ TEST_F(NodelistDialogs, PickerRowsSortingAndChoice)
                       right.button = ui::MouseButton::Right;
                       right.down = true;
                       right.screen = {40, 50};
+                      EXPECT_FALSE(picker.PreTranslateMouse(right));  // not in the list
+                      EXPECT_TRUE(menus.empty());
+                      right.control_id = D::kList;
                       EXPECT_TRUE(picker.PreTranslateMouse(right));
                       ASSERT_EQ(menus.size(), 1u);
                       EXPECT_EQ(menus[0].x, 40);
