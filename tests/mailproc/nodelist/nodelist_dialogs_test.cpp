@@ -2,6 +2,8 @@
 // with the lists, files and keys, and the picker as the address resolver's chooser over a compiled nodelist.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/address/address_resolution.h"
 #include "core/address/node_lookup_service.h"
 #include "core/config/program_lists.h"
@@ -160,6 +162,23 @@ TEST_F(NodelistDialogs, SetupCancelAfterAddLeavesTheFileAndKeys)
     EXPECT_EQ(File("nodelist.cfg"), before);
     EXPECT_EQ(dialog.Lines().GetCount(), 1);  // the list as the file holds it
     EXPECT_EQ(core::ProfileGetString(core::ProfileSection::Prefixes, "CountryPref", "none"), "none");
+}
+
+TEST_F(NodelistDialogs, ASaveThatCannotWriteSaysSoAndKeepsTheDialogOpen)
+{
+    std::filesystem::create_directory(m_dir / "nodelist.cfg");  // no file can be written there
+    using D = CNodelistCfgDlg;
+    D dialog;
+    EXPECT_EQ(Run(dialog,
+                  [&](ui::Dialog& d) {
+                      d.SetText(D::kListName, "NODELIST");
+                      d.Click(D::kAdd);
+                      d.Click(D::kSave);
+                      EXPECT_TRUE(Shown("E_FILERROR"));
+                      EXPECT_EQ(dialog.Lines().GetCount(), 1);  // what was added is still there
+                      d.Click(D::kCancel);
+                  }),
+              ui::kIdCancel);
 }
 
 TEST_F(NodelistDialogs, TranslationsRefuseEmptyFieldsSaveAndCancelReloads)
