@@ -28,21 +28,34 @@ constexpr const char* kIfindex = "/usr/lib/ifmail/ifindex";
 constexpr const char* kNlookup = "/usr/lib/ifmail/nlookup";
 constexpr const char* kNlpatch = "/usr/lib/ifmail/nlpatch";
 
-// nlookup -v: field name -> value.
-std::map<std::string, std::string> PeerLookup(const std::string& config, const Address& a)
+std::string AddressText(const Address& a)
 {
-    const testsupport::RunResult r =
-        testsupport::RunPeer({kNlookup, "-I" + config, "-v",
-                              std::to_string(a.zone) + ":" + std::to_string(a.net) + "/" + std::to_string(a.node)});
+    return std::to_string(a.zone) + ":" + std::to_string(a.net) + "/" + std::to_string(a.node);
+}
+
+// nlookup -v of every address in one run: per address its fields, name -> value, in the order asked.
+std::vector<std::map<std::string, std::string>> PeerLookups(const std::string& config,
+                                                            const std::vector<Address>& addresses)
+{
+    std::vector<std::string> argv = {kNlookup, "-I" + config, "-v"};
+    for (const Address& a : addresses)
+        argv.push_back(AddressText(a));
+    const testsupport::RunResult r = testsupport::RunPeer(argv);
     EXPECT_EQ(r.exit_code, 0) << r.output;
-    std::map<std::string, std::string> fields;
+    std::vector<std::map<std::string, std::string>> found(1);
     std::istringstream lines(r.output);
     for (std::string text; std::getline(lines, text);) {
+        if (text.empty()) {
+            found.emplace_back();
+            continue;
+        }
         const std::size_t colon = text.find(": ");
         if (colon != std::string::npos)
-            fields[text.substr(0, colon)] = text.substr(colon + 2);
+            found.back()[text.substr(0, colon)] = text.substr(colon + 2);
     }
-    return fields;
+    if (found.back().empty())
+        found.pop_back();
+    return found;
 }
 
 std::set<std::string> Split(const std::string& text, const std::string& separator)
@@ -97,12 +110,15 @@ TEST_F(IfmailNodelist, FortyThousandNodesLookTheSameInBothIndexes)
     std::mt19937 random(361);
     for (int i = 0; i < 500; ++i)
         probes.push_back(addresses[random() % addresses.size()]);
-    for (const Address& a : probes) {
-        const std::string where = std::to_string(a.zone) + ":" + std::to_string(a.net) + "/" + std::to_string(a.node);
-        SCOPED_TRACE(where);
+    const std::vector<std::map<std::string, std::string>> peers = PeerLookups(Config(), probes);
+    ASSERT_EQ(peers.size(), probes.size());
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        const Address& a = probes[i];
+        SCOPED_TRACE(AddressText(a));
         core::NodeInfo ours;
         ASSERT_EQ(FindNodeByAddress(a.zone, a.net, a.node, 0, ours), 1);
-        std::map<std::string, std::string> peer = PeerLookup(Config(), a);
+        std::map<std::string, std::string> peer = peers[i];
+        EXPECT_EQ(peer["FidoNet address"].rfind(AddressText(a) + "@", 0), 0u) << peer["FidoNet address"];
         EXPECT_EQ(ours.system, peer["Name"]);
         EXPECT_EQ(ours.sysop, peer["SysOp"]);
         EXPECT_EQ(ours.location, peer["Location"]);
