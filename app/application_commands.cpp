@@ -2,11 +2,13 @@
 
 #include "app/application_menus.h"
 #include "mailproc/events/event_dialog_registration.h"
+#include "mailproc/nodelist/dialogs/nodelist_dialog_registration.h"
 #include "mailproc/scripts/script_dialog_registration.h"
 #include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
+#include "reader/menus/context_menus.h"
 
 namespace app {
 
@@ -29,6 +31,9 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     mailproc::RegisterTicDialogs();
     mailproc::RegisterEventDialogs();
     mailproc::RegisterScriptDialogs();
+    mailproc::RegisterNodelistDialogs([](platform::ui::Point screen, platform::ui::Dialog* picker) {
+        (void)reader::ShowContextMenu(reader::ContextMenu::NodelistPicker, screen, picker);
+    });
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

@@ -26,8 +26,8 @@ constexpr int kMaxStagingDepth = 8;
 
 // The compiler's index and temporary files, and the batch files and the start-up script the station runs.
 constexpr const char* kProtectedNames[] = {
-    "$NDL_IDX.IDX", "$NDL_UDX.UDX", "$NL_IDX$.DAT", "addnode.idx", "ADDTMP.$$$",
-    "$idxtmp$.dat", "$udxtmp$.dat", "checkin.bat",  "toss.bat",    "autoexec.vks",
+    "$NDL_IDX.IDX", "$NDL_UDX.UDX", "$NL_IDX$.DAT", "addnode.idx", "ADDTMP.$$$",   "$idxtmp$.dat",
+    "$udxtmp$.dat", "$nlxtmp$.dat", "checkin.bat",  "toss.bat",    "autoexec.vks",
 };
 
 // One unpack at a time: each uses the staging folder of its target.
@@ -52,6 +52,35 @@ bool Publish(const std::string& staging, const std::string& target)
     return ok;
 }
 
+// The unpacker gets the archive's name as it is on the disk.
+std::string DiskName(const std::string& path)
+{
+    return pw::PathExists(path) ? pw::FromSystemName(pw::SystemPath(path)) : path;
+}
+
+// A fresh staging folder inside the target for the scope; empty when it cannot be made.
+class Staging
+{
+public:
+    explicit Staging(const std::string& target) : m_folder(core::MakePath(target, kUnpackStagingFolder))
+    {
+        (void)pw::RemoveFolderTree(m_folder);  // what an earlier run left behind
+        if (pw::CreateDirectoryPath(m_folder) != pw::FileError::None)
+            m_folder.clear();
+    }
+    ~Staging()
+    {
+        if (!m_folder.empty())
+            (void)pw::RemoveFolderTree(m_folder);
+    }
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+    const std::string& Folder() const { return m_folder; }
+
+private:
+    std::string m_folder;
+};
+
 }  // namespace
 
 bool IsProtectedUnpackName(std::string_view name)
@@ -62,11 +91,22 @@ bool IsProtectedUnpackName(std::string_view name)
     return false;
 }
 
-int UnpackArchive(const std::string& archive_text, const std::string& target)
+ExportCall UnpackArchiveBuiltin(const std::string& archive_text, const std::string& target)
 {
-    // The unpacker gets the archive's name as it is on the disk.
-    const std::string archive =
-        pw::PathExists(archive_text) ? pw::FromSystemName(pw::SystemPath(archive_text)) : archive_text;
+    const std::string archive = DiskName(archive_text);
+    std::lock_guard lock(g_lock);
+    const Staging staging(target);
+    if (staging.Folder().empty())
+        return {};
+    ExportCall call = CallUnPack(archive, staging.Folder(), "*", "O");
+    if (call.found && call.result == 0 && !Publish(staging.Folder(), target))
+        call.result = -1;
+    return call;
+}
+
+int UnpackArchive(const std::string& archive_text, const std::string& target, const UnpackShow& show)
+{
+    const std::string archive = DiskName(archive_text);
     const int row = DetectPacker(archive);
     if (row == kDetectCannotOpen)
         return 0;
@@ -78,18 +118,17 @@ int UnpackArchive(const std::string& archive_text, const std::string& target)
     const core::PackerEntry& packer = rows[static_cast<std::size_t>(row)];
 
     std::lock_guard lock(g_lock);
-    const std::string staging = core::MakePath(target, kUnpackStagingFolder);
-    struct StagingGuard
-    {
-        std::string folder;
-        ~StagingGuard() { (void)pw::RemoveFolderTree(folder); }
-    } guard{staging};
-    (void)pw::RemoveFolderTree(staging);  // what an earlier run left behind
-    if (pw::CreateDirectoryPath(staging) != pw::FileError::None)
+    const Staging staging_folder(target);
+    const std::string& staging = staging_folder.Folder();
+    if (staging.empty())
         return 0;
 
     const std::vector<std::string> argv = RunExternalPacker(packer.unpackCommand, staging, archive);
-    const PackerRun run = RunPackerProgram(argv, core::LangText2("Decrunching File", "Распаковка файла"), staging);
+    if (show.command)
+        show.command(CommandLineText(argv));
+    const std::string title =
+        show.window_title.empty() ? core::LangText2("Decrunching File", "Распаковка файла") : show.window_title;
+    const PackerRun run = RunPackerProgram(argv, title, staging);
     if (run.result != 1) {
         if (run.EndedWithError())
             (void)core::ShowMessage("E_DEPFAULED", CommandLineText(argv), run.exit_code);

@@ -1,25 +1,19 @@
 #include "mailproc/jobs/nodelist_compiler_service.h"
 
-#include <mutex>
-
-#include "core/logs/job_log.h"
 #include "core/util/service_slot.h"
+#include "mailproc/nodelist/nodelist_compiler.h"
 
 namespace mailproc {
 
 namespace {
 
-// No nodelist compiler is built into this program yet: the index files stay as they are.
-class NotBuiltNodelistCompiler final : public NodelistCompilerService
+class StationNodelistCompiler final : public NodelistCompilerService
 {
 public:
-    void CompileNodelists() override { core::NoteNotBuilt(m_noted, core::kNodelistLog, "Nodelist compiler"); }
-
-private:
-    std::once_flag m_noted;
+    void CompileNodelists() override { mailproc::CompileNodelists(); }
 };
 
-constinit core::ServiceSlot<NodelistCompilerService, NotBuiltNodelistCompiler> g_slot;
+constinit core::ServiceSlot<NodelistCompilerService, StationNodelistCompiler> g_slot;
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// The nodelist compiler that the compile job runs: the nodediff update and the rebuild of the index files. Until
-// the compiler is built, the stand-in of this room compiles nothing and notes so once in the nodelist log.
+// The nodelist compiler that the compile job runs: the nodediff update and the rebuild of the index files. A
+// test puts its own in place.
 
 namespace mailproc {
 
@@ -13,7 +13,7 @@ public:
     virtual void CompileNodelists() = 0;
 };
 
-// The service of the run; nullptr puts the stand-in back.
+// The service of the run: the station's compiler unless one was set; nullptr puts the station's back.
 NodelistCompilerService& NodelistCompiler();
 void SetNodelistCompilerService(NodelistCompilerService* service);
 

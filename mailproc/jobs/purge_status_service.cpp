@@ -2,20 +2,9 @@
 
 #include <mutex>
 
-#include "core/logs/job_log.h"
-#include "core/util/service_slot.h"
-#include "mailproc/jobs/not_built_status_window.h"
-
 namespace mailproc {
 
 namespace {
-
-struct NotBuiltPurgeWindow final : NotBuiltStatusWindow
-{
-    NotBuiltPurgeWindow() : NotBuiltStatusWindow(core::kPurgerLog, "Purge status window") {}
-};
-
-constinit core::ServiceSlot<JobStatusWindow, NotBuiltPurgeWindow> g_slot;
 
 struct SharedProgress
 {
@@ -41,16 +30,6 @@ PurgeProgress GetPurgeProgress()
 {
     std::lock_guard lock(Shared().lock);
     return Shared().progress;
-}
-
-JobStatusWindow& PurgeStatus()
-{
-    return g_slot.Get();
-}
-
-void SetPurgeStatusService(JobStatusWindow* service)
-{
-    g_slot.Set(service);
 }
 
 }  // namespace mailproc

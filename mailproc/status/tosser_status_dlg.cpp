@@ -8,6 +8,7 @@
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/help_topic.h"
 #include "core/settings/profile_settings.h"
+#include "mailproc/status/status_window_line.h"
 #include "mailproc/tosser/tosser_counters.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/range_controls.h"
@@ -30,13 +31,6 @@ std::string Number(std::int64_t v)
 }
 
 }  // namespace
-
-std::string FormatTosserWindowLine(std::string_view text, int hour, int minute, int second)
-{
-    char time[16];
-    std::snprintf(time, sizeof time, "%02d:%02d:%02d", hour % 100, minute % 100, second % 100);
-    return std::string(time) + "  " + std::string(text.substr(0, text.find('\n')));
-}
 
 CTosserStatusDlg::CTosserStatusDlg() : Dialog(Template())
 {
@@ -63,12 +57,7 @@ bool CTosserStatusDlg::OnInitDialog()
 
 void CTosserStatusDlg::AddLine(std::string_view text)
 {
-    const platform::win::LocalTime now = platform::win::GetLocalTime();
-    ui::ListBox list(*this, kLogList);
-    list.SetRedraw(false);
-    list.AddString(FormatTosserWindowLine(text, now.hour, now.minute, now.second));
-    list.SetRedraw(true);
-    list.SetTopIndex(std::max(0, list.Count() - 2));
+    AddStatusWindowLine(*this, kLogList, text);
 }
 
 void CTosserStatusDlg::RefreshStatus()

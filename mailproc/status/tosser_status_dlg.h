@@ -71,7 +71,4 @@ private:
     platform::ui::Rect m_hidden_rect{};
 };
 
-// The "%s  %s" line of the log list: the local time as hours:minutes:seconds and the text cut at its first LF.
-std::string FormatTosserWindowLine(std::string_view text, int hour, int minute, int second);
-
 }  // namespace mailproc

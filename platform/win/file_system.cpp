@@ -40,6 +40,19 @@ int CheckRenameHook(const std::string& from, const std::string& to)
     return hook ? hook(from, to) : 0;
 }
 
+std::mutex g_delete_hook_mutex;
+std::function<int(const std::string&)> g_delete_hook;
+
+int CheckDeleteHook(const std::string& system_path)
+{
+    std::function<int(const std::string&)> hook;
+    {
+        std::lock_guard lock(g_delete_hook_mutex);
+        hook = g_delete_hook;
+    }
+    return hook ? hook(system_path) : 0;
+}
+
 // A new file in the target's folder with a name no other writer uses, created with the given mode (less the
 // umask); the caller renames or removes it.
 FileError CreateSibling(const std::string& system_target, mode_t mode, std::string& temp_path, int& fd)
@@ -188,7 +201,15 @@ FileError DeleteFile(std::string_view path)
         return FileErrorFromErrno(errno);
     if (S_ISDIR(st.st_mode))
         return FileError::IsDirectory;
+    if (const int injected = CheckDeleteHook(system_path))
+        return FileErrorFromErrno(injected);
     return ::unlink(system_path.c_str()) == 0 ? FileError::None : FileErrorFromErrno(errno);
+}
+
+void SetFileDeleteHook(std::function<int(const std::string& system_path)> hook)
+{
+    std::lock_guard lock(g_delete_hook_mutex);
+    g_delete_hook = std::move(hook);
 }
 
 FileError CreateDirectory(std::string_view path)

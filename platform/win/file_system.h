@@ -36,7 +36,10 @@ enum class RenameMode { ReplaceExisting, FailIfExists };
 // fail with that error. Empty function: renames go through.
 void SetFileRenameHook(std::function<int(const std::string& from, const std::string& to)> hook);
 
-[[nodiscard]] FileError DeleteFile(std::string_view path);           // files only; a folder gives IsDirectory
+[[nodiscard]] FileError DeleteFile(std::string_view path);  // files only; a folder gives IsDirectory
+// Test hook: called before every DeleteFile with the file's system name; a non-zero errno it returns makes the
+// deletion fail with that error (a file another program holds). Empty function: deletions go through.
+void SetFileDeleteHook(std::function<int(const std::string& system_path)> hook);
 [[nodiscard]] FileError CreateDirectory(std::string_view path);      // AlreadyExists when present
 [[nodiscard]] FileError CreateDirectoryPath(std::string_view path);  // every missing level; None when present
 [[nodiscard]] FileError RemoveDirectory(std::string_view path);      // only an empty folder

@@ -24,6 +24,8 @@
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/scripts/script_runner_service.h"
 #include "mailproc/scripts/script_window_port.h"
+#include "mailproc/status/nodelist_status_window.h"
+#include "mailproc/status/purge_status_window.h"
 #include "platform/ui/application.h"
 #include "platform/ui/input.h"
 #include "platform/ui/list_box.h"
@@ -67,12 +69,17 @@ const platform::ui::TemplateRegistration kRegistration{&CMainReaderDlg::Template
 }  // namespace
 
 MainWindowServices CMainReaderDlg::WithOwnWindows(MainWindowServices services, TosserWindow* tosser,
-                                                  MainSearchWindows* search)
+                                                  MainSearchWindows* search, mailproc::JobStatusWindow* purge,
+                                                  mailproc::JobStatusWindow* nodelist)
 {
     if (!services.tosser_window)
         services.tosser_window = tosser;
     if (!services.extended_search_window)
         services.extended_search_window = search;
+    if (!services.purge_window)
+        services.purge_window = purge;
+    if (!services.nodelist_window)
+        services.nodelist_window = nodelist;
     return ResolveServices(std::move(services));
 }
 
@@ -80,7 +87,10 @@ CMainReaderDlg::CMainReaderDlg(std::vector<std::string> args, MainWindowServices
     : Dialog(Template()), m_args(std::move(args)), m_switches(ParseMainWindowSwitches(m_args)),
       m_own_tosser(services.tosser_window ? nullptr : std::make_unique<TosserWindow>()),
       m_own_search(services.extended_search_window ? nullptr : std::make_unique<MainSearchWindows>(*this)),
-      m_services(WithOwnWindows(std::move(services), m_own_tosser.get(), m_own_search.get()))
+      m_own_purge(services.purge_window ? nullptr : std::make_unique<mailproc::PurgeStatusWindow>()),
+      m_own_nodelist(services.nodelist_window ? nullptr : std::make_unique<mailproc::NodelistStatusWindow>()),
+      m_services(WithOwnWindows(std::move(services), m_own_tosser.get(), m_own_search.get(), m_own_purge.get(),
+                                m_own_nodelist.get()))
 {
     m_reader.Attach();
     AddCommands();

@@ -167,8 +167,10 @@ public:
     void RecreateFonts() override;
 
 private:
+    // The windows that the services do not name are the window's own.
     static MainWindowServices WithOwnWindows(MainWindowServices services, TosserWindow* tosser,
-                                             MainSearchWindows* search);
+                                             MainSearchWindows* search, mailproc::JobStatusWindow* purge,
+                                             mailproc::JobStatusWindow* nodelist);
     void AddCommands();
     void CreateLongLivedWindows();
     std::vector<ReaderWindow*> ReaderWindowsInCreationOrder() const;
@@ -185,6 +187,8 @@ private:
     MainWindowSwitches m_switches;
     std::unique_ptr<TosserWindow> m_own_tosser;
     std::unique_ptr<MainSearchWindows> m_own_search;
+    std::unique_ptr<mailproc::JobStatusWindow> m_own_purge;
+    std::unique_ptr<mailproc::JobStatusWindow> m_own_nodelist;
     MainWindowServices m_services;
     RunBlocks m_run;
 

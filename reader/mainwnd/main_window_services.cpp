@@ -11,8 +11,6 @@
 #include "mailer/status/mailer_status_service.h"
 #include "mailproc/events/event_scheduler_service.h"
 #include "mailproc/jobs/job_threads_service.h"
-#include "mailproc/jobs/nodelist_status_service.h"
-#include "mailproc/jobs/purge_status_service.h"
 #include "mailproc/scripts/script_runner_service.h"
 #include "platform/win/clock.h"
 #include "reader/migration/settings_migration.h"
@@ -33,10 +31,6 @@ MainWindowServices ResolveServices(MainWindowServices s)
         s.scripts = &mailproc::ScriptRunner();
     if (!s.jobs)
         s.jobs = &mailproc::JobThreads();
-    if (!s.purge_window)
-        s.purge_window = &mailproc::PurgeStatus();
-    if (!s.nodelist_window)
-        s.nodelist_window = &mailproc::NodelistStatus();
     if (!s.start_remote_receiver)
         s.start_remote_receiver = [](core::RemoteCommandSink* sink) { core::StartRemoteMonitorReceiver(sink); };
     if (!s.stop_remote_receiver)

@@ -110,8 +110,12 @@ TEST_F(ApplicationCommandsTest, TheApplicationTableHoldsItsCommandsAndEveryIdRea
         EXPECT_FALSE(bar->IsEnabled(32864));  // ISDN setup: the mailer's room
         EXPECT_FALSE(bar->IsEnabled(32863));  // a new mail: the editor
         EXPECT_TRUE(bar->IsEnabled(32791));   // the station setup is built
-        EXPECT_TRUE(bar->IsEnabled(33014));   // the scope chooser's stand-in answers "Selected mails"
-        EXPECT_TRUE(bar->IsChecked(32781));   // the split of 40 per cent
+        EXPECT_TRUE(bar->IsEnabled(32796));   // and the nodelist setup, which the command opens
+        ui::testing::ExpectDialog("IDD_CFG_NODELIST", [](ui::Dialog& d) { d.EndDialog(ui::kIdCancel); });
+        w.SendCommand(32796);
+        EXPECT_EQ(ui::testing::PendingDialogScripts(), 0u);
+        EXPECT_TRUE(bar->IsEnabled(33014));  // the scope chooser's stand-in answers "Selected mails"
+        EXPECT_TRUE(bar->IsChecked(32781));  // the split of 40 per cent
         ASSERT_EQ(w.SystemMenuItems().size(), 1u);
         EXPECT_EQ(w.SystemMenuItems()[0].id, reader::kAboutSysCommand);
     });

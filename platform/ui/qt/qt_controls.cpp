@@ -272,8 +272,11 @@ QSize ListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     if (c && c->item_height > 0)
         return QSize(std::max(c->horizontal_extent, option.rect.width()), c->item_height);
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (c)
+    if (c) {
         size.setHeight(QFontMetrics(FontOf(*c)).height());
+        // The list scrolls as wide as its horizontal extent, as the rows are drawn with their tab stops.
+        size.setWidth(std::max(c->horizontal_extent, size.width()));
+    }
     return size;
 }
 

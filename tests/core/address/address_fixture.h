@@ -1,12 +1,15 @@
 #pragma once
 // A station for the address tests: a profile in a fresh folder, its work folders, boss lines, an address
-// book written as the address-book dialog writes it, and the nodelist's look-up installed.
+// book written as the address-book dialog writes it, and the nodelist's look-up installed over a compiled
+// nodelist of one far-away system, so that the address book stands in for every other.
 
 #include "core/address/node_lookup_service.h"
 #include "core/config/config_list.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
+#include "mailproc/nodelist/nodelist_compiler.h"
+#include "mailproc/nodelist/nodelist_directory.h"
 #include "mailproc/nodelist/nodelist_lookup_service.h"
 #include "tests/support/temp_dir.h"
 
@@ -47,13 +50,30 @@ protected:
         std::filesystem::create_directories(OutboundPath());
         SetBosses({});
         SetAddressBook({});
+        CompileNodelist({",9,Far_Away,Elsewhere,Zed_Far,1-1,300"});
         SetNodeLookupService(&mailproc::NodelistLookupService());
     }
 
     void TearDown() override
     {
         SetNodeLookupService(nullptr);
+        mailproc::InstallNodelistDirectory(nullptr);
         SetBosses({});
+    }
+
+    // A nodelist of zone 9 with these lines, compiled.
+    void CompileNodelist(const std::vector<std::string>& lines)
+    {
+        std::filesystem::create_directories(NodelistPath());
+        std::string text = ";A nodelist of the address tests\r\n";
+        for (const auto& l : lines)
+            text += l + "\r\n";
+        testsupport::WriteFileText(NodelistPath() + "/NODELIST.001", text);
+        CConfigList config;
+        config.AddTail("Far\tNODELIST\t\t9\t0");
+        ASSERT_EQ(config.SaveList(m_dir / "nodelist.cfg", 0), 1);
+        mailproc::InstallNodelistDirectory(nullptr);
+        mailproc::CompileNodelists({[] {}});
     }
 
     static void SetBosses(const std::vector<std::string>& lines)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/profile_settings.h"
+#include "mailproc/status/status_window_line.h"
 #include "mailproc/tosser/tosser_counters.h"
 #include "platform/ui/application.h"
 #include "platform/ui/list_box.h"
@@ -29,7 +30,7 @@ protected:
 
 TEST(TosserWindowLine, TimeTwoBlanksAndTheTextUpToItsLineFeed)
 {
-    EXPECT_EQ(mailproc::FormatTosserWindowLine("Tossing 1.pkt\nrest", 9, 5, 7), "09:05:07  Tossing 1.pkt");
+    EXPECT_EQ(mailproc::FormatStatusWindowLine("Tossing 1.pkt\nrest", 9, 5, 7), "09:05:07  Tossing 1.pkt");
 }
 
 TEST_F(TosserStatusTest, ChannelCommandsReachTheWindow)

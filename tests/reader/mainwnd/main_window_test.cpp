@@ -731,7 +731,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
             {"Mail", click(ctl::kMailerJob), mailer},
             // The mailer job calls what the queue holds: the window's queue is not built yet.
             {"Mail right", right(ctl::kMailerJob), "Outbound queue" + suffix},
-            {"Purg", click(ctl::kPurgerJob), "Purge status window" + suffix},
+            {"Purg", click(ctl::kPurgerJob), ""},  // shows the purge window
             {"Tab", key(ui::key::Tab, 0), areas},
             {"Alt+A", key('A', ui::mod::Alt), areas},
             {"Find", click(ctl::kSearch), ""},  // the simple search window opens
