@@ -18,8 +18,6 @@
 #include "mailproc/inbound/nodediff_pending.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/jobs/nodelist_compiler_service.h"
-#include "mailproc/jobs/nodelist_status_service.h"
-#include "mailproc/jobs/purge_status_service.h"
 #include "mailproc/scripts/script_window_port.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/dialog.h"
@@ -162,8 +160,6 @@ private:
         platform::ui::Dialog* dialog = nullptr;
         switch (window) {
         case ScriptWindow::Mailer: dialog = mailer::MailerStatus().Window(); break;
-        case ScriptWindow::Purger: dialog = PurgeStatus().Window(); break;
-        case ScriptWindow::NlComp: dialog = NodelistStatus().Window(); break;
         default:
             if (ScriptWindowPort* port = g_port.load())
                 dialog = port->Window(window);

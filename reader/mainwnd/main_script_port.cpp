@@ -50,9 +50,14 @@ public:
 
     platform::ui::Dialog* Window(mailproc::ScriptWindow window) override
     {
-        if (window == mailproc::ScriptWindow::Tosser)
-            return m_window.TosserStatus().Window();
-        return nullptr;
+        mailproc::JobStatusWindow* job = nullptr;
+        switch (window) {
+        case mailproc::ScriptWindow::Tosser: job = m_window.Services().tosser_window; break;
+        case mailproc::ScriptWindow::Purger: job = m_window.Services().purge_window; break;
+        case mailproc::ScriptWindow::NlComp: job = m_window.Services().nodelist_window; break;
+        default: break;
+        }
+        return job ? job->Window() : nullptr;
     }
     void StatusText(const std::string& text) override
     {
