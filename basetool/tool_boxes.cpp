@@ -22,6 +22,7 @@ constexpr ToolBox kBoxes[] = {
     {"CannotCreateFile", "Cannot create file %s", kTitle, kError},
     {"StreamReadError", "Stream read error", kTitle, kError},
     {"NotAnInteger", "'%s' is not a valid integer value", kTitle, kError},
+    {"NotADate", "'%s' is not a valid date and time", kTitle, kError},
     // The area list.
     {"AreaListDamaged", "Файл поврежден или неверный формат файла.", "(Нецелое число описаний областей)", kError},
     // Start-up and close.
@@ -41,6 +42,24 @@ constexpr ToolBox kBoxes[] = {
      "Вероятно, работа с VESKTool была завершена с ошибкой. Письма, содержащиеся в буфере, вновь доступны через "
      "буфера писем",
      "Обнаружены письма в буфере писем", ui::kMbIconExclamation | ui::kMbOk},
+    // The main window.
+    {"DeleteArea", "Удалить текущее описание области?", "Удаление описаний областей",
+     ui::kMbIconQuestion | ui::kMbYesNo},
+    {"DeleteAreaFiles", "Удалить базу писем выделенной области?", "Удаление баз писем областей",
+     ui::kMbIconQuestion | ui::kMbYesNo | ui::kMbDefButton2},
+    {"InsertNetmail", "Вы действительно хотите вставить NETMAIL в начало списка областей?", "Вставка NETMAIL",
+     ui::kMbIconQuestion | ui::kMbYesNo},
+    {"InsertLocalmail", "Вы действительно хотите вставить LOCALMAIL на второе место списка областей?",
+     "Вставка LOCALMAIL", ui::kMbIconQuestion | ui::kMbYesNo},
+    {"NetmailAlready", "Область NETMAIL уже является первой", "Попытка создания NETMAIL", kError},
+    {"LocalmailAlready", "Область LOCALMAIL уже является второй", "Попытка создания LOCALMAIL", kError},
+    {"TruncateAreas", "Вы действительно хотите удалить\nописания всех областей после %s?",
+     "Запрос на обрезку файлов", ui::kMbIconQuestion | ui::kMbYesNo},
+    {"EraseArea",
+     "Внимание!!! Все сообщения из текущей области будут удалены! Создать файл отката?", "Подтверждение удаления",
+     ui::kMbIconExclamation | ui::kMbYesNoCancel},
+    {"EraseRenameFailed", "Невозможно переименовать файл %s", "Ошибка удаления писем", kError},
+    {"EraseDeleteFailed", "Невозможно удалить файл %s", "Ошибка удаления писем", kError},
     // The check of areas.
     {"CheckWarning",
      "Внимание!!! Все изменения базы писем, внесенные в результате проверки базы, вы можете отменить, "
