@@ -339,9 +339,9 @@ void ToolMainWindow::RunCommand(MainCommand c)
     case M::EditHeaders: m_program.Windows().header_editor(m_program, area_file + ".hdr"); break;
     case M::Export: NoteNotBuilt("Export of areas"); break;
     case M::Statistics: Statistics(); break;
-    case M::SubscriberList: NoteNotBuilt("Subscriber list"); break;
+    case M::SubscriberList: SubscriberList(); break;
     case M::Check: Check(); break;
-    case M::RebuildHeaders: NoteNotBuilt("Rebuild of header files"); break;
+    case M::RebuildHeaders: RebuildHeaders(); break;
     case M::Erase: Erase(); break;
     case M::ArchiveEditor: m_program.Windows().zvmf_editor(m_program, {}); break;
     case M::Backup: (void)m_program.Windows().backup(m_program, m_program.Wwd().GetDirectory()); break;

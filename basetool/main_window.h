@@ -91,6 +91,8 @@ private:
     void Check();
     void Erase();
     void Browse();
+    void SubscriberList();
+    void RebuildHeaders();
 
     ToolProgram& m_program;
     CheckSession m_check;

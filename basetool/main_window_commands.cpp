@@ -1,7 +1,9 @@
 // The main window's commands on the area list and on the selected area's files.
 #include "basetool/base_guard.h"
+#include "basetool/header_rebuild.h"
 #include "basetool/main_window.h"
 #include "basetool/pair_replacement.h"
+#include "basetool/subscriber_list.h"
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_program.h"
 #include "basetool/tool_routines.h"
@@ -9,8 +11,11 @@
 #include "basetool/wwd.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/common_dialogs.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/win/file.h"
 #include "platform/win/file_system.h"
+#include "platform/win/help.h"
 #include "platform/win/path_names.h"
 
 namespace basetool {
@@ -205,6 +210,74 @@ void ToolMainWindow::Browse()
         return;
     const std::string leaf(pw::PathLeaf(*chosen));
     SetText(kFileName, leaf.substr(0, leaf.rfind('.')));
+}
+
+void ToolMainWindow::SubscriberList()
+{
+    TWWD& wwd = m_program.Wwd();
+    wwd.SelectRecord(SelectedLine());
+    ui::FileDialogRequest request;
+    request.save = true;
+    request.filter = ToolText("Текстовые файлы (*.txt)|*.txt|Все файлы (*.*)|*.*");
+    request.file_name = SubscriberListName(wwd.GetMesAreaName());
+    request.initial_dir = wwd.GetDirectory();
+    const std::optional<std::string> chosen = ui::RunFileDialog(request, this);
+    if (!chosen)
+        return;
+    std::vector<HdrRecord> headers;
+    pw::File hdr;
+    pw::OpenMode mode;
+    mode.share = pw::FileShare::Read;
+    if (!wwd.GetHdrFileName().empty() && hdr.Open(wwd.GetHdrFileName(), mode) == pw::FileError::None) {
+        HdrRecord h{};
+        std::size_t got = 0;
+        for (std::uint64_t at = 0; hdr.ReadAt(at, h.data(), h.size(), got) == pw::FileError::None && got == h.size();
+             at += h.size())
+            headers.push_back(h);
+    }
+    std::string text;
+    for (const std::string& line : SubscriberLines(headers, m_program.Settings().gateway_address))
+        text += line + "\r\n";
+    if (pw::WriteFileAtomically(*chosen, text, false) != pw::FileError::None) {
+        (void)ShowToolBox("SubscribersNotWritten", {*chosen});
+        return;
+    }
+    (void)pw::OpenDesktopDocument(pw::PathFolder(*chosen), pw::PathLeaf(pw::SystemPath(*chosen)));
+    (void)ShowToolBox("SubscribersDone");
+}
+
+void ToolMainWindow::RebuildHeaders()
+{
+    TWWD& wwd = m_program.Wwd();
+    for (const int line : ui::ListBox(*this, kAreaList).SelectedItems()) {
+        wwd.SelectRecord(line);
+        const std::string tag = wwd.GetEchoTag();
+        const std::string hdr = wwd.GetHdrFileName();
+        const std::string mes = wwd.GetMesFileName();
+        // A missing header file is what the command is for: it is made without asking.
+        if (!hdr.empty() && pw::IsFile(hdr)) {
+            const int answer = ShowToolBox("RebuildAsk", {hdr, tag});
+            if (answer == ui::kIdCancel) {
+                (void)ShowToolBox("RebuildCancelled");
+                return;
+            }
+            if (answer == ui::kIdNo)
+                continue;
+        }
+        if (mes.empty() || !pw::IsFile(mes)) {
+            (void)ShowToolBox("RebuildNoText", {mes.empty() ? wwd.GetBaseName() : mes, tag});
+            return;
+        }
+        switch (RebuildHeaderFile(m_program.Guard(), wwd.GetDirectory(), wwd.GetBaseName())) {
+        case HeaderRebuildResult::Done: break;
+        case HeaderRebuildResult::Refused: return;
+        case HeaderRebuildResult::CannotOpen: (void)ShowToolBox("RebuildCannotOpen"); return;
+        case HeaderRebuildResult::BadRecord: (void)ShowToolBox("RebuildFailed", {tag}); return;
+        case HeaderRebuildResult::NotReplaced: (void)ShowToolBox("RebuildNotRenamed"); return;
+        }
+    }
+    FillAreaList();
+    (void)ShowToolBox("RebuildDone");
 }
 
 ToolWindows ProgramWindows()

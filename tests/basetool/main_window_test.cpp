@@ -13,6 +13,7 @@
 #include "platform/ui/box_style.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/testing.h"
+#include "platform/win/help.h"
 #include "tests/basetool/tool_test_support.h"
 
 namespace {
@@ -192,6 +193,30 @@ TEST_F(MainWindowTest, AnEmptyListLeavesOnlyTheCommandsThatNeedNone)
     });
     EXPECT_EQ(m_program.CurrentListPath(), BasePath("areas.wwd"));
     EXPECT_TRUE(m_program.Guard().Holds());
+}
+
+TEST_F(MainWindowTest, SubscriberListIsWrittenAndShownAndHeadersAreRebuilt)
+{
+    tooltest::WriteCoreBase({"R50.SYSOP", "RU.TEST"}, 2);
+    Load();
+    std::vector<std::string> viewed;
+    platform::win::SetDesktopViewerHook([&](const std::string& path) { viewed.push_back(path); });
+    const std::string list = BasePath("subscribers.txt");
+    Show([&](ToolMainWindow& w) {
+        w.SelectItem(W::kAreaList, 2);
+        ui::testing::QueueFileAnswer(list);
+        Run(w, MainCommand::SubscriberList);
+        // RU.TEST's header file is missing: made unasked; R50.SYSOP's is replaced after the question.
+        fs::remove(BasePath("00000003.hdr"));
+        ui::ListBox(w, W::kAreaList).SetSel(3, true);
+        ui::testing::QueueBoxAnswer(ui::kIdYes);
+        Run(w, MainCommand::RebuildHeaders);
+    });
+    platform::win::SetDesktopViewerHook({});
+    EXPECT_EQ(testsupport::ReadFileText(list), "Petrov,Ivan \t\t\t\t\t\t0:0/0\r\n");
+    EXPECT_EQ(viewed, std::vector<std::string>{list});
+    EXPECT_EQ(tooltest::ShownBoxes(), (std::vector<std::string>{"SubscribersDone", "RebuildAsk", "RebuildDone"}));
+    EXPECT_EQ(Bytes("00000003.hdr").size(), 2u * 238u);
 }
 
 }  // namespace
