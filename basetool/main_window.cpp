@@ -10,6 +10,7 @@
 #include "basetool/tool_text.h"
 #include "basetool/tool_time.h"
 #include "basetool/wwd.h"
+#include "core/msgbase/area_record.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/menu.h"
@@ -259,6 +260,11 @@ bool ToolMainWindow::StoreArea()
         !ReadInt(Text(kDaysRecv), days_recv) || !ReadInt(Text(kMaxMessages), max_msg) ||
         !ReadInt(Text(kAddDays), add_days))
         return false;
+    // The station names an area's files by eight digits; any other name could lead out of the base's folder.
+    if (!core::IsEightDigitBaseName(Text(kFileName))) {
+        (void)ShowToolBox("BadBaseName", {Text(kFileName)});
+        return false;
+    }
     if (!ParseDateTimeText(Text(kCreated), created)) {
         (void)ShowToolBox("NotADate", {Text(kCreated)});
         return false;

@@ -43,6 +43,8 @@ constexpr ToolBox kBoxes[] = {
      "буфера писем",
      "Обнаружены письма в буфере писем", ui::kMbIconExclamation | ui::kMbOk},
     // The main window.
+    {"BadBaseName", "Имя файлов базы писем %s должно состоять из восьми цифр", "Сохранение описания области",
+     kError},
     {"DeleteArea", "Удалить текущее описание области?", "Удаление описаний областей",
      ui::kMbIconQuestion | ui::kMbYesNo},
     {"DeleteAreaFiles", "Удалить базу писем выделенной области?", "Удаление баз писем областей",

@@ -78,7 +78,10 @@ TEST_F(MainWindowTest, TheEditorShowsAndStoresTheSelectedRecordWithItsDateToTheS
         // A field that does not read stops the store with its box.
         w.SetText(W::kMaxMessages, "many");
         Run(w, MainCommand::Store);
-        EXPECT_EQ(tooltest::ShownBoxes(), std::vector<std::string>{"NotAnInteger"});
+        w.SetText(W::kMaxMessages, "7");
+        w.SetText(W::kFileName, "../00000002");
+        Run(w, MainCommand::Store);
+        EXPECT_EQ(tooltest::ShownBoxes(), (std::vector<std::string>{"NotAnInteger", "BadBaseName"}));
     });
     basetool::TWWD& wwd = m_program.Wwd();
     wwd.SelectRecord(2);
