@@ -23,6 +23,8 @@ namespace le = core::le;
 using H = core::MailHeader;
 
 constexpr std::size_t kChunk = 131101;
+constexpr std::size_t kFlushAt = 1 << 20;
+constexpr std::size_t kRareAt = 8;  // 0x04 in the marker
 constexpr std::size_t kMarkerSize = core::kMsgBaseMarker.size();
 constexpr std::int64_t kPrefix = static_cast<std::int64_t>(kMesPrefixSize);
 constexpr std::int32_t kMaxLength = 131100;
@@ -103,6 +105,8 @@ private:
     // whole: the record's stored length was the marker distance, so a long text is kept whole.
     bool Store(std::int64_t start, MesPrefix& prefix, const HdrRecord& flags_from, bool whole);
     void Unrepairable() const;
+    // Writes what the new files have waiting.
+    bool Flush();
 
     pw::File& m_hdr;
     pw::File& m_mes;
@@ -118,6 +122,8 @@ private:
     std::vector<std::int64_t> m_claim;  // of each header: the start of the record it owns, or -1
     std::map<std::int64_t, int> m_owner_of;
     std::vector<std::uint8_t> m_text;
+    // What waits for the new files, written in large pieces.
+    std::vector<std::uint8_t> m_out_mes, m_out_hdr;
     std::int64_t m_written_mes = 0;
     int m_written = 0;  // mails in the new files
     int m_number = 0;   // mails looked at
@@ -292,13 +298,21 @@ bool AreaRebuild::Store(std::int64_t start, MesPrefix& prefix, const HdrRecord& 
     le::PutU32(prefix, kCopy + H::kStatus, prefix_status);
     le::PutU16(prefix, kCopy + H::kAttributes, prefix_attributes);
 
-    if (m_pair.NewText().Write(prefix.data(), prefix.size()) != pw::FileError::None ||
-        m_pair.NewText().Write(m_text.data(), m_text.size()) != pw::FileError::None ||
-        m_pair.NewHeader().Write(header.data(), header.size()) != pw::FileError::None)
-        return false;
+    m_out_mes.insert(m_out_mes.end(), prefix.begin(), prefix.end());
+    m_out_mes.insert(m_out_mes.end(), m_text.begin(), m_text.end());
+    m_out_hdr.insert(m_out_hdr.end(), header.begin(), header.end());
     m_written_mes += kPrefix + length;
     ++m_written;
-    return true;
+    return m_out_mes.size() < kFlushAt || Flush();
+}
+
+bool AreaRebuild::Flush()
+{
+    const bool written = m_pair.NewText().Write(m_out_mes.data(), m_out_mes.size()) == pw::FileError::None &&
+                         m_pair.NewHeader().Write(m_out_hdr.data(), m_out_hdr.size()) == pw::FileError::None;
+    m_out_mes.clear();
+    m_out_hdr.clear();
+    return written;
 }
 
 bool AreaRebuild::Run()
@@ -366,7 +380,7 @@ bool AreaRebuild::Run()
         ++m_number;
     }
     Progress(RepairStage::Check, m_number, std::max(markers, total));
-    return true;
+    return Flush();
 }
 
 }  // namespace
@@ -435,11 +449,13 @@ bool FindMarkers(pw::File& mes, std::vector<std::int64_t>& out, const RepairProg
         std::size_t got = 0;
         if (mes.ReadAt(static_cast<std::uint64_t>(offset), chunk.data(), kChunk, got) != pw::FileError::None)
             return false;
+        // The marker's first control character is looked for: mail text in the OEM page is full of its first byte.
         for (std::size_t p = 0; got >= kMarkerSize && p <= got - kMarkerSize;) {
-            const void* hit = std::memchr(chunk.data() + p, core::kMsgBaseMarker[0], got - kMarkerSize + 1 - p);
+            const void* hit =
+                std::memchr(chunk.data() + p + kRareAt, core::kMsgBaseMarker[kRareAt], got - kMarkerSize + 1 - p);
             if (hit == nullptr)
                 break;
-            p = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - chunk.data());
+            p = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - chunk.data()) - kRareAt;
             if (std::memcmp(chunk.data() + p, core::kMsgBaseMarker.data(), kMarkerSize) == 0)
                 out.push_back(offset + static_cast<std::int64_t>(p));
             ++p;
