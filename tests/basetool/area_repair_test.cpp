@@ -37,20 +37,14 @@ struct StoredMail
     std::string text;
 };
 
-class AreaRepairTest : public tooltest::ToolTest
+class AreaRepairTest : public tooltest::GuardedToolTest
 {
 public:
-    void SetUp() override
-    {
-        ToolTest::SetUp();
-        m_guard.Open(Base(), false);
-    }
     void TearDown() override
     {
         pw::SetFileRenameHook({});
-        pw::SetFileWriteHook({});
-        m_guard.Release();
-        ToolTest::TearDown();
+        pw::SetFileSyncHook({});
+        GuardedToolTest::TearDown();
     }
 
     // The area written by the station's own code: one mail per text, subjects "Subject <n>".
@@ -155,7 +149,6 @@ public:
         EXPECT_EQ(at, static_cast<std::int64_t>(mes.size()));
     }
 
-    BaseGuard m_guard;
     std::string m_name;
     std::vector<std::string> m_lines, m_errors;
 };
@@ -393,6 +386,17 @@ TEST_F(AreaRepairTest, AFailureAtEachStepOfTheReplacementLeavesAPairTheStationOp
         if (calls <= failing)
             break;
     }
+    // New files that cannot be made durable never take the old ones' place.
+    for (const char* f : {".hdr", ".mes", ".hdr.bak", ".mes.bak"})
+        fs::remove(BasePath(m_name + f));
+    WriteArea(old_texts);
+    Poke(Mes(), HeaderField(0, 180) + kPrefix + 1, {0});
+    const std::vector<std::string> before = TextsOf(CoreMails());
+    pw::SetFileSyncHook([](const std::string&) { return EIO; });
+    EXPECT_EQ(Repair(), RepairOutcome::NotReplaced);
+    pw::SetFileSyncHook({});
+    EXPECT_EQ(TextsOf(CoreMails()), before);
+    EXPECT_FALSE(Exists(m_name + ".hd~") || Exists(m_name + ".me~"));
 }
 
 TEST_F(AreaRepairTest, AReplacementThatKeepsBackupsStopsAtAnExistingBackupAndChangesNothing)

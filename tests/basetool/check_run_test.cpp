@@ -21,19 +21,9 @@ namespace ui = platform::ui;
 using basetool::CheckEnd;
 using basetool::ToolText;
 
-class CheckRunTest : public tooltest::ToolTest
+class CheckRunTest : public tooltest::GuardedToolTest
 {
 protected:
-    void SetUp() override
-    {
-        ToolTest::SetUp();
-        m_guard.Open(Base(), false);
-    }
-    void TearDown() override
-    {
-        m_guard.Release();
-        ToolTest::TearDown();
-    }
     void Load() { ASSERT_EQ(m_wwd.LoadFromFile(BasePath("areas.wwd")), 0); }
     std::vector<std::string> Tags()
     {
@@ -84,7 +74,6 @@ protected:
         return n;
     }
 
-    basetool::BaseGuard m_guard;
     basetool::TWWD m_wwd{m_guard};
     basetool::CheckProtocol m_protocol{[] { return std::string("12:34:56"); }};
     bool m_stop = false;

@@ -20,19 +20,9 @@ using basetool::HeaderRebuildResult;
 
 constexpr const char* kTag = "RU.REBUILD";
 
-class HeaderRebuildTest : public tooltest::ToolTest
+class HeaderRebuildTest : public tooltest::GuardedToolTest
 {
 protected:
-    void SetUp() override
-    {
-        ToolTest::SetUp();
-        m_guard.Open(Base(), false);
-    }
-    void TearDown() override
-    {
-        m_guard.Release();
-        ToolTest::TearDown();
-    }
     // Five mails of the station, mails 1 and 3 replaced, the headers sorted backwards by subject.
     void WriteSortedAreaWithReplacedMails()
     {
@@ -79,7 +69,6 @@ protected:
         return texts;
     }
 
-    basetool::BaseGuard m_guard;
     std::string m_name;
     const std::vector<std::string> m_live{"New 1", "New 3", "Text 0", "Text 2", "Text 4"};
 };
