@@ -153,6 +153,15 @@ void ToolMainWindow::OnCancel()
     EndDialog(ui::kIdCancel);
 }
 
+bool ToolMainWindow::PreTranslateKey(const ui::KeyEvent& event)
+{
+    if (event.down && event.key == ui::key::Return && event.mods == 0 && event.control_id == kAreaList) {
+        RunCommand(M::EditHeaders);
+        return true;
+    }
+    return Dialog::PreTranslateKey(event);
+}
+
 void ToolMainWindow::ShowHint(int control_id)
 {
     const std::size_t i = static_cast<std::size_t>(control_id - kToolButtons);

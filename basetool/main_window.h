@@ -59,6 +59,8 @@ public:
 
     bool OnInitDialog() override;
     void OnCancel() override;  // the close box and Exit
+    // Enter in the area list edits the headers of the selected area.
+    bool PreTranslateKey(const platform::ui::KeyEvent& event) override;
 
     // Fill the list, and show the area of the list's selected line.
     void FillAreaList();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "basetool/stand_ins.h"
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_program.h"
 #include "basetool/tool_routines.h"
@@ -56,6 +57,7 @@ protected:
     static void Run(ui::Dialog& d, MainCommand c) { d.SendCommand(W::CommandId(c)); }
 
     basetool::ToolProgram m_program{{}, Paths(), basetool::StandInWindows()};
+    std::vector<std::string> m_not_built;
 };
 
 TEST_F(MainWindowTest, TheEditorShowsAndStoresTheSelectedRecordWithItsDateToTheSecond)
@@ -69,6 +71,12 @@ TEST_F(MainWindowTest, TheEditorShowsAndStoresTheSelectedRecordWithItsDateToTheS
         EXPECT_EQ(w.Text(W::kEchoTag), "R50.SYSOP");
         EXPECT_EQ(w.Text(W::kIndex), "2");
         EXPECT_EQ(w.Text(W::kFileName), "00000002");
+        // Enter in the list and a double click ask for the header editor of the area.
+        basetool::SetNotBuiltHook([&](const std::string& line) { m_not_built.push_back(line); });
+        EXPECT_TRUE(w.PreTranslateKey({ui::key::Return, 0, W::kAreaList, true}));
+        w.SendNotify(W::kAreaList, ui::Notify::DoubleClicked);
+        basetool::SetNotBuiltHook({});
+        EXPECT_EQ(m_not_built, (std::vector<std::string>(2, "Header editor: not available in this build")));
         w.SetText(W::kDescription, "Sysops");
         w.SetText(W::kCreated, "07.03.2026 10:11:12");
         w.SetText(W::kMaxMessages, "500");
