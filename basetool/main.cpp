@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "basetool/stand_ins.h"
 #include "basetool/tool_code_pages.h"
 #include "basetool/tool_paths.h"
 #include "basetool/tool_program.h"
@@ -25,7 +24,7 @@ int main(int argc, char** argv)
     int code = 0;
     {
         basetool::ToolProgram program(std::move(arguments), basetool::ToolPathsFromEnvironment(),
-                                      basetool::StandInWindows());
+                                      basetool::ProgramWindows());
         code = program.Run();
     }
     platform::ui::ShutdownUi();

@@ -36,7 +36,6 @@ void SetNotBuiltHook(std::function<void(const std::string& line)> hook)
 ToolWindows StandInWindows()
 {
     ToolWindows w;
-    w.main_window = [](ToolProgram&) { NoteNotBuilt("Main window"); };
     w.zvmf_editor = [](ToolProgram&, const std::string&) { NoteNotBuilt("ZVMF editor"); };
     w.header_editor = [](ToolProgram&, const std::string&) { NoteNotBuilt("Header editor"); };
     w.backup = [](ToolProgram&, const std::string&) {

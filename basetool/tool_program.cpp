@@ -20,7 +20,7 @@ int ToolProgram::Run()
 {
     SetTempDir(m_paths.temp_folder);
     (void)m_buffer.Create();
-    if (Activate())
+    if (Activate() && m_windows.main_window)
         m_windows.main_window(*this);
     if (m_stopped) {
         m_buffer.Keep();

@@ -55,6 +55,7 @@ public:
     ToolSettings& Settings() { return m_settings; }
     const ToolPaths& Paths() const { return m_paths; }
     const ToolCommandLine& CommandLine() const { return m_command_line; }
+    const ToolWindows& Windows() const { return m_windows; }
     // The area list file the main window edits (the last edited one at start).
     const std::string& CurrentListPath() const { return m_current_list_path; }
     void SetCurrentListPath(std::string path) { m_current_list_path = std::move(path); }
@@ -79,7 +80,9 @@ private:
     int m_exit_code = kExitOk;
 };
 
-// The windows this build has: stand-ins that say so on the standard error.
+// The windows this build does not have yet: stand-ins that say so on the standard error (no main window).
 ToolWindows StandInWindows();
+// The windows of the program: its main window and the stand-ins.
+ToolWindows ProgramWindows();
 
 }  // namespace basetool

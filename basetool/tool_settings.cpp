@@ -81,6 +81,7 @@ ToolSettings ToolIni::Read(const ToolPaths& paths) const
     s.path2import = pw::GetProfileString(m_file, kMain, "path2import", s.path2import);
     s.path2zvmf = pw::GetProfileString(m_file, kMain, "path2zvmf", s.path2zvmf);
     s.lastedit = pw::GetProfileString(m_file, kMain, "Lastedit", s.lastedit);
+    s.gateway_address = pw::GetProfileString(m_file, kMain, "GatewayAddress", "");
     for (std::size_t i = 0; i < kFontCount; ++i) {
         const char* section = FontSections()[i].section;
         ToolFont& f = s.fonts[i];

@@ -43,6 +43,9 @@ struct ToolSettings
     std::string path2export, path2import, path2zvmf;  // folders of the export, the import and the archives
     std::string lastedit;                             // the area list to load at start
     std::string path2base;                            // the open dialog's folder (written, never read)
+    // The gateway whose address the subscriber list never takes for a duplicate ("Main/GatewayAddress", read
+    // only; empty for none).
+    std::string gateway_address;
     bool was_associated = false;
     std::array<ToolFont, kFontCount> fonts;
     // Places and sizes of the windows by section ("form1" ...) and key: what the file held and what the windows

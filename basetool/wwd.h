@@ -65,6 +65,8 @@ public:
     std::string GetMesFileName();
     bool Loaded() const { return m_loaded; }
     bool Saved() const { return m_saved; }
+    // Changes made behind the setters' back (a check of the areas) ask for a save too.
+    void MarkModified() { m_saved = false; }
 
     std::int32_t GetIndex();
     void SetRecordSize(std::int32_t size);

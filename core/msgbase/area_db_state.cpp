@@ -130,11 +130,6 @@ AreaDbResult StoreMailCounts(const std::string& base_name, int total, int read)
     return AREADB_OK;
 }
 
-std::string AreaFilePath(const std::string& folder, const std::string& base_name, const char* extension)
-{
-    return MakePath(folder, base_name + "." + extension);
-}
-
 bool AreaFilesPresent(const std::string& folder, const std::string& base_name)
 {
     return platform::win::PathExists(AreaFilePath(folder, base_name, "hdr")) ||
@@ -162,15 +157,6 @@ bool WriteAt(platform::win::File& file, std::int64_t offset, std::span<const std
 {
     return offset >= 0 && file.WriteAt(static_cast<std::uint64_t>(offset), bytes.data(), bytes.size()) ==
                               platform::win::FileError::None;
-}
-
-platform::win::OpenMode TempFileMode()
-{
-    platform::win::OpenMode mode;
-    mode.access = platform::win::FileAccess::ReadWrite;
-    mode.share = platform::win::FileShare::None;
-    mode.disposition = platform::win::FileDisposition::CreateAlways;
-    return mode;
 }
 
 AreaDbResult OpenFiles(AreaFiles& f, const std::string& folder, const std::string& base_name)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/msgbase/area_db_result.h"
+#include "core/msgbase/area_file_swap.h"
 #include "core/msgbase/area_record.h"
 #include "core/msgbase/batch_journal.h"
 #include "core/msgbase/free_base_names.h"
@@ -115,7 +116,6 @@ AreaDbResult StoreMailCounts(const std::string& base_name, int total, int read);
 // for reading only, which tells a second instance and the base tool that the base is in use. A swap of the
 // files that a crash or a failure interrupted is completed or discarded first.
 AreaDbResult OpenFiles(AreaFiles& files, const std::string& folder, const std::string& base_name);
-std::string AreaFilePath(const std::string& folder, const std::string& base_name, const char* extension);
 // Any file of the base name: the header and text files or a new pair of a purge.
 bool AreaFilesPresent(const std::string& folder, const std::string& base_name);
 
@@ -123,7 +123,5 @@ bool AreaFilesPresent(const std::string& folder, const std::string& base_name);
 std::int64_t ReadAt(platform::win::File& file, std::int64_t offset, std::span<std::uint8_t> out);
 // Writes all bytes at the offset.
 [[nodiscard]] bool WriteAt(platform::win::File& file, std::int64_t offset, std::span<const std::uint8_t> bytes);
-// A new file for a purge's copy, emptied when it exists, held without sharing.
-platform::win::OpenMode TempFileMode();
 
 }  // namespace core::areadb

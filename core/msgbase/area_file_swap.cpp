@@ -1,6 +1,6 @@
 #include "core/msgbase/area_file_swap.h"
 
-#include "core/msgbase/area_db_state.h"
+#include "core/util/path_helpers.h"
 #include "platform/win/file_system.h"
 #include "platform/win/folder_tree.h"
 
@@ -16,6 +16,20 @@ bool Renamed(const std::string& from, const std::string& to)
 }
 
 }  // namespace
+
+std::string AreaFilePath(const std::string& folder, const std::string& base_name, const char* extension)
+{
+    return MakePath(folder, base_name + "." + extension);
+}
+
+pw::OpenMode TempFileMode()
+{
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::ReadWrite;
+    mode.share = pw::FileShare::None;
+    mode.disposition = pw::FileDisposition::CreateAlways;
+    return mode;
+}
 
 std::string NewHeaderPath(const std::string& folder, const std::string& base_name)
 {

@@ -12,6 +12,11 @@
 
 namespace core::areadb {
 
+// "<folder>/<base>.<extension>".
+std::string AreaFilePath(const std::string& folder, const std::string& base_name, const char* extension);
+// A new file for a copy of an area's file, emptied when it exists, held without sharing.
+platform::win::OpenMode TempFileMode();
+
 std::string NewHeaderPath(const std::string& folder, const std::string& base_name);  // "<base>.hd~"
 std::string NewTextPath(const std::string& folder, const std::string& base_name);    // "<base>.me~"
 

@@ -193,6 +193,15 @@ FileError RenameFile(std::string_view from, std::string_view to, RenameMode mode
     return ::unlink(source.c_str()) == 0 ? FileError::None : FileErrorFromErrno(errno);
 }
 
+FileError LinkFile(std::string_view existing, std::string_view new_name)
+{
+    const std::string source = SystemPath(existing);
+    const std::string target = SystemPath(new_name);
+    if (const int injected = CheckRenameHook(source, target))
+        return FileErrorFromErrno(injected);
+    return ::link(source.c_str(), target.c_str()) == 0 ? FileError::None : FileErrorFromErrno(errno);
+}
+
 FileError DeleteFile(std::string_view path)
 {
     const std::string system_path = SystemPath(path);

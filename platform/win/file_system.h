@@ -32,8 +32,11 @@ enum class RenameMode { ReplaceExisting, FailIfExists };
 // Renames, replacing an existing target in one step unless told otherwise; across file systems the file is
 // copied and the original deleted.
 [[nodiscard]] FileError RenameFile(std::string_view from, std::string_view to, RenameMode mode);
-// Test hook: called before every rename with both system names; a non-zero errno it returns makes the rename
-// fail with that error. Empty function: renames go through.
+// A second name of an existing file (a hard link); AlreadyExists when the new name is taken. Never copies: a
+// file system without links gives the error.
+[[nodiscard]] FileError LinkFile(std::string_view existing, std::string_view new_name);
+// Test hook: called before every rename and every link with both system names; a non-zero errno it returns makes the
+// rename fail with that error. Empty function: renames go through.
 void SetFileRenameHook(std::function<int(const std::string& from, const std::string& to)> hook);
 
 [[nodiscard]] FileError DeleteFile(std::string_view path);  // files only; a folder gives IsDirectory

@@ -74,6 +74,18 @@ void ToolTest::TearDown()
     MsgBaseTest::TearDown();
 }
 
+void GuardedToolTest::SetUp()
+{
+    ToolTest::SetUp();
+    m_guard.Open(Base(), false);
+}
+
+void GuardedToolTest::TearDown()
+{
+    m_guard.Release();
+    ToolTest::TearDown();
+}
+
 std::string ToolTest::StationStart()
 {
     const std::string data = m_dir / "station";

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "basetool/base_guard.h"
 #include "basetool/tool_paths.h"
 #include "tests/core/msgbase/base_fixture.h"
 
@@ -29,6 +30,15 @@ protected:
 
 private:
     std::optional<std::string> m_lang;
+};
+
+// The same with the tool's base guard on the fixture's base, as the program holds it after its start.
+class GuardedToolTest : public ToolTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    basetool::BaseGuard m_guard;
 };
 
 // The keys of the tool's boxes shown since the last reset of the window layer's log, in order ("?" for a box

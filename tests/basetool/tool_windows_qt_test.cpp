@@ -1,0 +1,76 @@
+// The tool's main window and its check window rendered by the Qt backend offscreen; the pictures are kept for a
+// person to look at. The tool speaks Russian alone.
+#include "basetool/check_dlg.h"
+#include "basetool/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "basetool/tool_program.h"
+#include "basetool/wwd.h"
+#include "platform/ui/box_style.h"
+#include "platform/ui/testing.h"
+#include "platform/win/code_page.h"
+#include "tests/basetool/tool_test_support.h"
+#include "tests/support/qt_screen.h"
+
+namespace {
+
+namespace ui = platform::ui;
+namespace pw = platform::win;
+using basetool::MainCommand;
+using basetool::ToolMainWindow;
+
+class ToolWindowsQtTest : public tooltest::ToolTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        ASSERT_TRUE(testsupport::QtScreenStarted());
+        testsupport::PrepareQtScreen();
+    }
+    void TearDown() override
+    {
+        testsupport::ClearQtScreen();
+        ToolTest::TearDown();
+    }
+    void Shoot(ui::Dialog& d, const std::string& name)
+    {
+        const std::string png = m_dir / name;
+        ASSERT_TRUE(d.SaveImage(png));
+        EXPECT_GT(std::filesystem::file_size(png), 1000u);
+        std::filesystem::copy_file(png, testsupport::ScreenshotsDir() / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+        for (const ui::ClippedText& c : d.ClippedTexts())
+            ADD_FAILURE() << name << ": control " << c.control_id << " cuts its text";
+    }
+};
+
+TEST_F(ToolWindowsQtTest, MainWindowAndTheCheckAfterARun)
+{
+    tooltest::WriteCoreBase({"R50.SYSOP", "RU.FIDOGUIDE", "SU.GENERAL"}, 3);
+    basetool::ToolProgram program({}, Paths(), basetool::StandInWindows());
+    program.Guard().Open(Base(), false);
+    ASSERT_EQ(program.Wwd().LoadFromFile(BasePath("areas.wwd")), 0);
+    program.Wwd().SelectRecord(3);
+    program.Wwd().SetDescription(pw::FromUtf8("Всё о Фидонете", pw::CodePage::Cp1251));
+    ToolMainWindow window(program);
+    ui::testing::ExpectDialog(ToolMainWindow::kDialogKey, [&](ui::Dialog& d) {
+        d.SelectItem(ToolMainWindow::kAreaList, 3);
+        Shoot(d, "vesktool_main_ru.png");
+        ui::testing::ExpectDialog(basetool::CheckDlg::kDialogKey, [&](ui::Dialog& c) {
+            c.Click(basetool::CheckDlg::kFullProtocol);
+            ui::testing::QueueBoxAnswer(ui::kIdOk);
+            c.Click(basetool::CheckDlg::kStart);
+            Shoot(c, "vesktool_check_ru.png");
+            c.Click(basetool::CheckDlg::kExit);
+        });
+        d.SendCommand(ToolMainWindow::CommandId(MainCommand::Check));
+        d.SendCommand(ToolMainWindow::CommandId(MainCommand::Exit));
+    });
+    EXPECT_EQ(window.DoModal(), ui::kIdCancel);
+}
+
+}  // namespace
