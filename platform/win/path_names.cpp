@@ -76,14 +76,21 @@ std::string FromSystemName(std::string_view system_name)
     return FromUtf8(system_name, CurrentCodePages().ansi);
 }
 
-std::string SystemPath(std::string_view path)
+namespace {
+
+// base (a system name taken as it is; empty for none) followed by the components of path, resolved.
+std::string Resolve(std::string_view base, std::string_view path)
 {
-    std::string direct = ToSystemText(path);
-    for (auto& c : direct) {
-        if (c == '\\')
-            c = '/';
+    std::string direct(base);
+    if (!direct.empty() && direct.back() != '/' && !path.empty() && !IsPathSeparator(path.front()))
+        direct += '/';
+    const std::size_t base_end = direct.size();
+    direct += ToSystemText(path);
+    for (std::size_t i = base_end; i < direct.size(); ++i) {
+        if (direct[i] == '\\')
+            direct[i] = '/';
     }
-    if (direct.empty() || EntryExists(direct))
+    if (path.empty() || EntryExists(direct))
         return direct;
     // Mostly only the last name is spelt otherwise: a folder that exists as written is not walked.
     const auto slash = direct.find_last_of('/');
@@ -111,7 +118,7 @@ std::string SystemPath(std::string_view path)
             components.push_back(path.substr(start, end - start));
         start = end + 1;
     }
-    std::string out = IsPathSeparator(path.front()) ? "/" : "";
+    std::string out = base.empty() && IsPathSeparator(path.front()) ? std::string(1, '/') : std::string(base);
     bool missing = false;
     for (const auto component : components) {
         const std::string system_component = ToSystemText(component);
@@ -131,6 +138,18 @@ std::string SystemPath(std::string_view path)
     if (IsPathSeparator(path.back()) && (out.empty() || out.back() != '/'))
         out += '/';
     return out;
+}
+
+}  // namespace
+
+std::string SystemPath(std::string_view path)
+{
+    return Resolve({}, path);
+}
+
+std::string SystemPathBelow(std::string_view system_folder, std::string_view relative)
+{
+    return Resolve(system_folder, relative);
 }
 
 bool IsSpelledFolderName(std::string_view ansi, CodePage page)
