@@ -4,9 +4,14 @@
 // system; it takes paths with "\" or "/".
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform::win {
+class OutputFolder;
+}
 
 namespace archive {
 
@@ -82,6 +87,30 @@ bool ForceDirs(const std::string& path);
 // Creates the folders of path below the existing folder root, one at a time. False when path does not lie below
 // root, or a part of it is a link, is no folder or resolves outside root: nothing is created through a link.
 bool ForceDirsInside(const std::string& root, const std::string& path);
+
+// The target folder of an extraction run, held open for the run: the output files and the folders below it are
+// made through it, and nothing is reached through a link or outside it, however the folders below change while
+// the run goes on (see platform/win/output_folder.h).
+class OutputTarget
+{
+public:
+    OutputTarget();
+    ~OutputTarget();
+    OutputTarget(const OutputTarget&) = delete;
+    OutputTarget& operator=(const OutputTarget&) = delete;
+
+    // Holds root, a folder that exists; true at once when it is held under that name already.
+    bool Open(const std::string& root);
+    void Close();
+    // Creates (replace: or empties) the output file whose name is the root's followed by the path below it,
+    // with the missing folders on the way. kNoHandle when the name lies outside the root or a link or a file
+    // stands on the way.
+    ArcHandle CreateFile(ErrorSink* sink, const std::string& name, bool replace);
+
+private:
+    std::unique_ptr<platform::win::OutputFolder> m_folder;
+    std::string m_root;  // with a backslash at the end, as output names begin
+};
 
 // Reads 256 bytes at position: the text to the first zero byte; position advances by its length + 1.
 std::string ReadZStringAt(ArcHandle handle, std::int64_t& position);
