@@ -30,6 +30,9 @@ struct InputBuffer
     std::size_t at = 0;
     std::size_t held = 0;
     std::int64_t end = -1;  // not known yet
+    // A second window for reads elsewhere in the file (ReadAtAside), so that they leave these bytes alone.
+    std::vector<std::uint8_t> aside;
+    std::int64_t aside_at = 0;
 };
 
 // The components pass plain integer handles, as the file calls they were made for did; each stands for an open
@@ -313,6 +316,36 @@ bool SetFileDosTime(ArcHandle handle, std::uint32_t dos_time)
 bool ReadAt(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count)
 {
     return SeekFile(handle, offset, SeekFrom::Begin) && ReadFile(handle, buffer, count) == count;
+}
+
+bool ReadAtAside(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count)
+{
+    pw::File* f = Handles().Get(handle);
+    InputBuffer* in = Handles().Input(handle);
+    if (f == nullptr || offset < 0)
+        return false;
+    if (in == nullptr || count > InputBuffer::kSize) {
+        std::size_t done = 0;
+        return f->ReadAt(static_cast<std::uint64_t>(offset), buffer, count, done) == pw::FileError::None &&
+               done == count;
+    }
+    const auto within = [&]() {
+        return offset >= in->aside_at && offset - in->aside_at + static_cast<std::int64_t>(count) <=
+                                             static_cast<std::int64_t>(in->aside.size());
+    };
+    if (!within()) {
+        in->aside.resize(InputBuffer::kSize);
+        std::size_t done = 0;
+        if (f->ReadAt(static_cast<std::uint64_t>(offset), in->aside.data(), in->aside.size(), done) !=
+            pw::FileError::None)
+            done = 0;
+        in->aside.resize(done);
+        in->aside_at = offset;
+        if (!within())
+            return false;
+    }
+    std::memcpy(buffer, in->aside.data() + (offset - in->aside_at), count);
+    return true;
 }
 
 bool FileExists(const std::string& name)

@@ -64,6 +64,10 @@ bool GetFileDosTime(ArcHandle handle, int which, std::uint32_t& dos_time);
 bool SetFileDosTime(ArcHandle handle, std::uint32_t dos_time);
 // Reads exactly count bytes at offset; false on a short read.
 bool ReadAt(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count);
+// The same without moving the file's position or what it has read ahead there: reads here and there in a file
+// that is read through in order elsewhere (a look at each entry's record while its list is walked). A window of
+// its own keeps what follows for the next such read.
+bool ReadAtAside(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count);
 
 bool FileExists(const std::string& name);
 bool IsDirectory(const std::string& path);
