@@ -70,6 +70,23 @@ std::int32_t TUnBase::ExtractNoOutput()
     return RunExtract();
 }
 
+std::int32_t TUnBase::ExtractToStream(TArcStream& stream)
+{
+    m_source_kind = 0;
+    m_output_kind = 1;
+    m_first_stream = &stream;
+    struct Reset
+    {
+        TUnBase& u;
+        ~Reset()
+        {
+            u.m_output_kind = 0;
+            u.m_first_stream = nullptr;
+        }
+    } reset{*this};
+    return RunExtract();
+}
+
 bool TUnBase::OpensOwnArchive() const
 {
     const TArcType t = ArcType();

@@ -35,6 +35,8 @@ public:
     // Number of files extracted; errors reach the caller through OnError and as E_RAISE.
     std::int32_t Extract();
     std::int32_t ExtractNoOutput();
+    // Every selected entry's data into one stream, entry after entry (output kind 1).
+    std::int32_t ExtractToStream(TArcStream& stream);
     void SetExtractDir(const std::string& value) override;
 
     bool MatchesFileSpec(const std::string& name) override;

@@ -6,12 +6,13 @@
 #include <mutex>
 
 #include "archive/core/arc_error.h"
-#include "archive/core/crc_tables.h"
 #include "archive/core/dos_time.h"
 #include "archive/core/path_names.h"
+#include "archive/engines/crc/crc_tables.h"
 #include "platform/win/file.h"
 #include "platform/win/file_status.h"
 #include "platform/win/file_system.h"
+#include "platform/win/library.h"
 #include "platform/win/output_folder.h"
 #include "platform/win/path_names.h"
 
@@ -533,6 +534,13 @@ std::string ReadFixedStringAt(ArcHandle handle, std::int64_t& position, std::siz
     return s;
 }
 
+std::function<bool(std::int64_t offset, std::uint8_t* buffer, std::size_t count)> ReaderAt(ArcHandle handle)
+{
+    return [handle](std::int64_t offset, std::uint8_t* buffer, std::size_t count) {
+        return ReadAt(handle, offset, buffer, count);
+    };
+}
+
 std::uint32_t FileCrc32(ArcHandle handle)
 {
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -554,10 +562,19 @@ std::uint32_t FileCrc32(ArcHandle handle)
     return crc;
 }
 
-void* LoadArchiveDll(const std::string& name)
+std::unique_ptr<platform::win::SharedLibrary> LoadArchiveDll(const std::string& name)
 {
-    (void)name;
-    return nullptr;
+    auto library = std::make_unique<pw::SharedLibrary>();
+    const std::string own = pw::ModuleDirectory(reinterpret_cast<const void*>(&LoadArchiveDll));
+    if (!own.empty() && library->Load(own + "/" + name))
+        return library;
+    // Then where the system looks (the program's folder is not this library's).
+    return library->Load(name, false) ? std::move(library) : nullptr;
+}
+
+std::string SystemFileName(const std::string& name)
+{
+    return pw::SystemPath(name);
 }
 
 bool GetVolumeInformation(const std::string& root, VolumeInfo& info)

@@ -4,6 +4,7 @@
 // system; it takes paths with "\" or "/".
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 namespace platform::win {
 class OutputFolder;
+class SharedLibrary;
 }
 
 namespace archive {
@@ -68,6 +70,8 @@ bool ReadAt(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t cou
 // that is read through in order elsewhere (a look at each entry's record while its list is walked). A window of
 // its own keeps what follows for the next such read.
 bool ReadAtAside(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count);
+// ReadAt on an open file, for the readers that take a function.
+std::function<bool(std::int64_t offset, std::uint8_t* buffer, std::size_t count)> ReaderAt(ArcHandle handle);
 
 bool FileExists(const std::string& name);
 bool IsDirectory(const std::string& path);
@@ -123,8 +127,11 @@ std::string ReadFixedStringAt(ArcHandle handle, std::int64_t& position, std::siz
 // CRC-32 of the whole file from 0xFFFFFFFF, not inverted; 0xFFFFFFFF when a read fails.
 std::uint32_t FileCrc32(ArcHandle handle);
 
-// The outside archive libraries are not part of this build: every look-up answers "missing".
-void* LoadArchiveDll(const std::string& name);
+// An outside archive library by file name, looked for in this library's own folder first, then where the
+// system looks; null when it does not load.
+std::unique_ptr<platform::win::SharedLibrary> LoadArchiveDll(const std::string& name);
+// The name the operating system knows a file by, for the outside libraries.
+std::string SystemFileName(const std::string& name);
 
 }  // namespace archive
 

@@ -30,6 +30,8 @@ const MessageText kTexts[] = {
     {25155, "Not enough disk space"},
     {25156, "Unable to create directory"},
     {25157, "Invalid directory"},
+    {25159, "Disk full"},
+    {25161, "EOF not found"},
     {25169, "Error deleting file(s)"},
     {25171, "Same input and output file-names"},
     {25172, "File not found"},

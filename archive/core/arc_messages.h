@@ -27,6 +27,8 @@ enum class ArcMsg : std::int32_t {
     NotEnoughSpace = 25155,
     UnableToCreateDir = 25156,
     InvalidDirectory = 25157,
+    DiskFull = 25159,
+    EofNotFound = 25161,
     ErrorDeleting = 25169,
     SameInputOutput = 25171,
     FileNotFound = 25172,

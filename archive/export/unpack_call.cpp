@@ -39,7 +39,11 @@ void ExportState::DoEnd(bool crc_pass)
 TUnBase* ExportState::ExtractorFor(TArcType type)
 {
     switch (type) {
+    case TArcType::atAce: return &m_un_ace;
+    case TArcType::atCab: return &m_un_cab;
     case TArcType::atJar: return &m_un_jar;
+    case TArcType::atRar:
+    case TArcType::atRarExe: return &m_un_rar;
     case TArcType::atZip:
     case TArcType::atZipExe:
     case TArcType::atZipMV: return &m_un_zip;
@@ -167,16 +171,8 @@ std::int32_t ExportState::UnPack(const char* archive_name, const char* dest_dir,
     }
 
     TUnBase* extractor = ExtractorFor(type);
-    if (extractor == nullptr) {
-        // The outside libraries are not part of this build: their formats report the missing library.
-        if (type == TArcType::atRar || type == TArcType::atRarExe)
-            return ExportCode(ArcMsg::UnrarNotFound);
-        if (type == TArcType::atAce)
-            return ExportCode(ArcMsg::AceNotFound);
-        if (type == TArcType::atCab)
-            return ExportCode(ArcMsg::CabinetNotFound);
+    if (extractor == nullptr)
         return ExportCode(ArcMsg::InvalidArchiveType);
-    }
     if (type == TArcType::atZip || type == TArcType::atZipExe || type == TArcType::atZipMV || type == TArcType::atJar) {
         extractor->SetZipCmntBufSize(m_viewer.ZipCmntBufSize());
         extractor->SetEndRecord(m_viewer.EndRecord());

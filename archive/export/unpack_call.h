@@ -8,11 +8,14 @@
 #include <string>
 
 #include "archive/components/arxel.h"
+#include "archive/formats/ace/un_ace.h"
 #include "archive/formats/arc/un_arc.h"
 #include "archive/formats/arj/un_arj.h"
 #include "archive/formats/bh/un_bh.h"
+#include "archive/formats/cab/un_cab.h"
 #include "archive/formats/gzip/un_gzip.h"
 #include "archive/formats/lha/un_lha.h"
+#include "archive/formats/rar/un_rar.h"
 #include "archive/formats/tar/un_tar.h"
 #include "archive/formats/zip/un_zip.h"
 #include "archive/formats/zoo/un_zoo.h"
@@ -46,7 +49,10 @@ private:
     bool WriteListFile(const std::string& path, const TStringList& names);
 
     TArxel m_viewer;
+    TUnAce m_un_ace;
     TUnJar m_un_jar;
+    TUnRar m_un_rar;
+    TUnCab m_un_cab;
     TUnTar m_un_tar;
     TUnGZip m_un_gzip;
     TUnArj m_un_arj;

@@ -7,7 +7,7 @@
 
 namespace platform::win {
 
-bool SharedLibrary::Load(std::string_view file_name)
+bool SharedLibrary::Load(std::string_view file_name, bool beside_program)
 {
     Free();
     m_error.clear();
@@ -15,7 +15,8 @@ bool SharedLibrary::Load(std::string_view file_name)
     if (file_name.find_first_of("\\/") != std::string_view::npos) {
         candidates[0] = SystemPath(file_name);
     } else {
-        candidates[0] = SystemPath(JoinPath(ProgramDirectory(), file_name));
+        if (beside_program)
+            candidates[0] = SystemPath(JoinPath(ProgramDirectory(), file_name));
         candidates[1] = ToSystemText(file_name);
     }
     for (const auto& c : candidates) {
@@ -33,6 +34,16 @@ bool SharedLibrary::Load(std::string_view file_name)
 void* SharedLibrary::Symbol(const char* name) const
 {
     return m_handle ? ::dlsym(m_handle, name) : nullptr;
+}
+
+std::string ModuleDirectory(const void* address)
+{
+    Dl_info info{};
+    if (::dladdr(address, &info) == 0 || info.dli_fname == nullptr)
+        return {};
+    const std::string file = info.dli_fname;
+    const auto slash = file.rfind('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash);
 }
 
 void SharedLibrary::Free()

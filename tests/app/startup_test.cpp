@@ -232,10 +232,10 @@ TEST_F(StartupTest, ArchiveLibrariesAreLoadedForTheRunAndFreedAtExit)
     app::CPointApp application({"-d", m_data}, BinDir(), [&](const std::vector<std::string>&) {
         loaded = mailproc::ArchiveLibraryLoaded();
         EXPECT_TRUE(running->Libraries().IsLoaded(app::ArchiveLibrary::Trelbox));
-        // The outside libraries are not part of this build: missing, they change nothing.
-        EXPECT_FALSE(running->Libraries().IsLoaded(app::ArchiveLibrary::UnRar));
-        EXPECT_FALSE(running->Libraries().IsLoaded(app::ArchiveLibrary::Cabinet));
-        EXPECT_FALSE(running->Libraries().IsLoaded(app::ArchiveLibrary::UnAce));
+        // The outside libraries land beside the program, where the start-up finds them.
+        EXPECT_TRUE(running->Libraries().IsLoaded(app::ArchiveLibrary::UnRar));
+        EXPECT_TRUE(running->Libraries().IsLoaded(app::ArchiveLibrary::Cabinet));
+        EXPECT_TRUE(running->Libraries().IsLoaded(app::ArchiveLibrary::UnAce));
         core::DbCloseAreas();
         core::DbCloseAreaFiles();
         return 1;

@@ -165,9 +165,6 @@ TEST(UnPackCall, TargetFolderListFileAndCodes)
     testsupport::WriteFileText(tmp / "text.txt", "just some words, no archive at all");
     WriteAll(tmp / "a.pak", {0x1A, 0x0A, 'A', '.', 'P', 'K', 'T', 0, 0, 0, 0, 0, 0, 0, 0, 0,
                              0,    0,    0,   0,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0});
-    // A RAR archive without entries: marker, main header, end block.
-    WriteAll(tmp / "a.rar",
-             {'R', 'a', 'r', '!', 0x1A, 7, 0, 0, 0, 0x73, 0, 0, 13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x7B, 0, 0x40, 7, 0});
     struct Case
     {
         const char* label;
@@ -176,9 +173,11 @@ TEST(UnPackCall, TargetFolderListFileAndCodes)
         std::int32_t want;
     };
     const Case cases[] = {
-        {"missing archive", tmp / "missing.zip", tmp / "o1", 22},   {"empty name", "", tmp / "o2", 22},
-        {"text file", tmp / "text.txt", tmp / "o3", 25327},         {"pak", tmp / "a.pak", tmp / "o4", 14},
-        {"rar without its library", tmp / "a.rar", tmp / "o5", 24}, {"empty target", zip, "", 16},
+        {"missing archive", tmp / "missing.zip", tmp / "o1", 22},
+        {"empty name", "", tmp / "o2", 22},
+        {"text file", tmp / "text.txt", tmp / "o3", 25327},
+        {"pak", tmp / "a.pak", tmp / "o4", 14},
+        {"empty target", zip, "", 16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -28,17 +28,6 @@ private:
     unsigned m_count = 0;
 };
 
-std::uint32_t BitwiseCrc32(const std::vector<std::uint8_t>& data)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::uint8_t b : data) {
-        crc ^= b;
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
 void Le16(std::vector<std::uint8_t>& out, unsigned v)
 {
     out.push_back(static_cast<std::uint8_t>(v));
@@ -297,6 +286,17 @@ std::vector<std::uint8_t> WriteTestZip(const std::vector<ZipTestEntry>& entries)
         dir.insert(dir.end(), central.begin(), central.end());
     }
     return TestZipOf(std::move(out), dir, static_cast<std::uint16_t>(entries.size()));
+}
+
+std::uint32_t BitwiseCrc32(const std::vector<std::uint8_t>& data)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::uint8_t b : data) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
 }
 
 }  // namespace archivetest

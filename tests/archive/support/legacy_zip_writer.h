@@ -27,6 +27,9 @@ struct ZipTestEntry
 
 std::vector<std::uint8_t> WriteTestZip(const std::vector<ZipTestEntry>& entries);
 
+// The usual CRC-32 (inverted at the end), bit by bit: the test writers' own, apart from the library's tables.
+std::uint32_t BitwiseCrc32(const std::vector<std::uint8_t>& data);
+
 // The pieces of WriteTestZip, for archives whose directory does not match their entries: the local record
 // (header, name, data), a central record naming the local record at local_offset (under another name when
 // one is given), and the whole archive from its local records, its directory and the number of records in it.
