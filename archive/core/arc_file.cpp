@@ -331,8 +331,8 @@ bool ReadAtAside(ArcHandle handle, std::int64_t offset, void* buffer, std::size_
                done == count;
     }
     const auto within = [&]() {
-        return offset >= in->aside_at && offset - in->aside_at + static_cast<std::int64_t>(count) <=
-                                             static_cast<std::int64_t>(in->aside.size());
+        return offset >= in->aside_at &&
+               offset - in->aside_at + static_cast<std::int64_t>(count) <= static_cast<std::int64_t>(in->aside.size());
     };
     if (!within()) {
         in->aside.resize(InputBuffer::kSize);

@@ -13,7 +13,7 @@
 namespace platform::win {
 class OutputFolder;
 class SharedLibrary;
-}
+}  // namespace platform::win
 
 namespace archive {
 

@@ -40,8 +40,7 @@ bool Unsupported(int error_number)
 
 // Calls what for each run of neighbouring bytes of the mask (first byte, count), so that one lock call covers a
 // run; stops at the first call that fails.
-template <class What>
-bool ForEachRun(unsigned mask, What&& what)
+template <class What> bool ForEachRun(unsigned mask, What&& what)
 {
     for (int first = 0; first < kMarks;) {
         if ((mask & (1u << first)) == 0) {

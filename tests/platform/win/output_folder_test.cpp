@@ -12,9 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace pw = platform::win;
 
-const pw::OpenMode kCreate{.access = pw::FileAccess::Write,
-                           .share = pw::FileShare::None,
-                           .disposition = pw::FileDisposition::CreateAlways};
+const pw::OpenMode kCreate{
+    .access = pw::FileAccess::Write, .share = pw::FileShare::None, .disposition = pw::FileDisposition::CreateAlways};
 
 // Every test runs with the system's one-call resolution and with the walk of one name at a time.
 class OutputFolderTest : public testing::TestWithParam<bool>
