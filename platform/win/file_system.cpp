@@ -126,6 +126,8 @@ FileError GetFileInfo(std::string_view path, FileInfo& out)
     out.size = static_cast<std::uint64_t>(st.st_size);
     out.modified = st.st_mtim.tv_sec;
     out.accessed = st.st_atim.tv_sec;
+    out.device = static_cast<std::uint64_t>(st.st_dev);
+    out.inode = static_cast<std::uint64_t>(st.st_ino);
     return FileError::None;
 }
 
