@@ -78,8 +78,9 @@ std::string FromSystemName(std::string_view system_name)
 
 namespace {
 
-// base (a system name taken as it is; empty for none) followed by the components of path, resolved.
-std::string Resolve(std::string_view base, std::string_view path)
+// base (a system name taken as it is; empty for none) followed by the components of path, resolved. missing is
+// set when the resolution saw that no entry is at the path: its folder is there and holds the name in no case.
+std::string Resolve(std::string_view base, std::string_view path, bool* missing = nullptr)
 {
     std::string direct(base);
     if (!direct.empty() && direct.back() != '/' && !path.empty() && !IsPathSeparator(path.front()))
@@ -100,7 +101,10 @@ std::string Resolve(std::string_view base, std::string_view path)
         std::string found;
         switch (FindFoldedEntry(folder, leaf, found)) {
         case FoldedLookup::Found: return folder.back() == '/' ? folder + found : folder + '/' + found;
-        case FoldedLookup::NoMatch: return direct;
+        case FoldedLookup::NoMatch:
+            if (missing)
+                *missing = true;
+            return direct;
         case FoldedLookup::NoFolder: break;
         }
     }
@@ -145,6 +149,12 @@ std::string Resolve(std::string_view base, std::string_view path)
 std::string SystemPath(std::string_view path)
 {
     return Resolve({}, path);
+}
+
+std::string SystemPath(std::string_view path, bool& missing)
+{
+    missing = false;
+    return Resolve({}, path, &missing);
 }
 
 std::string SystemPathBelow(std::string_view system_folder, std::string_view relative)
