@@ -75,9 +75,10 @@ private:
     friend class ZipDeflateChannel;
 
     bool AddDirectoryEntry(ArcHandle archive, std::size_t index);
-    // Local header, data and central record of a file of size bytes; false when the entry is given up.
+    // Local header, data and central record of a file of size bytes, with what workers deflated of it ahead
+    // (or null); false when the entry is given up.
     bool WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item, const std::string& name,
-                       std::int64_t size);
+                       std::int64_t size, DeflatedAhead* ahead);
     bool StoresUncompressed(const std::string& name) const;
     // Files after index that workers may deflate while this one is written: plain deflated entries of
     // bounded size. Started until a few are waiting.

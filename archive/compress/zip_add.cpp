@@ -147,7 +147,7 @@ bool TZip::AddDirectoryEntry(ArcHandle archive, std::size_t index)
 }
 
 bool TZip::WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item, const std::string& name,
-                         std::int64_t size)
+                         std::int64_t size, DeflatedAhead* ahead)
 {
     TCompEntry& e = *item.entry;
     const bool encrypt = !Password.empty() && size > 0;
@@ -193,8 +193,6 @@ bool TZip::WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item,
                 m_compressed_size = static_cast<std::uint32_t>(CopyBytes(file, size, archive, 32, encrypt));
                 ok = m_compressed_size == size;
             } else if (ok) {
-                std::unique_ptr<DeflatedAhead> ahead =
-                    m_ahead && m_current >= 0 ? m_ahead->Take(static_cast<std::size_t>(m_current)) : nullptr;
                 if (!ahead || encrypt || !WriteDeflatedAhead(archive, *ahead, size, ok)) {
                     const DeflateOutcome outcome = DeflateFile(file, archive, encrypt, size);
                     // A cancel, a fault of the encoder or a file that ended early leaves no sound entry.
@@ -340,8 +338,17 @@ bool TZip::CompressFile(ArcHandle archive, std::size_t index)
     StartAhead(index);
 
     const std::string source = item.name;
-    ArcHandle file = kNoHandle;
-    if (!OpenSourceFile(file, source, e.unpacked_size))
+    // A file deflated ahead comes with the handle its job read it through, which stands for the file while its
+    // name still names it; any other is opened now (what was deflated of one put in its place meanwhile is not
+    // it), and one that is gone by now is reported as such.
+    std::unique_ptr<DeflatedAhead> ahead = m_ahead ? m_ahead->Take(index) : nullptr;
+    ArcHandle file = ahead ? ahead->TakeFile() : kNoHandle;
+    if (file != kNoHandle && !IsFileAt(file, source)) {
+        (void)CloseFile(file);
+        file = kNoHandle;
+        ahead.reset();
+    }
+    if (file == kNoHandle && !OpenSourceFile(file, source, e.unpacked_size))
         return false;
     const std::int64_t entry_start = GetFilePos(archive);
     bool written = false;
@@ -355,7 +362,7 @@ bool TZip::CompressFile(ArcHandle archive, std::size_t index)
                 if (OnEnd)
                     OnEnd(this, name, false);
             } else {
-                written = WriteNewEntry(archive, file, item, name, size);
+                written = WriteNewEntry(archive, file, item, name, size, ahead.get());
             }
         }
     } catch (...) {

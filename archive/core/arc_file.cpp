@@ -268,6 +268,12 @@ std::uint32_t GetFileSizeOf(ArcHandle handle)
     return s < 0 ? 0 : static_cast<std::uint32_t>(s);
 }
 
+bool IsFileAt(ArcHandle handle, const std::string& name)
+{
+    const pw::File* f = Handles().Get(handle);
+    return f != nullptr && !name.empty() && f->IsAt(name);
+}
+
 std::int64_t GetFileSize64(ArcHandle handle)
 {
     pw::File* f = Handles().Get(handle);

@@ -64,6 +64,8 @@ bool CopyFileMode(ArcHandle source, ArcHandle target);
 // which: 0 creation (the last status change stands in for it), 1 last write, 2 last access.
 bool GetFileDosTime(ArcHandle handle, int which, std::uint32_t& dos_time);
 bool SetFileDosTime(ArcHandle handle, std::uint32_t dos_time);
+// Whether the name names the open file now (not another one put in its place, nor nothing).
+bool IsFileAt(ArcHandle handle, const std::string& name);
 // Reads exactly count bytes at offset; false on a short read.
 bool ReadAt(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count);
 // The same without moving the file's position or what it has read ahead there: reads here and there in a file

@@ -363,6 +363,14 @@ FileError File::SetTimes(std::time_t accessed, std::time_t modified)
     return ::futimens(m_fd, times) == 0 ? FileError::None : FileErrorFromErrno(errno);
 }
 
+bool File::IsAt(std::string_view path) const
+{
+    struct stat open_st;
+    struct stat named_st;
+    return m_fd >= 0 && ::fstat(m_fd, &open_st) == 0 && ::stat(SystemPath(path).c_str(), &named_st) == 0 &&
+           open_st.st_dev == named_st.st_dev && open_st.st_ino == named_st.st_ino;
+}
+
 void File::StartSync()
 {
     if (m_fd >= 0)

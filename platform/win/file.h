@@ -77,6 +77,9 @@ public:
     // Last access and last write of the open file, seconds since 1970 (UTC).
     [[nodiscard]] FileError SetTimes(std::time_t accessed, std::time_t modified);
 
+    // Whether the path names this open file now: false when nothing is there or another file was put in its place.
+    bool IsAt(std::string_view path) const;
+
     int Descriptor() const { return m_fd; }
     const std::string& SystemName() const { return m_system_path; }
 
