@@ -163,13 +163,79 @@ bool TZip::WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item,
     m_local.unpacked_size = static_cast<std::uint32_t>(size);
     m_local.name_length = static_cast<std::uint16_t>(written_name.size());
     std::uint8_t record[kZipLocalSize];
-    m_local.Write(record);
-    (void)WriteBlock(archive, nullptr, 0, sizeof record, 0, record);
-    (void)WriteBlock(archive, nullptr, 0, written_name.size(), 0,
-                     reinterpret_cast<const std::uint8_t*>(written_name.data()));
     // Deflated entries are classified as text or binary by the engine; stored ones stay binary.
     m_central.internal_attributes = deflate ? kFileTypeUnknown : kFileTypeBinary;
 
+    std::int64_t end = 0;
+    if (deflate && size > 0 && !encrypt && !AsciiTranslation && ahead && AheadStandsFor(*ahead, size)) {
+        // All of the entry is known before it goes out: its header, name and data go in one write, with no
+        // going back to the header.
+        if (!ReportAheadReads(*ahead, size) || !TakeAheadFigures(*ahead)) {
+            if (OnEnd)
+                OnEnd(this, name, false);
+            return false;
+        }
+        m_local.crc32 = RunningCrc32() ^ 0xFFFFFFFFu;
+        m_local.packed_size = m_compressed_size;
+        if (m_local.method == kMethodDeflated)
+            m_local.flags = DeflateFlagBits(m_local.flags);
+        m_local.Write(record);
+        std::vector<std::uint8_t> bytes(record, record + sizeof record);
+        bytes.insert(bytes.end(), written_name.begin(), written_name.end());
+        bytes.insert(bytes.end(), ahead->data.begin(), ahead->data.end());
+        try {
+            (void)WriteBlock(archive, nullptr, 0, bytes.size(), 0, bytes.data());
+        } catch (const E_RAISE&) {
+            // As a failed write of the data alone: the entry is given up.
+            if (OnEnd)
+                OnEnd(this, name, false);
+            return false;
+        }
+        end = static_cast<std::int64_t>(offset) + static_cast<std::int64_t>(bytes.size());
+    } else {
+        m_local.Write(record);
+        (void)WriteBlock(archive, nullptr, 0, sizeof record, 0, record);
+        (void)WriteBlock(archive, nullptr, 0, written_name.size(), 0,
+                         reinterpret_cast<const std::uint8_t*>(written_name.data()));
+        if (!WriteEntryData(archive, file, name, size, encrypt, ahead))
+            return false;
+        end = GetFilePos(archive);
+        m_local.Write(record);
+        if (!SeekFile(archive, offset, SeekFrom::Begin))
+            RaiseWriteError();
+        (void)WriteBlock(archive, nullptr, 0, sizeof record, 0, record);
+        if (!SeekFile(archive, end, SeekFrom::Begin))
+            RaiseWriteError();
+    }
+
+    ZipCentralHeader central;
+    central.version_made_by = kVersion20;
+    central.version_needed = kVersion20;
+    central.flags = m_local.flags;
+    central.method = m_local.method;
+    central.dos_time = m_local.dos_time;
+    central.crc32 = m_local.crc32;
+    central.packed_size = m_local.packed_size;
+    central.unpacked_size = m_local.unpacked_size;
+    central.name_length = m_local.name_length;
+    central.internal_attributes = m_central.internal_attributes;
+    central.external_attributes = e.attributes;
+    central.local_header_offset = offset;
+    e.record.assign(kZipCentralSize, 0);
+    central.Write(e.record.data());
+    e.local_offset = offset;
+    e.written_length = static_cast<std::uint32_t>(end - offset);
+    e.packed_size = central.packed_size;
+    e.unpacked_size = central.unpacked_size;
+    item.name = written_name;
+    if (OnEnd)
+        OnEnd(this, name, true);
+    return true;
+}
+
+bool TZip::WriteEntryData(ArcHandle archive, ArcHandle file, const std::string& name, std::int64_t size, bool encrypt,
+                          DeflatedAhead* ahead)
+{
     if (size == 0) {
         m_local.method = kMethodStored;
         m_local.flags = static_cast<std::uint16_t>(m_local.flags & ~kFlagEncrypted);
@@ -214,48 +280,20 @@ bool TZip::WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item,
         if (m_local.method == kMethodDeflated)
             m_local.flags = DeflateFlagBits(m_local.flags);
     }
-
-    const std::int64_t end = GetFilePos(archive);
-    m_local.Write(record);
-    if (!SeekFile(archive, offset, SeekFrom::Begin))
-        RaiseWriteError();
-    (void)WriteBlock(archive, nullptr, 0, sizeof record, 0, record);
-    if (!SeekFile(archive, end, SeekFrom::Begin))
-        RaiseWriteError();
-
-    ZipCentralHeader central;
-    central.version_made_by = kVersion20;
-    central.version_needed = kVersion20;
-    central.flags = m_local.flags;
-    central.method = m_local.method;
-    central.dos_time = m_local.dos_time;
-    central.crc32 = m_local.crc32;
-    central.packed_size = m_local.packed_size;
-    central.unpacked_size = m_local.unpacked_size;
-    central.name_length = m_local.name_length;
-    central.internal_attributes = m_central.internal_attributes;
-    central.external_attributes = e.attributes;
-    central.local_header_offset = offset;
-    e.record.assign(kZipCentralSize, 0);
-    central.Write(e.record.data());
-    e.local_offset = offset;
-    e.written_length = static_cast<std::uint32_t>(end - offset);
-    e.packed_size = central.packed_size;
-    e.unpacked_size = central.unpacked_size;
-    item.name = written_name;
-    if (OnEnd)
-        OnEnd(this, name, true);
     return true;
 }
 
-bool TZip::WriteDeflatedAhead(ArcHandle archive, DeflatedAhead& ahead, std::int64_t size, bool& ok)
+bool TZip::AheadStandsFor(const DeflatedAhead& ahead, std::int64_t size) const
 {
     std::int64_t read = 0;
     for (std::uint32_t n : ahead.reads)
         read += n;
     // The job stands for the file only when it read the whole file as it is now.
-    if (!ahead.finished || ahead.left != 0 || read != size)
-        return false;
+    return ahead.finished && ahead.left == 0 && read == size;
+}
+
+bool TZip::ReportAheadReads(const DeflatedAhead& ahead, std::int64_t size)
+{
     // The engine's reads lower the run's count and report progress one after another; a cancel asked for
     // there stops the entry as the engine's own poll would.
     std::int64_t done = 0;
@@ -263,22 +301,36 @@ bool TZip::WriteDeflatedAhead(ArcHandle archive, DeflatedAhead& ahead, std::int6
         m_bytes_left_in_archive -= static_cast<std::int64_t>(n);
         done += n;
         Progress(done, size, m_total_unpacked);
-        if (GetCancel()) {
-            ok = false;
-            return true;
-        }
+        if (GetCancel())
+            return false;
+    }
+    return true;
+}
+
+bool TZip::TakeAheadFigures(const DeflatedAhead& ahead)
+{
+    RunningCrc32() = ahead.crc;
+    m_local.method = ahead.method;
+    m_central.internal_attributes = ahead.internal_attributes;
+    m_compressed_size = ahead.compressed_size;
+    m_file_left = ahead.left;
+    return ahead.outcome.result == DeflateResult::Done && m_file_left == 0;
+}
+
+bool TZip::WriteDeflatedAhead(ArcHandle archive, DeflatedAhead& ahead, std::int64_t size, bool& ok)
+{
+    if (!AheadStandsFor(ahead, size))
+        return false;
+    if (!ReportAheadReads(ahead, size)) {
+        ok = false;
+        return true;
     }
     for (std::size_t at = 0; at < ahead.data.size();) {
         const std::size_t n = std::min<std::size_t>(ahead.data.size() - at, 65536);
         (void)m_encrypt_write(archive, nullptr, 1, n, 0, false, ahead.data.data() + at);
         at += n;
     }
-    RunningCrc32() = ahead.crc;
-    m_local.method = ahead.method;
-    m_central.internal_attributes = ahead.internal_attributes;
-    m_compressed_size = ahead.compressed_size;
-    m_file_left = ahead.left;
-    ok = ahead.outcome.result == DeflateResult::Done && m_file_left == 0;
+    ok = TakeAheadFigures(ahead);
     return true;
 }
 
