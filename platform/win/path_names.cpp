@@ -78,9 +78,10 @@ std::string FromSystemName(std::string_view system_name)
 
 namespace {
 
-// base (a system name taken as it is; empty for none) followed by the components of path, resolved. missing is
-// set when the resolution saw that no entry is at the path: its folder is there and holds the name in no case.
-std::string Resolve(std::string_view base, std::string_view path, bool* missing = nullptr)
+// base (a system name taken as it is; empty for none) followed by the components of path, resolved.
+// seen_missing is set when the resolution saw that no entry is at the path: its folder is there and holds the name in
+// no case.
+std::string Resolve(std::string_view base, std::string_view path, bool* seen_missing = nullptr)
 {
     std::string direct(base);
     if (!direct.empty() && direct.back() != '/' && !path.empty() && !IsPathSeparator(path.front()))
@@ -102,8 +103,8 @@ std::string Resolve(std::string_view base, std::string_view path, bool* missing 
         switch (FindFoldedEntry(folder, leaf, found)) {
         case FoldedLookup::Found: return folder.back() == '/' ? folder + found : folder + '/' + found;
         case FoldedLookup::NoMatch:
-            if (missing)
-                *missing = true;
+            if (seen_missing)
+                *seen_missing = true;
             return direct;
         case FoldedLookup::NoFolder: break;
         }
