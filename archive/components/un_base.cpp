@@ -129,6 +129,7 @@ std::int32_t TUnBase::RunExtract()
         if (!own && archive != kNoHandle)
             (void)CloseFile(archive);
         archive = kNoHandle;
+        m_target.Close();
         if (OnDeactivate)
             OnDeactivate(this);
         m_archive_file = saved_name;
@@ -226,19 +227,17 @@ bool TUnBase::OpenOutput(ArcHandle& handle, TArcStream*& stream, const std::stri
         return false;
     switch (m_output_kind) {
     case 0: {
-        // The target folder is the caller's; the output's folders below it are made one at a time, and none
-        // through a link, so the output lies inside the target.
+        // The target folder is the caller's, held open for the run; the output and its folders below it are
+        // reached through it and never through a link, so the output lies inside the target.
         const std::string& target = ExtractDir();
-        if (target.empty() || (!IsDirectory(target) && !ForceDirs(target)))
+        if (target.empty() || (!m_target.Open(target) && !(ForceDirs(target) && m_target.Open(target))))
             return false;
-        if (!ForceDirsInside(target, ExtractFilePath(output_name)))
-            return false;
-        handle = CreateOutputFile(nullptr, output_name, true);
+        handle = m_target.CreateFile(nullptr, output_name, true);
         if (handle == kNoHandle) {
             const auto attr = GetFileAttributes(output_name);
             if (attr >= 0 && (attr & kAttrReadOnly) != 0 && (attr & kAttrDirectory) == 0 &&
                 SetReadOnly(output_name, false))
-                handle = CreateOutputFile(nullptr, output_name, true);
+                handle = m_target.CreateFile(nullptr, output_name, true);
         }
         return handle != kNoHandle;
     }

@@ -105,6 +105,7 @@ protected:
     std::int32_t m_files_extracted = 0;
     std::int32_t m_selected_files = 0;
     EntryDecodingRecord m_record;
+    OutputTarget m_target;  // the extract folder, held while a run writes into it
 };
 
 }  // namespace archive

@@ -301,6 +301,18 @@ void TCompBase::ListArchive()
 void TCompBase::ProcessEntries(ArcHandle old_archive, ArcHandle new_archive)
 {
     if (Switch != TSwitch::swDelete) {
+        struct Gathering
+        {
+            TCompBase& base;
+            explicit Gathering(TCompBase& b) : base(b) { base.m_gathering = true; }
+            ~Gathering()
+            {
+                base.m_gathering = false;
+                base.m_name_index.clear();
+                base.m_indexed = 0;
+                base.m_run_archives_known = false;
+            }
+        } gathering(*this);
         for (std::size_t i = 0; i < m_file_spec.size(); ++i) {
             if (GetCancel())
                 return;
@@ -614,11 +626,35 @@ void TCompBase::RenameByEvent(std::string& name)
 std::int32_t TCompBase::FindInList(const std::string& name) const
 {
     const std::string upper = platform::win::UpperAnsi(name);
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (platform::win::UpperAnsi(m_entries[i].name) == upper)
-            return static_cast<std::int32_t>(i);
+    if (!m_gathering) {
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            if (platform::win::UpperAnsi(m_entries[i].name) == upper)
+                return static_cast<std::int32_t>(i);
+        }
+        return -1;
     }
-    return -1;
+    if (m_indexed > m_entries.size()) {
+        m_name_index.clear();
+        m_indexed = 0;
+    }
+    for (; m_indexed < m_entries.size(); ++m_indexed)
+        m_name_index[platform::win::UpperAnsi(m_entries[m_indexed].name)].push_back(m_indexed);
+    const auto it = m_name_index.find(upper);
+    if (it == m_name_index.end())
+        return -1;
+    std::int32_t found = -1;
+    for (const std::size_t i : it->second) {
+        if (i < m_entries.size() && (found < 0 || i < static_cast<std::size_t>(found)) &&
+            platform::win::UpperAnsi(m_entries[i].name) == upper)
+            found = static_cast<std::int32_t>(i);
+    }
+    return found;
+}
+
+void TCompBase::NoteRenamed(std::size_t index)
+{
+    if (m_gathering && index < m_indexed)
+        m_name_index[platform::win::UpperAnsi(m_entries[index].name)].push_back(index);
 }
 
 std::size_t TCompBase::RecordSize() const

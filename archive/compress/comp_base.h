@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "archive/components/zip_common.h"
@@ -192,6 +193,21 @@ protected:
 private:
     void CountFilesInArchive();
     void DeleteMovedSources();
+    // A list name changed while files are gathered.
+    void NoteRenamed(std::size_t index);
+    // Whether a found file is the archive of the run or the copy being built beside it.
+    bool IsRunArchive(const std::string& path, const ArcSearchRec& rec);
+
+    // While files are gathered, the list's names folded to upper case -> their indexes, so that finding each
+    // gathered file in a list of thousands takes no pass over it. Entries come in as the list grows; a renamed
+    // entry is filed again under its new name and found under its old one no more, as every hit is checked
+    // against the name the entry has now.
+    bool m_gathering = false;
+    mutable std::unordered_map<std::string, std::vector<std::size_t>> m_name_index;
+    mutable std::size_t m_indexed = 0;
+    // The identities of the archive and its copy, taken once while files are gathered.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> m_run_archives;
+    bool m_run_archives_known = false;
 
     TCompressMethod m_compress_method = TCompressMethod::cmStore;
     TDeflateType m_deflate_type = TDeflateType::dtDeflateN;

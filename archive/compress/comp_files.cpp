@@ -5,6 +5,7 @@
 
 #include "archive/core/dos_time.h"
 #include "archive/core/path_names.h"
+#include "platform/win/file_status.h"
 #include "platform/win/file_system.h"
 #include "platform/win/find_file.h"
 #include "platform/win/path_names.h"
@@ -34,28 +35,38 @@ ArcHandle CreateTempArchive(const std::string& folder, const std::string& prefix
     return kNoHandle;
 }
 
+bool FileIdentityOf(const std::string& name, std::uint64_t& device, std::uint64_t& inode)
+{
+    platform::win::FileInfo info;
+    if (name.empty() || platform::win::GetFileInfo(name, info) != platform::win::FileError::None)
+        return false;
+    device = info.device;
+    inode = info.inode;
+    return true;
+}
+
 std::vector<ArcSearchRec> ArcFindAll(const std::string& folder, const std::string& mask, std::uint32_t attributes)
 {
     std::vector<ArcSearchRec> found;
     const std::string dir = ArcAddBackslash(folder);
     for (const auto& f : platform::win::FindFiles(dir + mask)) {
-        const std::string path = dir + f.name;
         ArcSearchRec rec;
         rec.name = f.name;
-        if (platform::win::IsDirectory(path)) {
+        if (f.is_directory) {
             if ((attributes & kAttrDirectory) == 0)
                 continue;
             rec.attributes = kAttrDirectory;
-        } else if (platform::win::IsFile(path)) {
+        } else if (f.is_file) {
             rec.attributes = kAttrArchive;
             rec.size = f.size;
         } else {
             continue;  // pipes, devices and sockets are no files to archive
         }
-        const std::int64_t a = GetFileAttributes(path);
-        if (a >= 0 && (a & kAttrReadOnly))
+        if (!f.is_directory && !platform::win::IsWritable(dir + f.name))
             rec.attributes |= kAttrReadOnly;
         rec.time = UnixToLocalDos(f.modified);
+        rec.device = f.device;
+        rec.inode = f.inode;
         found.push_back(rec);
     }
     std::sort(found.begin(), found.end(), [](const ArcSearchRec& a, const ArcSearchRec& b) { return a.name < b.name; });

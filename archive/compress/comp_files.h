@@ -22,7 +22,14 @@ struct ArcSearchRec
     std::uint32_t time = 0;  // last write, local DOS date and time
     std::uint64_t size = 0;
     std::uint32_t attributes = 0;  // kAttr* bits: directory, archive (every file), read-only
+    // The file's identity on the system (see FileIdentityOf).
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
 };
+
+// The identity of an existing file, device and inode: two names with the same pair name one file. False when
+// nothing exists at the name.
+bool FileIdentityOf(const std::string& name, std::uint64_t& device, std::uint64_t& inode);
 
 // Every file of folder whose name matches mask by the rules of the system's file search ("*.*" every name,
 // "*." names without an extension, letters without regard to case), and its folders too when attributes

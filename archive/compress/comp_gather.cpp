@@ -1,6 +1,7 @@
 // Gathering the files of a compression run and merging them with the entries of the existing archive.
 #include "archive/compress/comp_base.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "archive/compress/stored_names.h"
@@ -38,15 +39,6 @@ std::string FullFolder(const std::string& folder)
     for (const auto& p : parts)
         out += "\\" + p;
     return out + "\\";
-}
-
-// Whether two names stand for one existing file.
-bool SameFile(const std::string& a, const std::string& b)
-{
-    if (a.empty() || b.empty())
-        return false;
-    const std::string ra = RealFolder(a);
-    return !ra.empty() && ra == RealFolder(b);
 }
 
 // Whether a file's contents have the CRC-32 a ZIP entry keeps (the running value inverted); a file that
@@ -120,6 +112,24 @@ void TCompBase::GatherFiles(std::int32_t index, const std::string& mask, const s
     }
 }
 
+bool TCompBase::IsRunArchive(const std::string& path, const ArcSearchRec& rec)
+{
+    // The two are there before the files are gathered and stay while they are: they are looked at once then.
+    if (!m_gathering || !m_run_archives_known) {
+        m_run_archives.clear();
+        for (const std::string& name : {ArchiveFile(), m_temp_name}) {
+            std::pair<std::uint64_t, std::uint64_t> id;
+            if (FileIdentityOf(name, id.first, id.second))
+                m_run_archives.push_back(id);
+        }
+        m_run_archives_known = m_gathering;
+    }
+    std::pair<std::uint64_t, std::uint64_t> id{rec.device, rec.inode};
+    if (id.first == 0 && id.second == 0 && !FileIdentityOf(path, id.first, id.second))
+        return false;
+    return std::find(m_run_archives.begin(), m_run_archives.end(), id) != m_run_archives.end();
+}
+
 bool TCompBase::AttributeAllowed(std::uint32_t attributes) const
 {
     constexpr std::uint32_t kTemporary = 0x100;
@@ -142,7 +152,7 @@ void TCompBase::AddFoundFile(std::int32_t index, const std::string& folder, cons
         return;
     const std::string path = folder + rec.name;
     // The archive and the copy being built beside it are never packed into it.
-    if (SameFile(path, ArchiveFile()) || SameFile(path, m_temp_name))
+    if (IsRunArchive(path, rec))
         return;
     BuildOutputName(path);
     if (IsExcludedName(m_output_name, m_exclude_spec, m_base_folder, DefaultDir(), StoredDirNames))
@@ -198,6 +208,7 @@ std::int32_t TCompBase::AddEntry(std::int32_t index, const std::string& path, bo
             e.attributes = attributes;
             e.state = EntryState::Replaced;
             item.name = path;
+            NoteRenamed(static_cast<std::size_t>(match));
             item.spec_index = index + 1;
             if (adding && !e.gathered) {
                 e.gathered = true;
@@ -218,6 +229,7 @@ std::int32_t TCompBase::AddEntry(std::int32_t index, const std::string& path, bo
                 const std::string candidate = ExtractFilePath(old_name) + file;
                 if (FindInList(candidate) < 0) {
                     item.name = candidate;
+                    NoteRenamed(static_cast<std::size_t>(match));
                     e.state = EntryState::Renamed;
                     renamed = true;
                 }

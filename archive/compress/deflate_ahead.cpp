@@ -36,6 +36,19 @@ private:
 
 }  // namespace
 
+DeflatedAhead::~DeflatedAhead()
+{
+    if (file != kNoHandle)
+        (void)CloseFile(file);
+}
+
+ArcHandle DeflatedAhead::TakeFile()
+{
+    const ArcHandle taken = file;
+    file = kNoHandle;
+    return taken;
+}
+
 DeflateAhead::DeflateAhead(int level) : m_level(level)
 {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -161,11 +174,15 @@ void DeflateAhead::Run(Job& job) const
         result->compressed_size = deflate.compressed_size;
         result->left = deflate.bytes_to_read;
         result->finished = true;
+        result->file = job.file;
+        job.file = kNoHandle;
         job.result = std::move(result);
     } catch (...) {
         job.result.reset();
     }
-    (void)CloseFile(job.file);
+    if (job.file != kNoHandle)
+        (void)CloseFile(job.file);
+    job.file = kNoHandle;
 }
 
 }  // namespace archive

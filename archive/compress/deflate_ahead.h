@@ -20,6 +20,15 @@ namespace archive {
 
 struct DeflatedAhead
 {
+    DeflatedAhead() = default;
+    ~DeflatedAhead();
+    DeflatedAhead(const DeflatedAhead&) = delete;
+    DeflatedAhead& operator=(const DeflatedAhead&) = delete;
+    // The open file the job read, handed over with the result so that the compressor need not open it again
+    // at its turn; closed with the result unless taken.
+    ArcHandle TakeFile();
+
+    ArcHandle file = kNoHandle;
     bool finished = false;              // the engine ran (a job that failed in itself leaves this false)
     DeflateOutcome outcome;             // as the engine returned it
     std::uint32_t crc = 0xFFFFFFFFu;    // the running CRC-32 register over the bytes read
@@ -53,7 +62,7 @@ public:
     std::int64_t PendingBytes() const;
     bool Has(std::size_t index) const;
 
-    // Deflates size bytes of the open file from its start; the job owns the handle and closes it.
+    // Deflates size bytes of the open file from its start; the job owns the handle, and its result then.
     void Start(std::size_t index, ArcHandle file, std::int64_t size);
     // Waits for the job of index and hands its result over; null when no job was started for it.
     std::unique_ptr<DeflatedAhead> Take(std::size_t index);

@@ -75,16 +75,27 @@ private:
     friend class ZipDeflateChannel;
 
     bool AddDirectoryEntry(ArcHandle archive, std::size_t index);
-    // Local header, data and central record of a file of size bytes; false when the entry is given up.
+    // Local header, data and central record of a file of size bytes, with what workers deflated of it ahead
+    // (or null); false when the entry is given up.
     bool WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item, const std::string& name,
-                       std::int64_t size);
+                       std::int64_t size, DeflatedAhead* ahead);
     bool StoresUncompressed(const std::string& name) const;
     // Files after index that workers may deflate while this one is written: plain deflated entries of
     // bounded size. Started until a few are waiting.
     void StartAhead(std::size_t index);
+    // The data of a file of size bytes after its header and name, and the header's figures for it; false (the
+    // end reported) when the entry is given up.
+    bool WriteEntryData(ArcHandle archive, ArcHandle file, const std::string& name, std::int64_t size, bool encrypt,
+                        DeflatedAhead* ahead);
     // Writes a file deflated ahead as the engine would have written it; false when it cannot stand for the
     // file (it came out of another size) and the file is deflated here instead.
     bool WriteDeflatedAhead(ArcHandle archive, DeflatedAhead& ahead, std::int64_t size, bool& ok);
+    // Whether what was deflated ahead stands for the file of size bytes as it is now.
+    bool AheadStandsFor(const DeflatedAhead& ahead, std::int64_t size) const;
+    // Counts and reports the bytes the job read as the engine's reads would; false when a cancel came.
+    bool ReportAheadReads(const DeflatedAhead& ahead, std::int64_t size);
+    // The entry's CRC, method, kind and sizes as the job found them; false when it did not deflate the file whole.
+    bool TakeAheadFigures(const DeflatedAhead& ahead);
     // The name bytes the archive gets for an entry.
     std::string WrittenName(const TCompListItem& item) const;
     // The 46-byte central record of an entry with its name and comment, as it is written.

@@ -147,7 +147,7 @@ bool TZip::AddDirectoryEntry(ArcHandle archive, std::size_t index)
 }
 
 bool TZip::WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item, const std::string& name,
-                         std::int64_t size)
+                         std::int64_t size, DeflatedAhead* ahead)
 {
     TCompEntry& e = *item.entry;
     const bool encrypt = !Password.empty() && size > 0;
@@ -163,67 +163,50 @@ bool TZip::WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item,
     m_local.unpacked_size = static_cast<std::uint32_t>(size);
     m_local.name_length = static_cast<std::uint16_t>(written_name.size());
     std::uint8_t record[kZipLocalSize];
-    m_local.Write(record);
-    (void)WriteBlock(archive, nullptr, 0, sizeof record, 0, record);
-    (void)WriteBlock(archive, nullptr, 0, written_name.size(), 0,
-                     reinterpret_cast<const std::uint8_t*>(written_name.data()));
     // Deflated entries are classified as text or binary by the engine; stored ones stay binary.
     m_central.internal_attributes = deflate ? kFileTypeUnknown : kFileTypeBinary;
 
-    if (size == 0) {
-        m_local.method = kMethodStored;
-        m_local.flags = static_cast<std::uint16_t>(m_local.flags & ~kFlagEncrypted);
-        m_local.crc32 = 0;
-        m_local.packed_size = 0;
-        m_central.internal_attributes = kFileTypeBinary;
-    } else {
-        std::uint32_t expected_crc = 0;
-        if (encrypt) {
-            // The header carries the CRC, so the file is read once for it before its data goes out.
-            expected_crc = FileCrc32(file) ^ 0xFFFFFFFFu;
-            std::uint8_t header[kZipCryptHeaderSize];
-            ZipCryptMakeHeader(Password, expected_crc, header);
-            (void)WriteBlock(archive, nullptr, 0, sizeof header, 0, header);
-        }
-        RunningCrc32() = 0xFFFFFFFFu;
-        m_compressed_size = 0;
-        bool ok = SeekFile(file, 0, SeekFrom::Begin);
-        try {
-            if (ok && m_local.method == kMethodStored) {
-                m_compressed_size = static_cast<std::uint32_t>(CopyBytes(file, size, archive, 32, encrypt));
-                ok = m_compressed_size == size;
-            } else if (ok) {
-                std::unique_ptr<DeflatedAhead> ahead =
-                    m_ahead && m_current >= 0 ? m_ahead->Take(static_cast<std::size_t>(m_current)) : nullptr;
-                if (!ahead || encrypt || !WriteDeflatedAhead(archive, *ahead, size, ok)) {
-                    const DeflateOutcome outcome = DeflateFile(file, archive, encrypt, size);
-                    // A cancel, a fault of the encoder or a file that ended early leaves no sound entry.
-                    ok = outcome.result == DeflateResult::Done && m_file_left == 0;
-                }
-            }
-        } catch (const E_RAISE&) {
-            ok = false;
-        }
-        const std::uint32_t crc = RunningCrc32() ^ 0xFFFFFFFFu;
-        // An encrypted file that changed between its two reads would not match its header.
-        if (!ok || (encrypt && crc != expected_crc)) {
+    std::int64_t end = 0;
+    if (deflate && size > 0 && !encrypt && !AsciiTranslation && ahead && AheadStandsFor(*ahead, size)) {
+        // All of the entry is known before it goes out: its header, name and data go in one write, with no
+        // going back to the header.
+        if (!ReportAheadReads(*ahead, size) || !TakeAheadFigures(*ahead)) {
             if (OnEnd)
                 OnEnd(this, name, false);
             return false;
         }
-        m_local.crc32 = crc;
-        m_local.packed_size = m_compressed_size + (encrypt ? static_cast<std::uint32_t>(kZipCryptHeaderSize) : 0);
+        m_local.crc32 = RunningCrc32() ^ 0xFFFFFFFFu;
+        m_local.packed_size = m_compressed_size;
         if (m_local.method == kMethodDeflated)
             m_local.flags = DeflateFlagBits(m_local.flags);
+        m_local.Write(record);
+        std::vector<std::uint8_t> bytes(record, record + sizeof record);
+        bytes.insert(bytes.end(), written_name.begin(), written_name.end());
+        bytes.insert(bytes.end(), ahead->data.begin(), ahead->data.end());
+        try {
+            (void)WriteBlock(archive, nullptr, 0, bytes.size(), 0, bytes.data());
+        } catch (const E_RAISE&) {
+            // As a failed write of the data alone: the entry is given up.
+            if (OnEnd)
+                OnEnd(this, name, false);
+            return false;
+        }
+        end = static_cast<std::int64_t>(offset) + static_cast<std::int64_t>(bytes.size());
+    } else {
+        m_local.Write(record);
+        (void)WriteBlock(archive, nullptr, 0, sizeof record, 0, record);
+        (void)WriteBlock(archive, nullptr, 0, written_name.size(), 0,
+                         reinterpret_cast<const std::uint8_t*>(written_name.data()));
+        if (!WriteEntryData(archive, file, name, size, encrypt, ahead))
+            return false;
+        end = GetFilePos(archive);
+        m_local.Write(record);
+        if (!SeekFile(archive, offset, SeekFrom::Begin))
+            RaiseWriteError();
+        (void)WriteBlock(archive, nullptr, 0, sizeof record, 0, record);
+        if (!SeekFile(archive, end, SeekFrom::Begin))
+            RaiseWriteError();
     }
-
-    const std::int64_t end = GetFilePos(archive);
-    m_local.Write(record);
-    if (!SeekFile(archive, offset, SeekFrom::Begin))
-        RaiseWriteError();
-    (void)WriteBlock(archive, nullptr, 0, sizeof record, 0, record);
-    if (!SeekFile(archive, end, SeekFrom::Begin))
-        RaiseWriteError();
 
     ZipCentralHeader central;
     central.version_made_by = kVersion20;
@@ -250,14 +233,67 @@ bool TZip::WriteNewEntry(ArcHandle archive, ArcHandle file, TCompListItem& item,
     return true;
 }
 
-bool TZip::WriteDeflatedAhead(ArcHandle archive, DeflatedAhead& ahead, std::int64_t size, bool& ok)
+bool TZip::WriteEntryData(ArcHandle archive, ArcHandle file, const std::string& name, std::int64_t size, bool encrypt,
+                          DeflatedAhead* ahead)
+{
+    if (size == 0) {
+        m_local.method = kMethodStored;
+        m_local.flags = static_cast<std::uint16_t>(m_local.flags & ~kFlagEncrypted);
+        m_local.crc32 = 0;
+        m_local.packed_size = 0;
+        m_central.internal_attributes = kFileTypeBinary;
+    } else {
+        std::uint32_t expected_crc = 0;
+        if (encrypt) {
+            // The header carries the CRC, so the file is read once for it before its data goes out.
+            expected_crc = FileCrc32(file) ^ 0xFFFFFFFFu;
+            std::uint8_t header[kZipCryptHeaderSize];
+            ZipCryptMakeHeader(Password, expected_crc, header);
+            (void)WriteBlock(archive, nullptr, 0, sizeof header, 0, header);
+        }
+        RunningCrc32() = 0xFFFFFFFFu;
+        m_compressed_size = 0;
+        bool ok = SeekFile(file, 0, SeekFrom::Begin);
+        try {
+            if (ok && m_local.method == kMethodStored) {
+                m_compressed_size = static_cast<std::uint32_t>(CopyBytes(file, size, archive, 32, encrypt));
+                ok = m_compressed_size == size;
+            } else if (ok) {
+                if (!ahead || encrypt || !WriteDeflatedAhead(archive, *ahead, size, ok)) {
+                    const DeflateOutcome outcome = DeflateFile(file, archive, encrypt, size);
+                    // A cancel, a fault of the encoder or a file that ended early leaves no sound entry.
+                    ok = outcome.result == DeflateResult::Done && m_file_left == 0;
+                }
+            }
+        } catch (const E_RAISE&) {
+            ok = false;
+        }
+        const std::uint32_t crc = RunningCrc32() ^ 0xFFFFFFFFu;
+        // An encrypted file that changed between its two reads would not match its header.
+        if (!ok || (encrypt && crc != expected_crc)) {
+            if (OnEnd)
+                OnEnd(this, name, false);
+            return false;
+        }
+        m_local.crc32 = crc;
+        m_local.packed_size = m_compressed_size + (encrypt ? static_cast<std::uint32_t>(kZipCryptHeaderSize) : 0);
+        if (m_local.method == kMethodDeflated)
+            m_local.flags = DeflateFlagBits(m_local.flags);
+    }
+    return true;
+}
+
+bool TZip::AheadStandsFor(const DeflatedAhead& ahead, std::int64_t size) const
 {
     std::int64_t read = 0;
     for (std::uint32_t n : ahead.reads)
         read += n;
     // The job stands for the file only when it read the whole file as it is now.
-    if (!ahead.finished || ahead.left != 0 || read != size)
-        return false;
+    return ahead.finished && ahead.left == 0 && read == size;
+}
+
+bool TZip::ReportAheadReads(const DeflatedAhead& ahead, std::int64_t size)
+{
     // The engine's reads lower the run's count and report progress one after another; a cancel asked for
     // there stops the entry as the engine's own poll would.
     std::int64_t done = 0;
@@ -265,22 +301,36 @@ bool TZip::WriteDeflatedAhead(ArcHandle archive, DeflatedAhead& ahead, std::int6
         m_bytes_left_in_archive -= static_cast<std::int64_t>(n);
         done += n;
         Progress(done, size, m_total_unpacked);
-        if (GetCancel()) {
-            ok = false;
-            return true;
-        }
+        if (GetCancel())
+            return false;
+    }
+    return true;
+}
+
+bool TZip::TakeAheadFigures(const DeflatedAhead& ahead)
+{
+    RunningCrc32() = ahead.crc;
+    m_local.method = ahead.method;
+    m_central.internal_attributes = ahead.internal_attributes;
+    m_compressed_size = ahead.compressed_size;
+    m_file_left = ahead.left;
+    return ahead.outcome.result == DeflateResult::Done && m_file_left == 0;
+}
+
+bool TZip::WriteDeflatedAhead(ArcHandle archive, DeflatedAhead& ahead, std::int64_t size, bool& ok)
+{
+    if (!AheadStandsFor(ahead, size))
+        return false;
+    if (!ReportAheadReads(ahead, size)) {
+        ok = false;
+        return true;
     }
     for (std::size_t at = 0; at < ahead.data.size();) {
         const std::size_t n = std::min<std::size_t>(ahead.data.size() - at, 65536);
         (void)m_encrypt_write(archive, nullptr, 1, n, 0, false, ahead.data.data() + at);
         at += n;
     }
-    RunningCrc32() = ahead.crc;
-    m_local.method = ahead.method;
-    m_central.internal_attributes = ahead.internal_attributes;
-    m_compressed_size = ahead.compressed_size;
-    m_file_left = ahead.left;
-    ok = ahead.outcome.result == DeflateResult::Done && m_file_left == 0;
+    ok = TakeAheadFigures(ahead);
     return true;
 }
 
@@ -340,8 +390,17 @@ bool TZip::CompressFile(ArcHandle archive, std::size_t index)
     StartAhead(index);
 
     const std::string source = item.name;
-    ArcHandle file = kNoHandle;
-    if (!OpenSourceFile(file, source, e.unpacked_size))
+    // A file deflated ahead comes with the handle its job read it through, which stands for the file while its
+    // name still names it; any other is opened now (what was deflated of one put in its place meanwhile is not
+    // it), and one that is gone by now is reported as such.
+    std::unique_ptr<DeflatedAhead> ahead = m_ahead ? m_ahead->Take(index) : nullptr;
+    ArcHandle file = ahead ? ahead->TakeFile() : kNoHandle;
+    if (file != kNoHandle && !IsFileAt(file, source)) {
+        (void)CloseFile(file);
+        file = kNoHandle;
+        ahead.reset();
+    }
+    if (file == kNoHandle && !OpenSourceFile(file, source, e.unpacked_size))
         return false;
     const std::int64_t entry_start = GetFilePos(archive);
     bool written = false;
@@ -355,7 +414,7 @@ bool TZip::CompressFile(ArcHandle archive, std::size_t index)
                 if (OnEnd)
                     OnEnd(this, name, false);
             } else {
-                written = WriteNewEntry(archive, file, item, name, size);
+                written = WriteNewEntry(archive, file, item, name, size, ahead.get());
             }
         }
     } catch (...) {

@@ -13,6 +13,7 @@
 #include "platform/win/file_status.h"
 #include "platform/win/file_system.h"
 #include "platform/win/library.h"
+#include "platform/win/output_folder.h"
 #include "platform/win/path_names.h"
 
 namespace archive {
@@ -30,6 +31,9 @@ struct InputBuffer
     std::size_t at = 0;
     std::size_t held = 0;
     std::int64_t end = -1;  // not known yet
+    // A second window for reads elsewhere in the file (ReadAtAside), so that they leave these bytes alone.
+    std::vector<std::uint8_t> aside;
+    std::int64_t aside_at = 0;
 };
 
 // The components pass plain integer handles, as the file calls they were made for did; each stands for an open
@@ -264,6 +268,12 @@ std::uint32_t GetFileSizeOf(ArcHandle handle)
     return s < 0 ? 0 : static_cast<std::uint32_t>(s);
 }
 
+bool IsFileAt(ArcHandle handle, const std::string& name)
+{
+    const pw::File* f = Handles().Get(handle);
+    return f != nullptr && !name.empty() && f->IsAt(name);
+}
+
 std::int64_t GetFileSize64(ArcHandle handle)
 {
     pw::File* f = Handles().Get(handle);
@@ -307,12 +317,42 @@ bool SetFileDosTime(ArcHandle handle, std::uint32_t dos_time)
     const std::time_t t = LocalDosToUnix(dos_time);
     if (f == nullptr || t < 0)
         return false;
-    return pw::SetFileTimes(f->SystemName(), t, t) == pw::FileError::None;
+    return f->SetTimes(t, t) == pw::FileError::None;
 }
 
 bool ReadAt(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count)
 {
     return SeekFile(handle, offset, SeekFrom::Begin) && ReadFile(handle, buffer, count) == count;
+}
+
+bool ReadAtAside(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count)
+{
+    pw::File* f = Handles().Get(handle);
+    InputBuffer* in = Handles().Input(handle);
+    if (f == nullptr || offset < 0)
+        return false;
+    if (in == nullptr || count > InputBuffer::kSize) {
+        std::size_t done = 0;
+        return f->ReadAt(static_cast<std::uint64_t>(offset), buffer, count, done) == pw::FileError::None &&
+               done == count;
+    }
+    const auto within = [&]() {
+        return offset >= in->aside_at &&
+               offset - in->aside_at + static_cast<std::int64_t>(count) <= static_cast<std::int64_t>(in->aside.size());
+    };
+    if (!within()) {
+        in->aside.resize(InputBuffer::kSize);
+        std::size_t done = 0;
+        if (f->ReadAt(static_cast<std::uint64_t>(offset), in->aside.data(), in->aside.size(), done) !=
+            pw::FileError::None)
+            done = 0;
+        in->aside.resize(done);
+        in->aside_at = offset;
+        if (!within())
+            return false;
+    }
+    std::memcpy(buffer, in->aside.data() + (offset - in->aside_at), count);
+    return true;
 }
 
 bool FileExists(const std::string& name)
@@ -415,28 +455,62 @@ bool ForceDirsInside(const std::string& root, const std::string& path)
 {
     const std::string base = ArcAddBackslash(SlashToBackslash(root));
     const std::string dir = ArcAddBackslash(SlashToBackslash(path));
-    const std::string real_base = RealFolder(base);
-    if (real_base.empty() || dir.compare(0, base.size(), base) != 0)
+    if (dir.compare(0, base.size(), base) != 0)
         return false;
-    const std::string inside = ArcAddBackslash(real_base);
-    std::string current = base;
-    std::size_t from = base.size();
-    while (from < dir.size()) {
-        const std::size_t cut = dir.find('\\', from);
-        current += dir.substr(from, cut - from + 1);
-        from = cut + 1;
-        if (pw::IsSymbolicLink(current))
-            return false;
-        if (!pw::IsDirectory(current)) {
-            const pw::FileError e = pw::CreateDirectory(current);
-            if (e != pw::FileError::None && !(e == pw::FileError::AlreadyExists && pw::IsDirectory(current)))
-                return false;
-        }
-        const std::string real = RealFolder(current);
-        if (real.empty() || ArcAddBackslash(real).compare(0, inside.size(), inside) != 0)
-            return false;
-    }
+    pw::OutputFolder folder;
+    if (folder.Open(base) != pw::FileError::None)
+        return false;
+    return dir.size() == base.size() || folder.MakeFolders(dir.substr(base.size())) == pw::FileError::None;
+}
+
+OutputTarget::OutputTarget() = default;
+
+OutputTarget::~OutputTarget() = default;
+
+bool OutputTarget::Open(const std::string& root)
+{
+    const std::string base = ArcAddBackslash(SlashToBackslash(root));
+    if (m_folder && m_root == base)
+        return true;
+    Close();
+    auto folder = std::make_unique<pw::OutputFolder>();
+    if (base.empty() || folder->Open(base) != pw::FileError::None)
+        return false;
+    m_folder = std::move(folder);
+    m_root = base;
     return true;
+}
+
+void OutputTarget::Close()
+{
+    m_folder.reset();
+    m_root.clear();
+}
+
+ArcHandle OutputTarget::CreateFile(ErrorSink* sink, const std::string& name, bool replace)
+{
+    pw::OpenMode mode;
+    mode.access = pw::FileAccess::Write;
+    mode.share = pw::FileShare::None;
+    mode.disposition = replace ? pw::FileDisposition::CreateAlways : pw::FileDisposition::CreateNew;
+    auto file = std::make_unique<pw::File>();
+    const std::string relative = SlashToBackslash(name);
+    pw::FileError e = pw::FileError::AccessDenied;
+    if (m_folder && relative.size() > m_root.size() && relative.compare(0, m_root.size(), m_root) == 0) {
+        const std::string below = relative.substr(m_root.size());
+        e = m_folder->OpenFile(below, mode, *file);
+        // The folders on the way are made when the first file goes into them.
+        const std::string folders = ExtractFilePath(below);
+        if (e == pw::FileError::PathNotFound && !folders.empty() &&
+            m_folder->MakeFolders(folders) == pw::FileError::None)
+            e = m_folder->OpenFile(below, mode, *file);
+    }
+    if (e != pw::FileError::None) {
+        if (sink)
+            sink->ReportError(name, "", "0", Code(ArcMsg::ErrorOpening));
+        return kNoHandle;
+    }
+    return Handles().Add(std::move(file), false);
 }
 
 std::string ReadZStringAt(ArcHandle handle, std::int64_t& position)

@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace platform::win {
+class OutputFolder;
 class SharedLibrary;
-}
+}  // namespace platform::win
 
 namespace archive {
 
@@ -63,8 +64,14 @@ bool CopyFileMode(ArcHandle source, ArcHandle target);
 // which: 0 creation (the last status change stands in for it), 1 last write, 2 last access.
 bool GetFileDosTime(ArcHandle handle, int which, std::uint32_t& dos_time);
 bool SetFileDosTime(ArcHandle handle, std::uint32_t dos_time);
+// Whether the name names the open file now (not another one put in its place, nor nothing).
+bool IsFileAt(ArcHandle handle, const std::string& name);
 // Reads exactly count bytes at offset; false on a short read.
 bool ReadAt(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count);
+// The same without moving the file's position or what it has read ahead there: reads here and there in a file
+// that is read through in order elsewhere (a look at each entry's record while its list is walked). A window of
+// its own keeps what follows for the next such read.
+bool ReadAtAside(ArcHandle handle, std::int64_t offset, void* buffer, std::size_t count);
 // ReadAt on an open file, for the readers that take a function.
 std::function<bool(std::int64_t offset, std::uint8_t* buffer, std::size_t count)> ReaderAt(ArcHandle handle);
 
@@ -90,6 +97,30 @@ bool ForceDirs(const std::string& path);
 // Creates the folders of path below the existing folder root, one at a time. False when path does not lie below
 // root, or a part of it is a link, is no folder or resolves outside root: nothing is created through a link.
 bool ForceDirsInside(const std::string& root, const std::string& path);
+
+// The target folder of an extraction run, held open for the run: the output files and the folders below it are
+// made through it, and nothing is reached through a link or outside it, however the folders below change while
+// the run goes on (see platform/win/output_folder.h).
+class OutputTarget
+{
+public:
+    OutputTarget();
+    ~OutputTarget();
+    OutputTarget(const OutputTarget&) = delete;
+    OutputTarget& operator=(const OutputTarget&) = delete;
+
+    // Holds root, a folder that exists; true at once when it is held under that name already.
+    bool Open(const std::string& root);
+    void Close();
+    // Creates (replace: or empties) the output file whose name is the root's followed by the path below it,
+    // with the missing folders on the way. kNoHandle when the name lies outside the root or a link or a file
+    // stands on the way.
+    ArcHandle CreateFile(ErrorSink* sink, const std::string& name, bool replace);
+
+private:
+    std::unique_ptr<platform::win::OutputFolder> m_folder;
+    std::string m_root;  // with a backslash at the end, as output names begin
+};
 
 // Reads 256 bytes at position: the text to the first zero byte; position advances by its length + 1.
 std::string ReadZStringAt(ArcHandle handle, std::int64_t& position);

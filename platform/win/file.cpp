@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "platform/win/output_folder.h"
 #include "platform/win/path_names.h"
 #include "platform/win/share_lock.h"
 
@@ -24,9 +25,12 @@ bool HasAccess(FileAccess access, FileAccess what)
     return (static_cast<unsigned>(access) & static_cast<unsigned>(what)) != 0;
 }
 
-// A missing folder on the way is told apart from a missing file, as the callers report them differently.
-FileError OpenFailure(int error_number, const std::string& system_path)
+// A missing folder on the way is told apart from a missing file, as the callers report them differently. Below a
+// folder, a link on the way or a name that leads outside is refused access.
+FileError OpenFailure(int error_number, const std::string& system_path, bool beneath)
 {
+    if (beneath && (error_number == ELOOP || error_number == EXDEV))
+        return FileError::AccessDenied;
     if (error_number == ENOENT) {
         const auto slash = system_path.find_last_of('/');
         if (slash != std::string::npos && slash > 0) {
@@ -110,8 +114,13 @@ void File::Close()
 
 FileError File::Open(std::string_view path, const OpenMode& mode)
 {
+    return OpenAt(-1, {}, SystemPath(path), mode);
+}
+
+FileError File::OpenAt(int folder_fd, const std::string& relative, std::string system_path, const OpenMode& mode)
+{
     Close();
-    m_system_path = SystemPath(path);
+    m_system_path = std::move(system_path);
     const bool reads = HasAccess(mode.access, FileAccess::Read);
     const bool writes = HasAccess(mode.access, FileAccess::Write);
     int flags = O_CLOEXEC | (reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY);
@@ -136,21 +145,24 @@ FileError File::Open(std::string_view path, const OpenMode& mode)
     const mode_t create_mode = mode.owner_only ? 0600 : 0666;
     // Marks need a readable descriptor: a file opened for writing only is opened for reading too when its
     // permissions allow, else it gets a read-only twin of the same open file below.
+    const auto open_with = [&](int open_flags) {
+        int fd;
+        do {
+            fd = folder_fd < 0 ? ::open(m_system_path.c_str(), open_flags, create_mode)
+                               : OpenBeneath(folder_fd, relative, open_flags, create_mode);
+        } while (fd < 0 && errno == EINTR);
+        return fd;
+    };
     bool readable = true;
     int fd = -1;
     if (!reads) {
-        do {
-            fd = ::open(m_system_path.c_str(), (flags & ~O_WRONLY) | O_RDWR, create_mode);
-        } while (fd < 0 && errno == EINTR);
+        fd = open_with((flags & ~O_WRONLY) | O_RDWR);
         readable = fd >= 0;
     }
-    if (reads || (fd < 0 && errno == EACCES)) {
-        do {
-            fd = ::open(m_system_path.c_str(), flags, create_mode);
-        } while (fd < 0 && errno == EINTR);
-    }
+    if (reads || (fd < 0 && errno == EACCES))
+        fd = open_with(flags);
     if (fd < 0)
-        return OpenFailure(errno, m_system_path);
+        return OpenFailure(errno, m_system_path, folder_fd >= 0);
     struct stat st;
     const bool known = fstat(fd, &st) == 0;
     if (known && S_ISDIR(st.st_mode)) {
@@ -341,6 +353,24 @@ FileError File::Truncate(std::uint64_t size)
 FileError File::Sync()
 {
     return SyncDescriptor(m_fd, m_system_path);
+}
+
+FileError File::SetTimes(std::time_t accessed, std::time_t modified)
+{
+    if (m_fd < 0)
+        return FileError::Other;
+    struct timespec times[2] = {};
+    times[0].tv_sec = accessed;
+    times[1].tv_sec = modified;
+    return ::futimens(m_fd, times) == 0 ? FileError::None : FileErrorFromErrno(errno);
+}
+
+bool File::IsAt(std::string_view path) const
+{
+    struct stat open_st;
+    struct stat named_st;
+    return m_fd >= 0 && ::fstat(m_fd, &open_st) == 0 && ::stat(SystemPath(path).c_str(), &named_st) == 0 &&
+           open_st.st_dev == named_st.st_dev && open_st.st_ino == named_st.st_ino;
 }
 
 void File::StartSync()

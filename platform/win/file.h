@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <span>
 #include <string>
@@ -74,11 +75,22 @@ public:
     // Starts writing the file's data to the disk without waiting for it, so that syncing many files after
     // another waits for all of them at once. Only a speed-up: Sync still makes it durable.
     void StartSync();
+    // Last access and last write of the open file, seconds since 1970 (UTC).
+    [[nodiscard]] FileError SetTimes(std::time_t accessed, std::time_t modified);
+
+    // Whether the path names this open file now: false when nothing is there or another file was put in its place.
+    bool IsAt(std::string_view path) const;
 
     int Descriptor() const { return m_fd; }
     const std::string& SystemName() const { return m_system_path; }
 
 private:
+    friend class OutputFolder;
+    // folder_fd < 0: the system name is opened as it is; else relative is opened below that folder (see
+    // OutputFolder), and the file is known by the system name.
+    [[nodiscard]] FileError OpenAt(int folder_fd, const std::string& relative, std::string system_path,
+                                   const OpenMode& mode);
+
     int m_fd = -1;
     int m_share_fd = -1;  // a readable twin of a write-only descriptor, which carries the share marks
     std::string m_system_path;

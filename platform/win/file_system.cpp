@@ -26,6 +26,18 @@ bool StatSystem(const std::string& system_path, struct stat& st)
     return ::stat(system_path.c_str(), &st) == 0;
 }
 
+// stat(2) of a path text, resolved; a path that the resolution saw missing fails as stat would, with ENOENT.
+bool StatPath(std::string_view path, struct stat& st)
+{
+    bool missing = false;
+    const std::string system_path = SystemPath(path, missing);
+    if (missing) {
+        errno = ENOENT;
+        return false;
+    }
+    return StatSystem(system_path, st);
+}
+
 std::mutex g_rename_hook_mutex;
 std::function<int(const std::string&, const std::string&)> g_rename_hook;
 
@@ -115,30 +127,32 @@ FileError CopyInto(File& source, const std::string& system_target, mode_t mode, 
 bool PathExists(std::string_view path)
 {
     struct stat st;
-    return StatSystem(SystemPath(path), st);
+    return StatPath(path, st);
 }
 
 bool IsFile(std::string_view path)
 {
     struct stat st;
-    return StatSystem(SystemPath(path), st) && S_ISREG(st.st_mode);
+    return StatPath(path, st) && S_ISREG(st.st_mode);
 }
 
 bool IsDirectory(std::string_view path)
 {
     struct stat st;
-    return StatSystem(SystemPath(path), st) && S_ISDIR(st.st_mode);
+    return StatPath(path, st) && S_ISDIR(st.st_mode);
 }
 
 FileError GetFileInfo(std::string_view path, FileInfo& out)
 {
     struct stat st;
-    if (!StatSystem(SystemPath(path), st))
+    if (!StatPath(path, st))
         return FileErrorFromErrno(errno);
     out.is_directory = S_ISDIR(st.st_mode);
     out.size = static_cast<std::uint64_t>(st.st_size);
     out.modified = st.st_mtim.tv_sec;
     out.accessed = st.st_atim.tv_sec;
+    out.device = static_cast<std::uint64_t>(st.st_dev);
+    out.inode = static_cast<std::uint64_t>(st.st_ino);
     return FileError::None;
 }
 

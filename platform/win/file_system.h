@@ -17,6 +17,9 @@ struct FileInfo
     std::uint64_t size = 0;
     std::time_t modified = 0;  // last write, seconds since 1970 (UTC)
     std::time_t accessed = 0;
+    // The file's identity on the system: two names with the same pair name one file.
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
 };
 
 bool PathExists(std::string_view path);  // a file or a folder

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/win/code_page.h"
+#include "platform/win/folder_index.h"
 #include "platform/win/path_names.h"
 
 namespace platform::win {
@@ -90,6 +91,37 @@ bool MatchesDosMask(std::string_view name, std::string_view mask)
     return MatchUpper(n, m);
 }
 
+namespace {
+
+// Whether a mask matches exactly the names that equal it without regard to case.
+bool IsPlainName(std::string_view mask)
+{
+    return !mask.empty() && !HasWildcards(mask) && mask.back() != '.';
+}
+
+}  // namespace
+
+bool FileFinder::Add(const std::string& system_folder, std::string_view system_name)
+{
+    std::string full = system_folder;
+    if (full.back() != '/')
+        full += '/';
+    full += system_name;
+    struct stat st;
+    if (::stat(full.c_str(), &st) != 0)
+        return false;  // vanished meanwhile, or a dangling link
+    FoundFile f;
+    f.name = FromSystemName(system_name);
+    f.is_directory = S_ISDIR(st.st_mode);
+    f.is_file = S_ISREG(st.st_mode);
+    f.size = static_cast<std::uint64_t>(st.st_size);
+    f.modified = st.st_mtim.tv_sec;
+    f.device = static_cast<std::uint64_t>(st.st_dev);
+    f.inode = static_cast<std::uint64_t>(st.st_ino);
+    m_entries.push_back(std::move(f));
+    return true;
+}
+
 bool FileFinder::First(std::string_view pattern)
 {
     m_entries.clear();
@@ -99,6 +131,15 @@ bool FileFinder::First(std::string_view pattern)
     if (mask.empty())
         return false;
     const std::string system_folder = m_folder.empty() ? std::string(".") : SystemPath(m_folder);
+    if (IsPlainName(mask)) {
+        // A name without wildcards is looked up in the folder's index instead of reading the folder through.
+        std::vector<std::string> names;
+        if (FindFoldedEntries(system_folder, mask, names) == FoldedLookup::Found) {
+            for (const std::string& name : names)
+                (void)Add(system_folder, name);
+        }
+        return !m_entries.empty();
+    }
     DIR* dir = opendir(system_folder.c_str());
     if (!dir)
         return false;
@@ -106,22 +147,8 @@ bool FileFinder::First(std::string_view pattern)
         const std::string_view system_name = e->d_name;
         if (system_name == "." || system_name == "..")
             continue;
-        std::string name = FromSystemName(system_name);
-        if (!MatchesDosMask(name, mask))
-            continue;
-        std::string full = system_folder;
-        if (full.back() != '/')
-            full += '/';
-        full += system_name;
-        struct stat st;
-        if (::stat(full.c_str(), &st) != 0)
-            continue;  // vanished meanwhile, or a dangling link
-        FoundFile f;
-        f.name = std::move(name);
-        f.is_directory = S_ISDIR(st.st_mode);
-        f.size = static_cast<std::uint64_t>(st.st_size);
-        f.modified = st.st_mtim.tv_sec;
-        m_entries.push_back(std::move(f));
+        if (MatchesDosMask(FromSystemName(system_name), mask))
+            (void)Add(system_folder, system_name);
     }
     closedir(dir);
     return !m_entries.empty();

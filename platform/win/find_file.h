@@ -20,8 +20,12 @@ struct FoundFile
 {
     std::string name;  // the name alone, as it is on the disk
     bool is_directory = false;
+    bool is_file = false;  // a regular file (not a folder, pipe, device or socket)
     std::uint64_t size = 0;
     std::time_t modified = 0;
+    // The file's identity on the system: two names with the same pair name one file.
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
 };
 
 class FileFinder
@@ -35,6 +39,9 @@ public:
     const std::string& Folder() const { return m_folder; }
 
 private:
+    // Adds the entry of that system name; false when it cannot be looked at.
+    bool Add(const std::string& system_folder, std::string_view system_name);
+
     std::vector<FoundFile> m_entries;
     std::size_t m_index = 0;
     std::string m_folder;

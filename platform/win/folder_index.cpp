@@ -117,7 +117,7 @@ void RemoveName(FolderNames& f, std::string_view name)
 class FolderIndexes
 {
 public:
-    FoldedLookup Find(const std::string& system_folder, std::string_view wanted_ansi, std::string& out)
+    FoldedLookup Find(const std::string& system_folder, std::string_view wanted_ansi, std::vector<std::string>& out)
     {
         const char* folder = system_folder.empty() ? "." : system_folder.c_str();
         const CodePage page = CurrentCodePages().ansi;
@@ -140,7 +140,8 @@ public:
         const auto found = f.by_fold.find(wanted);
         if (found == f.by_fold.end() || found->second.empty())
             return FoldedLookup::NoMatch;
-        out = *std::min_element(found->second.begin(), found->second.end());
+        out = found->second;
+        std::sort(out.begin(), out.end());
         return FoldedLookup::Found;
     }
 
@@ -325,6 +326,17 @@ FolderIndexes& Indexes()
 
 FoldedLookup FindFoldedEntry(const std::string& system_folder, std::string_view wanted_ansi, std::string& found)
 {
+    std::vector<std::string> names;
+    const FoldedLookup result = Indexes().Find(system_folder, wanted_ansi, names);
+    if (result == FoldedLookup::Found)
+        found = std::move(names.front());
+    return result;
+}
+
+FoldedLookup FindFoldedEntries(const std::string& system_folder, std::string_view wanted_ansi,
+                               std::vector<std::string>& found)
+{
+    found.clear();
     return Indexes().Find(system_folder, wanted_ansi, found);
 }
 

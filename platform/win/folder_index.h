@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::win {
 
@@ -22,6 +23,9 @@ enum class FoldedLookup {
 // without regard to case, in the ANSI page in use; the smallest such name when several differ only in case.
 // Names that the ANSI page cannot spell match nothing.
 FoldedLookup FindFoldedEntry(const std::string& system_folder, std::string_view wanted_ansi, std::string& found);
+// Every such entry, in name order.
+FoldedLookup FindFoldedEntries(const std::string& system_folder, std::string_view wanted_ansi,
+                               std::vector<std::string>& found);
 
 // Test hooks: how many times a folder was read whole so far, and indexes without the kernel's notices (as
 // when the watches of the user are used up); turning them off or on forgets every index.

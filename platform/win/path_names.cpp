@@ -76,14 +76,23 @@ std::string FromSystemName(std::string_view system_name)
     return FromUtf8(system_name, CurrentCodePages().ansi);
 }
 
-std::string SystemPath(std::string_view path)
+namespace {
+
+// base (a system name taken as it is; empty for none) followed by the components of path, resolved.
+// seen_missing is set when the resolution saw that no entry is at the path: its folder is there and holds the name in
+// no case.
+std::string Resolve(std::string_view base, std::string_view path, bool* seen_missing = nullptr)
 {
-    std::string direct = ToSystemText(path);
-    for (auto& c : direct) {
-        if (c == '\\')
-            c = '/';
+    std::string direct(base);
+    if (!direct.empty() && direct.back() != '/' && !path.empty() && !IsPathSeparator(path.front()))
+        direct += '/';
+    const std::size_t base_end = direct.size();
+    direct += ToSystemText(path);
+    for (std::size_t i = base_end; i < direct.size(); ++i) {
+        if (direct[i] == '\\')
+            direct[i] = '/';
     }
-    if (direct.empty() || EntryExists(direct))
+    if (path.empty() || EntryExists(direct))
         return direct;
     // Mostly only the last name is spelt otherwise: a folder that exists as written is not walked.
     const auto slash = direct.find_last_of('/');
@@ -93,7 +102,10 @@ std::string SystemPath(std::string_view path)
         std::string found;
         switch (FindFoldedEntry(folder, leaf, found)) {
         case FoldedLookup::Found: return folder.back() == '/' ? folder + found : folder + '/' + found;
-        case FoldedLookup::NoMatch: return direct;
+        case FoldedLookup::NoMatch:
+            if (seen_missing)
+                *seen_missing = true;
+            return direct;
         case FoldedLookup::NoFolder: break;
         }
     }
@@ -111,7 +123,7 @@ std::string SystemPath(std::string_view path)
             components.push_back(path.substr(start, end - start));
         start = end + 1;
     }
-    std::string out = IsPathSeparator(path.front()) ? "/" : "";
+    std::string out = base.empty() && IsPathSeparator(path.front()) ? std::string(1, '/') : std::string(base);
     bool missing = false;
     for (const auto component : components) {
         const std::string system_component = ToSystemText(component);
@@ -131,6 +143,24 @@ std::string SystemPath(std::string_view path)
     if (IsPathSeparator(path.back()) && (out.empty() || out.back() != '/'))
         out += '/';
     return out;
+}
+
+}  // namespace
+
+std::string SystemPath(std::string_view path)
+{
+    return Resolve({}, path);
+}
+
+std::string SystemPath(std::string_view path, bool& missing)
+{
+    missing = false;
+    return Resolve({}, path, &missing);
+}
+
+std::string SystemPathBelow(std::string_view system_folder, std::string_view relative)
+{
+    return Resolve(system_folder, relative);
 }
 
 bool IsSpelledFolderName(std::string_view ansi, CodePage page)

@@ -27,6 +27,12 @@ std::string_view PathFolder(std::string_view path);
 
 // The operating system's name for a path text, resolved without regard to case (see above).
 std::string SystemPath(std::string_view path);
+// The same, and missing set when the resolution saw on its way that nothing is at the path (its folder holds
+// the name in no case), so that no further look is needed to tell.
+std::string SystemPath(std::string_view path, bool& missing);
+// The same for a path below a folder given by its system name, which is taken as it is: the folder, a '/' unless
+// it ends in one, and the path's components resolved.
+std::string SystemPathBelow(std::string_view system_folder, std::string_view relative);
 
 // ANSI text to UTF-8 and back, for texts that cross the system edge without being paths of our own (program
 // arguments, names read from folders). Characters the ANSI page lacks become '?', as the system does for

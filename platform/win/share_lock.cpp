@@ -11,22 +11,24 @@ namespace platform::win {
 
 namespace {
 
-// Lock bytes at the top of the offset range, where no record of any file lies.
+// Lock bytes at the top of the offset range, where no record of any file lies. Bit n of a mask stands for the
+// byte kMarkBase + 1 + n.
 constexpr off_t kMarkBase = static_cast<off_t>(INT64_C(0x7FFFFFFFFFFF0000));
-constexpr off_t kReads = kMarkBase + 1;
-constexpr off_t kWrites = kMarkBase + 2;
-constexpr off_t kRefusesReading = kMarkBase + 3;
-constexpr off_t kRefusesWriting = kMarkBase + 4;
+constexpr unsigned kReads = 1u << 0;
+constexpr unsigned kWrites = 1u << 1;
+constexpr unsigned kRefusesReading = 1u << 2;
+constexpr unsigned kRefusesWriting = 1u << 3;
+constexpr int kMarks = 4;
 
-struct flock ByteLock(short type, off_t offset)
+struct flock ByteLock(short type, int first, int count)
 {
     struct flock fl
     {
     };
     fl.l_type = type;
     fl.l_whence = SEEK_SET;
-    fl.l_start = offset;
-    fl.l_len = 1;
+    fl.l_start = kMarkBase + 1 + first;
+    fl.l_len = count;
     fl.l_pid = 0;
     return fl;
 }
@@ -36,19 +38,40 @@ bool Unsupported(int error_number)
     return error_number == EINVAL || error_number == ENOLCK || error_number == EOPNOTSUPP;
 }
 
-// Whether another open file description holds a mark on the byte.
-bool MarkedByOther(int fd, off_t offset)
+// Calls what for each run of neighbouring bytes of the mask (first byte, count), so that one lock call covers a
+// run; stops at the first call that fails.
+template <class What> bool ForEachRun(unsigned mask, What&& what)
 {
-    struct flock fl = ByteLock(F_WRLCK, offset);
-    if (fcntl(fd, F_OFD_GETLK, &fl) != 0)
-        return false;
-    return fl.l_type != F_UNLCK;
+    for (int first = 0; first < kMarks;) {
+        if ((mask & (1u << first)) == 0) {
+            ++first;
+            continue;
+        }
+        int count = 1;
+        while (first + count < kMarks && (mask & (1u << (first + count))) != 0)
+            ++count;
+        if (!what(first, count))
+            return false;
+        first += count;
+    }
+    return true;
 }
 
-bool SetMark(int fd, off_t offset, short type)
+// Whether another open file description holds a mark on a byte of the mask.
+bool MarkedByOther(int fd, unsigned mask)
 {
-    struct flock fl = ByteLock(type, offset);
-    return fcntl(fd, F_OFD_SETLK, &fl) == 0;
+    return !ForEachRun(mask, [fd](int first, int count) {
+        struct flock fl = ByteLock(F_WRLCK, first, count);
+        return fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type == F_UNLCK;
+    });
+}
+
+bool SetMarks(int fd, unsigned mask, short type)
+{
+    return ForEachRun(mask, [fd, type](int first, int count) {
+        struct flock fl = ByteLock(type, first, count);
+        return fcntl(fd, F_OFD_SETLK, &fl) == 0;
+    });
 }
 
 }  // namespace
@@ -57,26 +80,22 @@ bool TakeShareMarks(int fd, bool reads, bool writes, FileShare share)
 {
     const bool shares_reading = (static_cast<unsigned>(share) & static_cast<unsigned>(FileShare::Read)) != 0;
     const bool shares_writing = (static_cast<unsigned>(share) & static_cast<unsigned>(FileShare::Write)) != 0;
-    const struct
-    {
-        bool wanted;
-        off_t offset;
-    } marks[] = {
-        {reads, kReads}, {writes, kWrites}, {!shares_reading, kRefusesReading}, {!shares_writing, kRefusesWriting}};
-
-    for (const auto& m : marks) {
-        if (m.wanted && !SetMark(fd, m.offset, F_RDLCK))
-            return Unsupported(errno);
+    const unsigned marks = (reads ? kReads : 0) | (writes ? kWrites : 0) | (shares_reading ? 0 : kRefusesReading) |
+                           (shares_writing ? 0 : kRefusesWriting);
+    if (!SetMarks(fd, marks, F_RDLCK)) {
+        const bool unsupported = Unsupported(errno);
+        (void)SetMarks(fd, marks, F_UNLCK);
+        return unsupported;
     }
-    const bool refused =
-        (reads && MarkedByOther(fd, kRefusesReading)) || (writes && MarkedByOther(fd, kRefusesWriting)) ||
-        (!shares_reading && MarkedByOther(fd, kReads)) || (!shares_writing && MarkedByOther(fd, kWrites));
-    if (!refused)
+    // The marks of others that exclude this opener. One refusing all sharing is excluded by every other opener,
+    // and every opener marks its reading or its writing, so all four bytes are looked at in one call.
+    const unsigned excluding = !shares_reading && !shares_writing
+                                   ? kReads | kWrites | kRefusesReading | kRefusesWriting
+                                   : (reads ? kRefusesReading : 0) | (writes ? kRefusesWriting : 0) |
+                                         (shares_reading ? 0 : kReads) | (shares_writing ? 0 : kWrites);
+    if (!MarkedByOther(fd, excluding))
         return true;
-    for (const auto& m : marks) {
-        if (m.wanted)
-            (void)SetMark(fd, m.offset, F_UNLCK);
-    }
+    (void)SetMarks(fd, marks, F_UNLCK);
     return false;
 }
 

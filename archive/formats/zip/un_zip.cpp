@@ -181,7 +181,8 @@ TUnZip::LocalFit TUnZip::CheckLocalHeader(ArcHandle& archive, const ZipCentralHe
                                           std::uint32_t directory_offset, Extent& extent)
 {
     std::uint8_t lb[kZipLocalSize];
-    if (!ReadAt(archive, central.local_header_offset, lb, kZipLocalSize) || GetU32(lb) != kZipLocalSig)
+    // Aside, so that the walk of the directory reads on from its own place.
+    if (!ReadAtAside(archive, central.local_header_offset, lb, kZipLocalSize) || GetU32(lb) != kZipLocalSig)
         return LocalFit::Missing;
     ZipLocalHeader local;
     local.Read(lb);
@@ -193,7 +194,7 @@ TUnZip::LocalFit TUnZip::CheckLocalHeader(ArcHandle& archive, const ZipCentralHe
     if (local.name_length > kMaxNameLength)
         return LocalFit::Missing;
     std::string raw(local.name_length, '\0');
-    if (!ReadAt(archive, extent.start + kZipLocalSize, raw.data(), raw.size()))
+    if (!ReadAtAside(archive, extent.start + kZipLocalSize, raw.data(), raw.size()))
         return LocalFit::Missing;
     // The output is named by the local header, what the mask and a list see by the central one: they must
     // agree, or a file of one name would be written under another.

@@ -101,6 +101,41 @@ TEST(UnBase, ConfirmOffWithSkipExtractsNothingAndReadOnlyTargetsAreReplaced)
     EXPECT_EQ(testsupport::ReadFileText(out + "/A.PKT"), "A.PKT");
 }
 
+// The target is held open for the run, and nothing about the folders below it is taken from an earlier entry:
+// a folder written into and then replaced by a link (here by the event of the next entry) is not followed.
+TEST(UnBase, FolderReplacedByALinkDuringTheRunIsNotFollowed)
+{
+    testsupport::TempDir tmp;
+    const std::string out = tmp / "out";
+    const std::string outside = tmp / "outside";
+    fs::create_directories(outside);
+    Extraction r(MakeZip(tmp / "a.zip", {"SUB/A.PKT", "SUB/B.PKT", "C.PKT", "sub/D.PKT"}), out);
+    r.zip.ConfirmOverwrites = false;
+    r.zip.UseStoredDirs = true;
+    std::vector<std::string> begun;
+    r.zip.OnBegin = [&](TZipCommon*, const std::string& name, std::int32_t, bool&) {
+        begun.push_back(name.substr(name.find_last_of("\\/") + 1));
+        if (begun.back() == "B.PKT") {
+            fs::rename(out + "/SUB", tmp / "moved");
+            fs::create_directory_symlink(outside, out + "/SUB");
+        } else if (begun.back() == "D.PKT") {
+            fs::remove(out + "/SUB");
+        }
+    };
+    std::vector<std::string> passed;
+    r.zip.OnEnd = [&](TZipCommon*, const std::string& name, bool ok) {
+        if (ok)
+            passed.push_back(name.substr(name.find_last_of("\\/") + 1));
+    };
+    r.zip.Extract();
+    EXPECT_EQ(begun, (std::vector<std::string>{"A.PKT", "B.PKT", "C.PKT", "D.PKT"}));
+    EXPECT_EQ(passed, (std::vector<std::string>{"A.PKT", "C.PKT", "D.PKT"}));
+    EXPECT_EQ(r.errors, (std::vector<std::int32_t>{25235}));
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_TRUE(fs::exists(tmp / "moved/A.PKT"));
+    EXPECT_EQ(testsupport::ReadFileText(out + "/sub/D.PKT"), "sub/D.PKT");
+}
+
 TEST(UnBase, CrcComplementPasses)
 {
     TUnBase u;

@@ -437,6 +437,28 @@ TEST(ZipCompressor, AFileThatCannotBeOpenedIsSkippedAndTheOthersGoIn)
     archive_test::ExpectPeersExtract(zip, {{"a.pkt", archive_test::Text("one")}});
 }
 
+TEST(ZipCompressor, AFilePutInPlaceOfAnotherWhileOthersArePackedGoesInAsItIsNow)
+{
+    testsupport::TempDir dir;
+    archive_test::WriteFiles(dir / "src", {{"a.pkt", archive_test::Text("one")},
+                                           {"b.pkt", archive_test::Text("two, the first")},
+                                           {"c.pkt", archive_test::Text("three")}});
+    const std::string zip = dir / "bundle.zip";
+    Compressor comp(zip);
+    // While the first file is packed, the next ones may be deflated ahead; the second is then replaced.
+    comp.zip.OnBegin = [&](archive::TZipCommon*, const std::string& name, std::int32_t, bool&) {
+        if (name.find("a.pkt") != std::string::npos) {
+            archive_test::WriteFiles(dir / "new", {{"b.pkt", archive_test::Text("two, the other")}});
+            fs::rename(dir / "new/b.pkt", dir / "src/b.pkt");
+        }
+    };
+    EXPECT_EQ(comp.Run({dir / "src/*.pkt"}), 3);
+    EXPECT_TRUE(comp.errors.empty());
+    archive_test::ExpectPeersExtract(zip, {{"a.pkt", archive_test::Text("one")},
+                                           {"b.pkt", archive_test::Text("two, the other")},
+                                           {"c.pkt", archive_test::Text("three")}});
+}
+
 TEST(ZipCompressor, AFileOfTwoGigabytesIsSkippedWithItsOwnMessage)
 {
     testsupport::TempDir dir;

@@ -62,6 +62,37 @@ TEST(FileShare, SecondOpenerTable)
     EXPECT_EQ(again.Open(dir / "00000000.hdr", Mode(A::ReadWrite, S::None)), pw::FileError::None);
 }
 
+// Every pair of openers against the rule itself, and a third opener beside an admitted pair: the marks are
+// looked at in ranges, which must neither admit nor refuse more than the rule says.
+TEST(FileShare, EveryPairFollowsTheRule)
+{
+    const A accesses[] = {A::Read, A::Write, A::ReadWrite};
+    const S shares[] = {S::None, S::Read, S::Write, S::ReadWrite};
+    const auto admits = [](S share, A access) {
+        return (static_cast<unsigned>(access) & ~static_cast<unsigned>(share)) == 0;
+    };
+    testsupport::TempDir dir;
+    testsupport::WriteFileText(dir / "00000000.hdr", "data");
+    for (const A a1 : accesses)
+        for (const S s1 : shares)
+            for (const A a2 : accesses)
+                for (const S s2 : shares) {
+                    SCOPED_TRACE(testing::Message() << static_cast<int>(a1) << "/" << static_cast<int>(s1) << " then "
+                                                    << static_cast<int>(a2) << "/" << static_cast<int>(s2));
+                    pw::File first;
+                    ASSERT_EQ(first.Open(dir / "00000000.hdr", Mode(a1, s1)), pw::FileError::None);
+                    pw::File second;
+                    const bool pair = admits(s1, a2) && admits(s2, a1);
+                    ASSERT_EQ(second.Open(dir / "00000000.hdr", Mode(a2, s2)),
+                              pair ? pw::FileError::None : pw::FileError::SharingViolation);
+                    // A reader that shares everything comes in beside whatever pair lets readers in.
+                    pw::File third;
+                    const bool reader = admits(s1, A::Read) && (!pair || admits(s2, A::Read));
+                    EXPECT_EQ(third.Open(dir / "00000000.hdr", Mode(A::Read, S::ReadWrite)),
+                              reader ? pw::FileError::None : pw::FileError::SharingViolation);
+                }
+}
+
 TEST(FileShare, RefusedCreatorDoesNotEmptyTheFile)
 {
     testsupport::TempDir dir;

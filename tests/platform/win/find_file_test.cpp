@@ -84,4 +84,29 @@ TEST(FileFinder, ListsMatchesOfACaseInsensitiveFolder)
     EXPECT_FALSE(pw::AnyFileMatches(dir / "missing/*.*"));
 }
 
+TEST(FileFinder, ANameWithoutWildcardsFindsEverySpellingOfItAndFollowsTheFolder)
+{
+    testsupport::TempDir dir;
+    testsupport::WriteFileText(dir / "Mail.PKT", "1");
+    testsupport::WriteFileText(dir / "MAIL.pkt", "22");
+    testsupport::WriteFileText(dir / "mail.pk", "");
+    const auto names = [&](const std::string& mask) {
+        std::vector<std::string> out;
+        for (const auto& f : pw::FindFiles(dir / mask))
+            out.push_back(f.name + ":" + std::to_string(f.size));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(names("mail.pkt"), (std::vector<std::string>{"MAIL.pkt:2", "Mail.PKT:1"}));
+    EXPECT_EQ(names("MAIL.PK"), (std::vector<std::string>{"mail.pk:0"}));
+    EXPECT_TRUE(names("mail").empty());
+    EXPECT_TRUE(names("mail.pkt.").empty());  // a trailing '.' asks for a name without an extension
+
+    // Names made and removed past the platform layer after the first look are seen at the next.
+    std::filesystem::remove(dir.Path() / "MAIL.pkt");
+    testsupport::WriteFileText(dir / "mAiL", "3");
+    EXPECT_EQ(names("mail.pkt"), (std::vector<std::string>{"Mail.PKT:1"}));
+    EXPECT_EQ(names("MAIL"), (std::vector<std::string>{"mAiL:1"}));
+}
+
 }  // namespace
