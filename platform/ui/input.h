@@ -42,6 +42,7 @@ struct KeyEvent
     unsigned mods = 0;   // mod flags held
     int control_id = 0;  // control that has the focus, 0 for the window itself
     bool down = true;    // key press; false for the release
+    int text = 0;        // the character the key types, as an ANSI byte (1 to 255); 0 for none
 };
 
 enum class MouseButton { Left, Right, Middle };
