@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/application_commands.h"
 #include "app/command_line.h"
 #include "core/address/node_lookup_service.h"
 #include "core/catalog/catalog_boxes.h"
@@ -40,11 +41,19 @@ platform::win::OpenMode ReadMode(platform::win::FileShare share, platform::win::
     return mode;
 }
 
+// The main window with the application's command table behind its own.
+int RunStationMainWindow(const std::vector<std::string>& args)
+{
+    reader::MainWindowServices services;
+    services.application_commands = AddApplicationCommands;
+    return reader::RunMainWindow(args, std::move(services));
+}
+
 }  // namespace
 
 CPointApp::CPointApp(std::vector<std::string> arguments, std::string shipped_directory, MainWindowRunner main_window)
     : m_system_arguments(std::move(arguments)), m_shipped_directory(std::move(shipped_directory)),
-      m_main_window(main_window ? std::move(main_window) : MainWindowRunner(reader::RunMainWindow))
+      m_main_window(main_window ? std::move(main_window) : MainWindowRunner(RunStationMainWindow))
 {
 }
 

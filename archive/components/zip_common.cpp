@@ -1,10 +1,10 @@
 #include "archive/components/zip_common.h"
 
 #include "archive/core/arc_error.h"
-#include "archive/core/crc_tables.h"
 #include "archive/core/path_names.h"
 #include "archive/core/running_crc.h"
 #include "archive/core/wildcard.h"
+#include "archive/engines/crc/crc_tables.h"
 #include "archive/formats/zip/zip_crypt.h"
 #include "platform/win/clock.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "archive/core/crc_tables.h"
+#include "archive/engines/crc/crc_tables.h"
 
 namespace archive {
 

@@ -6,9 +6,9 @@
 #include <mutex>
 
 #include "archive/core/arc_error.h"
-#include "archive/core/crc_tables.h"
 #include "archive/core/dos_time.h"
 #include "archive/core/path_names.h"
+#include "archive/engines/crc/crc_tables.h"
 #include "platform/win/file.h"
 #include "platform/win/file_status.h"
 #include "platform/win/file_system.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/lang/ui_language.h"
 #include "core/settings/base_paths.h"
@@ -64,6 +65,16 @@ void WriteLog(int kind, std::string_view line)
         return;
     std::lock_guard guard(LogLock());
     AppendLogLine(kind, info->file_name, info->header_name, line, g_first_write_done[kind]);
+}
+
+void WriteLogLines(int kind, std::span<const std::string> lines)
+{
+    const LogKindInfo* info = GetLogKindInfo(kind);
+    if (!info || lines.empty())
+        return;
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    std::lock_guard guard(LogLock());
+    AppendLogLines(kind, info->file_name, info->header_name, views, g_first_write_done[kind]);
 }
 
 void ResetLogSession()
@@ -185,6 +196,12 @@ int TrimLogFile(const std::string& log_path, const std::string& temp_path, int m
 void AppendLogLine(int kind, std::string_view file_name, std::string_view log_name, std::string_view line,
                    bool& first_write_done)
 {
+    AppendLogLines(kind, file_name, log_name, std::span(&line, 1), first_write_done);
+}
+
+void AppendLogLines(int kind, std::string_view file_name, std::string_view log_name,
+                    std::span<const std::string_view> lines, bool& first_write_done)
+{
     namespace pw = platform::win;
     std::string date_text;
     std::string time_text;
@@ -212,7 +229,8 @@ void AppendLogLine(int kind, std::string_view file_name, std::string_view log_na
         first_write_done = true;
         text = FormatSessionHeader(log_name, date_text);
     }
-    text += FormatLogLine(time_text, line);
+    for (const std::string_view line : lines)
+        text += FormatLogLine(time_text, line);
     // One write per call: a line from another process appending to the same log never lands inside it.
     (void)file.Write(text);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,12 +37,17 @@ std::recursive_mutex& LogLock();
 
 // Appends the line to the kind's log under the log lock; other kinds are ignored.
 void WriteLog(int kind, std::string_view line);
+// Appends several lines at once, each with its time, in one write: a job that reports a line per item keeps
+// the log's cost per line small.
+void WriteLogLines(int kind, std::span<const std::string> lines);
 
 // One log write (the caller holds the log lock): reads the kind's switch and limits, trims and writes the
 // session header at the first write of the run, then "hh:mm:ss line". first_write_done is set once the
 // header has been written; a log that cannot be opened leaves it clear, so the next write tries again.
 void AppendLogLine(int kind, std::string_view file_name, std::string_view log_name, std::string_view line,
                    bool& first_write_done);
+void AppendLogLines(int kind, std::string_view file_name, std::string_view log_name,
+                    std::span<const std::string_view> lines, bool& first_write_done);
 
 // The kind's switch (default 1) and limits (default 100 and 50 KB).
 void GetLogSettings(int kind, int& on, int& max_kb, int& keep_kb);

@@ -84,22 +84,53 @@ void WriteMailerDiagnostics(std::string_view text)
         (void)d.file.Write(text);
 }
 
-void MailerLogLine(std::string_view line)
+namespace {
+
+char Marker(std::string_view line)
 {
-    const char marker = line.empty() ? 0 : line.front();
-    const std::string_view rest = marker == kMailerLogOnly || marker == kMailerWindowOnly ? line.substr(1) : line;
-    if (marker != kMailerWindowOnly)
-        WriteLog(kMailerLog, rest);
+    return line.empty() ? 0 : line.front();
+}
+
+std::string_view WithoutMarker(std::string_view line)
+{
+    const char marker = Marker(line);
+    return marker == kMailerLogOnly || marker == kMailerWindowOnly ? line.substr(1) : line;
+}
+
+// The window line and the diagnostics copy of one line; the log is written by the caller.
+void ShowMailerLine(std::string_view line)
+{
     if (DiagnosticLevel() > 0) {
         std::string text = "LOGFILE ";
         text.append(line).append("\n");
         WriteMailerDiagnostics(text);
     }
-    if (marker != kMailerLogOnly) {
+    if (Marker(line) != kMailerLogOnly) {
         std::string command = "MAILER_ADD_LISTBOX ";
-        command.append(rest.substr(0, kMailerWindowLineMax));
+        command.append(WithoutMarker(line).substr(0, kMailerWindowLineMax));
         PostStatusCommand(command);
     }
+}
+
+}  // namespace
+
+void MailerLogLine(std::string_view line)
+{
+    if (Marker(line) != kMailerWindowOnly)
+        WriteLog(kMailerLog, WithoutMarker(line));
+    ShowMailerLine(line);
+}
+
+void MailerLogLines(std::span<const std::string> lines)
+{
+    std::vector<std::string> logged;
+    logged.reserve(lines.size());
+    for (const auto& line : lines)
+        if (Marker(line) != kMailerWindowOnly)
+            logged.emplace_back(WithoutMarker(line));
+    WriteLogLines(kMailerLog, logged);
+    for (const auto& line : lines)
+        ShowMailerLine(line);
 }
 
 int SetMailerStateText(std::string_view text)

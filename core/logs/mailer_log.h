@@ -2,8 +2,10 @@
 // Mailer output: the mailer log, the mailer window's log list (through the status channel) and, while a
 // session runs with diagnostics, the session diagnostics file. Also the mailer's current-state text.
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -16,6 +18,8 @@ constexpr char kMailerWindowOnly = 2;
 constexpr std::size_t kMailerWindowLineMax = 16364;
 
 void MailerLogLine(std::string_view line);
+// The same for several lines, written to the mailer log at once.
+void MailerLogLines(std::span<const std::string> lines);
 
 // The diagnostic level of the run, 0 to 3 ("-dl1" to "-dl3"); written once at start-up.
 void SetDiagnosticLevel(int level);

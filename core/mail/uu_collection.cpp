@@ -19,7 +19,9 @@ std::mutex g_lock;  // the maker and the collected lines
 UuDecoderMaker g_maker;
 std::vector<std::string> g_lines;
 
-std::unique_ptr<UuLineDecoder> MakeDecoder()
+}  // namespace
+
+std::unique_ptr<UuLineDecoder> MakeUuDecoder()
 {
     UuDecoderMaker maker;
     {
@@ -28,6 +30,8 @@ std::unique_ptr<UuLineDecoder> MakeDecoder()
     }
     return maker ? maker() : nullptr;
 }
+
+namespace {
 
 // Feeds lines until the decoder has an answer other than "go on"; kUuGoOn when the lines ran out first. A
 // decoder that is finished or cancelled answers 2 to every later line, so feeding stops at the first answer:
@@ -42,7 +46,9 @@ template <class NextLine> int Feed(UuLineDecoder& decoder, NextLine&& next_line)
     return kUuGoOn;
 }
 
-void ShowEnd(int answer)
+}  // namespace
+
+void ShowUuDecodeEnd(int answer)
 {
     switch (answer) {
     case kUuFinished: ShowNotice2("Done", "Выполнено", kDoneNoticeMs); break;
@@ -51,8 +57,6 @@ void ShowEnd(int answer)
     default: (void)ShowMessage("E_UUEINCOMPLETE"); break;
     }
 }
-
-}  // namespace
 
 void SetUuDecoderMaker(UuDecoderMaker maker)
 {
@@ -111,7 +115,7 @@ void CollectShownMail(std::string_view text)
 
 void UUDecodeCollection()
 {
-    const std::unique_ptr<UuLineDecoder> decoder = MakeDecoder();
+    const std::unique_ptr<UuLineDecoder> decoder = MakeUuDecoder();
     if (!decoder)
         return;
     const std::vector<std::string> lines = CollectedUuLines();
@@ -122,7 +126,7 @@ void UUDecodeCollection()
         line = lines[next++].substr(0, kCollectedLineLength);
         return true;
     });
-    ShowEnd(answer);
+    ShowUuDecodeEnd(answer);
     decoder->Reset();
 }
 
@@ -133,11 +137,11 @@ void DecodeMultipartUue(std::string_view path)
         (void)ShowMessage("E_CANFUTFP", path);
         return;
     }
-    const std::unique_ptr<UuLineDecoder> decoder = MakeDecoder();
+    const std::unique_ptr<UuLineDecoder> decoder = MakeUuDecoder();
     if (!decoder)
         return;
     const int answer = Feed(*decoder, [&](std::string& line) { return file.ReadLine(line, kMultipartLineLength); });
-    ShowEnd(answer);
+    ShowUuDecodeEnd(answer);
     decoder->Reset();
 }
 

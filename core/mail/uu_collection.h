@@ -29,6 +29,11 @@ public:
 
 using UuDecoderMaker = std::function<std::unique_ptr<UuLineDecoder>()>;
 void SetUuDecoderMaker(UuDecoderMaker maker);
+// A fresh decoder of the installed maker; null while none is installed.
+std::unique_ptr<UuLineDecoder> MakeUuDecoder();
+// How a decode ended, for the user: the notice "Done" for 400 ms (kUuFinished), "E_INCDECD" (kUuFailed),
+// nothing (kUuCancelled), "E_UUEINCOMPLETE" when the lines ran out first (kUuGoOn).
+void ShowUuDecodeEnd(int answer);
 
 constexpr const char* kMultipartUueName = "vksmulti.uue";
 constexpr std::size_t kCollectedLineLength = 999;   // characters of a collected line that are decoded

@@ -15,8 +15,10 @@ namespace core {
 enum BossField : int {
     kBossAddress = 1,
     kBossOwnAddress = 4,
+    kBossPacker = 6,
     kBossEchoList = 7,
     kBossPacketPassword = 18,
+    kBossRoutingRule = 19,
     kBossNoPollPacket = 20,
     kBossNoHydra = 22,
     kBossNoZModem = 23,

@@ -132,7 +132,6 @@ int FindPackerRow(const PackerRows& rows, std::string_view name)
 
 int BossPackerRow(const PackerRows& rows, std::string_view address)
 {
-    constexpr int kBossPacker = 6;
     int want[4] = {};
     if (ParseAddress(address, want[0], want[1], &want[2], &want[3]) < 2)
         return -1;

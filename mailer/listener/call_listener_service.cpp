@@ -13,16 +13,18 @@ namespace {
 class NotBuiltCallListener final : public CallListenerService
 {
 public:
-    void Start(platform::ui::Dialog*) override
-    {
-        core::NoteNotBuilt(m_noted, core::kMailerLog, "Incoming-call listener");
-    }
+    void Start(platform::ui::Dialog*) override { Note(); }
     void RequestStop() override {}
     bool WaitForEnd(int) override { return true; }
     bool AnsweredCallInProgress() override { return false; }
     void SetCapiCallAcception(int) override {}
+    void AcceptCall(int) override { Note(); }
+    void RequestLocalLogin() override { Note(); }
+    bool Available() override { return false; }
 
 private:
+    void Note() { core::NoteNotBuilt(m_noted, core::kMailerLog, "Incoming-call listener"); }
+
     std::once_flag m_noted;
 };
 

@@ -23,6 +23,13 @@ public:
     virtual bool AnsweredCallInProgress() = 0;
     // SetCapiCallAcception: ISDN call acceptance on or off.
     virtual void SetCapiCallAcception(int on) = 0;
+    // The accept request for the first (1) or the second (2) modem, and the listener's event pulsed: it then
+    // answers on that modem (CMainReaderDlg::AcceptCallModem1 and AcceptCallModem2).
+    virtual void AcceptCall(int modem) = 0;
+    // The local-login request set and the event pulsed: the listener runs a local BBS session.
+    virtual void RequestLocalLogin() = 0;
+    // False while the program has no listener: its commands are greyed.
+    virtual bool Available() { return true; }
 };
 
 // The service of the run; nullptr puts the stand-in back.

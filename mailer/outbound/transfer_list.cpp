@@ -1,7 +1,8 @@
 #include "mailer/outbound/transfer_list.h"
 
+#include "mailer/outbound/outbound_lists.h"
+#include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
-#include "platform/win/text_file.h"
 
 namespace mailer {
 
@@ -14,8 +15,11 @@ std::string TransferListLine(std::string_view path, bool delete_after_sending)
 platform::win::FileError AppendToTransferList(std::string_view outbound_directory, std::string_view path,
                                               bool delete_after_sending)
 {
-    return platform::win::AppendText(platform::win::JoinPath(outbound_directory, kTransferListName),
-                                     TransferListLine(path, delete_after_sending) + "\n");
+    (void)platform::win::CreateDirectoryPath(outbound_directory);
+    return AppendListLine(platform::win::JoinPath(outbound_directory, kTransferListName),
+                          TransferListLine(path, delete_after_sending))
+               ? platform::win::FileError::None
+               : platform::win::FileError::Other;
 }
 
 }  // namespace mailer

@@ -1,7 +1,8 @@
 #pragma once
 // The mailer status window with the outbound queue (template 153, "IDD_STAT_MAILER"), created once by the main
 // window for the whole run, and what the main window asks of the outgoing mailer. Until they are built, the
-// stand-in of this room has no window, never runs a session and notes so once in the mailer log.
+// stand-in of this room has no window, never runs a session and notes so once in the mailer log; its rescan runs
+// the outbound scan on a worker thread.
 
 #include <string>
 #include <vector>

@@ -13,13 +13,17 @@ namespace {
 class NotBuiltEventScheduler final : public EventSchedulerService
 {
 public:
-    void Start(platform::ui::Dialog*) override { core::NoteNotBuilt(m_noted, core::kEventsLog, "Event scheduler"); }
+    void Start(platform::ui::Dialog*) override { Note(); }
     void RequestStop() override {}
     bool WaitForEnd(int) override { return true; }
     bool EventRunning() override { return false; }
     core::CConfigList& EventList() override { return m_events; }
+    void AbortCurrentEvent() override { Note(); }
+    bool Available() override { return false; }
 
 private:
+    void Note() { core::NoteNotBuilt(m_noted, core::kEventsLog, "Event scheduler"); }
+
     std::once_flag m_noted;
     core::CConfigList m_events;
 };

@@ -28,6 +28,10 @@ public:
     virtual bool EventRunning() = 0;
     // The event list of the run ("events.cfg").
     virtual core::CConfigList& EventList() = 0;
+    // AbortCurrentEvent: the stop flag of the running event set, and the notice "Aborting event" for 300 ms.
+    virtual void AbortCurrentEvent() = 0;
+    // False while the program has no event scheduler: its commands are greyed.
+    virtual bool Available() { return true; }
 };
 
 // The service of the run; nullptr puts the stand-in back.

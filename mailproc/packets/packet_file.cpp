@@ -1,9 +1,8 @@
 #include "mailproc/packets/packet_file.h"
 
-#include <chrono>
 #include <cstdio>
 #include <mutex>
-#include <thread>
+#include <set>
 
 #include "core/address/fido_address.h"
 #include "core/lang/version_info.h"
@@ -11,6 +10,7 @@
 #include "core/util/path_helpers.h"
 #include "platform/win/clock.h"
 #include "platform/win/file_system.h"
+#include "platform/win/path_names.h"
 
 namespace mailproc {
 
@@ -20,15 +20,11 @@ namespace pw = platform::win;
 
 std::mutex g_name_lock;
 PacketNameClock g_clock;
-std::time_t g_last_time = 0;  // the second used last; 0 until the first call of the run
+std::uint32_t g_last_name = 0;  // the second of the last name given; 0 before the first of the run
 
-void Sleep(unsigned ms)
-{
-    if (g_clock.sleep)
-        g_clock.sleep(ms);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+// The packets being written, by their system paths.
+std::mutex g_open_lock;
+std::multiset<std::string> g_open_packets;
 
 std::string DirName(const FtnAddress& a)
 {
@@ -43,27 +39,30 @@ void SetPacketNameClock(PacketNameClock clock)
 {
     std::lock_guard lock(g_name_lock);
     g_clock = std::move(clock);
-    g_last_time = 0;
+    g_last_name = 0;
 }
 
 std::string MakeUniquePacketName(std::string_view directory)
 {
     std::lock_guard lock(g_name_lock);
-    if (g_last_time == 0)
-        g_last_time = g_clock.now();
-    for (;;) {
-        std::time_t now = g_clock.now();
-        while (now == g_last_time) {
-            Sleep(100);
-            now = g_clock.now();
-        }
-        Sleep(1000);
-        g_last_time = now;
-        char name[32];
-        std::snprintf(name, sizeof name, "%08X.pkt", static_cast<unsigned>(static_cast<std::uint32_t>(now)));
+    const auto now = static_cast<std::uint32_t>(g_clock.now());
+    std::uint32_t second = (g_last_name != 0 && g_last_name + 1 >= now) ? g_last_name + 1 : now;
+    char name[32];
+    for (;; ++second) {
+        std::snprintf(name, sizeof name, "%08X.pkt", static_cast<unsigned>(second));
+        // The file layer finds a name in any case, so "%08X.PKT" of another writer counts as well.
         if (!pw::PathExists(core::MakePath(directory, name)))
-            return name;
+            break;
     }
+    g_last_name = second;
+    return name;
+}
+
+bool PacketBeingWritten(std::string_view path)
+{
+    const std::string system = pw::SystemPath(path);
+    std::lock_guard lock(g_open_lock);
+    return g_open_packets.count(system) != 0;
 }
 
 PacketHeader BuildPacketHeader(const PacketRoute& route, const std::tm& t)
@@ -99,18 +98,62 @@ PacketHeader BuildPacketHeader(const PacketRoute& route, const std::tm& t)
     return h;
 }
 
+PacketFile::~PacketFile()
+{
+    m_file.Close();
+    Unregister();
+}
+
+void PacketFile::Unregister()
+{
+    if (!m_registered)
+        return;
+    std::lock_guard lock(g_open_lock);
+    if (const auto it = g_open_packets.find(pw::SystemPath(m_path)); it != g_open_packets.end())
+        g_open_packets.erase(it);
+    m_registered = false;
+}
+
+PacketHeader BuildPacketHeaderNow(const PacketRoute& route)
+{
+    const pw::LocalTime now = pw::GetLocalTime();
+    std::tm local{};
+    local.tm_year = now.year - 1900;
+    local.tm_mon = now.month - 1;
+    local.tm_mday = now.day;
+    local.tm_hour = now.hour;
+    local.tm_min = now.minute;
+    local.tm_sec = now.second;
+    return BuildPacketHeader(route, local);
+}
+
 bool PacketFile::Create(const std::string& directory, const PacketHeader& header)
 {
-    m_path = core::MakePath(directory, MakeUniquePacketName(directory));
     pw::OpenMode mode;
     mode.access = pw::FileAccess::Write;
     mode.share = pw::FileShare::Read;
     mode.disposition = pw::FileDisposition::CreateNew;
-    if (m_file.Open(m_path, mode) != pw::FileError::None)
-        return false;
-    const auto bytes = header.Bytes();
-    m_failed = m_file.Write(bytes.data(), bytes.size()) != pw::FileError::None;
-    return !m_failed;
+    // Another writer may take the name between the choice and the creation; the next name is tried then.
+    constexpr int kNameTries = 16;
+    for (int tries = 0; tries < kNameTries; ++tries) {
+        m_path = core::MakePath(directory, MakeUniquePacketName(directory));
+        // Known as being written before the file exists, so nobody who lists the folder takes it half made.
+        {
+            std::lock_guard lock(g_open_lock);
+            g_open_packets.insert(pw::SystemPath(m_path));
+            m_registered = true;
+        }
+        const pw::FileError e = m_file.Open(m_path, mode);
+        if (e == pw::FileError::None) {
+            const auto bytes = header.Bytes();
+            m_failed = m_file.Write(bytes.data(), bytes.size()) != pw::FileError::None;
+            return !m_failed;
+        }
+        Unregister();
+        if (e != pw::FileError::AlreadyExists)
+            return false;
+    }
+    return false;
 }
 
 bool PacketFile::Append(const PackedMessageFields& message)
@@ -130,6 +173,7 @@ bool PacketFile::Close()
     if (m_file.Write(kTerminator, 2) != pw::FileError::None || m_file.Sync() != pw::FileError::None)
         m_failed = true;
     m_file.Close();
+    Unregister();
     return !m_failed;
 }
 
@@ -147,16 +191,8 @@ bool CreatePacket(const PacketRoute& route, PacketSlot& echo_slot, PacketSlot& n
                   bool echomail, bool& netmail_opened)
 {
     const std::string dir = PacketDirectory(route, use_alternate, echomail);
-    const pw::LocalTime now = pw::GetLocalTime();
-    std::tm local{};
-    local.tm_year = now.year - 1900;
-    local.tm_mon = now.month - 1;
-    local.tm_mday = now.day;
-    local.tm_hour = now.hour;
-    local.tm_min = now.minute;
-    local.tm_sec = now.second;
     auto packet = std::make_unique<PacketFile>();
-    if (!packet->Create(dir, BuildPacketHeader(route, local)))
+    if (!packet->Create(dir, BuildPacketHeaderNow(route)))
         return false;
     if (echomail) {
         echo_slot = std::move(packet);

@@ -35,22 +35,32 @@ struct PacketRoute
 struct PacketNameClock
 {
     std::function<std::time_t()> now = [] { return std::time(nullptr); };
-    std::function<void(unsigned ms)> sleep;  // empty: the real sleep
 };
 void SetPacketNameClock(PacketNameClock clock);
 
-// A packet name that does not exist in the folder. It waits until the second differs from the one used last,
-// sleeps 1000 ms, and forms "%08X.pkt" from the second read before the sleep; repeated while such a file exists.
-// At most one name per second, and each call takes at least one second.
+// A packet name "%08X.pkt" that no file of the folder has in any case: the current second, or one above the last
+// name given in this run when that is not smaller, counted on past names that exist. Names of one run thus
+// never repeat and keep their order, and no call waits.
 std::string MakeUniquePacketName(std::string_view directory);
+
+// Whether a packet is being written at that path (created and not yet closed by PacketFile): a session leaves
+// such a file for its next call instead of sending half a packet.
+bool PacketBeingWritten(std::string_view path);
 
 // The header as this station writes it for a route entry at a local time (version numbers of the product).
 PacketHeader BuildPacketHeader(const PacketRoute& route, const std::tm& local_now);
+// The same at the current local time.
+PacketHeader BuildPacketHeaderNow(const PacketRoute& route);
 
 // One packet being written.
 class PacketFile
 {
 public:
+    PacketFile() = default;
+    ~PacketFile();  // an open packet is closed as it stands (without its terminator)
+    PacketFile(const PacketFile&) = delete;
+    PacketFile& operator=(const PacketFile&) = delete;
+
     // Creates "%08X.pkt" in the folder and writes the header; false when it cannot be created or written.
     [[nodiscard]] bool Create(const std::string& directory, const PacketHeader& header);
     [[nodiscard]] bool Append(const PackedMessageFields& message);
@@ -60,9 +70,12 @@ public:
     const std::string& Path() const { return m_path; }
 
 private:
+    void Unregister();
+
     platform::win::File m_file;
     std::string m_path;
     bool m_failed = false;
+    bool m_registered = false;
 };
 
 using PacketSlot = std::unique_ptr<PacketFile>;

@@ -65,6 +65,8 @@ public:
     virtual bool FontDialog(FontSpec& font, Dialog* owner) = 0;
     virtual bool ColorDialog(Color& color, Dialog* owner) = 0;
     virtual int TrackPopupMenu(const Menu& menu, Point screen, Dialog* owner) = 0;
+    // Renders the menu as it pops up into a PNG file; false without windows.
+    virtual bool SaveMenuImage(const Menu&, const std::string&) { return false; }
     virtual void SetClipboardText(std::string_view ansi) = 0;
     virtual std::string ClipboardText() = 0;
     virtual bool TimersRunThemselves() = 0;

@@ -92,4 +92,9 @@ int TrackPopupMenu(const Menu& menu, Point screen, Dialog* owner)
     });
 }
 
+bool SaveMenuImage(const Menu& menu, const std::string& png_path)
+{
+    return RunOnUiThread([&] { return CurrentBackend().SaveMenuImage(menu, png_path); });
+}
+
 }  // namespace platform::ui

@@ -63,4 +63,8 @@ private:
 // The command is not dispatched: the caller acts on the result.
 int TrackPopupMenu(const Menu& menu, Point screen, Dialog* owner);
 
+// Renders the menu as it pops up (its items in the window's font, greyed and checked ones so shown) into a PNG
+// file, for a person to look at; false with a backend without windows.
+bool SaveMenuImage(const Menu& menu, const std::string& png_path);
+
 }  // namespace platform::ui

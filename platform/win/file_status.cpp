@@ -1,5 +1,6 @@
 #include "platform/win/file_status.h"
 
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -87,6 +88,30 @@ std::string TempDirectory()
     while (dir.size() > 1 && IsPathSeparator(dir.back()))
         dir.pop_back();
     return dir;
+}
+
+std::string MakePrivateDirectory(std::string_view parent, std::string_view prefix)
+{
+    std::string pattern = SystemPath(JoinPath(parent, std::string(prefix) + "XXXXXX"));
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return {};
+    return JoinPath(parent, FromSystemName(PathLeaf(pattern)));
+}
+
+bool SystemRandomBytes(void* buffer, std::size_t count)
+{
+    auto* at = static_cast<unsigned char*>(buffer);
+    while (count > 0) {
+        const ssize_t got = ::getrandom(at, count, 0);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        at += got;
+        count -= static_cast<std::size_t>(got);
+    }
+    return true;
 }
 
 }  // namespace platform::win

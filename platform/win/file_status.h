@@ -1,8 +1,9 @@
 #pragma once
 // What the file layer does not tell of a path by itself: whether a name is a symbolic link, where a folder
 // really lies, the caller's write permission, the permissions of one open file given to another, the space and
-// identity of the volume that holds a path, and the folder for temporary files.
+// identity of the volume that holds a path, the folder for temporary files and a private one, and random bytes.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,5 +40,10 @@ struct VolumeSpace
 
 // TMPDIR when it is set, else /tmp; ANSI text, no separator at the end.
 std::string TempDirectory();
+// A new folder in the parent that only its owner may enter (mode 0700), named the prefix and six random
+// characters; "" when it cannot be made.
+std::string MakePrivateDirectory(std::string_view parent, std::string_view prefix);
+// Bytes from the system's random source (not a seeded generator); false when it cannot give them.
+[[nodiscard]] bool SystemRandomBytes(void* buffer, std::size_t count);
 
 }  // namespace platform::win

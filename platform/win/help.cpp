@@ -1,5 +1,7 @@
 #include "platform/win/help.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <mutex>
 
@@ -18,6 +20,7 @@ std::mutex g_hook_lock;
 std::function<void(const std::string&)> g_note_hook;
 std::atomic<bool> g_no_page_told{false};
 std::atomic<bool> g_no_viewer_told{false};
+std::function<void(const std::string&)> g_viewer_hook;
 
 void NoteOnce(std::atomic<bool>& told, const std::string& text)
 {
@@ -59,11 +62,38 @@ bool OpenHelpTopic(int topic, std::string_view data_folder)
                                      ".html beside the program or in the data folder)");
         return false;
     }
-    if (!StartDetachedProcess({kViewer, SystemPath(page)}, {})) {
+    if (!StartDetachedSystemProcess({kViewer, SystemPath(page)}, {})) {
         NoteOnce(g_no_viewer_told, std::string("Help cannot be shown: ") + kViewer + " is not on PATH");
         return false;
     }
     return true;
+}
+
+bool OpenDesktopDocument(std::string_view folder, std::string_view utf8_name)
+{
+    std::string path = SystemPath(folder);
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += utf8_name;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    std::function<void(const std::string&)> hook;
+    {
+        std::lock_guard guard(g_hook_lock);
+        hook = g_viewer_hook;
+    }
+    if (hook) {
+        hook(path);
+        return true;
+    }
+    return StartDetachedSystemProcess({kViewer, path}, {});
+}
+
+void SetDesktopViewerHook(std::function<void(const std::string& system_path)> hook)
+{
+    std::lock_guard guard(g_hook_lock);
+    g_viewer_hook = std::move(hook);
 }
 
 void SetHelpNoteHook(std::function<void(const std::string& note)> hook)

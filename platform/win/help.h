@@ -22,4 +22,11 @@ bool OpenHelpTopic(int topic, std::string_view data_folder);
 
 void SetHelpNoteHook(std::function<void(const std::string& note)> hook);
 
+// Shows a document of the station with the desktop's viewer: the file utf8_name (a name of the system's own
+// text, whatever the ANSI code page can spell) in the folder. false when it is not there or the viewer could
+// not be started.
+bool OpenDesktopDocument(std::string_view folder, std::string_view utf8_name);
+// Where OpenDesktopDocument sends the system path in place of the viewer (tests); empty: the viewer.
+void SetDesktopViewerHook(std::function<void(const std::string& system_path)> hook);
+
 }  // namespace platform::win

@@ -133,12 +133,13 @@ public:
         return 0;
     }
 
-    int Start(const std::string& program, const std::vector<std::string>& argv, pid_t& pid)
+    // system_text: the words are the system's names already and are passed as they are.
+    int Start(const std::string& program, const std::vector<std::string>& argv, pid_t& pid, bool system_text = false)
     {
         std::vector<std::string> args;
         args.reserve(argv.size());
         for (const auto& a : argv)
-            args.push_back(ToSystemText(a));
+            args.push_back(system_text ? a : ToSystemText(a));
         std::vector<char*> raw;
         for (auto& a : args)
             raw.push_back(a.data());
@@ -378,7 +379,9 @@ ProcessResult RunProcess(const ProcessOptions& options)
     return result;
 }
 
-bool StartDetachedProcess(const std::vector<std::string>& argv, std::string_view working_directory)
+namespace {
+
+bool StartDetached(const std::vector<std::string>& argv, std::string_view working_directory, bool system_text)
 {
     if (argv.empty())
         return false;
@@ -389,7 +392,7 @@ bool StartDetachedProcess(const std::vector<std::string>& argv, std::string_view
     if (spawn.Prepare(std::string(working_directory), ProcessOutput::Inherit, {}) != 0)
         return false;
     pid_t pid = -1;
-    if (spawn.Start(program, argv, pid) != 0)
+    if (spawn.Start(program, argv, pid, system_text) != 0)
         return false;
     std::thread([pid] {
         int status = 0;
@@ -397,6 +400,18 @@ bool StartDetachedProcess(const std::vector<std::string>& argv, std::string_view
         }
     }).detach();
     return true;
+}
+
+}  // namespace
+
+bool StartDetachedProcess(const std::vector<std::string>& argv, std::string_view working_directory)
+{
+    return StartDetached(argv, working_directory, false);
+}
+
+bool StartDetachedSystemProcess(const std::vector<std::string>& system_argv, std::string_view working_directory)
+{
+    return StartDetached(system_argv, working_directory, true);
 }
 
 RunningProcess::~RunningProcess()

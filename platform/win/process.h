@@ -78,6 +78,10 @@ ProcessResult RunProcess(const ProcessOptions& options);
 // Starts the program and returns at once (viewers, the browser); it is reaped when it ends. false when it
 // could not be started.
 [[nodiscard]] bool StartDetachedProcess(const std::vector<std::string>& argv, std::string_view working_directory);
+// The same for words that are in the system's text already (UTF-8 names, as SystemPath gives them); the first
+// word is looked up as FindProgram does.
+[[nodiscard]] bool StartDetachedSystemProcess(const std::vector<std::string>& system_argv,
+                                              std::string_view working_directory);
 
 // A program that runs beside the caller (a sound that plays on), who may wait for it or end it with its
 // process group. Destroying it ends the program when it still runs.

@@ -176,14 +176,15 @@ void MailReader::SelectAreaByIndex(int index)
     FocusMainWindow();
 }
 
-void MailReader::OpenAreaSelection(int mode)
+bool MailReader::OpenAreaSelection(int mode)
 {
     if (!SelectArea(0, mode))
-        return;
+        return false;
     ui::ListBox(m_window, ctl::kSideList).SetCount(0);
     OpenArea(core::CurrentArea().area_index);
     SelectFirstMail();
     FocusMainWindow();
+    return true;
 }
 
 void MailReader::PreviousArea()
@@ -287,6 +288,17 @@ void MailReader::SelectRow(int row, bool show)
         OnSelectionChanged();
 }
 
+void MailReader::SetSelectedRows(const std::vector<int>& rows)
+{
+    ui::ListBox list(m_window, ctl::kSubjectList);
+    const int caret = list.CurSel();
+    list.SetSel(-1, false);
+    for (const int row : rows)
+        list.SetSel(row, true);
+    if (caret >= 0)
+        list.SetCurSel(caret);
+}
+
 void MailReader::SaveMailPosition(int slot)
 {
     m_subjects.SavePosition(slot);
@@ -311,6 +323,16 @@ void MailReader::LoadStartupFilter()
         core::EditorSettings editor = core::CurrentEditorSettings();
         editor.struct_display = 0;
         core::SetEditorSettings(editor);
+    }
+}
+
+void MailReader::SwitchDisplayFilter(bool on)
+{
+    if (on) {
+        m_filter = m_saved_filter;
+    } else {
+        m_saved_filter = m_filter;
+        m_filter = DisplayFilter::Off();
     }
 }
 

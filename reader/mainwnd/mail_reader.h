@@ -46,8 +46,8 @@ public:
     int OpenArea(int area_index);
     // The area made current, opened, its first mail selected; "E_AREANOTFOUND" for an index out of range.
     void SelectAreaByIndex(int index);
-    // The area selection dialog, then the chosen area opened.
-    void OpenAreaSelection(int mode);
+    // The area selection dialog, then the chosen area opened; false when none was chosen.
+    bool OpenAreaSelection(int mode);
     void PreviousArea();
     void NextArea();
     // The area filled again, keeping the selected mail.
@@ -69,6 +69,8 @@ public:
     void SelectFirstMail();
     // Selects the row and, with show, handles it as a new selection.
     void SelectRow(int row, bool show);
+    // These rows selected instead (in list order); the caret stays.
+    void SetSelectedRows(const std::vector<int>& rows);
     void SaveMailPosition(int slot);
     void RestoreMailPosition(int slot);
     int AutoSave();
@@ -77,6 +79,9 @@ public:
     // The filter of "mfilter.cfg" made active (a rule in force switches the structured display off).
     void LoadStartupFilter();
     const DisplayFilter& ActiveFilter() const { return m_filter; }
+    // The filter button: on, the stored filter made the active one; off, the active one stored back and the
+    // filter switched off.
+    void SwitchDisplayFilter(bool on);
 
     // ---- the key being handled: its modifiers, for as long as it is handled
     class KeyModsScope

@@ -31,10 +31,14 @@
 #include "platform/ui/text_metrics.h"
 #include "platform/win/file_system.h"
 #include "reader/mainwnd/display_switches.h"
+#include "reader/mainwnd/main_right_click.h"
 #include "reader/mainwnd/main_toolbar.h"
 #include "reader/mainwnd/reader_keys.h"
 #include "reader/mainwnd/toolbar_images.h"
 #include "reader/mainwnd/tosser_window.h"
+#include "reader/mainwnd/window_commands.h"
+#include "reader/menus/menu_bars.h"
+#include "reader/menus/reader_accelerators.h"
 #include "reader/notices/splash_wnd.h"
 #include "reader/reader_globals.h"
 #include "reader/reading/reader_switches.h"
@@ -89,14 +93,7 @@ bool CMainReaderDlg::OnInitDialog()
     Dialog::OnInitDialog();
     SetMainReaderWindow(this);
     ui::SetMainWindow(this);
-    SetAccelerators({
-        {ui::key::Left, ui::mod::Alt, kPreviousAreaCommand},
-        {ui::key::Right, ui::mod::Alt, kNextAreaCommand},
-        {ui::key::Tab, 0, kAreaSelectionCommand},
-        {'A', ui::mod::Alt, kAreaSelectionCommand},
-        {ui::key::F10, 0, ctl::kExit},
-        {ui::key::F1, 0, kHelpCommand},
-    });
+    SetAccelerators(ReaderAccelerators());
     RegisterToolbarImages();
     SetIcon(kMainWindowIcon);
     // 2. The message-base marker is a constant of the record formats (kMsgBaseMarker).
@@ -197,8 +194,7 @@ void CMainReaderDlg::AddCommands()
     });
     for (const int button : {ctl::kAttributes, ctl::kHiddenLines, ctl::kDeleted})
         c.Add(button, [this, button] { OnDisplaySwitch(*this, m_reader, button); });
-    c.Add(ctl::kAreaSelection, [this] { m_reader.OpenAreaSelection(0); });
-    c.Add(kAreaSelectionCommand, [this] { m_reader.OpenAreaSelection(0); });
+    c.Add(kAreaSelectionCommand, [this] { (void)m_reader.OpenAreaSelection(0); });
     c.Add(kPreviousAreaCommand, [this] { m_reader.PreviousArea(); });
     c.Add(kNextAreaCommand, [this] { m_reader.NextArea(); });
     const int users[] = {ctl::kUser1, ctl::kUser2, ctl::kUser3, ctl::kUser4, ctl::kUser5};
@@ -211,11 +207,11 @@ void CMainReaderDlg::AddCommands()
         c.Add(
             job, [this, job] { RunJobButton(job, true); }, ui::Notify::RightClicked);
     }
-    c.Add(kHelpCommand, [this] { ShowHelp(); });
-    c.AddNotBuilt(ctl::kAnswer, "Message editor");
-    c.AddNotBuilt(ctl::kAnswerOriginal, "Message editor");
-    c.AddNotBuilt(ctl::kSearch, "Simple search");
-    c.AddNotBuilt(ctl::kFileRequest, "File request from the mail");
+    c.Add(kHelpCommand, [this] { ShowHelp(kHelpFinderTopic); });
+    // The reader's own commands, then the application's table behind them.
+    AddWindowCommands(*this);
+    if (m_services.application_commands)
+        m_services.application_commands(c, *this);
 }
 
 void CMainReaderDlg::CreateLongLivedWindows()
@@ -268,10 +264,15 @@ void CMainReaderDlg::Localize()
     SetCaption(core::GetVersionText(0));
 }
 
-void CMainReaderDlg::SetMenuLanguage(int)
+void CMainReaderDlg::SetMenuLanguage(int language)
 {
-    // The menu bars of the three languages (129, 130, 131) come with the application's command table; the
-    // window has none of its own yet.
+    SetMenu(MainMenuBar(language));
+    if (ui::Menu* bar = MenuBar())
+        m_commands.GreyUnavailable(*bar);
+    m_layout.CheckMenus();
+    DrawMenuBar();
+    if (SystemMenuItems().empty())
+        AddSystemMenuItem(kAboutSysCommand, core::LangText3("Über Vesk...", "About Vesk...", "О программе..."));
 }
 
 void CMainReaderDlg::RunJobButton(int control_id, bool right)
@@ -311,10 +312,10 @@ void CMainReaderDlg::StopScript()
     SetText(ctl::kStopScript, "wait");
 }
 
-void CMainReaderDlg::ShowHelp()
+void CMainReaderDlg::ShowHelp(int topic)
 {
-    if (core::HelpPageInstalled(kHelpTopic))
-        core::ShowHelpTopic(kHelpTopic);
+    if (core::HelpPageInstalled(topic))
+        core::ShowHelpTopic(topic);
     else
         m_status_line.Show(core::LangText3("Es ist keine Hilfeseite installiert", "No help page is installed",
                                            "Страница справки не установлена"));
@@ -370,9 +371,13 @@ bool CMainReaderDlg::PreTranslateKey(const ui::KeyEvent& event)
     return HandleReaderListKey(m_reader, event);
 }
 
-bool CMainReaderDlg::PreTranslateMouse(const ui::MouseEvent&)
+bool CMainReaderDlg::PreTranslateMouse(const ui::MouseEvent& event)
 {
-    return false;
+    // A click on the area caption or the mail counter.
+    if (event.down && event.button == ui::MouseButton::Left &&
+        (event.control_id == ctl::kAreaCaption || event.control_id == ctl::kMailCounter))
+        return m_commands.Run(event.control_id);
+    return OnMainWindowRightClick(*this, event, m_commands) != 0;
 }
 
 void CMainReaderDlg::OnOK()

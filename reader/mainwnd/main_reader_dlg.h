@@ -14,6 +14,7 @@
 #include "core/remote/remote_monitor.h"
 #include "core/ui_helpers/window_helpers.h"
 #include "platform/ui/dialog.h"
+#include "reader/commands/main_window_port.h"
 #include "reader/mainwnd/command_line.h"
 #include "reader/mainwnd/exit_path.h"
 #include "reader/mainwnd/mail_reader.h"
@@ -35,7 +36,10 @@ namespace reader {
 
 class TosserWindow;
 
-class CMainReaderDlg : public platform::ui::Dialog, public core::RemoteCommandSink, public core::UserScriptRunner
+class CMainReaderDlg : public platform::ui::Dialog,
+                       public core::RemoteCommandSink,
+                       public core::UserScriptRunner,
+                       public MainWindowPort
 {
 public:
     static constexpr int kTemplateId = 102;
@@ -50,8 +54,9 @@ public:
         kAreaSelectionCommand = 1631,
         kHelpCommand = 33002,
     };
-    // The help topic of the main screen.
+    // The help topics of the main screen and of the help's contents (its finder).
     static constexpr int kHelpTopic = 7;
+    static constexpr int kHelpFinderTopic = 0;
 
     // The words of the command line behind the program name.
     explicit CMainReaderDlg(std::vector<std::string> args, MainWindowServices services = {});
@@ -74,6 +79,7 @@ public:
     StatusLine& Status() { return m_status_line; }
     MainWindowCommands& Commands() { return m_commands; }
     MainStatusReceiver& StatusReceiver() { return m_status_receiver; }
+    const MainWindowServices& Services() const { return m_services; }
 
     // ---- start-up and closing
     void LoadConfiguration();
@@ -84,6 +90,10 @@ public:
     bool Closing() const { return m_exit.Closing(); }
     void Localize();
     void SetMenuLanguage(int language);
+    // The help page of the topic, or the status text that none is installed.
+    void ShowHelp(int topic);
+    // The button that stops the running script (1175, "Abort current script ").
+    void StopScript();
 
     // ---- status commands and the timer
     int OnStatusCommand(const std::string& text) { return m_status_receiver.OnStatusCommand(text); }
@@ -98,14 +108,14 @@ public:
     int OpenArea(int area_index) { return m_reader.OpenArea(area_index); }
     void SelectAreaByIndex(int index) { m_reader.SelectAreaByIndex(index); }
     int ShowSelectedMail() { return m_reader.ShowSelectedMail(); }
-    void UpdateDisplay() { m_reader.UpdateDisplay(); }
+    void UpdateDisplay() override { m_reader.UpdateDisplay(); }
     void PreviousArea() { m_reader.PreviousArea(); }
     void NextArea() { m_reader.NextArea(); }
-    int AutoSave() { return m_reader.AutoSave(); }
-    void SaveMailPosition(int slot) { m_reader.SaveMailPosition(slot); }
+    int AutoSave() override { return m_reader.AutoSave(); }
+    void SaveMailPosition(int slot) override { m_reader.SaveMailPosition(slot); }
     void RestoreMailPosition(int slot) { m_reader.RestoreMailPosition(slot); }
-    void MarkCurrentAreaRead() { m_reader.MarkCurrentAreaRead(); }
-    void RemoveAllUserMarks() { m_reader.RemoveAllUserMarks(); }
+    void MarkCurrentAreaRead() override { m_reader.MarkCurrentAreaRead(); }
+    void RemoveAllUserMarks() override { m_reader.RemoveAllUserMarks(); }
     int RunAutoexecScript();
     int StartScript(const std::string& path);
     // Starts the script of key "%s%d" of section Scripts when none runs and the value is longer than one
@@ -113,15 +123,15 @@ public:
     int StartUserScript(std::string_view key_base, int number);
 
     // ---- layout
-    void ToggleToolbar() { m_layout.ToggleToolbar(); }
-    bool ToolbarShown() const { return m_layout.ToolbarShown(); }
-    int Scale() const { return m_layout.Scale(); }
-    void SetScale(int scale) { m_layout.SetScale(scale); }
+    void ToggleToolbar() override { m_layout.ToggleToolbar(); }
+    bool ToolbarShown() const override { return m_layout.ToolbarShown(); }
+    int Scale() const override { return m_layout.Scale(); }
+    void SetScale(int scale) override { m_layout.SetScale(scale); }
     void SetScaleMenu() { m_layout.SetScaleMenu(); }
 
     // ---- what the reader shows, for the reader commands and the tests
     const SubjectListModel& SubjectLines() const { return m_reader.Subjects().Model(); }
-    const core::CConfigList& TextLines() const { return m_reader.Mail().Lines(); }
+    const core::CConfigList& TextLines() const override { return m_reader.Mail().Lines(); }
     const DisplayFilter& ActiveFilter() const { return m_reader.ActiveFilter(); }
     const MainWindowSwitches& Switches() const { return m_switches; }
     mailproc::JobStatusWindow& TosserStatus() { return *m_services.tosser_window; }
@@ -134,6 +144,26 @@ public:
     // core::UserScriptRunner (the function keys)
     void RunUserScript(std::string_view key_base, int number) override;
 
+    // MainWindowPort: what the reader's commands see of the window (main_window_port.cpp)
+    platform::ui::Dialog& Window() override { return *this; }
+    ShownFields Fields() const override;
+    core::SubjectListPort& SubjectRowsPort() override { return m_reader; }
+    void SetSelectedRows(const std::vector<int>& rows) override { m_reader.SetSelectedRows(rows); }
+    int RowCount() const override { return m_reader.Subjects().Count(); }
+    void SubjectListKey(int key) override;
+    std::vector<int> SelectedTextLines() const override;
+    void SelectAllTextLines() override;
+    void ReshowMail() override;
+    void RedrawText() override;
+    void SetRot13(bool on) override { m_reader.Mail().SetRot13(on); }
+    bool Rot13Shown() const override { return m_reader.Mail().Rot13Shown(); }
+    bool OpenAreaSelection(int mode) override;
+    int ChooseReplyArea() override;
+    void FocusMainWindow() override { m_reader.FocusMainWindow(); }
+    void SwitchDisplayFilter(bool on) override;
+    bool DisplayFilterOn() const override { return m_reader.ActiveFilter().Active(); }
+    void RecreateFonts() override;
+
 private:
     static MainWindowServices WithTosser(MainWindowServices services, TosserWindow* own);
     void AddCommands();
@@ -142,8 +172,6 @@ private:
     void StartRunThreads();
     void RestorePlacement();
     void RunJobButton(int control_id, bool right);
-    void StopScript();
-    void ShowHelp();
     // Nothing of the run reaches this window any more; the windows it owns go with it.
     void DetachFromRun();
     // Runs the call on the user-interface thread later, unless the window is gone by then.

@@ -90,15 +90,28 @@ void MainWindowLayout::ToggleToolbar()
 
 void MainWindowLayout::SetScale(int scale)
 {
+    if (scale != 100)
+        m_last_split = scale;
     m_scale = scale;
     SetScaleMenu();
     LayoutWindow(false);
+}
+
+int ScaleCommandId(int scale)
+{
+    return scale % 10 == 0 && scale >= 10 && scale <= 100 ? kScaleCommands[scale / 10 - 1] : 0;
 }
 
 void MainWindowLayout::SetScaleMenu()
 {
     for (int i = 0; i < 10; ++i)
         m_window.CheckMenuItem(kScaleCommands[i], m_scale == (i + 1) * 10);
+}
+
+void MainWindowLayout::CheckMenus()
+{
+    SetScaleMenu();
+    m_window.CheckMenuItem(kToolbarMenuItem, m_toolbar_shown);
 }
 
 void MainWindowLayout::ApplyListColours()

@@ -15,6 +15,9 @@ class ShownMail;
 class StatusLine;
 class SubjectList;
 
+// The split menu's command of a `Scale` value (10 -> 32777, 20 -> 32779, ..., 100 -> 32787); 0 for another value.
+int ScaleCommandId(int scale);
+
 class MainWindowLayout
 {
 public:
@@ -37,12 +40,21 @@ public:
     bool ToolbarShown() const { return m_toolbar_shown; }
 
     int Scale() const { return m_scale; }
+    // The last split other than 100 per cent (what "Last scale" goes back to).
+    int LastSplit() const { return m_last_split; }
     // The split read at start, before the first layout.
-    void LoadScale(int scale) { m_scale = scale; }
+    void LoadScale(int scale)
+    {
+        m_scale = scale;
+        if (scale != 100)
+            m_last_split = scale;
+    }
     // A split command: the new share of the subject list, laid out at once.
     void SetScale(int scale);
     // The split menu item of `Scale` checked (10 -> 32777, 20 -> 32779, ..., 100 -> 32787).
     void SetScaleMenu();
+    // The split menu and the toolbar item (32981, checked while the column is shown) checked as they stand.
+    void CheckMenus();
     // With colouring on, the lists stand on the background colours of the preferences.
     void ApplyListColours();
 
@@ -56,6 +68,7 @@ private:
     platform::ui::FontSpec m_label_font;
     platform::ui::FontSpec m_field_font;
     int m_scale = 40;
+    int m_last_split = 40;
     bool m_toolbar_shown = true;
 };
 

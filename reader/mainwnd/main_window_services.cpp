@@ -15,6 +15,7 @@
 #include "mailproc/jobs/purge_status_service.h"
 #include "mailproc/scripts/script_runner_service.h"
 #include "platform/win/clock.h"
+#include "reader/migration/settings_migration.h"
 
 namespace reader {
 
@@ -47,11 +48,8 @@ MainWindowServices ResolveServices(MainWindowServices s)
             return false;
         };
     }
-    if (!s.migrate_settings) {
-        s.migrate_settings = [noted = std::make_shared<std::once_flag>()] {
-            core::NoteNotBuilt(*noted, core::kEventsLog, "Settings migration from update.ini");
-        };
-    }
+    if (!s.migrate_settings)
+        s.migrate_settings = [] { (void)MigrateSettings(); };
     if (!s.pause)
         s.pause = [](int ms) { platform::win::SleepMs(static_cast<std::uint32_t>(std::max(0, ms))); };
     if (!s.tick_count)

@@ -29,6 +29,13 @@ class JobStatusWindow;
 
 namespace reader {
 
+class CMainReaderDlg;
+class MainWindowCommands;
+
+// The modes of the area selection: the ordinary dialog, the drop-down over the area caption, and the choice of
+// the area a reply is written in (the caller puts the shown area's index back into CurrentArea).
+enum AreaSelectionMode : int { kAreaSelectOrdinary = 0, kAreaSelectDropDown = 1, kAreaSelectReply = 2 };
+
 // A window of the reader that lives for the whole run (the picture pop-up, the extended search, the floating
 // toolbar): created by the main window's initialisation, its place saved at exit.
 class ReaderWindow
@@ -60,10 +67,12 @@ struct MainWindowServices
     // The remote-monitor receiver thread.
     std::function<void(core::RemoteCommandSink*)> start_remote_receiver;
     std::function<void()> stop_remote_receiver;
-    // The area selection dialog in a mode: true with the chosen area's index in CurrentArea.
+    // The area selection dialog in a mode (kAreaSelectionModes): true with the chosen area's index in CurrentArea.
     std::function<bool(int mode)> select_area;
     // The settings migration from "update.ini".
     std::function<void()> migrate_settings;
+    // The application's command table, added behind the window's own when the window is made.
+    std::function<void(MainWindowCommands& commands, CMainReaderDlg& window)> application_commands;
     // The pauses between tries of a locked area, in milliseconds.
     std::function<void(int milliseconds)> pause;
     // Milliseconds for intervals.

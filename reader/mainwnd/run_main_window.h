@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "reader/mainwnd/main_window_services.h"
+
 namespace reader {
 
-// Runs the main window with the words of the command line behind the program name; returns when it is closed.
-int RunMainWindow(const std::vector<std::string>& args);
+// Runs the main window with the words of the command line behind the program name and the services of the run
+// (the application's command table among them); returns when it is closed.
+int RunMainWindow(const std::vector<std::string>& args, MainWindowServices services = {});
 
 }  // namespace reader

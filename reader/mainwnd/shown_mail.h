@@ -28,6 +28,9 @@ public:
     void SetFont(const platform::ui::FontSpec& font);
 
     const core::CConfigList& Lines() const { return m_lines; }
+    // The text shown ROT13-decoded ("Toggle ROT13 display").
+    void SetRot13(bool on) { m_list.SetRot13(on); }
+    bool Rot13Shown() const { return m_list.Rot13Shown(); }
     // No mail shown: the header fields and the text empty.
     void Clear();
     // Shows the mail of the subject-list row (its header number given): 1, or 0 when there is no row or a read

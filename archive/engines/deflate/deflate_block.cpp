@@ -244,13 +244,13 @@ std::uint32_t DeflateBlock::Flush(const std::uint8_t* bytes, std::int64_t count,
     const std::int64_t fixed_bytes = (m_fixed_len + 3 + 7) >> 3;
     const std::int64_t best_bytes = fixed_bytes <= dynamic_bytes ? fixed_bytes : dynamic_bytes;
 
-    if (dynamic_bytes < fixed_bytes && count <= dynamic_bytes && last && m_compressed_len == 0 && bytes) {
+    if (m_job.method && dynamic_bytes < fixed_bytes && count <= dynamic_bytes && last && m_compressed_len == 0 &&
+        bytes) {
         // The whole entry is one block that does not shrink: it is written as it is, and the entry
         // becomes a stored one.
         m_out.WriteRaw(bytes, static_cast<std::size_t>(count));
         m_compressed_len = count << 3;
-        if (m_job.method)
-            *m_job.method = 0;
+        *m_job.method = 0;
     } else if (count + 4 <= best_bytes && bytes) {
         // A stored block: header, byte alignment, LEN and its complement, the bytes.
         assert(count <= 0xFFFF);

@@ -26,13 +26,29 @@ constexpr std::uint16_t kFileTypeBinary = 0;
 constexpr std::uint16_t kFileTypeText = 1;
 constexpr std::uint16_t kFileTypeUnknown = 2;
 
+namespace deflate {
+
+// Search effort of one compression level.
+struct LevelConfig
+{
+    unsigned good_length;  // a previous match this long quarters the chain walk
+    unsigned max_lazy;     // lazy matching: no new search after a match this long; greedy: insertion limit
+    unsigned nice_length;  // a match this long ends the walk
+    unsigned max_chain;    // chain entries tried at most
+    bool lazy;             // a match waits for the next position's (else the longest match is taken at once)
+};
+
+}  // namespace deflate
+
 struct DeflateJob
 {
     int level = 7;                                 // 1 to 9
+    const deflate::LevelConfig* config = nullptr;  // the caller's own effort for the level; none: the engine's
     std::int64_t bytes_to_read = 0;                // the file's size; the engine lowers it by every read
     std::uint32_t compressed_size = 0;             // bytes written for the entry (set to 0 at the start)
     std::uint16_t* internal_attributes = nullptr;  // classified when it holds kFileTypeUnknown
-    std::uint16_t* method = nullptr;               // set to 0 when the entry is written stored, without framing
+    std::uint16_t* method = nullptr;               // set to 0 when the entry is written stored, without framing;
+                                                   // none: the output is always a deflate stream
     const bool* cancel = nullptr;                  // asked in every loop; none means never cancelled
 };
 

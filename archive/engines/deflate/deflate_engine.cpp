@@ -12,10 +12,10 @@ namespace archive::deflate {
 namespace {
 
 constexpr LevelConfig kLevels[10] = {
-    {0, 0, 0, 0},                                        // 0: not used by this encoder
-    {4, 4, 8, 4},                                        // 1 to 3: greedy, the second value limits insertion
-    {4, 5, 16, 8},   {4, 6, 32, 32},    {4, 4, 16, 16},  // 4 to 9: lazy
-    {8, 16, 32, 32}, {8, 16, 128, 128}, {8, 32, 128, 256}, {32, 128, 258, 1024}, {32, 258, 258, 4096},
+    {0, 0, 0, 0, false},                                                           // 0: not used by this encoder
+    {4, 4, 8, 4, false},     {4, 5, 16, 8, false},       {4, 6, 32, 32, false},    // 1 to 3: greedy, the second value
+    {4, 4, 16, 16, true},    {8, 16, 32, 32, true},      {8, 16, 128, 128, true},  // limits insertion; 4 to 9: lazy
+    {8, 32, 128, 256, true}, {32, 128, 258, 1024, true}, {32, 258, 258, 4096, true},
 };
 
 // Two bytes as one word, in the machine's order: only compared for equality.
@@ -34,8 +34,8 @@ class Compressor
 {
 public:
     Compressor(DeflateChannel& channel, DeflateJob& job)
-        : m_channel(channel), m_job(job), m_config(ConfigOfLevel(job.level)), m_out(channel, job.compressed_size),
-          m_block(m_out, job), m_total(job.bytes_to_read)
+        : m_channel(channel), m_job(job), m_config(job.config ? *job.config : ConfigOfLevel(job.level)),
+          m_out(channel, job.compressed_size), m_block(m_out, job), m_total(job.bytes_to_read)
     {
     }
 
@@ -192,7 +192,7 @@ std::uint32_t Compressor::FlushBlock(bool last)
     return m_block.Flush(bytes, static_cast<std::int64_t>(m_strstart) - m_block_start, last);
 }
 
-// Levels 1 to 3: take the longest match at each position; insert the positions inside a match into the
+// Greedy levels: take the longest match at each position; insert the positions inside a match into the
 // hash only when the match is no longer than the level's insertion limit.
 std::uint32_t Compressor::DeflateGreedy()
 {
@@ -245,7 +245,7 @@ std::uint32_t Compressor::DeflateGreedy()
     return FlushBlock(true);
 }
 
-// Levels 4 to 9: a match is taken only when the match at the next position is not longer; otherwise the
+// Lazy levels: a match is taken only when the match at the next position is not longer; otherwise the
 // byte goes out as a literal and the longer match is tried.
 std::uint32_t Compressor::DeflateLazy()
 {
@@ -323,7 +323,7 @@ DeflateOutcome Compressor::Run()
     UpdateHash(m_window[0]);
     UpdateHash(m_window[1]);
 
-    const std::uint32_t length = m_job.level <= 3 ? DeflateGreedy() : DeflateLazy();
+    const std::uint32_t length = m_config.lazy ? DeflateLazy() : DeflateGreedy();
     if (m_block.Faulted())
         return {DeflateResult::InternalFault, length};
     return {m_cancelled ? DeflateResult::Cancelled : DeflateResult::Done, length};

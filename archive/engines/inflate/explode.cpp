@@ -1,5 +1,5 @@
 // Implode decoding (method 6): two or three Shannon-Fano trees, a 4 KB or 8 KB sliding window.
-#include "archive/engines/inflate/zip_decoder.h"
+#include "archive/engines/inflate/entry_decoder.h"
 
 #include <vector>
 
@@ -25,10 +25,10 @@ enum class TreeResult { Ok, Ambiguous, Bad };
 
 }  // namespace
 
-void ZipDecoder::Explode()
+void EntryDecoder::Explode()
 {
-    const bool big_window = (m_record.flags & 2) != 0;
-    const bool literal_tree = (m_record.flags & 4) != 0;
+    const bool big_window = (m_job.flags & 2) != 0;
+    const bool literal_tree = (m_job.flags & 4) != 0;
     const unsigned window_size = big_window ? 8192 : 4096;
     const unsigned low_bits = big_window ? 7 : 6;
     const unsigned min_match = literal_tree ? 3 : 2;
@@ -80,19 +80,19 @@ void ZipDecoder::Explode()
                 int& link = tree.links[node * 2 + ((c >> bit) & 1)];
                 if (link == -1) {
                     if (tree.next_inner <= tree.leaf_limit) {
-                        m_ex.ReportError(m_file_name, ArcMsg::AmbiguousTree);
+                        m_channel.Report(DecodeFailure::BadTree, false);
                         return TreeResult::Ambiguous;
                     }
                     link = tree.next_inner--;
                 } else if (link <= tree.leaf_limit) {
-                    m_ex.ReportError(m_file_name, ArcMsg::AmbiguousTree);
+                    m_channel.Report(DecodeFailure::BadTree, false);
                     return TreeResult::Ambiguous;
                 }
                 node = link;
             }
             int& leaf = tree.links[node * 2 + ((c >> (16 - len)) & 1)];
             if (leaf != -1)
-                m_ex.RaiseError(m_file_name, ArcMsg::AmbiguousTree);
+                m_channel.Raise(DecodeFailure::BadTree);
             leaf = pairs[idx].second;
         }
         return TreeResult::Ok;
@@ -103,8 +103,7 @@ void ZipDecoder::Explode()
     SfTree dist_tree(64, 128);
     if ((literal_tree && read_tree(lit, 256) != TreeResult::Ok) || read_tree(len_tree, 64) != TreeResult::Ok ||
         read_tree(dist_tree, 64) != TreeResult::Ok) {
-        m_ex.ReportError(m_file_name, ArcMsg::BadBlock);
-        m_ex.m_entry_truncated = true;
+        Fail(DecodeFailure::BadBlock);
         return;
     }
 
@@ -117,14 +116,14 @@ void ZipDecoder::Explode()
                 return false;
             const int link = tree.links[node * 2 + static_cast<int>(bit)];
             if (link == -1)
-                m_ex.RaiseError(m_file_name, ArcMsg::AmbiguousTree);
+                m_channel.Raise(DecodeFailure::BadTree);
             if (link <= tree.leaf_limit) {
                 symbol = link;
                 return true;
             }
             node = link;
         }
-        m_ex.RaiseError(m_file_name, ArcMsg::AmbiguousTree);
+        m_channel.Raise(DecodeFailure::BadTree);
         return false;
     };
 
@@ -136,8 +135,8 @@ void ZipDecoder::Explode()
         pos = (pos + 1) & mask;
         PutByte(b);
     };
-    while (TotalOut() < m_record.unpacked_size) {
-        if (m_ex.GetCancel()) {
+    while (TotalOut() < m_job.unpacked_size) {
+        if (Cancelled()) {
             m_cancelled = true;
             return;
         }
@@ -172,12 +171,12 @@ void ZipDecoder::Explode()
         }
         length += static_cast<int>(min_match);
         unsigned src = (pos - distance - 1) & mask;
-        for (int i = 0; i < length && TotalOut() < m_record.unpacked_size; ++i) {
+        for (int i = 0; i < length && TotalOut() < m_job.unpacked_size; ++i) {
             emit(ring[src]);
             src = (src + 1) & mask;
         }
     }
-    if (TotalOut() < m_record.unpacked_size)
+    if (TotalOut() < m_job.unpacked_size)
         MarkTruncated();
 }
 

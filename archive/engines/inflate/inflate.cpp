@@ -1,12 +1,9 @@
-// Deflate decoding (method 8): stored, fixed and dynamic blocks, and the members of a gzip file one after
-// another.
-#include "archive/engines/inflate/zip_decoder.h"
+// Deflate decoding (method 8): stored, fixed and dynamic blocks.
+#include "archive/engines/inflate/entry_decoder.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
-
-#include "archive/core/running_crc.h"
 
 namespace archive {
 
@@ -45,7 +42,7 @@ const std::uint8_t kClOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 
 
 }  // namespace
 
-bool ZipDecoder::Decode(const HuffTableData& table, HuffEntry& entry)
+bool EntryDecoder::Decode(const HuffTableData& table, HuffEntry& entry)
 {
     // Take what input there is: the last code of a stream may be shorter than the table's width.
     if (m_bit_count < 15)
@@ -63,10 +60,10 @@ bool ZipDecoder::Decode(const HuffTableData& table, HuffEntry& entry)
     return true;
 }
 
-void ZipDecoder::Inflate()
+void EntryDecoder::Inflate()
 {
     for (;;) {
-        if (m_ex.GetCancel()) {
+        if (Cancelled()) {
             m_cancelled = true;
             return;
         }
@@ -82,27 +79,21 @@ void ZipDecoder::Inflate()
         case 1: ok = InflateFixed(); break;
         case 2: ok = InflateDynamic(); break;
         default:
-            m_ex.ReportError(m_file_name, ArcMsg::BadBlock);
-            m_ex.m_entry_truncated = true;
-            m_ex.m_bytes_left_in_archive -= m_record.unpacked_size > TotalOut()
-                                                ? static_cast<std::int64_t>(m_record.unpacked_size - TotalOut())
-                                                : 0;
-            m_ex.Progress(m_record.unpacked_size, m_record.unpacked_size, m_ex.m_total_packed);
+            // What the window holds goes out first, so the channel has every byte decoded before it hears.
+            Flush();
+            Fail(DecodeFailure::BadBlockType);
             return;
         }
         if (!ok) {
             MarkTruncated();
             return;
         }
-        if (final_block) {
-            if (m_ex.ArcType() == TArcType::atGZip && GzipNextMember())
-                continue;
+        if (final_block)
             return;
-        }
     }
 }
 
-bool ZipDecoder::InflateStored()
+bool EntryDecoder::InflateStored()
 {
     AlignToByte();
     unsigned len = 0;
@@ -110,7 +101,7 @@ bool ZipDecoder::InflateStored()
     if (!GetBits(16, len) || !GetBits(16, nlen))
         return false;
     if (len != (~nlen & 0xFFFF))
-        m_ex.RaiseError(m_file_name, ArcMsg::BadBlock);
+        m_channel.Raise(DecodeFailure::BadBlock);
     // Whole bytes still in the bit buffer come first, then straight from the input buffer.
     while (len > 0 && m_bit_count >= 8) {
         PutByte(static_cast<std::uint8_t>(PeekBits(8)));
@@ -118,7 +109,7 @@ bool ZipDecoder::InflateStored()
         --len;
     }
     while (len > 0) {
-        if (m_ex.GetCancel()) {
+        if (Cancelled()) {
             m_cancelled = true;
             return true;
         }
@@ -140,7 +131,7 @@ bool ZipDecoder::InflateStored()
     return true;
 }
 
-bool ZipDecoder::InflateFixed()
+bool EntryDecoder::InflateFixed()
 {
     if (!m_fixed_lit) {
         std::uint8_t lengths[288];
@@ -155,20 +146,20 @@ bool ZipDecoder::InflateFixed()
         auto lit = std::make_unique<HuffTableData>();
         if (BuildHuffTable(lengths, 288, 257, kLengthBase, kLengthExtra, 31, kFixedLitRoot, *lit) !=
             HuffBuild::Complete)
-            m_ex.RaiseError(m_file_name, ArcMsg::IncompleteCodeSet);
+            m_channel.Raise(DecodeFailure::BadCodes);
         std::uint8_t dl[30];
         for (auto& l : dl)
             l = 5;
         auto dist = std::make_unique<HuffTableData>();
         if (BuildHuffTable(dl, 30, 0, kDistBase, kDistExtra, 30, kFixedDistRoot, *dist) == HuffBuild::OverSubscribed)
-            m_ex.RaiseError(m_file_name, ArcMsg::IncompleteCodeSet);
+            m_channel.Raise(DecodeFailure::BadCodes);
         m_fixed_lit = std::move(lit);
         m_fixed_dist = std::move(dist);
     }
     return InflateCodes(*m_fixed_lit, *m_fixed_dist, true);
 }
 
-bool ZipDecoder::InflateDynamic()
+bool EntryDecoder::InflateDynamic()
 {
     unsigned hlit = 0;
     unsigned hdist = 0;
@@ -178,8 +169,8 @@ bool ZipDecoder::InflateDynamic()
     hlit += 257;
     hdist += 1;
     hclen += 4;
-    if (hlit > 288 || hdist > 32)
-        m_ex.RaiseError(m_file_name, ArcMsg::BadLengths);
+    if (hlit > m_job.max_lit_codes || hdist > m_job.max_dist_codes)
+        m_channel.Raise(DecodeFailure::BadLengths);
     std::uint8_t cl[19] = {};
     for (unsigned i = 0; i < hclen; ++i) {
         unsigned v = 0;
@@ -189,7 +180,7 @@ bool ZipDecoder::InflateDynamic()
     }
     HuffTableData cl_table;
     if (BuildHuffTable(cl, 19, 19, nullptr, nullptr, 0, kCodeLengthRoot, cl_table) != HuffBuild::Complete)
-        m_ex.RaiseError(m_file_name, ArcMsg::IncompleteCodeSet);
+        m_channel.Raise(DecodeFailure::BadCodes);
     std::uint8_t lengths[320] = {};
     const unsigned total = hlit + hdist;
     unsigned last = 0;
@@ -223,17 +214,17 @@ bool ZipDecoder::InflateDynamic()
             last = 0;
         }
         if (i + repeat > total)
-            m_ex.RaiseError(m_file_name, ArcMsg::IncompleteCodeSet);
+            m_channel.Raise(DecodeFailure::BadCodes);
         while (repeat-- > 0)
             lengths[i++] = static_cast<std::uint8_t>(value);
     }
     HuffTableData& lit = m_dyn_lit;
     if (BuildHuffTable(lengths, hlit, 257, kLengthBase, kLengthExtra, 31, kDynamicLitRoot, lit) != HuffBuild::Complete)
-        m_ex.RaiseError(m_file_name, ArcMsg::IncompleteCodeSet);
+        m_channel.Raise(DecodeFailure::BadCodes);
     HuffTableData& dist = m_dyn_dist;
     const HuffBuild d = BuildHuffTable(lengths + hlit, hdist, 0, kDistBase, kDistExtra, 30, kDynamicDistRoot, dist);
     if (d == HuffBuild::OverSubscribed)
-        m_ex.RaiseError(m_file_name, ArcMsg::IncompleteCodeSet);
+        m_channel.Raise(DecodeFailure::BadCodes);
     if (d == HuffBuild::Incomplete) {
         // One distance code of length 1 is a valid set (a stream with a single distance).
         unsigned used = 0;
@@ -243,24 +234,24 @@ bool ZipDecoder::InflateDynamic()
             len1 += lengths[hlit + i] == 1;
         }
         if (!(used == 1 && len1 == 1) && used != 0)
-            m_ex.RaiseError(m_file_name, ArcMsg::IncompleteCodeSet);
+            m_channel.Raise(DecodeFailure::BadCodes);
     }
     return InflateCodes(lit, dist, false);
 }
 
 // The careful path: one code at a time, every bit asked for, so that the end of the input and every bad code
 // are met where the stream has them. The fast loop runs in between while both buffers have room.
-bool ZipDecoder::InflateCodes(const HuffTableData& lit, const HuffTableData& dist, bool fixed)
+bool EntryDecoder::InflateCodes(const HuffTableData& lit, const HuffTableData& dist, bool fixed)
 {
-    const ArcMsg bad = fixed ? ArcMsg::BadBlock : ArcMsg::IncompleteCodeSet;
+    const DecodeFailure bad = fixed ? DecodeFailure::BadBlock : DecodeFailure::BadCodes;
     // Raising returns only when the run is cancelled; the entry then ends as a cancelled one.
     auto fail = [&] {
-        m_ex.RaiseError(m_file_name, bad);
+        m_channel.Raise(bad);
         m_cancelled = true;
         return true;
     };
     for (;;) {
-        if (m_ex.GetCancel()) {
+        if (Cancelled()) {
             m_cancelled = true;
             return true;
         }
@@ -315,7 +306,7 @@ bool ZipDecoder::InflateCodes(const HuffTableData& lit, const HuffTableData& dis
             length -= n;
             if (m_window_count == kBlock)
                 FlushBlock();
-            if (m_ex.GetCancel()) {
+            if (Cancelled()) {
                 m_cancelled = true;
                 return true;
             }
@@ -323,7 +314,7 @@ bool ZipDecoder::InflateCodes(const HuffTableData& lit, const HuffTableData& dis
     }
 }
 
-bool ZipDecoder::FastCodes(const HuffTableData& lit, const HuffTableData& dist)
+bool EntryDecoder::FastCodes(const HuffTableData& lit, const HuffTableData& dist)
 {
     // Everything the loop touches is held in locals: stores into the window could otherwise alias members.
     const HuffEntry* const lit_table = lit.entries.data();
@@ -431,40 +422,6 @@ bool ZipDecoder::FastCodes(const HuffTableData& lit, const HuffTableData& dist)
     m_bit_count = count;
     m_bit_buf = bits & ((1ull << count) - 1);
     return end_of_block;
-}
-
-bool ZipDecoder::GzipNextMember()
-{
-    if (m_ex.GetCancel() || m_at_end)
-        return false;
-    AlignToByte();
-    const std::int64_t left = m_ex.m_bytes_left_in_entry + static_cast<std::int64_t>(m_in_count - m_in_pos) +
-                              static_cast<std::int64_t>(m_bit_count / 8);
-    if (left < 8)
-        return false;
-    Flush();
-    std::uint8_t b[4];
-    for (auto& byte : b) {
-        unsigned v = 0;
-        if (!GetBits(8, v))
-            return false;
-        byte = static_cast<std::uint8_t>(v);
-    }
-    const std::uint32_t stored = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-                                 (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-    const std::uint32_t crc = RunningCrc32();
-    const bool matches = stored == crc || stored == ~crc;
-    if (matches && (stored == m_gzip_file_crc || stored == ~m_gzip_file_crc))
-        return false;
-    if (matches)
-        RunningCrc32() = 0xFFFFFFFFu;
-    // The member's size field and the next member's fixed header (no optional fields).
-    for (int i = 0; i < 14; ++i) {
-        unsigned v = 0;
-        if (!GetBits(8, v))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace archive

@@ -1,5 +1,5 @@
 // Reduce decoding (methods 2 to 5): follower sets, then the expansion of runs behind the escape byte 144.
-#include "archive/engines/inflate/zip_decoder.h"
+#include "archive/engines/inflate/entry_decoder.h"
 
 #include <vector>
 
@@ -26,9 +26,9 @@ unsigned IndexBits(unsigned n)
 
 }  // namespace
 
-void ZipDecoder::Unreduce()
+void EntryDecoder::Unreduce()
 {
-    const unsigned factor = m_record.method - 1;
+    const unsigned factor = m_job.method - 1;
     static const unsigned kMask[5] = {0, 127, 63, 31, 15};
     const unsigned len_mask = kMask[factor];
 
@@ -42,7 +42,7 @@ void ZipDecoder::Unreduce()
         }
         // A set holds 32 bytes; a larger count cannot come from a sound encoder.
         if (n > 32)
-            m_ex.RaiseError(m_file_name, ArcMsg::BadBlock);
+            m_channel.Raise(DecodeFailure::BadBlock);
         counts[j] = static_cast<std::uint8_t>(n);
         for (unsigned k = 0; k < n; ++k) {
             unsigned b = 0;
@@ -65,8 +65,8 @@ void ZipDecoder::Unreduce()
     unsigned v = 0;
     unsigned length = 0;
     std::uint8_t last = 0;
-    while (TotalOut() < m_record.unpacked_size) {
-        if (m_ex.GetCancel()) {
+    while (TotalOut() < m_job.unpacked_size) {
+        if (Cancelled()) {
             m_cancelled = true;
             return;
         }
@@ -86,7 +86,7 @@ void ZipDecoder::Unreduce()
                 if (!GetBits(IndexBits(counts[last]), index))
                     break;
                 if (index >= counts[last])
-                    m_ex.RaiseError(m_file_name, ArcMsg::BadBlock);
+                    m_channel.Raise(DecodeFailure::BadBlock);
                 c = followers[last][index];
             }
         }
@@ -115,7 +115,7 @@ void ZipDecoder::Unreduce()
         default: {
             const unsigned distance = ((v >> (8 - factor)) << 8) + c + 1;
             unsigned src = (pos - distance) & 4095;
-            for (unsigned i = 0; i < length + 3 && TotalOut() < m_record.unpacked_size; ++i) {
+            for (unsigned i = 0; i < length + 3 && TotalOut() < m_job.unpacked_size; ++i) {
                 emit(ring[src]);
                 src = (src + 1) & 4095;
             }
@@ -124,7 +124,7 @@ void ZipDecoder::Unreduce()
         }
         }
     }
-    if (TotalOut() < m_record.unpacked_size)
+    if (TotalOut() < m_job.unpacked_size)
         MarkTruncated();
 }
 

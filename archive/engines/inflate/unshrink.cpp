@@ -4,7 +4,7 @@
 // that last one: every parent of one of them is marked, the unmarked ones are freed, and the search starts at
 // 257 again. A mark on a code above the range stays until a later clear reaches that code, so such a code
 // outlives one clear more. Archives of the shrink method's own writer decode only with exactly these rules.
-#include "archive/engines/inflate/zip_decoder.h"
+#include "archive/engines/inflate/entry_decoder.h"
 
 #include <vector>
 
@@ -18,7 +18,7 @@ constexpr std::int32_t kFree = -1;
 
 }  // namespace
 
-void ZipDecoder::Unshrink()
+void EntryDecoder::Unshrink()
 {
     std::vector<std::int32_t> parent(kCodes, kFree);
     std::vector<std::uint8_t> suffix(kCodes, 0);
@@ -34,18 +34,18 @@ void ZipDecoder::Unshrink()
     unsigned width = 9;
     unsigned code = 0;
     if (!GetBits(width, code)) {
-        if (m_record.unpacked_size > 0)
-            m_ex.RaiseError(m_file_name, ArcMsg::BadBlock);
+        if (m_job.unpacked_size > 0)
+            m_channel.Raise(DecodeFailure::BadBlock);
         return;
     }
     if (code > 255)
-        m_ex.RaiseError(m_file_name, ArcMsg::BadBlock);
+        m_channel.Raise(DecodeFailure::BadBlock);
     int prev = static_cast<int>(code);
     std::uint8_t first = static_cast<std::uint8_t>(code);
     PutByte(first);
 
-    while (TotalOut() < m_record.unpacked_size) {
-        if (m_ex.GetCancel()) {
+    while (TotalOut() < m_job.unpacked_size) {
+        if (Cancelled()) {
             m_cancelled = true;
             return;
         }
@@ -58,7 +58,7 @@ void ZipDecoder::Unshrink()
             if (op == 1) {
                 ++width;
                 if (width > 13)
-                    m_ex.RaiseError(m_file_name, ArcMsg::BadBlock);
+                    m_channel.Raise(DecodeFailure::BadBlock);
             } else if (op == 2) {
                 const int top = last_given < kCodes ? last_given : kCodes - 1;
                 for (int c = kFirstFree; c <= top; ++c) {
@@ -73,12 +73,12 @@ void ZipDecoder::Unshrink()
                 }
                 last_given = 256;
             } else {
-                m_ex.RaiseError(m_file_name, ArcMsg::BadBlock);
+                m_channel.Raise(DecodeFailure::BadBlock);
             }
             continue;
         }
         if (code >= static_cast<unsigned>(kCodes))
-            m_ex.RaiseError(m_file_name, ArcMsg::BadBlock);
+            m_channel.Raise(DecodeFailure::BadBlock);
         stack.clear();
         int walk = static_cast<int>(code);
         if (parent[walk] == kFree) {
@@ -89,15 +89,15 @@ void ZipDecoder::Unshrink()
         while (walk > 255) {
             if (parent[walk] == kFree || stack.size() >= static_cast<std::size_t>(kCodes)) {
                 Flush();
-                m_ex.RaiseError(m_file_name, stack.size() >= static_cast<std::size_t>(kCodes) ? ArcMsg::StackOverflow
-                                                                                              : ArcMsg::BadBlock);
+                m_channel.Raise(stack.size() >= static_cast<std::size_t>(kCodes) ? DecodeFailure::TooDeep
+                                                                                 : DecodeFailure::BadBlock);
             }
             stack.push_back(suffix[walk]);
             walk = parent[walk];
         }
         first = static_cast<std::uint8_t>(walk);
         PutByte(first);
-        while (!stack.empty() && TotalOut() < m_record.unpacked_size) {
+        while (!stack.empty() && TotalOut() < m_job.unpacked_size) {
             PutByte(stack.back());
             stack.pop_back();
         }
@@ -111,7 +111,7 @@ void ZipDecoder::Unshrink()
         }
         prev = static_cast<int>(code);
     }
-    if (TotalOut() < m_record.unpacked_size)
+    if (TotalOut() < m_job.unpacked_size)
         MarkTruncated();
 }
 

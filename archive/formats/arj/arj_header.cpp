@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "archive/core/crc_tables.h"
+#include "archive/engines/crc/crc_tables.h"
 #include "archive/formats/zip/zip_records.h"
 
 namespace archive {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "archive/core/crc_tables.h"
+#include "archive/engines/crc/crc_tables.h"
 
 namespace archive {
 

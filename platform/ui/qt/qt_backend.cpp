@@ -229,6 +229,15 @@ public:
         return chosen ? chosen->data().toInt() : 0;
     }
 
+    bool SaveMenuImage(const Menu& menu, const std::string& png_path) override
+    {
+        QMenu popup;
+        AddPopupItems(&popup, menu.Items());
+        popup.adjustSize();
+        popup.ensurePolished();
+        return popup.grab().save(QString::fromStdString(png_path), "PNG");
+    }
+
     void SetClipboardText(std::string_view ansi) override { QGuiApplication::clipboard()->setText(qt::FromAnsi(ansi)); }
 
     std::string ClipboardText() override { return qt::ToAnsi(QGuiApplication::clipboard()->text(), true); }

@@ -182,11 +182,12 @@ bool TopWidget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint global = e->globalPosition().toPoint();
-        if (e->button() == Qt::RightButton && watched == QApplication::widgetAt(global)) {
+        const bool left = e->button() == Qt::LeftButton;
+        if ((left || e->button() == Qt::RightButton) && watched == QApplication::widgetAt(global)) {
             const QPoint client = peer.Top()->findChild<ClientWidget*>()
                                       ? peer.Top()->findChild<ClientWidget*>()->mapFromGlobal(global)
                                       : global;
-            MouseEvent m{MouseButton::Right,
+            MouseEvent m{left ? MouseButton::Left : MouseButton::Right,
                          true,
                          {client.x(), client.y()},
                          {global.x(), global.y()},

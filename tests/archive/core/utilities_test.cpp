@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "archive/core/arc_file.h"
-#include "archive/core/crc_tables.h"
 #include "archive/core/dos_time.h"
 #include "archive/core/path_names.h"
 #include "archive/core/wildcard.h"
+#include "archive/engines/crc/crc_tables.h"
 #include "tests/support/temp_dir.h"
 
 using namespace archive;

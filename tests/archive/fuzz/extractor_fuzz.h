@@ -39,9 +39,7 @@ inline const fs::path& Box()
         const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
                                   ? fs::path("/dev/shm")
                                   : fs::temp_directory_path();
-        fs::path p = base / ("vesk-extractor-fuzz-" + std::to_string(getpid()));
-        fs::create_directories(p);
-        return p;
+        return base / ("vesk-extractor-fuzz-" + std::to_string(getpid()));
     }();
     return box;
 }
@@ -58,6 +56,11 @@ inline void Check(bool ok, const char* what)
 // their output names from it).
 template <class Extractor> int RunOne(const std::uint8_t* data, std::size_t size, const std::string& extension)
 {
+    // The folder lives for one input, so no run leaves it behind and no earlier process of the same number can
+    // have left anything in it.
+    std::error_code ec;
+    fs::remove_all(Box(), ec);
+    fs::create_directories(Box());
     const fs::path archive = Box() / ("in" + extension);
     const fs::path target = Box() / "out" / "deeper";
     {
@@ -88,8 +91,7 @@ template <class Extractor> int RunOne(const std::uint8_t* data, std::size_t size
         Check(e.path() == archive || e.path().filename() == "out", "a file outside the target");
     for (const auto& e : fs::directory_iterator(Box() / "out"))
         Check(e.path().filename() == "deeper", "a file beside the target");
-    std::error_code ec;
-    fs::remove_all(Box() / "out", ec);
+    fs::remove_all(Box(), ec);
     return 0;
 }
 

@@ -101,6 +101,35 @@ TEST_F(MailerLogTest, MarkerBytesChooseLogAndWindow)
     EXPECT_EQ(MailerLog().find_first_of("\x01\x02"), std::string::npos);
 }
 
+TEST_F(MailerLogTest, LinesWrittenTogetherAreTheLinesWrittenOneByOne)
+{
+    const std::vector<std::string> lines = {"first", "\x01log only", "\x02window only", "last"};
+    for (const auto& line : lines)
+        core::MailerLogLine(line);
+    const std::string single = MailerLog();
+    const auto single_commands = m_receiver.Commands();
+    core::MailerLogLines(lines);
+    const std::string both = MailerLog();
+    // The session header stays the only one; each line has its time, as written alone.
+    const std::string batch = both.substr(single.size());
+    // Each line is "hh:mm:ss text".
+    auto without_times = [](const std::string& log) {
+        std::string out;
+        std::size_t start = 0;
+        for (std::size_t end = log.find('\n'); end != std::string::npos; end = log.find('\n', start)) {
+            out += log.substr(start + 8, end + 1 - start - 8);
+            start = end + 1;
+        }
+        return out;
+    };
+    EXPECT_EQ(batch.find("starting session"), std::string::npos);
+    EXPECT_EQ(without_times(batch), " first\n log only\n last\n");
+    EXPECT_NE(single.find(" log only\n"), std::string::npos);
+    const auto commands = m_receiver.Commands();
+    EXPECT_EQ(std::vector<std::string>(commands.begin() + static_cast<long>(single_commands.size()), commands.end()),
+              single_commands);
+}
+
 TEST_F(MailerLogTest, DiagnosticsFileGetsTheLineWithItsMarker)
 {
     const std::string diagnostics = m_dir / "lastemsi.out";

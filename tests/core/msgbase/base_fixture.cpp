@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include "core/msgbase/area_database.h"
 #include "core/settings/base_paths.h"
@@ -38,9 +39,8 @@ const std::uint8_t kMarker[16] = {0xFE, 0xAF, 0xFE, 0xAF, 0xFE, 0xAF, 0xFE, 0xAF
 
 void Append(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    auto old = std::filesystem::exists(path) ? testsupport::ReadFileBytes(path) : std::vector<std::uint8_t>();
-    old.insert(old.end(), bytes.begin(), bytes.end());
-    testsupport::WriteFileBytes(path, old);
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 
+#include "tests/mailproc/support/crashmail_station.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -16,62 +15,21 @@ namespace {
 
 using namespace mailproc;
 
-struct MsgFile
-{
-    std::string from, to, subject, date, text;
-    std::uint16_t attribute = 0;
-};
-
-// A stored message: from[36], to[36], subject[72], date[20] at 144, attribute at 186, the text from 190.
-MsgFile ReadMsg(const std::string& path)
-{
-    const auto b = testsupport::ReadFileBytes(path);
-    MsgFile m;
-    if (b.size() < 190)
-        return m;
-    auto text = [&](std::size_t at, std::size_t width) {
-        const char* p = reinterpret_cast<const char*>(b.data() + at);
-        return std::string(p, strnlen(p, width));
-    };
-    m.from = text(0, 36);
-    m.to = text(36, 36);
-    m.subject = text(72, 72);
-    m.date = text(144, 20);
-    m.attribute = static_cast<std::uint16_t>(b[186] | (b[187] << 8));
-    m.text = std::string(b.begin() + 190, b.end());
-    m.text = m.text.substr(0, m.text.find('\0'));
-    return m;
-}
-
-std::vector<std::string> MsgFiles(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-        if (e.path().extension() == ".msg" && e.path().filename() != "1.msg")
-            names.push_back(e.path().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using cmpeer::MsgFile;
+using cmpeer::MsgFiles;
+using cmpeer::ReadMsg;
 
 TEST(PacketPeer, CrashmailTossesOurPacketsWithTheSameFields)
 {
     if (!testsupport::RequirePeer("crashmail"))
         return;
     testsupport::TempDir dir;
-    for (const char* sub : {"log", "inb", "outb", "tmp", "pktdir", "msg/netmail", "msg/bad", "msg/echo", "pkt"})
-        std::filesystem::create_directories(dir / sub);
-    const std::string d = dir.Str();
-    testsupport::WriteFileText(
-        dir / "prefs", "SYSOP \"Boss Sysop\"\nLOGFILE \"" + d + "/log/crashmail.log\"\nLOGLEVEL 6\nDUPEFILE \"" + d +
-                           "/dupes\" 200\nDUPEMODE BAD\nDEFAULTZONE 2\nINBOUND \"" + d + "/inb\"\nOUTBOUND \"" + d +
-                           "/outb\"\n"
-                           "TEMPDIR \"" +
-                           d + "/tmp\"\nCREATEPKTDIR \"" + d + "/pktdir\"\nPACKETDIR \"" + d + "/outb\"\nSTATSFILE \"" +
-                           d +
-                           "/stats\"\nAKA 2:999/1.0\nDOMAIN \"fidonet\"\nNODE 2:999/1.1 \"\" \"\"\n"
-                           "NETMAIL \"NETMAIL\" 2:999/1.0 MSG \"" +
-                           d + "/msg/netmail\"\nAREA \"BAD\" 2:999/1.0 MSG \"" + d +
-                           "/msg/bad\"\nAREA \"TEST.ECHO\" 2:999/1.0 MSG \"" + d + "/msg/echo\"\nEXPORT 2:999/1.1\n");
+    std::filesystem::create_directories(dir / "pkt");
+    std::filesystem::create_directories(dir / "cm/msg/echo");
+    const cmpeer::Station cm =
+        cmpeer::MakeStation(dir / "cm", "2:999/1.0",
+                            {"NODE 2:999/1.1 \"\" \"\"",
+                             "AREA \"TEST.ECHO\" 2:999/1.0 MSG \"" + (dir / "cm/msg/echo") + "\"", "EXPORT 2:999/1.1"});
 
     PacketRoute route;
     route.own = {2, 999, 1, 1};
@@ -115,12 +73,12 @@ TEST(PacketPeer, CrashmailTossesOurPacketsWithTheSameFields)
     ASSERT_TRUE(packet.Close());
 
     const auto r =
-        testsupport::RunPeer({"crashmail", "SETTINGS", dir / "prefs", "TOSSFILE", packet.Path(), "NOSECURITY"}, d);
+        testsupport::RunPeer({"crashmail", "SETTINGS", cm.prefs, "TOSSFILE", packet.Path(), "NOSECURITY"}, cm.dir);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("Bad messages:      0"), std::string::npos) << r.output;
-    EXPECT_EQ(MsgFiles(dir / "msg/bad").size(), 0u);
+    EXPECT_EQ(MsgFiles(cm.Path("msg/bad")).size(), 0u);
 
-    const auto echoes = MsgFiles(dir / "msg/echo");
+    const auto echoes = MsgFiles(cm.Path("msg/echo"));
     ASSERT_EQ(echoes.size(), 1u) << r.output;
     const MsgFile e = ReadMsg(echoes[0]);
     EXPECT_EQ(e.from, "Point User");
@@ -135,7 +93,7 @@ TEST(PacketPeer, CrashmailTossesOurPacketsWithTheSameFields)
     EXPECT_EQ(e.text.find("AREA:"), std::string::npos);
     EXPECT_NE(e.text.find("\x01PATH: 999/1\r"), std::string::npos) << e.text;
 
-    const auto nets = MsgFiles(dir / "msg/netmail");
+    const auto nets = MsgFiles(cm.Path("msg/netmail"));
     ASSERT_EQ(nets.size(), 1u) << r.output;
     const MsgFile n = ReadMsg(nets[0]);
     EXPECT_EQ(n.from, "Point User");

@@ -126,35 +126,33 @@ TEST(PackedMessage, TextOfEchomailAndNetmail)
     EXPECT_EQ(BuildPackedText("Net\r\r", PackedTextParts{}), "Net\r");
 }
 
-TEST(PacketFile, UniqueNamesAreOneSecondApartAndWritten)
+TEST(PacketFile, UniqueNamesFollowTheClockWithoutRepeatingOrWaiting)
 {
     testsupport::TempDir dir;
     std::time_t now = 0x6000000A;
-    int slept = 0;
     PacketNameClock clock;
     clock.now = [&] { return now; };
-    clock.sleep = [&](unsigned ms) {
-        slept += static_cast<int>(ms);
-        if (ms < 1000)
-            ++now;  // the wait for the next second
-    };
     SetPacketNameClock(clock);
-    const std::string first = MakeUniquePacketName(dir.Str());
-    EXPECT_EQ(first, "6000000B.pkt");  // the first call of the run waits for the next second too
-    const int after_first = slept;
-    EXPECT_GE(after_first, 1000);
+    EXPECT_EQ(MakeUniquePacketName(dir.Str()), "6000000A.pkt");  // the current second
+    EXPECT_EQ(MakeUniquePacketName(dir.Str()), "6000000B.pkt");  // same second: one above the last name
     testsupport::WriteFileText(dir / "6000000C.pkt", "taken");
-    const std::string second = MakeUniquePacketName(dir.Str());
-    EXPECT_EQ(second, "6000000D.pkt");  // a name that exists is passed over
-    EXPECT_GE(slept - after_first, 2000);
+    testsupport::WriteFileText(dir / "6000000D.PKT", "taken in another case");
+    EXPECT_EQ(MakeUniquePacketName(dir.Str()), "6000000E.pkt");  // existing names are counted past
+    now = 0x60000020;
+    EXPECT_EQ(MakeUniquePacketName(dir.Str()), "60000020.pkt");  // the clock ahead of the names
+    now = 0x60000001;
+    EXPECT_EQ(MakeUniquePacketName(dir.Str()), "60000021.pkt");  // a clock set back never repeats a name
 
     PacketFile packet;
     PacketHeader header;
     ASSERT_TRUE(packet.Create(dir.Str(), header));
+    EXPECT_EQ(packet.Path(), dir / "60000022.pkt");
+    EXPECT_TRUE(PacketBeingWritten(packet.Path()));  // a session lists it but leaves it alone
     PackedMessageFields m;
     m.text = "x";
     ASSERT_TRUE(packet.Append(m));
     ASSERT_TRUE(packet.Close());
+    EXPECT_FALSE(PacketBeingWritten(packet.Path()));
     const auto bytes = testsupport::ReadFileBytes(packet.Path());
     ASSERT_EQ(bytes.size(), 58u + 14u + 20u + 3u + 2u + 2u);
     EXPECT_EQ(bytes[bytes.size() - 1], 0);

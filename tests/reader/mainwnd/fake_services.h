@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/config/config_list.h"
+#include "core/mail/reader_state.h"
 #include "mailer/lines/line_library_service.h"
 #include "mailer/listener/call_listener_service.h"
 #include "mailer/status/mailer_status_service.h"
@@ -19,6 +20,7 @@
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/scripts/script_runner_service.h"
 #include "platform/ui/dialog.h"
+#include "reader/mainwnd/main_window_services.h"
 
 namespace mainwnd_test {
 
@@ -79,6 +81,8 @@ public:
     }
     bool AnsweredCallInProgress() override { return answering; }
     void SetCapiCallAcception(int on) override { m_log.Add("listener.SetCapiCallAcception " + std::to_string(on)); }
+    void AcceptCall(int modem) override { m_log.Add("listener.AcceptCall " + std::to_string(modem)); }
+    void RequestLocalLogin() override { m_log.Add("listener.RequestLocalLogin"); }
 
 private:
     Log& m_log;
@@ -119,6 +123,7 @@ public:
     }
     bool EventRunning() override { return running; }
     core::CConfigList& EventList() override { return m_list; }
+    void AbortCurrentEvent() override { m_log.Add("events.AbortCurrentEvent"); }
 
 private:
     Log& m_log;
@@ -187,6 +192,51 @@ public:
 private:
     Log& m_log;
     std::string m_name;
+};
+
+// The recorders of a test, all logging into one log, and the main window's services wired to them: the remote
+// receiver, the pauses ("pause <ms>") and the area selection ("select_area <mode>", choosing choose_area, -1
+// for none) log too, and the clock stands at now.
+struct FakeServiceSet
+{
+    Log log;
+    FakeMailer mailer{log};
+    FakeListener listener{log};
+    FakeLines lines{log};
+    FakeEvents events{log};
+    FakeScripts scripts{log};
+    FakeJobs jobs{log};
+    FakeStatusWindow tosser{log, "tosser"};
+    FakeStatusWindow purge{log, "purge"};
+    FakeStatusWindow nodelist{log, "nodelist"};
+    std::uint64_t now = 1000;
+    int choose_area = -1;
+
+    reader::MainWindowServices Services()
+    {
+        reader::MainWindowServices s;
+        s.mailer = &mailer;
+        s.listener = &listener;
+        s.lines = &lines;
+        s.events = &events;
+        s.scripts = &scripts;
+        s.jobs = &jobs;
+        s.tosser_window = &tosser;
+        s.purge_window = &purge;
+        s.nodelist_window = &nodelist;
+        s.start_remote_receiver = [this](core::RemoteCommandSink*) { log.Add("remote.Start"); };
+        s.stop_remote_receiver = [this] { log.Add("remote.Stop"); };
+        s.pause = [this](int ms) { log.Add("pause " + std::to_string(ms)); };
+        s.tick_count = [this] { return now; };
+        s.select_area = [this](int mode) {
+            log.Add("select_area " + std::to_string(mode));
+            if (choose_area < 0)
+                return false;
+            core::CurrentArea().area_index = choose_area;
+            return true;
+        };
+        return s;
+    }
 };
 
 }  // namespace mainwnd_test

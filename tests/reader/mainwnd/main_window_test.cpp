@@ -89,26 +89,7 @@ protected:
         fixture::WriteMails(Base(), echo, {e, e}, {"echo one\r", "echo two\r"});
         ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
 
-        m_services.mailer = &m_mailer;
-        m_services.listener = &m_listener;
-        m_services.lines = &m_lines;
-        m_services.events = &m_events;
-        m_services.scripts = &m_scripts;
-        m_services.jobs = &m_jobs;
-        m_services.tosser_window = &m_tosser;
-        m_services.purge_window = &m_purge;
-        m_services.nodelist_window = &m_nodelist;
-        m_services.start_remote_receiver = [this](core::RemoteCommandSink*) { m_log.Add("remote.Start"); };
-        m_services.stop_remote_receiver = [this] { m_log.Add("remote.Stop"); };
-        m_services.pause = [this](int ms) { m_log.Add("pause " + std::to_string(ms)); };
-        m_services.tick_count = [this] { return m_now; };
-        m_services.select_area = [this](int mode) {
-            m_log.Add("select_area " + std::to_string(mode));
-            if (m_choose_area < 0)
-                return false;
-            core::CurrentArea().area_index = m_choose_area;
-            return true;
-        };
+        m_services = m_fakes.Services();
     }
     void TearDown() override
     {
@@ -141,19 +122,20 @@ protected:
         return out;
     }
 
-    Log m_log;
-    FakeMailer m_mailer{m_log};
-    FakeListener m_listener{m_log};
-    FakeLines m_lines{m_log};
-    FakeEvents m_events{m_log};
-    FakeScripts m_scripts{m_log};
-    FakeJobs m_jobs{m_log};
-    FakeStatusWindow m_tosser{m_log, "tosser"};
-    FakeStatusWindow m_purge{m_log, "purge"};
-    FakeStatusWindow m_nodelist{m_log, "nodelist"};
+    FakeServiceSet m_fakes;
+    Log& m_log = m_fakes.log;
+    FakeMailer& m_mailer = m_fakes.mailer;
+    FakeListener& m_listener = m_fakes.listener;
+    FakeLines& m_lines = m_fakes.lines;
+    FakeEvents& m_events = m_fakes.events;
+    FakeScripts& m_scripts = m_fakes.scripts;
+    FakeJobs& m_jobs = m_fakes.jobs;
+    FakeStatusWindow& m_tosser = m_fakes.tosser;
+    FakeStatusWindow& m_purge = m_fakes.purge;
+    FakeStatusWindow& m_nodelist = m_fakes.nodelist;
     reader::MainWindowServices m_services;
-    std::uint64_t m_now = 1000;
-    int m_choose_area = -1;
+    std::uint64_t& m_now = m_fakes.now;
+    int& m_choose_area = m_fakes.choose_area;
 };
 
 }  // namespace
@@ -455,14 +437,17 @@ TEST_F(MainWindowTest, TheTwoStateButtonsSwitchTheirSettings)
     });
 }
 
-TEST_F(MainWindowTest, AreaSelectionAndSettingsMigrationSayTheyAreNotBuilt)
+TEST_F(MainWindowTest, AreaSelectionSaysItIsNotBuiltAndAnUpdateIniIsMigratedAtStart)
 {
     m_services.select_area = nullptr;
-    testsupport::WriteFileText(m_dir / "update.ini", "[Update]\n");
+    testsupport::WriteFileText(m_dir / "update.ini", "; nothing to carry\n");
     Run([&](CMainReaderDlg& w) {
+        EXPECT_FALSE(std::filesystem::exists(m_dir / "update.ini"));
+        EXPECT_TRUE(std::filesystem::exists(m_dir / "update.bak"));
         Key(w, ui::key::Tab, 0);
         Key(w, 'A', ui::mod::Alt);
-        w.SendCommand(ctl::kAreaSelection);
+        // A click on the area caption opens the drop-down selection.
+        w.MouseDown({ui::MouseButton::Left, true, {}, {}, ctl::kAreaCaption});
         EXPECT_EQ(core::CurrentArea().area_index, 0);  // the area shown stays
         w.SendCommand(ctl::kExit);
     });
@@ -474,7 +459,7 @@ TEST_F(MainWindowTest, AreaSelectionAndSettingsMigrationSayTheyAreNotBuilt)
         return n;
     };
     EXPECT_EQ(count("Area selection: not available in this build"), 1u);
-    EXPECT_EQ(count("Settings migration from update.ini: not available in this build"), 1u);
+    EXPECT_EQ(core::ProfileGetString(core::ProfileSection::Common, "Language", ""), "Russian");
 }
 
 TEST_F(MainWindowTest, ListsLoadInTheirOrderAndTheWindowPlacesAreSavedInTheirs)
@@ -726,12 +711,12 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
             {"Mail right", right(ctl::kMailerJob), "Outbound queue" + suffix},
             {"Purg", click(ctl::kPurgerJob), "Purge status window" + suffix},
             {"Re", click(ctl::kAnswer), "Message editor" + suffix},
+            {"Ins", key(ui::key::Insert, 0), "Message editor" + suffix},
             {"CC", click(ctl::kAnswerOriginal), "Message editor" + suffix},
-            {"Area", click(ctl::kAreaSelection), areas},
+            {"Quote elsewhere", click(ctl::kAreaSelection), "Message editor" + suffix},
             {"Tab", key(ui::key::Tab, 0), areas},
             {"Alt+A", key('A', ui::mod::Alt), areas},
             {"Find", click(ctl::kSearch), "Simple search" + suffix},
-            {"FREQ", click(ctl::kFileRequest), "File request from the mail" + suffix},
             {"1", click(ctl::kUser1), scripts},  // whether a script is set or not
             {"5", click(ctl::kUser5), scripts},
             {"F2", key(ui::key::F2, 0), scripts},
@@ -755,7 +740,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
     });
     // The window's own stand-ins are logged once a run, however often they are asked.
     const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
-    for (const std::string what : {"Message editor", "Simple search", "File request from the mail"}) {
+    for (const std::string what : {"Message editor", "Simple search"}) {
         SCOPED_TRACE(what);
         const std::string line = what + suffix;
         EXPECT_NE(log.find(line), std::string::npos);
@@ -763,7 +748,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
     }
 }
 
-TEST_F(MainWindowTest, HelpOpensThePageOfTheMainScreenOrSaysThatNoneIsInstalled)
+TEST_F(MainWindowTest, HelpOpensTheContentsPageOrSaysThatNoneIsInstalled)
 {
     std::vector<int> opened;
     core::SetHelpTopicHook([&](int topic) { opened.push_back(topic); });
@@ -787,9 +772,9 @@ TEST_F(MainWindowTest, HelpOpensThePageOfTheMainScreenOrSaysThatNoneIsInstalled)
         }
         EXPECT_TRUE(opened.empty());
         std::filesystem::create_directories(m_dir / "help");
-        testsupport::WriteFileText(m_dir / "help/7.html", "<html></html>");
-        Key(w, ui::key::F1);
-        EXPECT_EQ(opened, std::vector<int>{CMainReaderDlg::kHelpTopic});
+        testsupport::WriteFileText(m_dir / "help/0.html", "<html></html>");
+        Key(w, ui::key::F1);  // the help's contents
+        EXPECT_EQ(opened, std::vector<int>{CMainReaderDlg::kHelpFinderTopic});
         EXPECT_EQ(w.Text(ctl::kStatusText), "");
         w.SendCommand(ctl::kExit);
     });

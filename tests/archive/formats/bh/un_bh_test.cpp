@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "archive/core/crc_tables.h"
+#include "archive/engines/crc/crc_tables.h"
 #include "archive/formats/zip/zip_crypt.h"
 #include "tests/archive/support/archive_fixtures.h"
 #include "tests/archive/support/legacy_zip_writer.h"

@@ -1,4 +1,4 @@
-#include "archive/core/crc_fold.h"
+#include "archive/engines/crc/crc_fold.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>

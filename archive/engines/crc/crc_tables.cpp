@@ -1,8 +1,8 @@
-#include "archive/core/crc_tables.h"
+#include "archive/engines/crc/crc_tables.h"
 
 #include <array>
 
-#include "archive/core/crc_fold.h"
+#include "archive/engines/crc/crc_fold.h"
 
 namespace archive {
 

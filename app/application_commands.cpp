@@ -1,0 +1,35 @@
+#include "app/application_commands.h"
+
+#include "app/application_menus.h"
+#include "mailproc/tic/tic_dialog_registration.h"
+#include "platform/ui/message_box.h"
+#include "reader/mainwnd/main_reader_dlg.h"
+#include "reader/mainwnd/main_window_commands.h"
+
+namespace app {
+
+void AddDialogCommand(ApplicationTable& table, const DialogCommand& command)
+{
+    reader::CMainReaderDlg& window = table.window;
+    table.commands.AddApplication(
+        command.id,
+        [&window, command] {
+            if (command.registry().Run(command.key, {command.number, {}}) == platform::ui::kIdOk && command.on_ok)
+                command.on_ok(window);
+            window.FocusMainWindow();
+        },
+        [command] { return command.registry().Offers(command.key); });
+}
+
+void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainReaderDlg& window)
+{
+    // The dialogs of other rooms that are built register first, so that their items are not greyed.
+    mailproc::RegisterTicDialogs();
+    ApplicationTable table{commands, window};
+    AddFileCommands(table);
+    AddSetupCommands(table);
+    AddMailCommands(table);
+    AddStationCommands(table);
+}
+
+}  // namespace app

@@ -1,0 +1,243 @@
+// The command registry of the running window with the application's table: every id of the menu bars, the
+// keys, the toolbar and the context menus reaches a handler, and one whose part is not built says so and is
+// greyed; the right clicks, the second-modem question, the reset of the dialog places, the poll, the About box,
+// the FidoNet page and the help topics.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/application_commands.h"
+#include "core/config/config_list_ui.h"
+#include "core/dialogs/dialog_registry.h"
+#include "core/dialogs/help_topic.h"
+#include "core/settings/profile_settings.h"
+#include "mailer/setup/mailer_dialogs.h"
+#include "mailproc/setup/mail_processing_dialogs.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/message_box.h"
+#include "platform/win/help.h"
+#include "reader/about/about_dlg.h"
+#include "reader/mainwnd/reader_layout.h"
+#include "reader/mainwnd/window_commands.h"
+#include "reader/menus/context_menus.h"
+#include "reader/menus/menu_bars.h"
+#include "reader/menus/reader_accelerators.h"
+#include "tests/reader/commands/reader_window_fixture.h"
+
+namespace {
+
+using namespace commands_test;
+
+constexpr int kYes = 6;
+constexpr int kNo = 7;
+
+class ApplicationCommandsTest : public ReaderWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ReaderWindowTest::SetUp();
+        m_services.application_commands = app::AddApplicationCommands;
+        fixture::Mail m = EchoMail("files");
+        WriteEcho({m}, {"\x01REPLY: 2:5020/7 1a2b\rGet NODELIST.ZIP and see http://fido.org/x.html\r"});
+    }
+    std::string StatusText(CMainReaderDlg& w) const { return w.Text(ctl::kStatusText); }
+
+    // Every command id that a menu bar, the accelerators, a context menu of the main window or a toolbar button
+    // gives.
+    static std::set<int> AllIds()
+    {
+        std::set<int> ids;
+        for (const int language : {0, 1, 2})
+            for (const int id : reader::MenuCommandIds(reader::MainMenuBar(language)))
+                ids.insert(id);
+        for (const ui::Accelerator& a : reader::ReaderAccelerators())
+            ids.insert(a.command);
+        for (const reader::ContextMenu menu :
+             {reader::ContextMenu::SubjectList, reader::ContextMenu::MailText, reader::ContextMenu::HeaderFields})
+            for (const reader::ContextRow& row : reader::ContextMenuRows(menu))
+                if (row.id != 0)
+                    ids.insert(static_cast<int>(row.id));
+        for (const reader::ButtonRightClick& b : reader::ButtonRightClicks()) {
+            ids.insert(b.button);
+            if (b.command)
+                ids.insert(b.command);
+        }
+        for (const int button : {ctl::kPreviousMail, ctl::kNextMail, ctl::kExit, ctl::kStopScript, ctl::kAnswer,
+                                 ctl::kMailerJob, ctl::kTosserJob, ctl::kPurgerJob})
+            ids.insert(button);
+        ids.insert(reader::kAboutSysCommand);
+        return ids;
+    }
+};
+
+TEST_F(ApplicationCommandsTest, TheApplicationTableHoldsItsCommandsAndEveryIdReachesAHandlerOrANamedStandIn)
+{
+    Run([&](CMainReaderDlg& w) {
+        reader::MainWindowCommands& c = w.Commands();
+        // The 155 items of the bars less "Switch user mark" (the window's own), "save the selected lines" without
+        // an item, and the framework's help.
+        std::set<int> bar_ids;
+        for (const int language : {0, 1, 2})
+            for (const int id : reader::MenuCommandIds(reader::MainMenuBar(language)))
+                bar_ids.insert(id);
+        bar_ids.erase(1612);
+        bar_ids.insert(32999);
+        bar_ids.insert(57670);
+        const std::vector<int> app_ids = c.ApplicationIds();
+        EXPECT_EQ(app_ids.size(), 157u);
+        EXPECT_EQ(std::set<int>(app_ids.begin(), app_ids.end()), bar_ids);
+
+        // Every command that is not available answers with a stand-in's note (questions answered Yes).
+        ui::testing::SetBoxAnswerer([](const ui::testing::BoxCall&) { return std::optional<int>(kYes); });
+        for (const int id : AllIds()) {
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(c.Has(id));
+            if (c.Available(id))
+                continue;
+            SelectRow(w, 0);
+            w.SendCommand(id);
+            EXPECT_NE(StatusText(w).find(": not available in this build"), std::string::npos) << StatusText(w);
+        }
+        ui::testing::SetBoxAnswerer(nullptr);
+        // The greyed items of the bar are those whose part is not there.
+        ui::Menu* bar = w.MenuBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->Id(), 129);
+        EXPECT_FALSE(bar->IsEnabled(32864));  // ISDN setup: the mailer's room
+        EXPECT_FALSE(bar->IsEnabled(32863));  // a new mail: the editor
+        EXPECT_TRUE(bar->IsEnabled(32791));   // the station setup is built
+        EXPECT_TRUE(bar->IsEnabled(33014));   // the scope chooser's stand-in answers "Selected mails"
+        EXPECT_TRUE(bar->IsChecked(32781));   // the split of 40 per cent
+        ASSERT_EQ(w.SystemMenuItems().size(), 1u);
+        EXPECT_EQ(w.SystemMenuItems()[0].id, reader::kAboutSysCommand);
+    });
+}
+
+TEST_F(ApplicationCommandsTest, RightClicksOpenTheirMenusOrRunTheButtonsSecondCommands)
+{
+    std::vector<std::string> edited;
+    const core::DialogRegistration editor(mailproc::MailProcessingDialogs(), mailproc::kScriptEditor,
+                                          [&](const core::DialogCall& call) {
+                                              edited.push_back(call.texts.empty() ? "?" : call.texts[0]);
+                                              return 1;
+                                          });
+    core::ProfileWriteString(core::ProfileSection::Scripts, "User3", "night.vks", false);
+    bool area_setup = false;
+    Run([&](CMainReaderDlg& w) {
+        ui::testing::ExpectDialog("IDD_CFG_AREA", [&](ui::Dialog& d) {
+            area_setup = true;
+            d.EndDialog(ui::kIdCancel);
+        });
+        SelectRow(w, 0);
+        const auto right = [&](int control, ui::Point client = {}) {
+            return w.MouseDown({ui::MouseButton::Right, true, client, {}, control});
+        };
+        // The subject list's menu: its choice is a command of the window.
+        const int structured = core::CurrentEditorSettings().struct_display;
+        ui::testing::QueueMenuAnswer(1613);
+        EXPECT_TRUE(right(ctl::kSubjectList));
+        EXPECT_NE(core::CurrentEditorSettings().struct_display, structured);
+        // The legend rows do nothing.
+        ui::testing::QueueMenuAnswer(0);
+        EXPECT_TRUE(right(ctl::kSideList));
+        EXPECT_EQ(StatusText(w), "");
+        // The header band: copy the sender's name.
+        const ui::Rect sender = w.ControlRect(ctl::kSender);
+        ui::testing::QueueMenuAnswer(112);
+        EXPECT_TRUE(right(ctl::kSender, {sender.left + 2, sender.top + 2}));
+        EXPECT_EQ(ui::ClipboardText(), "Ivan Petrov");
+        // A greyed row chooses nothing.
+        ui::testing::QueueMenuAnswer(32938);
+        EXPECT_TRUE(right(ctl::kSubjectList));
+        EXPECT_EQ(StatusText(w), "");
+        // The area fields: the area setup at once.
+        const ui::Rect caption = w.ControlRect(ctl::kAreaCaption);
+        EXPECT_TRUE(right(ctl::kAreaCaption, {caption.left + 1, caption.top + 1}));
+        EXPECT_TRUE(area_setup);
+        // The buttons: their second commands.
+        EXPECT_TRUE(right(ctl::kUser3));
+        EXPECT_TRUE(right(ctl::kUser4));  // no script named: the editor opens with no file
+        EXPECT_TRUE(right(ctl::kSearch));
+        EXPECT_EQ(StatusText(w), "Extended search: not available in this build");
+        // Anything else is left to the window.
+        EXPECT_FALSE(right(ctl::kExit));
+    });
+    EXPECT_EQ(edited, (std::vector<std::string>{"night.vks", ""}));
+}
+
+TEST_F(ApplicationCommandsTest, TheSecondModemQuestionIsAskedUntilAnsweredYes)
+{
+    std::vector<int> modems;
+    const core::DialogRegistration modem(mailer::MailerDialogs(), mailer::kModemSetup, [&](const core::DialogCall& c) {
+        modems.push_back(c.number);
+        return 1;
+    });
+    Run([&](CMainReaderDlg& w) {
+        ui::testing::QueueBoxAnswer(kNo);
+        w.SendCommand(32872);
+        ui::testing::QueueBoxAnswer(kYes);
+        w.SendCommand(32872);
+        w.SendCommand(32872);  // not asked again in this run
+        w.SendCommand(32793);  // the first modem, never asked
+    });
+    EXPECT_EQ(ui::testing::BoxLog().size(), 2u);
+    EXPECT_EQ(modems, (std::vector<int>{1, 1, 0}));
+}
+
+TEST_F(ApplicationCommandsTest, ResettingTheDialogPlacesKeepsTheMainWindowsAndAPollRescansWhateverItsResult)
+{
+    const core::DialogRegistration poll(mailer::MailerDialogs(), mailer::kManualPoll,
+                                        [](const core::DialogCall&) { return ui::kIdCancel; });
+    Run([&](CMainReaderDlg& w) {
+        core::ProfileWriteString(core::ProfileSection::Dialogs, "IDD_CFG_BOSS", "1,2,3,4", false);
+        const std::string main = core::ProfileGetString(core::ProfileSection::Dialogs, CMainReaderDlg::kDialogKey, "");
+        ui::testing::QueueBoxAnswer(kYes);
+        w.SendCommand(32962);
+        EXPECT_EQ(core::ProfileGetString(core::ProfileSection::Dialogs, "IDD_CFG_BOSS", "gone"), "gone");
+        EXPECT_EQ(core::ProfileGetString(core::ProfileSection::Dialogs, CMainReaderDlg::kDialogKey, ""), main);
+        m_log.calls.clear();
+        w.SendCommand(32934);
+        EXPECT_TRUE(m_log.Has("mailer.RescanQueue"));
+    });
+}
+
+TEST_F(ApplicationCommandsTest, TheAboutBoxClosesOnAClickAndTheHelpAndTheFidonetPageOpen)
+{
+    int abouts = 0;
+    const auto about = [&](ui::Dialog& d) {
+        ++abouts;
+        EXPECT_EQ(d.ClientRect().Width(), 420);  // as large as its picture
+        const ui::Rect emblem = d.ControlRect(reader::CAboutDlg::kEmblem);
+        EXPECT_EQ(emblem.left, 42);
+        EXPECT_EQ(emblem.top, 33);
+        d.MouseDown({ui::MouseButton::Left, true, {200, 200}, {}, 0});  // anywhere
+    };
+    std::vector<int> topics;
+    core::SetHelpTopicHook([&](int topic) { topics.push_back(topic); });
+    std::vector<std::string> opened;
+    platform::win::SetDesktopViewerHook([&](const std::string& path) { opened.push_back(path); });
+    std::filesystem::create_directories(m_dir / "help");
+    for (const char* page : {"help/7.html", "help/103.html", "help/156.html"})
+        testsupport::WriteFileText(m_dir / page, "<html></html>");
+    Run([&](CMainReaderDlg& w) {
+        ui::testing::ExpectDialog(reader::CAboutDlg::kDialogKey, about);
+        ui::testing::ExpectDialog(reader::CAboutDlg::kDialogKey, about);
+        w.SendCommand(32827);
+        w.OnSysCommand(reader::kAboutSysCommand);
+        w.SendCommand(33012);
+        w.SendCommand(33003);
+        w.SendCommand(33019);
+        w.SendCommand(33001);  // not installed
+        EXPECT_EQ(StatusText(w), "The page about FidoNet is not installed");
+        testsupport::WriteFileText(m_dir / "Hаставление.htm", "<html></html>");
+        w.SendCommand(33001);
+    });
+    core::SetHelpTopicHook(nullptr);
+    platform::win::SetDesktopViewerHook(nullptr);
+    EXPECT_EQ(abouts, 2);
+    EXPECT_EQ(topics, (std::vector<int>{7, 103, 156}));
+    EXPECT_EQ(opened, std::vector<std::string>{m_dir / "Hаставление.htm"});
+}
+
+}  // namespace
