@@ -1,6 +1,7 @@
 #include "app/application_commands.h"
 
 #include "app/application_menus.h"
+#include "mailer/bbs/setup/bbs_dialog_registration.h"
 #include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
 #include "reader/mainwnd/main_reader_dlg.h"
@@ -25,6 +26,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
 {
     // The dialogs of other rooms that are built register first, so that their items are not greyed.
     mailproc::RegisterTicDialogs();
+    mailer::RegisterBbsDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);
