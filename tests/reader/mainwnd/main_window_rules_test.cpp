@@ -128,6 +128,8 @@ TEST(StatusCommands, AFloodFromAWorkerIsMergedIntoOneCall)
 {
     platform::ui::InitializeUi(platform::ui::BackendKind::Headless);
     platform::ui::SetUiThread();
+    // What earlier tests of the program left queued is not this worker's.
+    (void)platform::ui::ProcessPendingCalls();
     RecordingWindows windows;
     reader::StatusCommandQueue queue(windows);
     std::thread worker([&] {
