@@ -93,6 +93,36 @@ std::vector<std::vector<PaneCell>> ParsePane(const std::string& text)
     return rows;
 }
 
+// Whether a process of the name holds the file open (socat holds both ends of its pair itself).
+bool OpenedBy(const std::string& program, const std::string& path)
+{
+    std::error_code ec;
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc", ec)) {
+        std::error_code name_ec;
+        if (!fs::exists(process.path() / "comm", name_ec) ||
+            testsupport::ReadFileText((process.path() / "comm").string()) != program + "\n")
+            continue;
+        std::error_code fd_ec;
+        for (const fs::directory_entry& fd : fs::directory_iterator(process.path() / "fd", fd_ec)) {
+            std::error_code link_ec;
+            if (fs::read_symlink(fd.path(), link_ec) == path)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Polls until picocom opened the file, at most the time.
+bool WaitUntilOpened(const std::string& path, int timeout_ms)
+{
+    for (int waited = 0; waited < timeout_ms; waited += 50) {
+        if (OpenedBy("picocom", path))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
 class BbsScreen : public testing::Test
 {
 protected:
@@ -134,10 +164,8 @@ TEST_F(BbsScreen, TheStartScreenOnPicocomMatchesTheConsole)
                     "luit -encoding ISO8859-1 -- picocom -b 38400 --quiet " + tty})
                   .exit_code,
               0);
-    // picocom is on the line once its pane holds a process that opened the tty; give it that moment by
-    // waiting for the pane to exist, then show the screen.
-    ASSERT_EQ(Tmux({"has-session", "-t", "caller"}).exit_code, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The screen goes out once picocom holds the tty open.
+    ASSERT_TRUE(WaitUntilOpened(tty, 10000));
     const std::string cells_file = m_w / "cells.bin";
     ASSERT_TRUE(m_ours.Start(
         {{Bin("bbs_tool"), "--data", m_w / "us", "--shipped", Bin("bbs"), "--show", "logo", "--cells", cells_file},
