@@ -6,6 +6,7 @@
 
 #include "core/config/config_list.h"
 #include "mailer/bbs/bbs_config.h"
+#include "mailer/bbs/bbs_file_list.h"
 #include "mailer/bbs/bbs_menu.h"
 #include "mailer/bbs/bbs_session_state.h"
 #include "mailer/bbs/bbs_transfer_hook.h"
@@ -160,6 +161,35 @@ TEST_F(BbsAreaFiles, DownloadsMatchOnlyPlainNamesInTheAreasTheUserMayEnter)
     state.user.level = 50;
     state.user.groups = "ST";
     EXPECT_EQ(names({"three.zip"}), std::vector<std::string>{"closed/THREE.ZIP"});
+}
+
+TEST_F(BbsAreaFiles, AListShowsEachFileWithItsMarkAndThePromptMarksThem)
+{
+    std::filesystem::create_directories(m_dir.Path() / "area");
+    WriteBase("area/ONE.ZIP", std::string(2048, 'x'));
+    WriteBase("area/THREE.ZIP", "x");
+    WriteBase("area/FILES.BBS", "ONE.ZIP   The first\r\n   +and more\r\n -- a comment --\r\nGONE.ZIP  Not here\r\n"
+                                "THREE.ZIP The third\r\n");
+    mailer::BbsConsole console;
+    mailer::BbsSessionState state;
+    state.language = "ENGLISH";
+    state.user.lines_per_page = 24;
+    state.user.seconds_left = 600;
+    // The caller marks A and C (the first and the third file), then a character no file holds, and stops.
+    ScriptCaller({{"[M]ark files", "m"}, {"The characters of the files to mark:", "acz\r"}, {"[M]ark files", "n"}},
+                 false);
+    mailer::PortClock clock(kPort, console);
+    mailer::BbsTerminal t(kPort, console, state, clock);
+    std::vector<std::string> marked;
+    mailer::BbsListFiles(t, Base("area/FILES.BBS"), marked);
+    EXPECT_EQ(StepsLeft(), 0u) << Heard();
+    EXPECT_EQ(marked, (std::vector<std::string>{"ONE.ZIP", "THREE.ZIP"}));
+    const std::string heard = Heard();
+    EXPECT_NE(heard.find("A ONE.ZIP        2k"), std::string::npos) << heard;
+    EXPECT_NE(heard.find("B GONE.ZIP          >OFFLINE< Not here"), std::string::npos) << heard;
+    EXPECT_NE(heard.find(" -- a comment --"), std::string::npos);
+    EXPECT_NE(heard.find(std::string(30, ' ') + "and more"), std::string::npos);
+    EXPECT_NE(heard.find(mailer::BbsFileDateText(std::time(nullptr))), std::string::npos);
 }
 
 TEST(BbsAccess, GroupMasksAndDailyMinutesOfTheLevels)

@@ -143,6 +143,31 @@ TEST_F(BbsSessionTest, ThreeWrongPasswordsEndTheCall)
     EXPECT_EQ(Users(), std::vector<std::string>{record});
 }
 
+TEST_F(BbsSessionTest, TheLoginHasOneTimeBudgetForTheWholeCall)
+{
+    core::CConfigList users;
+    mailer::BbsSessionUser u;
+    u.full_name = "Ann Tester";
+    u.language = "English";
+    u.level = 10;
+    u.password_crc = mailer::BbsPasswordCrc("SECRET");
+    users.AddTail(mailer::FormatBbsUserRecord(u, Today()));
+    ASSERT_EQ(users.SaveList(mailer::kBbsUserFile, 0), 1);
+    // Each name takes the caller 250 seconds: the third attempt is past the ten minutes of the whole login.
+    ScriptCaller({{"Please enter your first and last name:", "ann tester\r", 250000},
+                  {"Your password:", "wrong\r"},
+                  {"Please enter your first and last name:", "ann tester\r", 250000},
+                  {"Your password:", "wrong\r"},
+                  {"Please enter your first and last name:", "ann tester\r", 250000},
+                  {"Your password:", "wrong\r"}},
+                 false);
+    mailer::BbsConsole console;
+    EXPECT_EQ(RunSession(console), 1);
+    EXPECT_EQ(StepsLeft(), 1u) << Heard();
+    EXPECT_NE(Heard().find("Your time for today is used up. Good bye!"), std::string::npos);
+    EXPECT_EQ(Count("Ann Tester used wrong password !"), 2);
+}
+
 TEST_F(BbsSessionTest, DailyTimeIsGivenOnTheFirstLoginOfADayOnly)
 {
     core::CConfigList levels;

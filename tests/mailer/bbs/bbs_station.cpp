@@ -75,7 +75,7 @@ void BbsStation::ScriptCaller(std::vector<CallerStep> steps, bool hang_up_at_end
             if (at == std::string::npos)
                 return;
             script->searched = at + step.expect.size();
-            peer.Send(step.keys, 20);
+            peer.Send(step.keys, step.delay_ms);
             if (++script->next == script->steps.size() && script->hang_up)
                 peer.HangUp(5000);
         }

@@ -43,6 +43,7 @@ struct CallerStep
 {
     std::string expect;
     std::string keys;
+    int delay_ms = 20;  // the caller's time to answer
 };
 
 // What a caller heard, with the escape sequences taken out.
