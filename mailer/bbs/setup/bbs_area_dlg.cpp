@@ -128,32 +128,13 @@ bool CBbsAreaDlg::OnInitDialog()
 
 void CBbsAreaDlg::OnOK()
 {
-    core::CConfigList areas;
-    for (const std::string& line : Lines())
-        areas.AddTail(line);
-    (void)areas.SaveList(kBbsAreaFile, 0);
+    (void)SaveListLines(*this, kList, kBbsAreaFile, 0);
     EndDialog(ui::kIdOk);
-}
-
-std::vector<std::string> CBbsAreaDlg::Lines()
-{
-    ui::ListBox list(*this, kList);
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Text(i));
-    return lines;
 }
 
 void CBbsAreaDlg::FillList(const std::vector<std::string>& lines, int select)
 {
-    ui::ListBox list(*this, kList);
-    list.ResetContent();
-    for (const std::string& line : lines)
-        list.AddString(line);
-    if (select >= list.Count())
-        select = list.Count() - 1;
-    list.SetCurSel(select);
-    ShowLine(select);
+    ShowLine(RefillList(*this, kList, lines, select));
 }
 
 void CBbsAreaDlg::ShowLine(int index)
@@ -183,7 +164,7 @@ void CBbsAreaDlg::OnAdd()
     const std::optional<std::string> line = BuildLine();
     if (!line)
         return;
-    std::vector<std::string> lines = Lines();
+    std::vector<std::string> lines = ListLines(*this, kList);
     lines.push_back(*line);
     FillList(lines, static_cast<int>(lines.size()) - 1);
 }
@@ -196,7 +177,7 @@ void CBbsAreaDlg::OnSet()
     const std::optional<std::string> line = BuildLine();
     if (!line)
         return;
-    std::vector<std::string> lines = Lines();
+    std::vector<std::string> lines = ListLines(*this, kList);
     lines[static_cast<std::size_t>(index)] = *line;
     FillList(lines, index);
 }
@@ -206,7 +187,7 @@ void CBbsAreaDlg::OnDelete()
     const int index = ui::ListBox(*this, kList).CurSel();
     if (index < 0)
         return;
-    std::vector<std::string> lines = Lines();
+    std::vector<std::string> lines = ListLines(*this, kList);
     lines.erase(lines.begin() + index);
     FillList(lines, index > 0 ? index - 1 : 0);
 }
@@ -216,7 +197,8 @@ void CBbsAreaDlg::OnImport()
     if (core::ShowMessage("DN_RLIMPAREAS") != ui::kIdYes)
         return;
     const int selected = ui::ListBox(*this, kList).CurSel();
-    FillList(ImportBbsAreas(Lines(), ListItems(kTicFile), ListItems(kRequestPathFile)), selected < 0 ? 0 : selected);
+    FillList(ImportBbsAreas(ListLines(*this, kList), ListItems(kTicFile), ListItems(kRequestPathFile)),
+             selected < 0 ? 0 : selected);
 }
 
 void CBbsAreaDlg::OnBrowseDirectory()

@@ -57,7 +57,6 @@ public:
     void OnOK() override;
 
 private:
-    std::vector<std::string> Lines();
     void FillList(const std::vector<std::string>& lines, int select);
     void ShowLine(int index);
     std::optional<std::string> BuildLine();

@@ -9,6 +9,7 @@
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/help_topic.h"
 #include "mailer/bbs/bbs_config.h"
+#include "mailer/bbs/setup/bbs_setup_lists.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/template_registry.h"
@@ -76,20 +77,8 @@ bool CBbsGroupsDlg::OnInitDialog()
 
 void CBbsGroupsDlg::OnOK()
 {
-    core::CConfigList levels;
-    for (const std::string& line : Lines())
-        levels.AddTail(line);
-    (void)levels.SaveList(kBbsLevelFile, 0);
+    (void)SaveListLines(*this, kList, kBbsLevelFile, 0);
     EndDialog(ui::kIdOk);
-}
-
-std::vector<std::string> CBbsGroupsDlg::Lines()
-{
-    ui::ListBox list(*this, kList);
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Text(i));
-    return lines;
 }
 
 void CBbsGroupsDlg::ShowLine(int index)

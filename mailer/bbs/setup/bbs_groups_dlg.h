@@ -45,7 +45,6 @@ public:
     void OnOK() override;
 
 private:
-    std::vector<std::string> Lines();
     void ShowLine(int index);
     void OnAdd();
     void OnSet();

@@ -7,6 +7,7 @@
 #include "mailer/bbs/bbs_config.h"
 #include "mailer/bbs/bbs_language.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/list_box.h"
 #include "platform/win/code_page.h"
 
 namespace mailer {
@@ -52,6 +53,35 @@ bool SelectedText(platform::ui::ComboBox& box, std::string& out)
         return false;
     out = box.Text(index);
     return true;
+}
+
+std::vector<std::string> ListLines(platform::ui::Dialog& dialog, int list_id)
+{
+    platform::ui::ListBox list(dialog, list_id);
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.Count(); ++i)
+        lines.push_back(list.Text(i));
+    return lines;
+}
+
+int RefillList(platform::ui::Dialog& dialog, int list_id, const std::vector<std::string>& lines, int select)
+{
+    platform::ui::ListBox list(dialog, list_id);
+    list.ResetContent();
+    for (const std::string& line : lines)
+        list.AddString(line);
+    if (select >= list.Count())
+        select = list.Count() - 1;
+    list.SetCurSel(select);
+    return select;
+}
+
+int SaveListLines(platform::ui::Dialog& dialog, int list_id, const char* name, int conversion)
+{
+    core::CConfigList list;
+    for (const std::string& line : ListLines(dialog, list_id))
+        list.AddTail(line);
+    return list.SaveList(name, conversion);
 }
 
 std::vector<std::string> SortedByField(std::vector<std::string> lines, int field)

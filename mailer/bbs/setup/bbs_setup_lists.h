@@ -8,7 +8,8 @@
 
 namespace platform::ui {
 class ComboBox;
-}
+class Dialog;
+}  // namespace platform::ui
 
 namespace mailer {
 
@@ -22,6 +23,13 @@ void FillCombo(platform::ui::ComboBox& box, const std::vector<std::string>& text
 void SelectExactOrFirst(platform::ui::ComboBox& box, std::string_view text);
 // The text of the selected item; false (beep left to the caller) when none is selected.
 bool SelectedText(platform::ui::ComboBox& box, std::string& out);
+// The rows of a list box of the dialog.
+std::vector<std::string> ListLines(platform::ui::Dialog& dialog, int list_id);
+// Fills the list box with the lines and selects the row (kept within the list; -1 when it is empty); the row
+// selected.
+int RefillList(platform::ui::Dialog& dialog, int list_id, const std::vector<std::string>& lines, int select);
+// Writes the rows of the list box as the config list of the name, with the conversion flag of `SaveList`.
+int SaveListLines(platform::ui::Dialog& dialog, int list_id, const char* name, int conversion);
 // The lines sorted by a field as text without regard to case, the order of equal ones kept.
 std::vector<std::string> SortedByField(std::vector<std::string> lines, int field);
 

@@ -110,32 +110,13 @@ bool CBbsUsersDlg::OnInitDialog()
 
 void CBbsUsersDlg::OnOK()
 {
-    core::CConfigList users;
-    for (const std::string& line : Lines())
-        users.AddTail(line);
-    (void)users.SaveList(kBbsUserFile, -1);
+    (void)SaveListLines(*this, kList, kBbsUserFile, -1);
     EndDialog(ui::kIdOk);
-}
-
-std::vector<std::string> CBbsUsersDlg::Lines()
-{
-    ui::ListBox list(*this, kList);
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Text(i));
-    return lines;
 }
 
 void CBbsUsersDlg::FillList(const std::vector<std::string>& lines, int select)
 {
-    ui::ListBox list(*this, kList);
-    list.ResetContent();
-    for (const std::string& line : lines)
-        list.AddString(line);
-    if (select >= list.Count())
-        select = list.Count() - 1;
-    list.SetCurSel(select);
-    ShowUser(select);
+    ShowUser(RefillList(*this, kList, lines, select));
 }
 
 void CBbsUsersDlg::ShowUser(int index)
@@ -190,7 +171,7 @@ void CBbsUsersDlg::OnAdd()
     const std::optional<std::string> line = BuildLine();
     if (!line)
         return;
-    std::vector<std::string> lines = Lines();
+    std::vector<std::string> lines = ListLines(*this, kList);
     lines.push_back(*line);
     FillList(lines, static_cast<int>(lines.size()) - 1);
 }
@@ -205,7 +186,7 @@ void CBbsUsersDlg::OnSet()
     const std::optional<std::string> line = BuildLine();
     if (!line)
         return;
-    std::vector<std::string> lines = Lines();
+    std::vector<std::string> lines = ListLines(*this, kList);
     lines[static_cast<std::size_t>(index)] = *line;
     FillList(lines, index);
 }
@@ -215,7 +196,7 @@ void CBbsUsersDlg::OnDelete()
     const int index = ui::ListBox(*this, kList).CurSel();
     if (index < 0)
         return;
-    std::vector<std::string> lines = Lines();
+    std::vector<std::string> lines = ListLines(*this, kList);
     lines.erase(lines.begin() + index);
     FillList(lines, index > 0 ? index - 1 : 0);
 }

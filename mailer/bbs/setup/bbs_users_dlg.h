@@ -86,7 +86,6 @@ public:
     void OnOK() override;
 
 private:
-    std::vector<std::string> Lines();
     void FillList(const std::vector<std::string>& lines, int select);
     void ShowUser(int index);
     std::optional<std::string> BuildLine();

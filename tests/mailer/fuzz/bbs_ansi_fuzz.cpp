@@ -12,7 +12,7 @@
 #include "mailer/bbs/bbs_console.h"
 #include "mailer/bbs/bbs_show_file.h"
 #include "mailer/bbs/bbs_terminal.h"
-#include "tests/archive/fuzz/mutate.h"
+#include "tests/mailer/fuzz/bbs_fuzz_driver.h"
 
 namespace {
 
@@ -56,23 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #ifndef VESK_LIBFUZZER
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 2000;
     const std::vector<std::string> texts = {
         "\x1b[0;1;37;40m\x1b[2J\x1b[1;1H\r\n\x1b[1;33;44m  \xc9\xcd\xcd\xbb\x1b[0m\r\n",
         "\x1b[100;5HZ\x1b[99;99HQ\x1b[s\x1b[5A\x1b[3D\x1b[u\x1b[K\x1b[J",
         "\x1b[6n\x1b[12;40R\x1bXy\x1b[31;1;1;1;1;1;1;1;11mR\x1b[;;;;m\x1b[9999;9999f",
         "plain text ~N with ^[FE codes\r\n\x1b[",
     };
-    std::vector<std::vector<std::uint8_t>> seeds;
-    for (const std::string& t : texts)
-        seeds.emplace_back(t.begin(), t.end());
-    std::mt19937 rng(20261227);
-    for (const auto& seed : seeds)
-        LLVMFuzzerTestOneInput(seed.data(), seed.size());
-    for (int i = 0; i < rounds; ++i) {
-        const std::vector<std::uint8_t> m = fuzzsupport::Mutate(seeds[rng() % seeds.size()], rng);
-        LLVMFuzzerTestOneInput(m.data(), m.size());
-    }
-    return 0;
+    return bbsfuzz::RunDriver(argc, argv, texts, LLVMFuzzerTestOneInput);
 }
 #endif

@@ -13,7 +13,7 @@
 #include "mailer/bbs/bbs_language.h"
 #include "mailer/bbs/bbs_menu.h"
 #include "mailer/bbs/files_bbs.h"
-#include "tests/archive/fuzz/mutate.h"
+#include "tests/mailer/fuzz/bbs_fuzz_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -59,7 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #ifndef VESK_LIBFUZZER
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 2000;
     const std::vector<std::string> texts = {
         "; menu\r\nOUTPUT 0 * \"^[FE  Main menu\"\r\nADDCOMMAND 20 AB D DOWNLOAD a b c d e f g\r\n"
         "DISPLAYFILE 0 * NEWS\r\nGOTO\tMENU \"unclosed\r\n",
@@ -67,16 +66,6 @@ int main(int argc, char** argv)
         "FILE.ZIP   A file of mine\r\n  +more text\r\n -- comment --\r\nNEXT.ARJ " + std::string(130, 'x') +
             "\r\n\t+tab\r\n",
     };
-    std::vector<std::vector<std::uint8_t>> seeds;
-    for (const std::string& t : texts)
-        seeds.emplace_back(t.begin(), t.end());
-    std::mt19937 rng(20261227);
-    for (const auto& seed : seeds)
-        LLVMFuzzerTestOneInput(seed.data(), seed.size());
-    for (int i = 0; i < rounds; ++i) {
-        const std::vector<std::uint8_t> m = fuzzsupport::Mutate(seeds[rng() % seeds.size()], rng);
-        LLVMFuzzerTestOneInput(m.data(), m.size());
-    }
-    return 0;
+    return bbsfuzz::RunDriver(argc, argv, texts, LLVMFuzzerTestOneInput);
 }
 #endif
