@@ -258,6 +258,7 @@ int BbsLogin(BbsTerminal& t)
         if (FindUser(s.user.full_name, record)) {
             ParseBbsUserRecord(record, s.user);
             s.language = s.user.language;
+            s.ansi = s.user.ansi;
             if (s.user.date != Today(t))
                 s.user.seconds_left = LevelSeconds(s.user.level, s.user.seconds_left);
             if (s.user.password_crc == 0)

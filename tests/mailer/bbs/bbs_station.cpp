@@ -76,6 +76,8 @@ void BbsStation::ScriptCaller(std::vector<CallerStep> steps, bool hang_up_at_end
                 return;
             script->searched = at + step.expect.size();
             peer.Send(step.keys, step.delay_ms);
+            if (step.then)
+                step.then();
             if (++script->next == script->steps.size() && script->hang_up)
                 peer.HangUp(5000);
         }

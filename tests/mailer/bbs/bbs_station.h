@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,6 +45,8 @@ struct CallerStep
     std::string expect;
     std::string keys;
     int delay_ms = 20;  // the caller's time to answer
+    // What else happens once the text came (on the session's thread): the sysop's keys, say.
+    std::function<void()> then = {};
 };
 
 // What a caller heard, with the escape sequences taken out.
