@@ -16,6 +16,7 @@
 
 #include "core/logs/mailer_log.h"
 #include "core/logs/status_channel.h"
+#include "core/msgbase/area_database.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
 #include "mailer/bbs/bbs_console.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
     StderrReceiver receiver;
     core::SetStatusReceiver(&receiver);
     (void)mailer::CopyMissingBbsFiles(shipped, data);
+    (void)core::DbLoadAreas(false);
 
     auto line = std::make_unique<ps::DescriptorLine>(STDIN_FILENO, STDOUT_FILENO, false);
     (void)line->Configure(ps::LineSettings{});  // raw, when it is a tty
@@ -115,6 +117,7 @@ int main(int argc, char** argv)
         (void)ps::ComDrain(kPort, 2000);
     }
     ps::ComClosePort(kPort);
+    core::DbCloseAreas();
     if (!report.empty()) {
         std::ofstream out(report);
         out << "result: " << mailer::EmsiResultName(result) << "\n"
