@@ -2,6 +2,8 @@
 
 #include "app/application_menus.h"
 #include "mailer/bbs/setup/bbs_dialog_registration.h"
+#include "mailproc/events/event_dialog_registration.h"
+#include "mailproc/scripts/script_dialog_registration.h"
 #include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
 #include "reader/mainwnd/main_reader_dlg.h"
@@ -27,6 +29,8 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     // The dialogs of other rooms that are built register first, so that their items are not greyed.
     mailproc::RegisterTicDialogs();
     mailer::RegisterBbsDialogs();
+    mailproc::RegisterEventDialogs();
+    mailproc::RegisterScriptDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

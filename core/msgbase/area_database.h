@@ -18,12 +18,11 @@
 #include <string_view>
 
 #include "core/msgbase/area_db_result.h"
+#include "core/msgbase/area_list_file.h"
 #include "core/msgbase/area_record.h"
 
 namespace core {
 
-inline constexpr const char* kAreaListName = "areas.wwd";
-inline constexpr const char* kAreaBackupFolder = "areaswwd.bck";
 inline constexpr int kMaxBaseNames = 1000;  // "00000000" to "00000999"
 
 // The list ----------------------------------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "core/msgbase/area_list_file.h"
 
-#include "core/msgbase/area_database.h"
 #include "core/util/path_helpers.h"
 #include "platform/win/file_system.h"
 
@@ -32,7 +31,7 @@ std::vector<std::uint8_t> EncodeAreaList(const std::vector<AreaRecord>& areas)
     return bytes;
 }
 
-void RotateAreaListBackups(const std::string& msgbase_folder)
+void RotateAreaListBackups(const std::string& msgbase_folder, std::string_view list_name)
 {
     namespace pw = platform::win;
     const std::string folder = MakePath(msgbase_folder, kAreaBackupFolder);
@@ -44,7 +43,7 @@ void RotateAreaListBackups(const std::string& msgbase_folder)
             (void)pw::RenameFile(from, MakePath(folder, "areas" + std::to_string(n + 1) + ".wwd"),
                                  pw::RenameMode::ReplaceExisting);
     }
-    const std::string current = MakePath(msgbase_folder, kAreaListName);
+    const std::string current = MakePath(msgbase_folder, list_name);
     if (pw::IsFile(current))
         (void)pw::CopyFile(current, MakePath(folder, "areas1.wwd"), false);
 }

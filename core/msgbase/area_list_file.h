@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/msgbase/area_record.h"
 
 namespace core {
+
+inline constexpr const char* kAreaListName = "areas.wwd";
+inline constexpr const char* kAreaBackupFolder = "areaswwd.bck";
 
 enum class AreaListCheck {
     Ok,
@@ -24,8 +28,8 @@ AreaListCheck CheckAreaList(const std::vector<AreaRecord>& areas);
 std::vector<std::uint8_t> EncodeAreaList(const std::vector<AreaRecord>& areas);
 
 // In the backup folder: "areas3.wwd" over "areas4.wwd", "areas2.wwd" over "areas3.wwd", "areas1.wwd" over
-// "areas2.wwd" (missing ones skipped), then the current list file to "areas1.wwd". The folder is created when
-// missing.
-void RotateAreaListBackups(const std::string& msgbase_folder);
+// "areas2.wwd" (missing ones skipped), then the current list file (list_name in the folder) to "areas1.wwd". The
+// folder is created when missing.
+void RotateAreaListBackups(const std::string& msgbase_folder, std::string_view list_name = kAreaListName);
 
 }  // namespace core

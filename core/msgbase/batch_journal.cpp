@@ -1,6 +1,7 @@
 #include "core/msgbase/batch_journal.h"
 
 #include <array>
+#include <utility>
 
 #include "core/msgbase/area_record.h"
 #include "core/util/byte_stream.h"
@@ -121,6 +122,40 @@ bool DecodeJournalBody(std::span<const std::uint8_t> body, JournalState& out)
         out.tags.push_back(std::move(tag));
     }
     return in.Left() == 0;
+}
+
+bool CutBackInterruptedCommit(const std::string& folder, const JournalState& state)
+{
+    if (!state.pending)
+        return true;
+    bool cut = true;
+    for (const JournalArea& a : state.areas) {
+        if (!IsEightDigitBaseName(a.base_name))
+            continue;
+        for (const auto& [extension, size] : {std::pair{".hdr", a.hdr_before}, std::pair{".mes", a.mes_before}}) {
+            pw::File file;
+            pw::OpenMode mode;
+            mode.access = pw::FileAccess::ReadWrite;
+            if (file.Open(MakePath(folder, a.base_name + extension), mode) != pw::FileError::None)
+                continue;  // a file that is gone holds nothing of the commit
+            if (file.Size() > size && file.Truncate(static_cast<std::uint64_t>(size)) != pw::FileError::None)
+                cut = false;
+        }
+    }
+    return cut;
+}
+
+bool SettleInterruptedCommitFiles(const std::string& folder)
+{
+    BatchJournal journal;
+    journal.Load(folder);
+    JournalState state = journal.Current();
+    if (!state.pending || state.areas.empty())
+        return true;
+    if (!CutBackInterruptedCommit(folder, state))
+        return false;
+    state.areas.clear();
+    return journal.Write(state) == pw::FileError::None;
 }
 
 void BatchJournal::Load(const std::string& folder)

@@ -49,6 +49,16 @@ std::vector<std::uint8_t> EncodeJournalBody(const JournalState& state);
 // false for a body that does not hold a whole state.
 [[nodiscard]] bool DecodeJournalBody(std::span<const std::uint8_t> body, JournalState& out);
 
+// The area files of a pending commit (eight-digit base names only) cut back to their sizes before it; a file
+// that is gone holds nothing of the commit. false when a file that holds more could not be cut.
+[[nodiscard]] bool CutBackInterruptedCommit(const std::string& folder, const JournalState& state);
+
+// For a writer other than the station (the base tool) before it changes the base of the folder: a commit that a
+// crash cut short has its area files cut back as the station's next load would, and stays pending in the journal
+// without its areas, so that the station's next load cuts nothing more and only writes the notices it owes.
+// false when a file could not be cut or the journal not written: the base must not be written then.
+[[nodiscard]] bool SettleInterruptedCommitFiles(const std::string& folder);
+
 class BatchJournal
 {
 public:

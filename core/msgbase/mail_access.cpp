@@ -250,6 +250,41 @@ AreaDbResult DbSetHdrByIndex(int index, int n, MailHeader& header, bool keep_tim
     return WriteHeaderAt(area.Files(), n, header) ? AREADB_OK : AREADB_HEADER_WRITE_FAILED;
 }
 
+AreaDbResult DbSetHdrByIndexIfStamp(int index, int n, std::uint32_t stamp, MailHeader& header, bool& rewritten)
+{
+    rewritten = false;
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK)
+        return area.Result();
+    if (n < 0)
+        return AREADB_HEADER_INDEX_FAILED;
+    if (n >= HeaderCount(area.Files()))
+        return AREADB_OK;  // a purge has shortened the area: nothing holds the stamp there any more
+    MailHeader now;
+    if (!ReadHeaderAt(area.Files(), n, now))
+        return AREADB_HEADER_INDEX_FAILED;
+    if (now.msgid_serial != stamp)
+        return AREADB_OK;
+    PrepareForStore(header);
+    if (!WriteHeaderAt(area.Files(), n, header))
+        return AREADB_HEADER_WRITE_FAILED;
+    rewritten = true;
+    return AREADB_OK;
+}
+
+AreaDbResult DbGetHeaderCount(int index, int& count)
+{
+    count = 0;
+    AreaAccess area(index);
+    if (area.Result() != AREADB_OK)
+        return area.Result();
+    const std::int64_t headers = HeaderCount(area.Files());
+    if (headers < 0)
+        return AREADB_HEADER_READ_FAILED;
+    count = static_cast<int>(std::min<std::int64_t>(headers, std::numeric_limits<int>::max()));
+    return AREADB_OK;
+}
+
 namespace {
 
 // All headers under the area's mail lock; the caller holds it.

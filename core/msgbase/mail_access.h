@@ -34,6 +34,13 @@ AreaDbResult DbReadNextHeader(int index, MailHeader& out);
 AreaDbResult DbGetHdrByIndex(int index, int n, MailHeader& out);
 // Rewrites header n; unless keep_time is set, its creation time is first recomputed from the date text.
 AreaDbResult DbSetHdrByIndex(int index, int n, MailHeader& header, bool keep_time);
+// The checked rewrite of a header held since an earlier read: header n is rewritten (keeping its creation time)
+// only while it still carries the stamp (offset 172) it had then; a purge or a sort meanwhile may have put another
+// mail there, or shortened the area. The test and the write are one step under the area's mail lock. rewritten
+// tells which happened.
+AreaDbResult DbSetHdrByIndexIfStamp(int index, int n, std::uint32_t stamp, MailHeader& header, bool& rewritten);
+// The number of headers in the area's header file.
+AreaDbResult DbGetHeaderCount(int index, int& count);
 
 // All headers of the area; false after "DB_FULLHEADERRFAILED" (read failure) or "E_MFOFHR" (memory).
 bool DbReadAllHeaders(int index, std::vector<MailHeader>& out);

@@ -366,25 +366,7 @@ std::vector<std::uint8_t> DbBatchOwnerRecord()
 bool areadb::UndoInterruptedCommit(State& s)
 {
     s.journal.Load(s.folder);
-    const JournalState& j = s.journal.Current();
-    if (!j.pending)
-        return true;
-    bool cut = true;
-    for (const JournalArea& a : j.areas) {
-        if (!IsEightDigitBaseName(a.base_name))
-            continue;
-        for (const auto& [extension, size] : {std::pair{"hdr", a.hdr_before}, std::pair{"mes", a.mes_before}}) {
-            const std::string path = AreaFilePath(s.folder, a.base_name, extension);
-            pw::File file;
-            pw::OpenMode mode;
-            mode.access = pw::FileAccess::ReadWrite;
-            if (file.Open(path, mode) != pw::FileError::None)
-                continue;  // a file that is gone holds nothing of the commit
-            if (file.Size() > size && file.Truncate(static_cast<std::uint64_t>(size)) != pw::FileError::None)
-                cut = false;
-        }
-    }
-    return cut;
+    return CutBackInterruptedCommit(s.folder, s.journal.Current());
 }
 
 bool areadb::FinishInterruptedCommit(State& s)

@@ -71,6 +71,7 @@ int ScriptThread(JobContext& job, const std::string& path)
     job.host->ShowScriptWindow(true);
     job.sound("SCRIPT_START");
     (void)ScriptEngine().RunScript(path);
+    ScriptEngine().ScriptThreadEnded();
     job.host->ShowScriptWindow(false);
     job.sound("SCRIPT_END");
     return 11;

@@ -1,7 +1,7 @@
 #pragma once
 // The script runner: one script at a time on its own thread (ScriptThread with the script-name buffer and the
-// running flag), and the break request that the main window's stop button sets. Until the runner is built, the
-// stand-in of this room runs nothing and notes so (once a run in the events log).
+// running flag), and the break request that the main window's stop button sets. The runner of the run also
+// gives the script thread its lines to execute.
 
 #include <string>
 
@@ -17,13 +17,20 @@ public:
     virtual bool Running() = 0;
     // Asks the running script to stop.
     virtual void RequestBreak() = 0;
-    // False while this program has no script runner (the stand-in, which notes that it was asked): the script
-    // buttons and keys then have nothing to start or stop.
+    // False while this program has no script runner: the script buttons and keys then have nothing to start or
+    // stop.
     virtual bool Available() { return true; }
 };
 
-// The service of the run; nullptr puts the stand-in back.
+// The service of the run; nullptr puts the station's runner back.
 ScriptRunnerService& ScriptRunner();
 void SetScriptRunnerService(ScriptRunnerService* service);
+
+// "autoexec.vks" of the data folder may run: not when the inbound is the data folder.
+bool AutoexecScriptAllowed();
+// RunAutoexecScript: 0 when a script runs already, else 1 after starting "autoexec.vks" when it exists and may run.
+int RunAutoexecScript();
+// StartScript: 0 when a script runs already, else 1 after starting the script of that path.
+int StartScript(const std::string& path);
 
 }  // namespace mailproc

@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/key_latch.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/scripts.h"
 
@@ -544,6 +545,7 @@ void Dialog::SendCommand(int command_id)
 
 bool Dialog::KeyDown(const KeyEvent& event)
 {
+    NoteKeyPress(event);
     return RunOnUiThread([&] {
         if (PreTranslateKey(event))
             return true;

@@ -117,6 +117,8 @@ FileError File::Open(std::string_view path, const OpenMode& mode)
     int flags = O_CLOEXEC | (reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY);
     if (mode.append)
         flags |= O_APPEND;
+    if (mode.no_follow)
+        flags |= O_NOFOLLOW;
     // Emptying waits until the share check has passed: a refused opener must not destroy the holder's data.
     bool truncate = false;
     switch (mode.disposition) {

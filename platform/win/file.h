@@ -33,6 +33,7 @@ struct OpenMode
     FileDisposition disposition = FileDisposition::OpenExisting;
     bool append = false;      // every write goes to the end, also between processes (logs)
     bool owner_only = false;  // a created file gets mode 0600 (it holds passwords)
+    bool no_follow = false;   // a link as the file's own name is refused (fixed names in temporary folders)
 };
 
 enum class SeekFrom { Begin, Current, End };

@@ -237,6 +237,22 @@ bool WriteProfileString(std::string_view file, std::string_view section, std::st
     });
 }
 
+bool WriteProfileEntries(std::string_view file, std::span<const ProfileEntry> entries)
+{
+    std::lock_guard lock(g_lock);
+    return Rewrite(file, [&](ProfileDocument& doc) {
+        bool changed = false;
+        for (const ProfileEntry& e : entries) {
+            const std::string* old = doc.Find(e.section, e.key);
+            if (old && *old == e.value)
+                continue;
+            doc.Set(e.section, e.key, e.value);
+            changed = true;
+        }
+        return changed;
+    });
+}
+
 bool DeleteProfileKey(std::string_view file, std::string_view section, std::string_view key)
 {
     std::lock_guard lock(g_lock);

@@ -9,6 +9,7 @@
 // (an empty section is a single NUL).
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,14 @@ std::string GetProfileSection(std::string_view file, std::string_view section, s
 // I/O error): the file then stays as it was. Only a missing file is started anew.
 [[nodiscard]] bool WriteProfileString(std::string_view file, std::string_view section, std::string_view key,
                                       std::string_view value);
+// Several entries written as WriteProfileString writes each, in one replacement of the file.
+struct ProfileEntry
+{
+    std::string section;
+    std::string key;
+    std::string value;
+};
+[[nodiscard]] bool WriteProfileEntries(std::string_view file, std::span<const ProfileEntry> entries);
 [[nodiscard]] bool DeleteProfileKey(std::string_view file, std::string_view section, std::string_view key);
 [[nodiscard]] bool DeleteProfileSection(std::string_view file, std::string_view section);
 // Replaces the section's entries by those of the block; an empty block removes the section.

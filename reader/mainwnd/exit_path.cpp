@@ -132,6 +132,9 @@ void ExitPath::CleanUp(int scale, const std::function<void()>& release_area)
     core::DeleteNodelistLock();
     if (release_area)
         release_area();
+    for (ReaderWindow* window : {m_services.floating_toolbar, m_services.extended_search_window})
+        if (window)
+            window->StopWork();
     core::DbCloseAreas();
     core::DbCloseAreaFiles();
     if (jobs_done)

@@ -82,6 +82,8 @@ public:
     // The filter button: on, the stored filter made the active one; off, the active one stored back and the
     // filter switched off.
     void SwitchDisplayFilter(bool on);
+    // A filter edited by the filter dialog made the active one.
+    void SetActiveFilter(const DisplayFilter& filter) { m_filter = filter; }
 
     // ---- the key being handled: its modifiers, for as long as it is handled
     class KeyModsScope

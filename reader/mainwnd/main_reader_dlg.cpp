@@ -23,6 +23,7 @@
 #include "mailproc/jobs/job_status_window.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/scripts/script_runner_service.h"
+#include "mailproc/scripts/script_window_port.h"
 #include "platform/ui/application.h"
 #include "platform/ui/input.h"
 #include "platform/ui/list_box.h"
@@ -32,8 +33,10 @@
 #include "platform/win/file_system.h"
 #include "reader/mainwnd/display_switches.h"
 #include "reader/mainwnd/main_right_click.h"
+#include "reader/mainwnd/main_script_port.h"
 #include "reader/mainwnd/main_toolbar.h"
 #include "reader/mainwnd/reader_keys.h"
+#include "reader/mainwnd/search_windows_host.h"
 #include "reader/mainwnd/toolbar_images.h"
 #include "reader/mainwnd/tosser_window.h"
 #include "reader/mainwnd/window_commands.h"
@@ -61,17 +64,21 @@ const platform::ui::TemplateRegistration kRegistration{&CMainReaderDlg::Template
 
 }  // namespace
 
-MainWindowServices CMainReaderDlg::WithTosser(MainWindowServices services, TosserWindow* own)
+MainWindowServices CMainReaderDlg::WithOwnWindows(MainWindowServices services, TosserWindow* tosser,
+                                                  MainSearchWindows* search)
 {
     if (!services.tosser_window)
-        services.tosser_window = own;
+        services.tosser_window = tosser;
+    if (!services.extended_search_window)
+        services.extended_search_window = search;
     return ResolveServices(std::move(services));
 }
 
 CMainReaderDlg::CMainReaderDlg(std::vector<std::string> args, MainWindowServices services)
     : Dialog(Template()), m_args(std::move(args)), m_switches(ParseMainWindowSwitches(m_args)),
       m_own_tosser(services.tosser_window ? nullptr : std::make_unique<TosserWindow>()),
-      m_services(WithTosser(std::move(services), m_own_tosser.get()))
+      m_own_search(services.extended_search_window ? nullptr : std::make_unique<MainSearchWindows>(*this)),
+      m_services(WithOwnWindows(std::move(services), m_own_tosser.get(), m_own_search.get()))
 {
     m_reader.Attach();
     AddCommands();
@@ -245,6 +252,8 @@ std::vector<ReaderWindow*> CMainReaderDlg::ReaderWindowsInCreationOrder() const
 
 void CMainReaderDlg::StartRunThreads()
 {
+    m_script_port = MakeMainScriptPort(*this);
+    mailproc::SetScriptWindowPort(m_script_port.get());
     m_services.events->Start(this);
     m_services.listener->Start(this);
     m_services.start_remote_receiver(this);
@@ -326,7 +335,7 @@ void CMainReaderDlg::ShowHelp(int topic)
 int CMainReaderDlg::RunAutoexecScript()
 {
     constexpr const char* kAutoexec = "autoexec.vks";
-    if (!platform::win::IsFile(kAutoexec) || m_services.scripts->Running())
+    if (!platform::win::IsFile(kAutoexec) || m_services.scripts->Running() || !mailproc::AutoexecScriptAllowed())
         return 0;
     return StartScript(platform::win::GetCurrentDirectory() + "/" + kAutoexec);
 }
@@ -413,6 +422,10 @@ void CMainReaderDlg::OnTimerTick()
     // 4. A reload after the editor stored a mail.
     m_reader.ReloadAfterEditorSave();
     // 5. The exit countdown a script asked for. Declined questions keep the program running, with its timer.
+    if (mailproc::ScriptExitRequested()) {
+        mailproc::ClearScriptExitRequest();
+        RequestScriptExit();
+    }
     if (m_exit.CountdownDue()) {
         core::ShowNotice("Exiting ...", kExitNoticeMs);
         KillTimer(kTimerId);
@@ -472,6 +485,7 @@ void CMainReaderDlg::OnDestroy()
     // listener.
     m_exit.BeginShutDown(m_layout.ToolbarShown());
     KillTimer(kTimerId);
+    mailproc::SetScriptWindowPort(nullptr);
     // 3., 4. The waits for the two threads; the status commands have no windows from now on.
     m_exit.StopRunThreads();
     m_status_receiver.Close();
@@ -488,6 +502,8 @@ void CMainReaderDlg::DetachFromRun()
         if (ui::Dialog* window = m_own_tosser->Window())
             window->DestroyWindow();
     }
+    if (m_own_search)
+        m_own_search->Detach();
     core::SetSubjectListPort(nullptr);
     core::SetUserScriptRunner(nullptr);
     core::SetMailerWindow(nullptr);

@@ -30,11 +30,13 @@
 
 namespace mailproc {
 class JobStatusWindow;
-}
+class ScriptWindowPort;
+}  // namespace mailproc
 
 namespace reader {
 
 class TosserWindow;
+class MainSearchWindows;
 
 class CMainReaderDlg : public platform::ui::Dialog,
                        public core::RemoteCommandSink,
@@ -165,7 +167,8 @@ public:
     void RecreateFonts() override;
 
 private:
-    static MainWindowServices WithTosser(MainWindowServices services, TosserWindow* own);
+    static MainWindowServices WithOwnWindows(MainWindowServices services, TosserWindow* tosser,
+                                             MainSearchWindows* search);
     void AddCommands();
     void CreateLongLivedWindows();
     std::vector<ReaderWindow*> ReaderWindowsInCreationOrder() const;
@@ -181,6 +184,7 @@ private:
     std::vector<std::string> m_args;
     MainWindowSwitches m_switches;
     std::unique_ptr<TosserWindow> m_own_tosser;
+    std::unique_ptr<MainSearchWindows> m_own_search;
     MainWindowServices m_services;
     RunBlocks m_run;
 
@@ -191,6 +195,7 @@ private:
     ExitPath m_exit{*this, m_services, m_run.job_mutex};
     MainWindowCommands m_commands{*this, m_status_line};
     std::shared_ptr<MainJobHost> m_job_host = std::make_shared<MainJobHost>(m_self);
+    std::unique_ptr<mailproc::ScriptWindowPort> m_script_port;
 
     // The timer's own counters.
     bool m_skip_once = false;

@@ -46,6 +46,8 @@ public:
     virtual void SaveWindowPos() = 0;
     // Translated again after a language change (null: it has no texts).
     virtual void Localize() = 0;
+    // At exit, before the message base closes: work of the window's own on the base is stopped (bounded).
+    virtual void StopWork() {}
 };
 
 struct MainWindowServices

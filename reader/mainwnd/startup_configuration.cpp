@@ -37,6 +37,7 @@
 #include "reader/mainwnd/main_window_services.h"
 #include "reader/reading/reader_switches.h"
 #include "reader/reading/sender_location.h"
+#include "reader/search/result_format.h"
 
 namespace reader {
 
@@ -97,7 +98,6 @@ int LoadStartupConfiguration(const MainWindowServices& services, RunBlocks& bloc
     core::SetDialBreakList(LoadedList(core::kDialBreakFile));
     (void)core::TypingReplacementList().LoadTextList("TextRepl.def", 0, '\t');
     core::SetIncomingTimesList(LoadedList(core::kIncomingTimesFile));
-    (void)lists.result_display.LoadList("resudisp.cfg", 0);
     (void)lists.request_tool.LoadList("exfrtool.cfg", 0);
     {
         std::lock_guard lock(core::UserAreaOrderLock());
@@ -130,12 +130,8 @@ int LoadStartupConfiguration(const MainWindowServices& services, RunBlocks& bloc
     core::LoadRemoteLinkSettings();
     if (!core::StartRemoteLink())
         core::ShowTcpIpError(core::RemoteLinkErrorCode());
-    // 16. The result display of the extended search.
-    if (lists.result_display.IsEmpty()) {
-        lists.result_display.AddTail("ATSTI");
-        lists.result_display.AddTail("72,154");
-        (void)lists.result_display.SaveList("resudisp.cfg", 0);
-    }
+    // 16. The result display of the extended search ("resudisp.cfg", the default when empty).
+    LoadResultFormat();
     // 17. Address book, nodelists, carbon copies, conversions, phone translations.
     (void)lists.address_book.LoadList("adrbook.cfg", 0);
     (void)lists.nodelists.LoadList("nodelist.cfg", 0);

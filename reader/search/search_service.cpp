@@ -1,36 +1,26 @@
 #include "reader/search/search_service.h"
 
-#include <mutex>
-
-#include "core/logs/job_log.h"
 #include "core/util/service_slot.h"
 
 namespace reader {
 
 namespace {
 
-class NotBuiltSearch final : public SearchService
+// Before the main window has made its search windows (and after they are gone) there is nothing to search in:
+// the commands are greyed and do nothing.
+class NoSearchWindows final : public SearchService
 {
 public:
     bool Offers(SearchPart) override { return false; }
-    void ShowSimpleSearch(bool) override { core::NoteNotBuilt(m_simple, core::kEventsLog, "Simple search"); }
-    void ToggleExtendedSearch() override { NoteExtended(); }
-    void ShowNextResult() override { NoteExtended(); }
-    bool RunDisplayFilter() override
-    {
-        core::NoteNotBuilt(m_filter, core::kEventsLog, "Display filter");
-        return false;
-    }
-
-private:
-    void NoteExtended() { core::NoteNotBuilt(m_extended, core::kEventsLog, "Extended search"); }
-
-    std::once_flag m_simple;
-    std::once_flag m_extended;
-    std::once_flag m_filter;
+    void ShowSimpleSearch(bool) override {}
+    void ToggleExtendedSearch() override {}
+    void ShowNextResult() override {}
+    bool RunDisplayFilter() override { return false; }
+    bool RunSearchOperation(SearchOperation, const std::string&) override { return false; }
+    bool ExtendedSearchRunning() override { return false; }
 };
 
-constinit core::ServiceSlot<SearchService, NotBuiltSearch> g_slot;
+constinit core::ServiceSlot<SearchService, NoSearchWindows> g_slot;
 
 }  // namespace
 

@@ -10,8 +10,11 @@
 #include "core/config/config_list_ui.h"
 #include "core/dialogs/dialog_registry.h"
 #include "core/dialogs/help_topic.h"
+#include "core/msgbase/mail_access.h"
 #include "core/settings/profile_settings.h"
 #include "mailer/setup/mailer_dialogs.h"
+#include "mailproc/scripts/script_runner.h"
+#include "mailproc/scripts/script_station_host.h"
 #include "mailproc/setup/mail_processing_dialogs.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/message_box.h"
@@ -157,13 +160,32 @@ TEST_F(ApplicationCommandsTest, RightClicksOpenTheirMenusOrRunTheButtonsSecondCo
         EXPECT_TRUE(area_setup);
         // The buttons: their second commands.
         EXPECT_TRUE(right(ctl::kUser3));
-        EXPECT_TRUE(right(ctl::kUser4));  // no script named: the editor opens with no file
-        EXPECT_TRUE(right(ctl::kSearch));
-        EXPECT_EQ(StatusText(w), "Extended search: not available in this build");
+        EXPECT_TRUE(right(ctl::kUser4));   // no script named: the editor opens with no file
+        EXPECT_TRUE(right(ctl::kSearch));  // the extended search window shows, its menu item checked
+        EXPECT_EQ(StatusText(w), "");
+        ASSERT_NE(w.MenuBar(), nullptr);
+        EXPECT_TRUE(w.MenuBar()->IsChecked(32979));
         // Anything else is left to the window.
         EXPECT_FALSE(right(ctl::kExit));
     });
     EXPECT_EQ(edited, (std::vector<std::string>{"night.vks", ""}));
+}
+
+// Script lines of the reader reach the window's own operations and its menu commands; one whose command is not
+// built says so and the script goes on.
+TEST_F(ApplicationCommandsTest, ScriptCommandsOfTheReaderRunTheWindowsCommands)
+{
+    Run([&](CMainReaderDlg& w) {
+        mailproc::ScriptHost& host = mailproc::StationScriptHost();
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "Sort_Subject_Dec"), 1);
+        EXPECT_EQ(core::GetMailSortKey(), 9);
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "SORT_RECIEVEDATE_INC"), 1);
+        EXPECT_EQ(core::GetMailSortKey(), 32);
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "SearchClearQuery"), 1);
+        const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
+        EXPECT_NE(log.find("Script command SEARCHCLEARQUERY: not available in this build"), std::string::npos);
+        w.SendCommand(ctl::kExit);
+    });
 }
 
 TEST_F(ApplicationCommandsTest, TheSecondModemQuestionIsAskedUntilAnsweredYes)

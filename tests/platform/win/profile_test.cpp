@@ -97,6 +97,21 @@ TEST(Profile, WritesKeepTheRestOfTheFile)
               "; top\n[Common]\nA=2\nEvil=x [Bosses] Boss0=y\n\n; about packers\n[Dialogs]\nIDD_X=1 2\n");
 }
 
+TEST(Profile, SeveralEntriesGoInOneReplacement)
+{
+    testsupport::TempDir dir;
+    const std::string file = dir / "tool.ini";
+    testsupport::WriteFileText(file, "[Main]\nA=1\nKeep=x\n");
+    const pw::ProfileEntry entries[] = {{"main", "a", "2"}, {"Fonts", "Name", "Courier New"}, {"MAIN", "B", "3"}};
+    ASSERT_TRUE(pw::WriteProfileEntries(file, entries));
+    EXPECT_EQ(testsupport::ReadFileText(file), "[Main]\nA=2\nKeep=x\nB=3\n\n[Fonts]\nName=Courier New\n");
+    EXPECT_EQ(pw::GetProfileString(file, "fonts", "name", ""), "Courier New");
+    // Entries that change nothing leave the file alone.
+    const auto before = std::filesystem::last_write_time(file);
+    ASSERT_TRUE(pw::WriteProfileEntries(file, std::span(entries, 1)));
+    EXPECT_EQ(std::filesystem::last_write_time(file), before);
+}
+
 TEST(Profile, WholeSections)
 {
     testsupport::TempDir dir;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "core/msgbase/area_database.h"
 #include "core/settings/profile_settings.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
@@ -95,6 +96,38 @@ TEST_F(ExitPathTest, TheExitCountdownEndsAtItsTenthCount)
     for (int tick = 2; tick < 10; ++tick)
         EXPECT_FALSE(m_exit.CountdownDue()) << tick;
     EXPECT_TRUE(m_exit.CountdownDue());
+}
+
+}  // namespace
+
+namespace {
+
+// A long-lived window with work of its own on the message base (the extended search).
+struct BaseWorkProbe final : reader::ReaderWindow
+{
+    explicit BaseWorkProbe(Log& log) : m_log(log) {}
+    void Create(ui::Dialog*) override {}
+    void SaveWindowPos() override {}
+    void Localize() override {}
+    void StopWork() override
+    {
+        int count = 0;
+        m_log.Add(core::DbGetAreaCount(count) == core::AREADB_OK && count > 0 ? "search.StopWork with the base"
+                                                                              : "search.StopWork");
+    }
+    Log& m_log;
+};
+
+TEST_F(ExitPathTest, AWindowsWorkOnTheBaseIsStoppedBeforeTheBaseCloses)
+{
+    fixture::WriteAreaList(Base(), fixture::WithFixedAreas());
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    BaseWorkProbe search(m_log);
+    m_services.extended_search_window = &search;
+    // The remote receiver stops after the base has closed.
+    m_services.stop_remote_receiver = [this] { m_log.Add("remote.Stop"); };
+    m_exit.CleanUp(100, {});
+    EXPECT_EQ(m_log.calls, (std::vector<std::string>{"search.StopWork with the base", "remote.Stop"}));
 }
 
 }  // namespace

@@ -128,8 +128,9 @@ TEST(StatusCommands, AFloodFromAWorkerIsMergedIntoOneCall)
 {
     platform::ui::InitializeUi(platform::ui::BackendKind::Headless);
     platform::ui::SetUiThread();
-    // What earlier tests of the program left queued is not this worker's.
-    (void)platform::ui::ProcessPendingCalls();
+    while (platform::ui::ProcessPendingCalls() > 0) {
+        // what an earlier test of the program left queued is not this queue's
+    }
     RecordingWindows windows;
     reader::StatusCommandQueue queue(windows);
     std::thread worker([&] {

@@ -23,11 +23,15 @@
 #include "mailer/lines/line_library_service.h"
 #include "mailer/listener/call_listener_service.h"
 #include "mailer/status/mailer_status_service.h"
+#include "mailproc/events/event_flags.h"
 #include "mailproc/events/event_scheduler_service.h"
 #include "mailproc/jobs/job_status_window.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/jobs/purge_status_service.h"
+#include "mailproc/scanner/scan_worker.h"
+#include "mailproc/scripts/script_runner.h"
 #include "mailproc/scripts/script_runner_service.h"
+#include "mailproc/scripts/script_station_host.h"
 #include "platform/ui/application.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
@@ -94,6 +98,9 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(ui::testing::Failures().empty()) << ui::testing::Failures().front();
+        // A scan the window started may still post its last lines: they end here, not in the next test.
+        mailproc::WaitForOutboundScan();
+        ui::ProcessPendingCalls();
         ui::testing::Reset();
         core::EditorSettings editor;
         core::SetEditorSettings(editor);
@@ -305,6 +312,23 @@ TEST_F(MainWindowTest, TheScriptExitCountdownAsksAndANoKeepsTheTimer)
             w.FireTimer(CMainReaderDlg::kTimerId);
         EXPECT_TRUE(w.Closing());
     });
+    EXPECT_EQ(result, ui::kIdCancel);
+}
+
+// EXITVESK in a script: the script goes on; the window's timer exits at its ninth tick after the command.
+TEST_F(MainWindowTest, ExitVeskOfAScriptEndsTheProgramAtTheNinthTick)
+{
+    int ticks = 0;
+    const int result = Run([&](CMainReaderDlg& w) {
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(mailproc::StationScriptHost(), "ExitVesk"), 1);
+        EXPECT_EQ(mailproc::EventManagerFlags().stop.load(), 1);
+        while (!w.Closing() && ticks < 20) {
+            w.FireTimer(CMainReaderDlg::kTimerId);
+            ++ticks;
+        }
+    });
+    mailproc::EventManagerFlags().stop = 0;
+    EXPECT_EQ(ticks, 9);
     EXPECT_EQ(result, ui::kIdCancel);
 }
 
@@ -687,11 +711,9 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
 {
     m_services.mailer = nullptr;
     m_services.purge_window = nullptr;
-    m_services.scripts = nullptr;
     m_services.select_area = nullptr;
     const std::string suffix = ": not available in this build";
     const std::string mailer = "Mailer status window" + suffix;
-    const std::string scripts = "Script runner" + suffix;
     const std::string areas = "Area selection" + suffix;
     Run([&](CMainReaderDlg& w) {
         EXPECT_EQ(w.Text(ctl::kStatusText), "");
@@ -716,11 +738,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
             {"Quote elsewhere", click(ctl::kAreaSelection), "Message editor" + suffix},
             {"Tab", key(ui::key::Tab, 0), areas},
             {"Alt+A", key('A', ui::mod::Alt), areas},
-            {"Find", click(ctl::kSearch), "Simple search" + suffix},
-            {"1", click(ctl::kUser1), scripts},  // whether a script is set or not
-            {"5", click(ctl::kUser5), scripts},
-            {"F2", key(ui::key::F2, 0), scripts},
-            {"Stop", click(ctl::kStopScript), scripts},
+            {"Find", click(ctl::kSearch), ""},  // the simple search window opens
             {"Help", key(ui::key::F1, 0), "No help page is installed"},
         };
         for (const Case& c : cases) {
@@ -740,7 +758,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
     });
     // The window's own stand-ins are logged once a run, however often they are asked.
     const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
-    for (const std::string what : {"Message editor", "Simple search"}) {
+    for (const std::string what : {"Message editor"}) {
         SCOPED_TRACE(what);
         const std::string line = what + suffix;
         EXPECT_NE(log.find(line), std::string::npos);
