@@ -1,6 +1,7 @@
 #include "app/application_commands.h"
 
 #include "app/application_menus.h"
+#include "mailer/bbs/setup/bbs_dialog_registration.h"
 #include "mailproc/events/event_dialog_registration.h"
 #include "mailproc/nodelist/dialogs/nodelist_dialog_registration.h"
 #include "mailproc/scripts/script_dialog_registration.h"
@@ -29,6 +30,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
 {
     // The dialogs of other rooms that are built register first, so that their items are not greyed.
     mailproc::RegisterTicDialogs();
+    mailer::RegisterBbsDialogs();
     mailproc::RegisterEventDialogs();
     mailproc::RegisterScriptDialogs();
     mailproc::RegisterNodelistDialogs([](platform::ui::Point screen, platform::ui::Dialog* picker) {

@@ -18,6 +18,7 @@
 #include "core/setup/station_code_pages.h"
 #include "core/setup/station_identity.h"
 #include "core/util/path_helpers.h"
+#include "mailer/bbs/bbs_shipped_files.h"
 #include "mailer/protocols/zmodem/zmodem_library_engine.h"
 #include "mailer/transfer/transfer_dialogs.h"
 #include "mailproc/nodelist/nodelist_lookup_service.h"
@@ -93,6 +94,10 @@ bool CPointApp::InitInstance()
         m_data_directory = core::DataDirectory();
         SpellArguments();
     }
+    // The BBS's texts, menus and screens come with the program too, spelt in the station's OEM code page (which
+    // the quick setup may just have chosen).
+    (void)mailer::CopyMissingBbsFiles(
+        platform::win::JoinPath(platform::win::FromSystemName(m_shipped_directory), "bbs"), core::BasePath());
     core::LoadStationIdentity();
     if (!OpenMessageBase()) {
         RestoreDirectory();

@@ -42,7 +42,7 @@ struct KeyEvent
     unsigned mods = 0;   // mod flags held
     int control_id = 0;  // control that has the focus, 0 for the window itself
     bool down = true;    // key press; false for the release
-    char text = 0;       // the character the press types, in the ANSI code page; 0 when it types none
+    int text = 0;        // the character the key types, as an ANSI byte (1 to 255); 0 for none
 };
 
 enum class MouseButton { Left, Right, Middle };

@@ -170,8 +170,8 @@ bool CMessageEditorDlg::OnTextKey(const ui::KeyEvent& event)
         return false;
     if (event.key == ui::key::Return)
         return m_control->OnChar('\r');
-    if (event.text != 0)
-        return m_control->OnChar(event.text);
+    if (event.text >= 0x20 && event.text != 0x7F)  // keys that type a control byte keep their own meaning
+        return m_control->OnChar(static_cast<char>(event.text));
     return false;
 }
 

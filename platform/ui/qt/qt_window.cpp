@@ -60,6 +60,18 @@ int KeyCode(const QKeyEvent* e)
     }
 }
 
+// The one character a key types, in the ANSI code page; 0 for none or one the page lacks.
+int TypedByte(const QKeyEvent* e)
+{
+    const QString typed = e->text();
+    if (typed.size() != 1)
+        return 0;
+    const std::string ansi = ToAnsi(typed);
+    if (ansi.size() != 1 || (ansi[0] == '?' && typed[0] != QChar('?')))
+        return 0;
+    return static_cast<unsigned char>(ansi[0]);
+}
+
 unsigned Mods(Qt::KeyboardModifiers m)
 {
     unsigned out = 0;
@@ -162,12 +174,7 @@ bool TopWidget::eventFilter(QObject* watched, QEvent* event)
         if (watched != (focus ? static_cast<QObject*>(focus) : static_cast<QObject*>(peer.Top())))
             break;
         auto* e = static_cast<QKeyEvent*>(event);
-        KeyEvent k{KeyCode(e), Mods(e->modifiers()), peer.ControlIdOf(watched), true};
-        const QString typed = e->text();
-        if (typed.size() == 1 && typed[0].isPrint()) {
-            const std::string ansi = ToAnsi(typed);
-            k.text = ansi.size() == 1 ? ansi[0] : 0;
-        }
+        KeyEvent k{KeyCode(e), Mods(e->modifiers()), peer.ControlIdOf(watched), true, TypedByte(e)};
         if ((k.key != 0 || k.text != 0) && dialog.KeyDown(k))
             return true;
         break;
