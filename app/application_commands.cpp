@@ -1,6 +1,7 @@
 #include "app/application_commands.h"
 
 #include "app/application_menus.h"
+#include "mailer/outbound/outbound_dialog_registration.h"
 #include "mailproc/events/event_dialog_registration.h"
 #include "mailproc/scripts/script_dialog_registration.h"
 #include "mailproc/tic/tic_dialog_registration.h"
@@ -29,6 +30,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     mailproc::RegisterTicDialogs();
     mailproc::RegisterEventDialogs();
     mailproc::RegisterScriptDialogs();
+    mailer::RegisterOutboundDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);
