@@ -2,6 +2,7 @@
 
 #include "app/application_menus.h"
 #include "mailer/outbound/outbound_dialog_registration.h"
+#include "mailer/setup/setup_dialog_registration.h"
 #include "mailproc/events/event_dialog_registration.h"
 #include "mailproc/scripts/script_dialog_registration.h"
 #include "mailproc/tic/tic_dialog_registration.h"
@@ -31,6 +32,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     mailproc::RegisterEventDialogs();
     mailproc::RegisterScriptDialogs();
     mailer::RegisterOutboundDialogs();
+    mailer::RegisterSetupDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);
