@@ -15,6 +15,7 @@
 #include "platform/ui/testing.h"
 #include "tests/mailer/outbound/outbound_tree.h"
 #include "tests/mailproc/support/raw_packet.h"
+#include "tests/support/dialog_script.h"
 
 namespace {
 
@@ -35,24 +36,6 @@ protected:
     {
         ui::testing::Reset();
         OutboundTree::TearDown();
-    }
-    template <class Dialog> int Run(Dialog& dialog, std::function<void(ui::Dialog&)> script)
-    {
-        ui::testing::ExpectDialog(dialog.Key(), std::move(script));
-        return dialog.DoModal();
-    }
-    static std::vector<std::string> Items(ui::Dialog& d, int id)
-    {
-        ui::ListBox list(d, id);
-        std::vector<std::string> texts;
-        for (int i = 0; i < list.Count(); ++i)
-            texts.push_back(list.Text(i));
-        return texts;
-    }
-    static void Select(ui::Dialog& d, int id, int index)
-    {
-        ui::ListBox(d, id).SetCurSel(index);
-        d.SendNotify(id, ui::Notify::SelChange);
     }
     void PutPacket(const std::string& path, const std::vector<std::string>& subjects)
     {
@@ -83,14 +66,14 @@ TEST_F(OutboundViewDialogs, KindsChooseTheButtonsAndTheEditorsOpenOnTheSystem)
     ui::testing::QueueBoxAnswer(ui::kIdNo);
     ui::testing::QueueBoxAnswer(ui::kIdYes);
     D dialog(Outbound());
-    Run(dialog, [&](ui::Dialog& d) {
-        auto items = Items(d, D::kSystems);
+    testsupport::RunScripted(dialog, [&](ui::Dialog& d) {
+        auto items = testsupport::ListItems(d, D::kSystems);
         ASSERT_EQ(items.size(), 2u);
         const int xfer_line = items[0].rfind("2_999_1\t", 0) == 0 ? 0 : 1;
         for (const int id : {D::kFileAttach, D::kMessages, D::kFileRequests, D::kTicFiles, D::kDeleteOutbound})
             EXPECT_FALSE(d.IsEnabled(id)) << id;  // nothing selected
 
-        Select(d, D::kSystems, xfer_line);
+        testsupport::SelectItem(d, D::kSystems, xfer_line);
         EXPECT_TRUE(d.IsEnabled(D::kFileAttach));
         EXPECT_FALSE(d.IsEnabled(D::kMessages));
         EXPECT_FALSE(d.IsEnabled(D::kFileRequests));
@@ -99,14 +82,14 @@ TEST_F(OutboundViewDialogs, KindsChooseTheButtonsAndTheEditorsOpenOnTheSystem)
         d.Click(D::kFileAttach);
         EXPECT_EQ(edited, std::vector<std::string>{Folder("2_999_1") + "/xfer.fls"});
 
-        Select(d, D::kSystems, 1 - xfer_line);
+        testsupport::SelectItem(d, D::kSystems, 1 - xfer_line);
         EXPECT_FALSE(d.IsEnabled(D::kFileAttach));
         EXPECT_TRUE(d.IsEnabled(D::kMessages));
         EXPECT_TRUE(d.IsEnabled(D::kTicFiles));
         d.Click(D::kDeleteOutbound);  // No
-        EXPECT_EQ(Items(d, D::kSystems).size(), 2u);
+        EXPECT_EQ(testsupport::ListItems(d, D::kSystems).size(), 2u);
         d.Click(D::kDeleteOutbound);  // Yes
-        items = Items(d, D::kSystems);
+        items = testsupport::ListItems(d, D::kSystems);
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(items[0].rfind("2_999_1\t", 0), 0u);
         d.Click(D::kExit);
@@ -128,22 +111,22 @@ TEST_F(OutboundViewDialogs, MailViewDeletesAMailThenThePacket)
     ui::testing::QueueBoxAnswer(ui::kIdYes);  // delete the first packet
     ui::testing::QueueBoxAnswer(ui::kIdYes);  // Four: the last mail takes its packet
     D dialog(folder);
-    Run(dialog, [&](ui::Dialog& d) {
-        EXPECT_EQ(Items(d, D::kPackets), (std::vector<std::string>{"0000aa01.pkt", "0000aa02.pkt"}));
-        auto mails = Items(d, D::kMails);
+    testsupport::RunScripted(dialog, [&](ui::Dialog& d) {
+        EXPECT_EQ(testsupport::ListItems(d, D::kPackets), (std::vector<std::string>{"0000aa01.pkt", "0000aa02.pkt"}));
+        auto mails = testsupport::ListItems(d, D::kMails);
         ASSERT_EQ(mails.size(), 3u);
         EXPECT_EQ(mails[0].rfind("Tester\tAll\tOne\t", 0), 0u) << mails[0];
         EXPECT_EQ(d.Text(D::kText), "Text of One\r\n");
-        Select(d, D::kMails, 1);
+        testsupport::SelectItem(d, D::kMails, 1);
         EXPECT_EQ(d.Text(D::kText), "Text of Two\r\n");
         d.Click(D::kDeleteMail);
-        mails = Items(d, D::kMails);
+        mails = testsupport::ListItems(d, D::kMails);
         ASSERT_EQ(mails.size(), 2u);
         EXPECT_NE(mails[1].find("\tThree\t"), std::string::npos);
         d.Click(D::kDeletePacket);
-        EXPECT_EQ(Items(d, D::kPackets), std::vector<std::string>{"0000aa02.pkt"});
+        EXPECT_EQ(testsupport::ListItems(d, D::kPackets), std::vector<std::string>{"0000aa02.pkt"});
         d.Click(D::kDeleteMail);
-        EXPECT_TRUE(Items(d, D::kPackets).empty());
+        EXPECT_TRUE(testsupport::ListItems(d, D::kPackets).empty());
         EXPECT_FALSE(d.IsEnabled(D::kDeleteMail));
         d.Click(D::kExit);
     });

@@ -13,7 +13,8 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/testing.h"
 #include "tests/mailproc/support/raw_packet.h"
-#include "tests/support/png_size.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/dialog_shots.h"
 #include "tests/support/qt_screen.h"
 #include "tests/support/temp_dir.h"
 
@@ -61,31 +62,6 @@ protected:
     }
     std::string Outbound() const { return m_dir / "Outbound"; }
 
-    void Language(int language)
-    {
-        const std::string file = testsupport::ReadFileText(testsupport::SourceDir() + "/data/lang.def");
-        core::SetLanguageTable(language == core::kLangEnglish ? std::vector<std::string>{}
-                                                              : core::ParseLanguageSection(file, language).entries);
-        core::SetUiLanguage(language);
-    }
-    void Shoot(ui::Dialog& dialog, const std::string& file, int leave, const std::function<void(ui::Dialog&)>& fill)
-    {
-        const std::string png = m_dir / file;
-        ui::testing::ExpectDialog(dialog.Key(), [&](ui::Dialog& d) {
-            fill(d);
-            EXPECT_TRUE(d.SaveImage(png));
-            d.Click(leave);
-        });
-        (void)dialog.DoModal();
-        int width = 0, height = 0;
-        ASSERT_TRUE(testsupport::PngSize(png, width, height));
-        EXPECT_GT(width, 500);
-        EXPECT_GT(height, 300);
-        const auto shots = fs::path(testsupport::BinaryDir()) / "screenshots";
-        fs::create_directories(shots);
-        fs::copy_file(png, shots / file, fs::copy_options::overwrite_existing);
-    }
-
     testsupport::TempDir m_dir;
 };
 
@@ -98,19 +74,19 @@ TEST_F(OutboundViewScreens, BothViewsInThreeLanguages)
     } languages[] = {{core::kLangEnglish, "english"}, {core::kLangGerman, "german"}, {core::kLangRussian, "russian"}};
     for (const auto& l : languages) {
         SCOPED_TRACE(l.name);
-        Language(l.language);
+        testsupport::UseLanguage(l.language);
         mailer::COutboundViewDlg systems(Outbound());
-        Shoot(systems, std::string("outbound_view_") + l.name + ".png", mailer::COutboundViewDlg::kExit,
-              [](ui::Dialog& d) {
-                  ui::ListBox list(d, mailer::COutboundViewDlg::kSystems);
-                  for (int i = 0; i < list.Count(); ++i)
-                      if (list.Text(i).rfind("2_5020_1\t", 0) == 0)
-                          list.SetCurSel(i);
-                  d.SendNotify(mailer::COutboundViewDlg::kSystems, ui::Notify::SelChange);
-              });
+        testsupport::ShootDialog(systems, m_dir.Str(), std::string("outbound_view_") + l.name + ".png",
+                                 mailer::COutboundViewDlg::kExit, [](ui::Dialog& d) {
+                                     ui::ListBox list(d, mailer::COutboundViewDlg::kSystems);
+                                     for (int i = 0; i < list.Count(); ++i)
+                                         if (list.Text(i).rfind("2_5020_1\t", 0) == 0)
+                                             list.SetCurSel(i);
+                                     d.SendNotify(mailer::COutboundViewDlg::kSystems, ui::Notify::SelChange);
+                                 });
         mailer::COutboundMailViewDlg mails(Outbound() + "/2_5020_1");
-        Shoot(mails, std::string("outbound_mail_view_") + l.name + ".png", mailer::COutboundMailViewDlg::kExit,
-              [](ui::Dialog&) {});
+        testsupport::ShootDialog(mails, m_dir.Str(), std::string("outbound_mail_view_") + l.name + ".png",
+                                 mailer::COutboundMailViewDlg::kExit, [](ui::Dialog&) {});
     }
 }
 

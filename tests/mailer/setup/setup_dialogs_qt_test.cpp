@@ -15,7 +15,8 @@
 #include "mailer/setup/trash_filter_dlg.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/testing.h"
-#include "tests/support/png_size.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/dialog_shots.h"
 #include "tests/support/qt_screen.h"
 #include "tests/support/temp_dir.h"
 
@@ -50,35 +51,6 @@ protected:
         core::SetLanguageTable({});
         QtScreenTest::TearDown();
     }
-    void Language(int language)
-    {
-        const std::string file = testsupport::ReadFileText(testsupport::SourceDir() + "/data/lang.def");
-        core::SetLanguageTable(language == core::kLangEnglish ? std::vector<std::string>{}
-                                                              : core::ParseLanguageSection(file, language).entries);
-        core::SetUiLanguage(language);
-    }
-    void Shoot(ui::Dialog& dialog, const std::string& file, int leave, const std::function<void(ui::Dialog&)>& fill)
-    {
-        const std::string png = m_dir / file;
-        ui::testing::ExpectDialog(dialog.Key(), [&](ui::Dialog& d) {
-            fill(d);
-            EXPECT_TRUE(d.SaveImage(png));
-            d.Click(leave);
-        });
-        (void)dialog.DoModal();
-        int width = 0, height = 0;
-        ASSERT_TRUE(testsupport::PngSize(png, width, height));
-        EXPECT_GT(width, 500);
-        EXPECT_GT(height, 300);
-        const auto shots = fs::path(testsupport::BinaryDir()) / "screenshots";
-        fs::create_directories(shots);
-        fs::copy_file(png, shots / file, fs::copy_options::overwrite_existing);
-    }
-    static void Select(ui::Dialog& d, int id, int index)
-    {
-        ui::ListBox(d, id).SetCurSel(index);
-        d.SendNotify(id, ui::Notify::SelChange);
-    }
 
     testsupport::TempDir m_dir;
 };
@@ -92,17 +64,20 @@ TEST_F(SetupDialogScreens, ThreeDialogsInThreeLanguages)
     } languages[] = {{core::kLangEnglish, "english"}, {core::kLangGerman, "german"}, {core::kLangRussian, "russian"}};
     for (const auto& l : languages) {
         SCOPED_TRACE(l.name);
-        Language(l.language);
+        testsupport::UseLanguage(l.language);
         mailer::CTrashFilterDlg trash;
-        Shoot(trash, std::string("trash_filter_") + l.name + ".png", mailer::CTrashFilterDlg::kCancel,
-              [](ui::Dialog& d) { Select(d, mailer::CTrashFilterDlg::kRules, 0); });
+        testsupport::ShootDialog(trash, m_dir.Str(), std::string("trash_filter_") + l.name + ".png",
+                                 mailer::CTrashFilterDlg::kCancel,
+                                 [](ui::Dialog& d) { testsupport::SelectItem(d, mailer::CTrashFilterDlg::kRules, 0); });
         mailer::CSoundCfgDlg sounds;
-        Shoot(sounds, std::string("sound_setup_") + l.name + ".png", mailer::CSoundCfgDlg::kCancel,
-              [](ui::Dialog& d) { Select(d, mailer::CSoundCfgDlg::kEvents, 3); });
+        testsupport::ShootDialog(sounds, m_dir.Str(), std::string("sound_setup_") + l.name + ".png",
+                                 mailer::CSoundCfgDlg::kCancel,
+                                 [](ui::Dialog& d) { testsupport::SelectItem(d, mailer::CSoundCfgDlg::kEvents, 3); });
         mailer::CExternalBrowserDlg browser(
             {"http://www.fidonet.org/", "ftp://ftp.example.org/pub/", "mailto:sysop@example.org"});
-        Shoot(browser, std::string("browser_start_") + l.name + ".png", mailer::CExternalBrowserDlg::kCancel,
-              [](ui::Dialog& d) { Select(d, mailer::CExternalBrowserDlg::kResources, 0); });
+        testsupport::ShootDialog(
+            browser, m_dir.Str(), std::string("browser_start_") + l.name + ".png", mailer::CExternalBrowserDlg::kCancel,
+            [](ui::Dialog& d) { testsupport::SelectItem(d, mailer::CExternalBrowserDlg::kResources, 0); });
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/testing.h"
 #include "platform/win/process.h"
 #include "platform/win/sound_player.h"
+#include "tests/support/dialog_script.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -58,24 +59,6 @@ protected:
         core::SetSoundOutput(nullptr);
         core::SetUiLanguage(core::kLangEnglish);
         ui::testing::Reset();
-    }
-    template <class Dialog> int Run(Dialog& dialog, std::function<void(ui::Dialog&)> script)
-    {
-        ui::testing::ExpectDialog(dialog.Key(), std::move(script));
-        return dialog.DoModal();
-    }
-    static std::vector<std::string> Items(ui::Dialog& d, int id)
-    {
-        ui::ListBox list(d, id);
-        std::vector<std::string> texts;
-        for (int i = 0; i < list.Count(); ++i)
-            texts.push_back(list.Text(i));
-        return texts;
-    }
-    static void Select(ui::Dialog& d, int id, int index)
-    {
-        ui::ListBox(d, id).SetCurSel(index);
-        d.SendNotify(id, ui::Notify::SelChange);
     }
     bool Shown(std::string_view key)
     {
@@ -128,31 +111,31 @@ TEST_F(SetupDialogs, TrashFilterShowsAddsDeletesAndSavesRules)
     rules.AddTail("Bad Guy\tFROM TO \t3\tFIDO.*");
     ASSERT_EQ(rules.SaveList(mailer::kTrashFilterFile, 0), 1);
     D dialog;
-    EXPECT_EQ(Run(dialog,
-                  [&](ui::Dialog& d) {
-                      ASSERT_EQ(Items(d, D::kRules).size(), 1u);
-                      Select(d, D::kRules, 0);
-                      EXPECT_EQ(d.Text(D::kText), "Bad Guy");
-                      EXPECT_EQ(d.Text(D::kAreas), "FIDO.*");
-                      EXPECT_EQ(d.GetCheck(D::kFrom), 1);
-                      EXPECT_EQ(d.GetCheck(D::kTo), 1);
-                      EXPECT_EQ(d.GetCheck(D::kSubject), 0);
-                      d.SetText(D::kText, "x");
-                      d.Click(D::kAdd);  // too short: nothing, no message
-                      EXPECT_TRUE(ui::testing::BoxLog().empty());
-                      d.SetText(D::kText, "free money");
-                      d.SetText(D::kAreas, "*");
-                      for (const int id : {D::kFrom, D::kTo, D::kSubject})
-                          d.SetCheck(id, 0);
-                      d.Click(D::kAdd);
-                      EXPECT_TRUE(Shown("E_ATLOGBMBS"));
-                      d.SetCheck(D::kSubject, 1);
-                      d.Click(D::kAdd);
-                      EXPECT_EQ(Items(d, D::kRules).size(), 2u);
-                      Select(d, D::kRules, 0);
-                      d.Click(D::kDelete);
-                      d.Click(D::kSave);
-                  }),
+    EXPECT_EQ(testsupport::RunScripted(dialog,
+                                       [&](ui::Dialog& d) {
+                                           ASSERT_EQ(testsupport::ListItems(d, D::kRules).size(), 1u);
+                                           testsupport::SelectItem(d, D::kRules, 0);
+                                           EXPECT_EQ(d.Text(D::kText), "Bad Guy");
+                                           EXPECT_EQ(d.Text(D::kAreas), "FIDO.*");
+                                           EXPECT_EQ(d.GetCheck(D::kFrom), 1);
+                                           EXPECT_EQ(d.GetCheck(D::kTo), 1);
+                                           EXPECT_EQ(d.GetCheck(D::kSubject), 0);
+                                           d.SetText(D::kText, "x");
+                                           d.Click(D::kAdd);  // too short: nothing, no message
+                                           EXPECT_TRUE(ui::testing::BoxLog().empty());
+                                           d.SetText(D::kText, "free money");
+                                           d.SetText(D::kAreas, "*");
+                                           for (const int id : {D::kFrom, D::kTo, D::kSubject})
+                                               d.SetCheck(id, 0);
+                                           d.Click(D::kAdd);
+                                           EXPECT_TRUE(Shown("E_ATLOGBMBS"));
+                                           d.SetCheck(D::kSubject, 1);
+                                           d.Click(D::kAdd);
+                                           EXPECT_EQ(testsupport::ListItems(d, D::kRules).size(), 2u);
+                                           testsupport::SelectItem(d, D::kRules, 0);
+                                           d.Click(D::kDelete);
+                                           d.Click(D::kSave);
+                                       }),
               D::kSave);
     core::CConfigList saved;
     ASSERT_EQ(saved.LoadList(mailer::kTrashFilterFile, 0), 1);
@@ -167,22 +150,22 @@ TEST_F(SetupDialogs, SoundSetupSetsTestsAndSavesTheEvents)
     const std::string wave = m_dir / "start.wav";
     testsupport::WriteFileText(wave, "RIFF");
     D dialog;
-    Run(dialog, [&](ui::Dialog& d) {
-        const auto items = Items(d, D::kEvents);
+    testsupport::RunScripted(dialog, [&](ui::Dialog& d) {
+        const auto items = testsupport::ListItems(d, D::kEvents);
         ASSERT_EQ(items.size(), 22u);
         EXPECT_TRUE(std::is_sorted(items.begin(), items.end()));
         EXPECT_EQ(items[0], "APPLICATION_END\tNONE");
-        Select(d, D::kEvents, 1);  // APPLICATION_START
+        testsupport::SelectItem(d, D::kEvents, 1);  // APPLICATION_START
         d.SetText(D::kFile, wave);
         d.Click(D::kSet);
-        EXPECT_EQ(Items(d, D::kEvents)[1], "APPLICATION_START\t" + wave);
+        EXPECT_EQ(testsupport::ListItems(d, D::kEvents)[1], "APPLICATION_START\t" + wave);
         EXPECT_EQ(ui::ListBox(d, D::kEvents).CurSel(), 1);
         d.Click(D::kTest);
         d.Click(D::kStop);
-        Select(d, D::kEvents, 0);
+        testsupport::SelectItem(d, D::kEvents, 0);
         d.SetText(D::kFile, "");
         d.Click(D::kSet);
-        EXPECT_EQ(Items(d, D::kEvents)[0], "APPLICATION_END\tNONE");
+        EXPECT_EQ(testsupport::ListItems(d, D::kEvents)[0], "APPLICATION_END\tNONE");
         d.Click(D::kSave);
     });
     EXPECT_EQ(m_sound.played, std::vector<std::string>{wave});
@@ -191,8 +174,8 @@ TEST_F(SetupDialogs, SoundSetupSetsTestsAndSavesTheEvents)
 
     // Cancel forgets what was set since the last save.
     D again;
-    Run(again, [&](ui::Dialog& d) {
-        Select(d, D::kEvents, 1);
+    testsupport::RunScripted(again, [&](ui::Dialog& d) {
+        testsupport::SelectItem(d, D::kEvents, 1);
         d.SetText(D::kFile, "/tmp/other.wav");
         d.Click(D::kSet);
         d.Click(D::kCancel);
@@ -247,8 +230,8 @@ TEST_F(SetupDialogs, BrowserDialogSavesTheProgramAndRefusesLocalResources)
 {
     using D = mailer::CExternalBrowserDlg;
     D dialog({"file:///etc/passwd", "http://example.org/"});
-    Run(dialog, [&](ui::Dialog& d) {
-        EXPECT_EQ(Items(d, D::kResources).size(), 2u);
+    testsupport::RunScripted(dialog, [&](ui::Dialog& d) {
+        EXPECT_EQ(testsupport::ListItems(d, D::kResources).size(), 2u);
         d.SetText(D::kProgram, "");
         d.Click(D::kSave);
         EXPECT_TRUE(Shown("E_YEBSIE"));
@@ -260,7 +243,7 @@ TEST_F(SetupDialogs, BrowserDialogSavesTheProgramAndRefusesLocalResources)
         EXPECT_EQ(d.Text(D::kNotice), "");
         d.SetText(D::kProgram, "true %1");
         d.Click(D::kSave);
-        Select(d, D::kResources, 0);
+        testsupport::SelectItem(d, D::kResources, 0);
         EXPECT_EQ(d.Text(D::kStart), "true file:///etc/passwd");
         d.Click(D::kExecute);  // refused: the dialog stays
         EXPECT_TRUE(Shown("E_STEBFA"));
@@ -271,15 +254,15 @@ TEST_F(SetupDialogs, BrowserDialogSavesTheProgramAndRefusesLocalResources)
     EXPECT_EQ(saved.Items(), std::vector<std::string>{"true %1"});
 
     D second({"http://example.org/"});
-    EXPECT_EQ(Run(second,
-                  [&](ui::Dialog& d) {
-                      EXPECT_EQ(d.Text(D::kProgram), "true %1");
-                      EXPECT_EQ(d.Text(D::kStart), "true   ");
-                      d.Click(D::kExecute);  // nothing chosen: a beep
-                      EXPECT_EQ(ui::testing::BeepCount(), 1);
-                      Select(d, D::kResources, 0);
-                      d.Click(D::kExecute);
-                  }),
+    EXPECT_EQ(testsupport::RunScripted(second,
+                                       [&](ui::Dialog& d) {
+                                           EXPECT_EQ(d.Text(D::kProgram), "true %1");
+                                           EXPECT_EQ(d.Text(D::kStart), "true   ");
+                                           d.Click(D::kExecute);  // nothing chosen: a beep
+                                           EXPECT_EQ(ui::testing::BeepCount(), 1);
+                                           testsupport::SelectItem(d, D::kResources, 0);
+                                           d.Click(D::kExecute);
+                                       }),
               D::kExecute);
 }
 
