@@ -13,7 +13,6 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/template_registry.h"
-#include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 
 namespace mailer {
@@ -88,7 +87,7 @@ void COutboundViewDlg::Refresh()
     m_lines = ScanOutboundSystems(m_root);
     list.ResetContent();
     for (const std::string& line : m_lines)
-        list.AddString(platform::win::OemToAnsi(line));
+        list.AddString(line);
     list.SetCurSel(keep >= 0 && keep < list.Count() ? keep : -1);
     OnSelect();
 }
