@@ -2,6 +2,8 @@
 
 #include "app/application_menus.h"
 #include "mailer/bbs/setup/bbs_dialog_registration.h"
+#include "mailer/outbound/outbound_dialog_registration.h"
+#include "mailer/setup/setup_dialog_registration.h"
 #include "mailproc/events/event_dialog_registration.h"
 #include "mailproc/nodelist/dialogs/nodelist_dialog_registration.h"
 #include "mailproc/scripts/script_dialog_registration.h"
@@ -36,6 +38,8 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     mailproc::RegisterNodelistDialogs([](platform::ui::Point screen, platform::ui::Dialog* picker) {
         (void)reader::ShowContextMenu(reader::ContextMenu::NodelistPicker, screen, picker);
     });
+    mailer::RegisterOutboundDialogs();
+    mailer::RegisterSetupDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

@@ -33,6 +33,7 @@ core::DialogRegistry& MailerDialogs()
                                                                {kCallHistory, "Call history", kCancel},
                                                                {kManualPoll, "Manual poll", kCancel},
                                                                {kOutboundView, "Outbound view", kCancel},
+                                                               {kXferFilesEdit, "Transfer list editor", kCancel},
                                                                {kFileRequest, "File request dialog", kCancel},
                                                                {kFileRequestSelect, "File request selection", kCancel},
                                                                {kExternalBrowser, "Browser start", kCancel},

@@ -29,6 +29,9 @@ inline constexpr const char* kCostAnalysis = "IDD_COSTANAL";
 inline constexpr const char* kCallHistory = "IDD_INOUT_HIST";
 inline constexpr const char* kManualPoll = "IDD_MANUAL_POLL";
 inline constexpr const char* kOutboundView = "IDD_OUTBOUND_VIEW";
+// The editor of a system's transfer list: texts[0] is the path of its "xfer.fls".
+inline constexpr const char* kXferFilesEdit = "IDD_XFERFLS_EDIT";
+// texts[0], when given, is the outbound folder of the system whose requests are shown.
 inline constexpr const char* kFileRequest = "IDD_FREQ";
 // The choice of the files to request among those found in a mail: texts are the address lines, then an empty
 // text, then the file names; OK (1) goes on to the file request dialog.
