@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "reader/editor/editor_rules.h"
+#include "reader/search/editable_text.h"
 
 namespace platform::ui {
 class Dialog;
@@ -20,19 +21,6 @@ class CConfigList;
 
 namespace reader {
 
-// A text that a window edits through its selection.
-class EditableText
-{
-public:
-    virtual ~EditableText() = default;
-    virtual std::string Text() const = 0;
-    // Selection as character offsets; start == end is the caret.
-    virtual void GetSel(std::size_t& start, std::size_t& end) const = 0;
-    virtual void SetSel(std::size_t start, std::size_t end) = 0;
-    // Replaces the selection; the caret goes behind the new text.
-    virtual void ReplaceSel(std::string_view text) = 0;
-};
-
 class CEditorControl final : public EditableText
 {
 public:
@@ -42,10 +30,17 @@ public:
     // replacements: the run's typing replacements ("short\tlong"), read at each character.
     CEditorControl(platform::ui::Dialog& dialog, int id, const core::CConfigList& replacements);
 
-    std::string Text() const override;
-    void GetSel(std::size_t& start, std::size_t& end) const override;
-    void SetSel(std::size_t start, std::size_t end) override;
-    void ReplaceSel(std::string_view text) override;
+    std::string Text() const;
+    // Selection as character offsets; start == end is the caret.
+    void GetSel(std::size_t& start, std::size_t& end) const;
+    void SetSel(std::size_t start, std::size_t end);
+    // Replaces the selection; the caret goes behind the new text.
+    void ReplaceSel(std::string_view text);
+
+    // The editable text that search and replace works on.
+    std::string WholeText() const override { return Text(); }
+    void Select(std::size_t start, std::size_t end) override { SetSel(start, end); }
+    void ReplaceSelection(std::string_view text) override { ReplaceSel(text); }
 
     // A character typed into the box (Enter as '\r', Ctrl+Y as 25): true when it was handled here and must not
     // reach the box. Every character sets the modified flag.

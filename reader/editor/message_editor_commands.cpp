@@ -31,6 +31,7 @@
 #include "reader/lists/mail_text_list_box.h"
 #include "reader/mailops/mail_operation_dialogs.h"
 #include "reader/menus/context_menus.h"
+#include "reader/search/search_replace_dlg.h"
 
 namespace reader {
 namespace {
@@ -48,7 +49,7 @@ constexpr const char* kTextFilter = "Text files (*.txt)|*.txt|All files (*.*)|*.
 constexpr const char* kAllFilter = "All files (*.*)|*.*||";
 constexpr const char* kFoundAddresses = "IDD_INADR_FOUND";
 
-std::once_flag g_uu_noted, g_media_noted, g_search_noted, g_found_noted;
+std::once_flag g_uu_noted, g_media_noted, g_found_noted;
 
 // A file attach names its file in the subject, which holds 71 characters.
 void ShowPathTooLong()
@@ -87,8 +88,10 @@ void CMessageEditorDlg::RegisterCommands()
        [] { core::NoteNotBuilt(g_uu_noted, core::kEventsLog, "Import binary data"); });
     On(kCmdMultimedia, Notify::Clicked,
        [] { core::NoteNotBuilt(g_media_noted, core::kEventsLog, "Insert multimedia element"); });
-    On(kCmdSearchReplace, Notify::Clicked,
-       [] { core::NoteNotBuilt(g_search_noted, core::kEventsLog, "Search and replace"); });
+    On(kCmdSearchReplace, Notify::Clicked, [this] {
+        CSearchReplaceDlg dialog(*m_control);
+        (void)dialog.DoModal();
+    });
     On(kCmdRot13, Notify::Clicked, [this] {
         std::size_t s = 0, e = 0;
         m_control->GetSel(s, e);
@@ -202,9 +205,7 @@ void CMessageEditorDlg::ShowContextMenu(const ui::MouseEvent& event)
         menu = ContextMenu::EditorAddress;
     else if (event.control_id == kSubject)
         menu = ContextMenu::EditorSubject;
-    const auto available = [](int id) {
-        return id != kCmdImportBinary && id != kCmdMultimedia && id != kCmdSearchReplace;
-    };
+    const auto available = [](int id) { return id != kCmdImportBinary && id != kCmdMultimedia; };
     (void)reader::ShowContextMenu(menu, event.screen, this, available);
 }
 
