@@ -54,17 +54,17 @@ bool QbPatternMatch(const std::string& text, const std::string& mask)
     return MatchFrom(text, 0, mask, 0);
 }
 
-bool QbFileMatch(const std::string& name, const std::string& spec)
+bool QbFileMatch(const std::string& name, const std::string& file_mask)
 {
     std::string name_dir;
     std::string name_file;
-    std::string spec_dir;
-    std::string spec_file;
+    std::string mask_dir;
+    std::string mask_file;
     Split(platform::win::UpperAnsi(name), name_dir, name_file);
-    Split(platform::win::UpperAnsi(spec), spec_dir, spec_file);
-    if (!spec_dir.empty() && !QbPatternMatch(name_dir, spec_dir))
+    Split(platform::win::UpperAnsi(file_mask), mask_dir, mask_file);
+    if (!mask_dir.empty() && !QbPatternMatch(name_dir, mask_dir))
         return false;
-    return QbPatternMatch(name_file, spec_file);
+    return QbPatternMatch(name_file, mask_file);
 }
 
 }  // namespace basetool::ziplib
