@@ -54,6 +54,12 @@ class StationHost final : public ScriptHost
 public:
     void ShowWindow(ScriptWindow window, bool show) override
     {
+        if (window == ScriptWindow::Search) {
+            ScriptWindowPort* port = g_port.load();
+            if (!port || !port->ShowSearch(show))
+                Note(WindowName(window));
+            return;
+        }
         if (platform::ui::Dialog* dialog = WindowOf(window)) {
             dialog->ShowWindow(show);
             if (show && window == ScriptWindow::Mailer)

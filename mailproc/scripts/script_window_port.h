@@ -19,6 +19,8 @@ public:
     virtual ~ScriptWindowPort() = default;
     // The window of the name (null when the main window has none of it).
     virtual platform::ui::Dialog* Window(ScriptWindow window) = 0;
+    // The extended search window shown (its area list filled) or hidden; false when there is none.
+    virtual bool ShowSearch(bool show) = 0;
     virtual void StatusText(const std::string& text) = 0;
     // The command of the word (see ScriptHost::ReaderCommand): its result, or -1 when it has none of that word.
     virtual int ReaderCommand(const std::string& word, const std::string& argument) = 0;

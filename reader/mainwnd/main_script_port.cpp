@@ -1,5 +1,6 @@
 #include "reader/mainwnd/main_script_port.h"
 
+#include <optional>
 #include <string>
 
 #include "mailer/status/mailer_status_service.h"
@@ -7,6 +8,8 @@
 #include "mailproc/scripts/script_window_port.h"
 #include "platform/ui/ui_thread.h"
 #include "reader/mainwnd/main_reader_dlg.h"
+#include "reader/mainwnd/reader_layout.h"
+#include "reader/search/search_service.h"
 
 namespace reader {
 
@@ -41,7 +44,38 @@ constexpr MenuWord kMenuWords[] = {
     {"OPENFILEREQUESTDIALOG", 32812},
     {"OUTBOUNDVIEW", 32847},
     {"FINDCARBON", 32926},
+    {"TOGGLEUSERMARKFORMAIL", 1612},
+    {"NEXTMAIL", ctl::kNextMail},
+    {"PREVIOUSMAIL", ctl::kPreviousMail},
 };
+
+// Script words that run an operation of the extended search window.
+struct SearchWord
+{
+    const char* word;
+    SearchOperation operation;
+};
+constexpr SearchWord kSearchWords[] = {
+    {"SEARCHDISPLAYFIRST", SearchOperation::ShowFirstResult},
+    {"SEARCHDISPLAYNEXT", SearchOperation::ShowNextResult},
+    {"SEARCHCLEARQUERY", SearchOperation::ClearQuery},
+    {"SEARCHCLEARRESULTS", SearchOperation::ClearResults},
+    {"SEARCHLOADQUERY", SearchOperation::LoadQuery},
+    {"SEARCHLOADRESULTS", SearchOperation::LoadResults},
+    {"SEARCHSAVERESULTS", SearchOperation::SaveResults},
+    {"SEARCHAREASELECTALL", SearchOperation::SelectAllAreas},
+    {"SEARCHAREASELECTNONE", SearchOperation::DeselectAllAreas},
+    {"SELECTAREA", SearchOperation::SelectArea},
+    {"DESELECTAREA", SearchOperation::DeselectArea},
+};
+
+std::optional<SearchOperation> SearchOperationOf(const std::string& word)
+{
+    for (const SearchWord& s : kSearchWords)
+        if (word == s.word)
+            return s.operation;
+    return std::nullopt;
+}
 
 class MainScriptPort final : public mailproc::ScriptWindowPort
 {
@@ -52,6 +86,10 @@ public:
     {
         mailproc::JobStatusWindow* job = nullptr;
         switch (window) {
+        case mailproc::ScriptWindow::Search: {
+            ReaderWindow* search = m_window.Services().extended_search_window;
+            return search ? search->OwnWindow() : nullptr;
+        }
         case mailproc::ScriptWindow::Tosser: job = m_window.Services().tosser_window; break;
         case mailproc::ScriptWindow::Purger: job = m_window.Services().purge_window; break;
         case mailproc::ScriptWindow::NlComp: job = m_window.Services().nodelist_window; break;
@@ -59,14 +97,22 @@ public:
         }
         return job ? job->Window() : nullptr;
     }
+    bool ShowSearch(bool show) override
+    {
+        return platform::ui::RunOnUiThread(
+            [show] { return Search().RunSearchOperation(show ? SearchOperation::Show : SearchOperation::Hide, {}); });
+    }
     void StatusText(const std::string& text) override
     {
         platform::ui::RunOnUiThread([&] { m_window.Status().Show(text); });
     }
-    int ReaderCommand(const std::string& word, const std::string&) override
+    int ReaderCommand(const std::string& word, const std::string& argument) override
     {
         return platform::ui::RunOnUiThread([&]() -> int {
-            if (word == "UPDATEDISPLAY")
+            // A failed search operation (a file not read, no area of the text) does not stop the script.
+            if (const std::optional<SearchOperation> operation = SearchOperationOf(word))
+                (void)Search().RunSearchOperation(*operation, argument);
+            else if (word == "UPDATEDISPLAY")
                 m_window.UpdateDisplay();
             else if (word == "NEXTAREA")
                 m_window.NextArea();
@@ -83,8 +129,11 @@ public:
             return 1;
         });
     }
-    void StartSearch() override {}
-    bool SearchRunning() override { return false; }
+    void StartSearch() override
+    {
+        platform::ui::RunOnUiThread([] { (void)Search().RunSearchOperation(SearchOperation::Start, {}); });
+    }
+    bool SearchRunning() override { return Search().ExtendedSearchRunning(); }
 
 private:
     // The menu command of the word, when the window has one that is built; -1 otherwise.

@@ -48,6 +48,8 @@ public:
     virtual void Localize() = 0;
     // At exit, before the message base closes: work of the window's own on the base is stopped (bounded).
     virtual void StopWork() {}
+    // The window itself, for the scripts that show, hide or move it (null: it has none).
+    virtual platform::ui::Dialog* OwnWindow() { return nullptr; }
 };
 
 struct MainWindowServices

@@ -47,6 +47,11 @@ void MainSearchWindows::StopWork()
     (void)m_extended->StopAndWait(CExtSearchDlg::kStopWaitMs);
 }
 
+ui::Dialog* MainSearchWindows::OwnWindow()
+{
+    return m_extended->HasWindow() ? m_extended.get() : nullptr;
+}
+
 void MainSearchWindows::Detach()
 {
     if (m_service) {

@@ -24,6 +24,7 @@ public:
     void SaveWindowPos() override;
     void Localize() override;
     void StopWork() override;
+    platform::ui::Dialog* OwnWindow() override;
     // The window destroyed and the search services let go.
     void Detach();
 

@@ -1,7 +1,7 @@
 // The command registry of the running window with the application's table: every id of the menu bars, the
 // keys, the toolbar and the context menus reaches a handler, and one whose part is not built says so and is
 // greyed; the right clicks, the second-modem question, the reset of the dialog places, the poll, the About box,
-// the FidoNet page and the help topics.
+// the FidoNet page, the help topics, and the script commands of the reader and the extended search.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,6 +17,7 @@
 #include "mailproc/scripts/script_station_host.h"
 #include "mailproc/setup/mail_processing_dialogs.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/help.h"
 #include "reader/about/about_dlg.h"
@@ -25,6 +26,8 @@
 #include "reader/menus/context_menus.h"
 #include "reader/menus/menu_bars.h"
 #include "reader/menus/reader_accelerators.h"
+#include "reader/search/ext_search_dlg.h"
+#include "reader/search/search_service.h"
 #include "tests/reader/commands/reader_window_fixture.h"
 
 namespace {
@@ -185,10 +188,156 @@ TEST_F(ApplicationCommandsTest, ScriptCommandsOfTheReaderRunTheWindowsCommands)
         EXPECT_EQ(core::GetMailSortKey(), 9);
         EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "SORT_RECIEVEDATE_INC"), 1);
         EXPECT_EQ(core::GetMailSortKey(), 32);
-        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "SearchClearQuery"), 1);
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "PrintCurrentMail"), 1);
         const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
-        EXPECT_NE(log.find("Script command SEARCHCLEARQUERY: not available in this build"), std::string::npos);
+        EXPECT_NE(log.find("Script command PRINTCURRENTMAIL: not available in this build"), std::string::npos);
         w.SendCommand(ctl::kExit);
+    });
+}
+
+// A search service that records what scripts ask of it; a started search runs for a number of polls.
+class RecordingSearch final : public reader::SearchService
+{
+public:
+    struct Call
+    {
+        reader::SearchOperation operation;
+        std::string argument;
+        bool operator==(const Call&) const = default;
+    };
+    bool Offers(reader::SearchPart) override { return true; }
+    void ShowSimpleSearch(bool) override {}
+    void ToggleExtendedSearch() override {}
+    void ShowNextResult() override {}
+    bool RunDisplayFilter() override { return false; }
+    bool RunSearchOperation(reader::SearchOperation operation, const std::string& argument) override
+    {
+        calls.push_back({operation, argument});
+        if (operation == reader::SearchOperation::Start)
+            running_polls = polls_per_search;
+        return succeed;
+    }
+    bool ExtendedSearchRunning() override
+    {
+        ++polls;
+        if (running_polls == 0)
+            return false;
+        --running_polls;
+        return true;
+    }
+
+    std::vector<Call> calls;
+    bool succeed = true;
+    int polls_per_search = 0;
+    int running_polls = 0;
+    int polls = 0;
+};
+
+// The search lines of a script reach the search service with their argument; a failed operation does not stop
+// the script, a missing argument does. The search window is moved as the other windows are.
+TEST_F(ApplicationCommandsTest, ScriptSearchCommandsReachTheSearchService)
+{
+    using Op = reader::SearchOperation;
+    const struct
+    {
+        const char* line;
+        Op operation;
+        const char* argument;
+    } rows[] = {
+        {"SEARCHDISPLAYFIRST", Op::ShowFirstResult, ""},
+        {"SearchDisplayNext", Op::ShowNextResult, ""},
+        {"SEARCHCLEARQUERY", Op::ClearQuery, ""},
+        {"SEARCHCLEARRESULTS", Op::ClearResults, ""},
+        {"SEARCHLOADQUERY night.qry extra", Op::LoadQuery, "night.qry"},
+        {"searchloadresults found.res", Op::LoadResults, "found.res"},
+        {"SEARCHSAVERESULTS found.res", Op::SaveResults, "found.res"},
+        {"SEARCHAREASELECTALL", Op::SelectAllAreas, ""},
+        {"SEARCHAREASELECTNONE", Op::DeselectAllAreas, ""},
+        {"SELECTAREA ru.", Op::SelectArea, "ru."},
+        {"DESELECTAREA NETMAIL", Op::DeselectArea, "NETMAIL"},
+        {"SHOW search", Op::Show, ""},
+        {"HIDE SEARCH", Op::Hide, ""},
+    };
+    Run([&](CMainReaderDlg& w) {
+        mailproc::ScriptHost& host = mailproc::StationScriptHost();
+        reader::SearchService* own = &reader::Search();
+        RecordingSearch search;
+        reader::SetSearchService(&search);
+        for (const bool succeed : {true, false}) {
+            search.succeed = succeed;
+            for (const auto& row : rows) {
+                SCOPED_TRACE(row.line);
+                search.calls.clear();
+                EXPECT_EQ(mailproc::ExecuteScriptCommand(host, row.line), 1);
+                EXPECT_EQ(search.calls, (std::vector<RecordingSearch::Call>{{row.operation, row.argument}}));
+            }
+        }
+        search.calls.clear();
+        for (const char* line : {"SEARCHLOADQUERY", "SEARCHSAVERESULTS", "SELECTAREA", "DESELECTAREA"})
+            EXPECT_EQ(mailproc::ExecuteScriptCommand(host, line), 0) << line;
+        EXPECT_TRUE(search.calls.empty());
+        reader::SetSearchService(own);
+
+        // The window itself: shown with its areas, moved keeping its size, hidden.
+        ASSERT_NE(w.Services().extended_search_window, nullptr);
+        ui::Dialog* window = w.Services().extended_search_window->OwnWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->Key(), reader::CExtSearchDlg::kDialogKey);
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "SHOW SEARCH"), 1);
+        EXPECT_TRUE(window->IsWindowVisible());
+        EXPECT_GT(ui::ListView(*window, reader::CExtSearchDlg::kAreaList).Count(), 0);
+        const ui::Rect before = window->WindowRect();
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "MOVEWINDOW SEARCH 40 50"), 1);
+        const ui::Rect after = window->WindowRect();
+        EXPECT_EQ(after.left, 40);
+        EXPECT_EQ(after.top, 50);
+        EXPECT_EQ(after.Width(), before.Width());
+        EXPECT_EQ(after.Height(), before.Height());
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "HIDE SEARCH"), 1);
+        EXPECT_FALSE(window->IsWindowVisible());
+
+        const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
+        EXPECT_EQ(log.find("Script command"), std::string::npos) << log;
+    });
+}
+
+// SEARCHSTART starts the search and the script waits until the service says it no longer runs.
+TEST_F(ApplicationCommandsTest, AScriptStartsASearchAndWaitsForItsEnd)
+{
+    const std::string script = m_dir / "find.vks";
+    testsupport::WriteFileText(script, "SEARCHLOADQUERY night.qry\r\nSEARCHSTART\r\nSEARCHDISPLAYFIRST\r\n");
+    Run([&](CMainReaderDlg&) {
+        reader::SearchService* own = &reader::Search();
+        RecordingSearch search;
+        search.polls_per_search = 2;
+        reader::SetSearchService(&search);
+        EXPECT_EQ(mailproc::RunScript(mailproc::StationScriptHost(), script), 1);
+        reader::SetSearchService(own);
+        using Op = reader::SearchOperation;
+        EXPECT_EQ(search.calls, (std::vector<RecordingSearch::Call>{
+                                    {Op::LoadQuery, "night.qry"}, {Op::Start, ""}, {Op::ShowFirstResult, ""}}));
+        EXPECT_EQ(search.polls, 3);  // twice running, then ended
+    });
+}
+
+// Stepping through the mails and the user mark of a script run the window's own commands.
+TEST_F(ApplicationCommandsTest, ScriptMailStepsAndUserMarkRunTheWindowsCommands)
+{
+    WriteEcho({EchoMail("a"), EchoMail("b"), EchoMail("c")}, {"a\r", "b\r", "c\r"});
+    Run([&](CMainReaderDlg& w) {
+        mailproc::ScriptHost& host = mailproc::StationScriptHost();
+        SelectRow(w, 0);
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "NEXTMAIL"), 1);
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "NextMail"), 1);
+        EXPECT_EQ(Row(w), 2);
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "PREVIOUSMAIL"), 1);
+        EXPECT_EQ(Row(w), 1);
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "TOGGLEUSERMARKFORMAIL"), 1);
+        core::MailHeader h;
+        ASSERT_EQ(core::DbGetHdrByIndex(2, 1, h), core::AREADB_OK);
+        EXPECT_TRUE(h.status & core::kMailUserMark);
+        const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
+        EXPECT_EQ(log.find("not available"), std::string::npos) << log;
     });
 }
 
