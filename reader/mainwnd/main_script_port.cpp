@@ -7,6 +7,7 @@
 #include "mailproc/jobs/job_status_window.h"
 #include "mailproc/scripts/script_window_port.h"
 #include "platform/ui/ui_thread.h"
+#include "reader/commands/mail_export.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/reader_layout.h"
 #include "reader/search/search_service.h"
@@ -122,6 +123,10 @@ public:
                 (void)m_window.AutoSave();
             else if (word == "REMOVEUSERMARKFORALL")
                 m_window.RemoveAllUserMarks();
+            else if (word == "PRINTCURRENTMAIL")
+                return PrintCurrentMail(m_window);
+            else if (word == "APPENDTOSAVEFILE")
+                return AppendMailToFile(m_window, argument);
             else if (word == "TOOLTIPSON" || word == "TOOLTIPSOFF")
                 mailer::EnableWindowToolTips(&m_window, word == "TOOLTIPSON");
             else

@@ -4,6 +4,7 @@
 // the FidoNet page, the help topics, and the script commands of the reader and the extended search.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "app/application_commands.h"
@@ -188,9 +189,18 @@ TEST_F(ApplicationCommandsTest, ScriptCommandsOfTheReaderRunTheWindowsCommands)
         EXPECT_EQ(core::GetMailSortKey(), 9);
         EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "SORT_RECIEVEDATE_INC"), 1);
         EXPECT_EQ(core::GetMailSortKey(), 32);
-        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "PrintCurrentMail"), 1);
+        // The shown mail appended to a file, as the menu's append writes it.
+        const std::filesystem::path saved = m_dir / "saved.txt";
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "AppendToSaveFile " + saved.string()), 1);
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "AppendToSaveFile " + saved.string()), 1);
+        const std::string once = testsupport::ReadFileText(saved);
+        ASSERT_FALSE(once.empty());
+        EXPECT_EQ(once.substr(0, once.size() / 2), once.substr(once.size() / 2));  // appended, not replaced
+        EXPECT_EQ(once.find('\r'), std::string::npos);
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "UuDecode"), 1);
         const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
-        EXPECT_NE(log.find("Script command PRINTCURRENTMAIL: not available in this build"), std::string::npos);
+        EXPECT_NE(log.find("Script command UUDECODE: not available in this build"), std::string::npos);
+        EXPECT_EQ(log.find("Script command APPENDTOSAVEFILE"), std::string::npos);
         w.SendCommand(ctl::kExit);
     });
 }
