@@ -18,6 +18,7 @@
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
 #include "platform/ui/application.h"
+#include "platform/ui/qt_backend.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 #include "reader/commands/bulk_commands.h"
@@ -97,7 +98,7 @@ int main(int argc, char** argv)
     }
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!platform::ui::InitializeUi(platform::ui::BackendKind::Qt, argc, argv)) {
+    if (!platform::ui::InitializeQtUi(argc, argv)) {
         std::fprintf(stderr, "the Qt backend did not start\n");
         return 1;
     }
