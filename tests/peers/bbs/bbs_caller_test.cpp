@@ -176,23 +176,9 @@ TEST_F(BbsCaller, RegistersLogsInAgainWalksTheMenusAndLogsOff)
     EXPECT_NE(Report("register").find("location: Berlin\n"), std::string::npos);
 
     // The sysop registers too, so that he can be written to.
-    EXPECT_EQ(Call("sysop", {{"first and last name:", "sam sysop\\r"},
-                             {"(Y/N)", "y"},
-                             {"Russian", ""},
-                             {"Please choose your language:", "1\\r"},
-                             {"Do you want ANSI colours?", "n"},
-                             {"Your street:", "\\r"},
-                             {"Your town:", "\\r"},
-                             {"Your telephone number:", "\\r"},
-                             {"Your modem or fax number:", "\\r"},
-                             {"Lines per page of your screen:", "\\r"},
-                             {"Your new password:", "\\r"},
-                             {"The same password once more:", "\\r"},
-                             {"Go on without a password?", "y"},
-                             {"Your choice:", "g"},
-                             {"Good bye, Sam Sysop!", ""}}),
-              0)
-        << CallerLog("sysop");
+    std::vector<std::pair<std::string, std::string>> sysop = Register("sam sysop");
+    sysop.insert(sysop.end(), {{"Your choice:", "g"}, {"Good bye, Sam Sysop!", ""}});
+    EXPECT_EQ(Call("sysop", sysop), 0) << CallerLog("sysop");
 
     // Again, with the password: a mail to the sysop, then the language command leads into the German menus of
     // the same name.
