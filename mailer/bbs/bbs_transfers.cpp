@@ -257,6 +257,10 @@ void BbsDownload(BbsTerminal& t, std::vector<std::string>& marked)
     core::MailerLogLine(BbsFormat(Ansi("++ Result: [%s]", "++ Результат: [%s]"), {result}));
     ps::ComSetTransferMode(t.Port(), 0);
     (void)t.Output("^[FF<SysOpInfo> Zmodem send status ^[FE" + result, BbsMode::ConsoleOnly);
+    // The transfer's last bytes go out, and the caller's receiver is given the time to end before the next
+    // screen: a receiver still reading the line would take that screen for itself.
+    (void)ps::ComDrain(t.Port(), 5000);
+    t.Clock().Pause(1500);
     FlushLine(t);
     if (result == "OK")
         marked.clear();

@@ -1,7 +1,7 @@
 // Answers a call on its standard input and output as the station does for people: the EMSI prompt, and when
 // the caller presses ESC twice, one BBS session without a window. The station is the data folder given; the
 // BBS's shipped files are copied into it first. The mailer log lines go to standard error, what the session
-// leaves for the call history to the report file.
+// leaves for the call history to the report file. Its downloads and uploads run on the station's ZModem engine.
 //
 // With --show it shows only the text file of that name to the caller, as the start screen does, and writes the
 // console's cells (80 x 25 pairs of character and attribute bytes) to the cells file.
@@ -25,6 +25,7 @@
 #include "mailer/bbs/bbs_show_file.h"
 #include "mailer/bbs/bbs_terminal.h"
 #include "mailer/emsi/emsi_answerer.h"
+#include "mailer/protocols/zmodem/zmodem_library_engine.h"
 #include "platform/serial/com_port.h"
 #include "platform/serial/descriptor_line.h"
 
@@ -93,6 +94,8 @@ int main(int argc, char** argv)
     core::SetStatusReceiver(&receiver);
     (void)mailer::CopyMissingBbsFiles(shipped, data);
     (void)core::DbLoadAreas(false);
+    // Downloads and uploads run on the station's ZModem engine, as in the program.
+    mailer::InstallZModemLibrary();
 
     auto line = std::make_unique<ps::DescriptorLine>(STDIN_FILENO, STDOUT_FILENO, false);
     (void)line->Configure(ps::LineSettings{});  // raw, when it is a tty

@@ -1,13 +1,16 @@
 // A caller on a real tty against our BBS: expect dials through the fake modem on one end of a socat pty pair,
 // our answering side on the other end takes the two ESC at its mailer prompt and runs the BBS. The caller
 // registers, logs in again with the password, writes the sysop, changes the language through the shipped menus
-// and logs off; python3 reads the user file that the sessions wrote.
+// and logs off; python3 reads the user file that the sessions wrote. Another caller downloads files of the
+// current area with lrzsz's rz in both protocols and uploads one with sz.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 
+#include "core/config/config_list.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/area_record.h"
 #include "core/msgbase/mail_access.h"
@@ -27,6 +30,15 @@ constexpr int kCallLimitMs = 120000;
 std::string Bin(const std::string& name)
 {
     return testsupport::BinaryDir() + "/bin/" + name;
+}
+
+std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<std::uint8_t> bytes(size);
+    for (std::uint8_t& b : bytes)
+        b = static_cast<std::uint8_t>(random());
+    return bytes;
 }
 
 std::string ReadIfExists(const std::string& path)
@@ -116,6 +128,24 @@ protected:
     }
     std::string CallerLog(const std::string& name) { return ReadIfExists(m_w / (name + ".caller.log")); }
 
+    // Registers a caller without a password; the steps leave him at the main menu's first choice.
+    static std::vector<std::pair<std::string, std::string>> Register(const std::string& name)
+    {
+        return {{"first and last name:", name + "\\r"},
+                {"(Y/N)", "y"},
+                {"Russian", ""},
+                {"Please choose your language:", "1\\r"},
+                {"Do you want ANSI colours?", "n"},
+                {"Your street:", "\\r"},
+                {"Your town:", "\\r"},
+                {"Your telephone number:", "\\r"},
+                {"Your modem or fax number:", "\\r"},
+                {"Lines per page of your screen:", "\\r"},
+                {"Your new password:", "\\r"},
+                {"The same password once more:", "\\r"},
+                {"Go on without a password?", "y"}};
+    }
+
     testsupport::TempDir m_w;
     PeerProcess m_socat;
     PeerProcess m_ours;
@@ -146,23 +176,9 @@ TEST_F(BbsCaller, RegistersLogsInAgainWalksTheMenusAndLogsOff)
     EXPECT_NE(Report("register").find("location: Berlin\n"), std::string::npos);
 
     // The sysop registers too, so that he can be written to.
-    EXPECT_EQ(Call("sysop", {{"first and last name:", "sam sysop\\r"},
-                             {"(Y/N)", "y"},
-                             {"Russian", ""},
-                             {"Please choose your language:", "1\\r"},
-                             {"Do you want ANSI colours?", "n"},
-                             {"Your street:", "\\r"},
-                             {"Your town:", "\\r"},
-                             {"Your telephone number:", "\\r"},
-                             {"Your modem or fax number:", "\\r"},
-                             {"Lines per page of your screen:", "\\r"},
-                             {"Your new password:", "\\r"},
-                             {"The same password once more:", "\\r"},
-                             {"Go on without a password?", "y"},
-                             {"Your choice:", "g"},
-                             {"Good bye, Sam Sysop!", ""}}),
-              0)
-        << CallerLog("sysop");
+    std::vector<std::pair<std::string, std::string>> sysop = Register("sam sysop");
+    sysop.insert(sysop.end(), {{"Your choice:", "g"}, {"Good bye, Sam Sysop!", ""}});
+    EXPECT_EQ(Call("sysop", sysop), 0) << CallerLog("sysop");
 
     // Again, with the password: a mail to the sysop, then the language command leads into the German menus of
     // the same name.
@@ -220,6 +236,73 @@ TEST_F(BbsCaller, RegistersLogsInAgainWalksTheMenusAndLogsOff)
     EXPECT_NE(fields[10], "00000000");
     EXPECT_EQ(fs::status(m_w / "us/bbsuser.cfg").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BbsCaller, DownloadsWithRzInBothProtocolsAndUploadsWithSz)
+{
+    for (const char* peer : {"rz", "sz"})
+        ASSERT_TRUE(testsupport::RequirePeer(peer));
+    // One file area, the caller's current one; files with every byte value, the larger over several 8 KB blocks.
+    const fs::path area = m_w / "us/files";
+    fs::create_directories(area);
+    const std::vector<std::uint8_t> small = RandomBytes(3000, 1), large = RandomBytes(40000, 2);
+    const std::vector<std::uint8_t> upload = RandomBytes(12345, 3);
+    testsupport::WriteFileBytes(area / "SMALL.BIN", small);
+    testsupport::WriteFileBytes(area / "LARGE.BIN", large);
+    testsupport::WriteFileText(area / "FILES.BBS", "SMALL.BIN    A small file\r\nLARGE.BIN    A larger file\r\n");
+    core::CConfigList areas;
+    areas.AddTail(area.string() + "\tThe files\t0\t\t" + (area / "FILES.BBS").string() + "\t\t\t\t\t\t\t\t");
+    ASSERT_EQ(areas.SaveList("bbsfare.cfg", 0), 1);
+    for (const char* dir : {"rz1", "rz8", "rz2", "sz"})
+        fs::create_directories(m_w / dir);
+    // The caller's file has the name of one the area holds already; a file list of his own is refused.
+    testsupport::WriteFileBytes(m_w / "sz/small.bin", upload);
+    testsupport::WriteFileText(m_w / "sz/files.bbs", "SMALL.BIN    forged\r\n");
+
+    std::vector<std::pair<std::string, std::string>> steps = Register("dan loader");
+    const auto download = [&steps](const std::string& protocol, const std::string& name, const fs::path& into) {
+        steps.insert(steps.end(), {{"Your choice:", "d"},
+                                   {"==>", protocol + "\\r"},
+                                   {" 1:", name + "\\r"},
+                                   {" 2:", "\\r"},
+                                   {"Download? (Y/N)", "y"},
+                                   {"Start the download with Enter", "\\r<<rz " + into.string() + ">>"}});
+    };
+    download("1", "small.bin", m_w / "rz1");
+    download("2", "large.bin", m_w / "rz8");
+    steps.insert(steps.end(),
+                 {{"Your choice:", "u"},
+                  {"start the ZModem upload", " <<sz " + (m_w / "sz/files.bbs") + " " + (m_w / "sz/small.bin") + ">>"},
+                  {"Please describe", ""},
+                  {"1 : ", "sent by sz\\r"},
+                  {"2 : ", "\\r"}});
+    // What came up goes down again.
+    download("1", "smal0.bin", m_w / "rz2");
+    steps.insert(steps.end(), {{"Your choice:", "g"}, {"Good bye, Dan Loader!", ""}});
+    EXPECT_EQ(Call("transfers", steps), 0) << CallerLog("transfers");
+    const std::string log = ReadIfExists(m_w / "transfers.ours.log");
+
+    EXPECT_EQ(testsupport::ReadFileBytes(m_w / "rz1/SMALL.BIN"), small) << log;
+    EXPECT_EQ(testsupport::ReadFileBytes(m_w / "rz8/LARGE.BIN"), large) << log;
+    EXPECT_NE(log.find("++ User selected ZModem 1k"), std::string::npos) << log;
+    EXPECT_NE(log.find("++ User selected ZedZap 8k"), std::string::npos) << log;
+    // The upload replaced nothing: the area's file is unchanged, the new one is under a free name, described.
+    EXPECT_EQ(testsupport::ReadFileBytes(area / "SMALL.BIN"), small);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(area))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"FILES.BBS", "LARGE.BIN", "SMALL.BIN", "smal0.bin"})) << log;
+    EXPECT_EQ(testsupport::ReadFileBytes(area / "smal0.bin"), upload);
+    EXPECT_NE(log.find("Upload refused: files.bbs"), std::string::npos) << log;
+    EXPECT_EQ(ReadIfExists(area / "FILES.BBS"),
+              "SMALL.BIN    A small file\r\nLARGE.BIN    A larger file\r\nSMAL0.BIN    sent by sz\r\n");
+    EXPECT_EQ(testsupport::ReadFileBytes(m_w / "rz2/SMAL0.BIN"), upload) << log;
+    EXPECT_TRUE(fs::is_empty(m_w / "us/$BBSIN$"));
 }
 
 }  // namespace
