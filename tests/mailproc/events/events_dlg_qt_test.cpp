@@ -16,13 +16,12 @@
 #include "mailproc/scripts/script_editor_dlg.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/testing.h"
-#include "tests/support/png_size.h"
+#include "tests/support/dialog_shots.h"
 #include "tests/support/qt_screen.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace ui = platform::ui;
 
 class EventScreens : public testsupport::QtScreenTest
@@ -62,28 +61,10 @@ protected:
             (void)chdir(m_old.c_str());
         QtScreenTest::TearDown();
     }
-    void Language(int language)
-    {
-        const std::string file = testsupport::ReadFileText(testsupport::SourceDir() + "/data/lang.def");
-        core::SetLanguageTable(language == core::kLangEnglish ? std::vector<std::string>{}
-                                                              : core::ParseLanguageSection(file, language).entries);
-        core::SetUiLanguage(language);
-    }
+    void Language(int language) { testsupport::UseLanguage(language); }
     void Shoot(ui::Dialog& dialog, const std::string& file, int leave)
     {
-        const std::string png = m_dir / file;
-        ui::testing::ExpectDialog(dialog.Key(), [&](ui::Dialog& d) {
-            EXPECT_TRUE(d.SaveImage(png));
-            d.Click(leave);
-        });
-        (void)dialog.DoModal();
-        int width = 0, height = 0;
-        ASSERT_TRUE(testsupport::PngSize(png, width, height));
-        EXPECT_GT(width, 500);
-        EXPECT_GT(height, 300);
-        const auto shots = fs::path(testsupport::BinaryDir()) / "screenshots";
-        fs::create_directories(shots);
-        fs::copy_file(png, shots / file, fs::copy_options::overwrite_existing);
+        testsupport::ShootDialog(dialog, m_dir.Str(), file, leave, [](ui::Dialog&) {});
     }
 
     testsupport::TempDir m_dir;

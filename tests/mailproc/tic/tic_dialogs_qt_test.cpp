@@ -17,7 +17,7 @@
 #include "mailproc/tic/tic_editor_dlg.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/testing.h"
-#include "tests/support/png_size.h"
+#include "tests/support/dialog_shots.h"
 #include "tests/support/qt_screen.h"
 #include "tests/support/temp_dir.h"
 
@@ -66,30 +66,11 @@ protected:
         QtScreenTest::TearDown();
     }
 
-    void Language(int language)
-    {
-        const std::string file = testsupport::ReadFileText(testsupport::SourceDir() + "/data/lang.def");
-        core::SetLanguageTable(language == core::kLangEnglish ? std::vector<std::string>{}
-                                                              : core::ParseLanguageSection(file, language).entries);
-        core::SetUiLanguage(language);
-    }
+    void Language(int language) { testsupport::UseLanguage(language); }
     // Shows the dialog, lets the script fill it, saves the PNG and leaves through the button.
     void Shoot(ui::Dialog& dialog, const std::string& file, int leave, const std::function<void(ui::Dialog&)>& fill)
     {
-        const std::string png = m_dir / file;
-        ui::testing::ExpectDialog(dialog.Key(), [&](ui::Dialog& d) {
-            fill(d);
-            EXPECT_TRUE(d.SaveImage(png));
-            d.Click(leave);
-        });
-        (void)dialog.DoModal();
-        int width = 0, height = 0;
-        ASSERT_TRUE(testsupport::PngSize(png, width, height));
-        EXPECT_GT(width, 500);
-        EXPECT_GT(height, 300);
-        const auto shots = fs::path(testsupport::BinaryDir()) / "screenshots";
-        fs::create_directories(shots);
-        fs::copy_file(png, shots / file, fs::copy_options::overwrite_existing);
+        testsupport::ShootDialog(dialog, m_dir.Str(), file, leave, fill);
     }
 
     testsupport::TempDir m_dir;
