@@ -197,9 +197,9 @@ int main(int argc, char** argv)
     const fs::path corpus = dir / "corpus";
     fs::create_directories(corpus);
 
-    bench::CorpusSpec spec;
-    spec.total_bytes = corpus_mb << 20;
-    const auto files = bench::WriteMixedCorpus(corpus.string(), spec);
+    bench::CorpusShape shape;
+    shape.total_bytes = corpus_mb << 20;
+    const auto files = bench::WriteMixedCorpus(corpus.string(), shape);
     std::size_t corpus_bytes = 0;
     const fs::path list = dir / "list.txt";
     {

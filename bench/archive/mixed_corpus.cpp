@@ -62,17 +62,17 @@ Bytes Records(std::size_t size, std::mt19937_64& rng)
 
 }  // namespace
 
-std::vector<CorpusFile> WriteMixedCorpus(const std::string& dir, const CorpusSpec& spec)
+std::vector<CorpusFile> WriteMixedCorpus(const std::string& dir, const CorpusShape& shape)
 {
     namespace fs = std::filesystem;
-    std::mt19937_64 rng(spec.seed);
-    const Bytes text = MailCorpus(kTextPool, spec.seed);
+    std::mt19937_64 rng(shape.seed);
+    const Bytes text = MailCorpus(kTextPool, shape.seed);
     std::vector<CorpusFile> files;
     std::size_t total = 0;
     unsigned folder_number = 0;
     std::string folder;
     std::size_t left_in_folder = 0;
-    while (total < spec.total_bytes) {
+    while (total < shape.total_bytes) {
         if (left_in_folder == 0) {
             // Every third folder lies inside the one before it.
             char name[32];
@@ -80,7 +80,7 @@ std::vector<CorpusFile> WriteMixedCorpus(const std::string& dir, const CorpusSpe
             folder = folder_number % 3 == 2 && !folder.empty() ? folder + "/" + name : std::string(name);
             ++folder_number;
             fs::create_directories(fs::path(dir) / folder);
-            left_in_folder = 20 + rng() % (spec.files_per_folder - 19);
+            left_in_folder = 20 + rng() % (shape.files_per_folder - 19);
         }
         --left_in_folder;
         const std::size_t size = static_cast<std::size_t>(FileSize(rng));

@@ -14,7 +14,7 @@ struct CorpusFile
     std::uint64_t size = 0;
 };
 
-struct CorpusSpec
+struct CorpusShape
 {
     std::size_t total_bytes = 200u << 20;
     std::size_t files_per_folder = 500;  // the largest folder; most hold fewer
@@ -23,6 +23,6 @@ struct CorpusSpec
 
 // Writes the tree below dir (which must exist) and returns its files in the order written. File names are
 // unique across folders, so an archive without folder names holds each of them once.
-std::vector<CorpusFile> WriteMixedCorpus(const std::string& dir, const CorpusSpec& spec);
+std::vector<CorpusFile> WriteMixedCorpus(const std::string& dir, const CorpusShape& shape);
 
 }  // namespace bench
