@@ -25,7 +25,7 @@ void UseLanguage(int language)
 }
 
 void ShootDialog(ui::Dialog& dialog, const std::string& folder, const std::string& file, int leave,
-                 const std::function<void(ui::Dialog&)>& fill)
+                 const std::function<void(ui::Dialog&)>& fill, int min_width, int min_height)
 {
     const std::string png = (std::filesystem::path(folder) / file).string();
     (void)RunScripted(dialog, [&](ui::Dialog& d) {
@@ -35,8 +35,8 @@ void ShootDialog(ui::Dialog& dialog, const std::string& folder, const std::strin
     });
     int width = 0, height = 0;
     ASSERT_TRUE(PngSize(png, width, height));
-    EXPECT_GT(width, 500);
-    EXPECT_GT(height, 300);
+    EXPECT_GT(width, min_width);
+    EXPECT_GT(height, min_height);
     std::filesystem::copy_file(png, ScreenshotsDir() / file, std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -14,7 +14,7 @@
 #include "mailer/transfer/call_history_dlg.h"
 #include "mailer/transfer/poll_dlg.h"
 #include "platform/ui/testing.h"
-#include "tests/support/png_size.h"
+#include "tests/support/dialog_shots.h"
 #include "tests/support/qt_screen.h"
 #include "tests/support/temp_dir.h"
 
@@ -56,29 +56,11 @@ protected:
         core::SetLanguageTable({});
         QtScreenTest::TearDown();
     }
-    void Language(int language)
-    {
-        const std::string file = testsupport::ReadFileText(testsupport::SourceDir() + "/data/lang.def");
-        core::SetLanguageTable(language == core::kLangEnglish ? std::vector<std::string>{}
-                                                              : core::ParseLanguageSection(file, language).entries);
-        core::SetUiLanguage(language);
-    }
+    void Language(int language) { testsupport::UseLanguage(language); }
+    // The transfer dialogs are smaller than most: larger than 300 x 100 pixels.
     void Shoot(ui::Dialog& dialog, const std::string& file, int leave, const std::function<void(ui::Dialog&)>& fill)
     {
-        const std::string png = m_dir / file;
-        ui::testing::ExpectDialog(dialog.Key(), [&](ui::Dialog& d) {
-            fill(d);
-            EXPECT_TRUE(d.SaveImage(png));
-            d.Click(leave);
-        });
-        (void)dialog.DoModal();
-        int width = 0, height = 0;
-        ASSERT_TRUE(testsupport::PngSize(png, width, height));
-        EXPECT_GT(width, 300);
-        EXPECT_GT(height, 100);
-        const auto shots = fs::path(testsupport::BinaryDir()) / "screenshots";
-        fs::create_directories(shots);
-        fs::copy_file(png, shots / file, fs::copy_options::overwrite_existing);
+        testsupport::ShootDialog(dialog, m_dir.Str(), file, leave, fill, 300, 100);
     }
 
     testsupport::TempDir m_dir;
