@@ -28,6 +28,15 @@ public:
     virtual void AcceptCall(int modem) = 0;
     // The local-login request set and the event pulsed: the listener runs a local BBS session.
     virtual void RequestLocalLogin() = 0;
+    // The outgoing call's hold of the ports: the listener waits on a line now (it holds the ports open).
+    virtual bool WaitingOnLine() { return false; }
+    // Sets the hold request and the hold flag and pulses the listener's event: it closes its ports, clears the
+    // request and waits until the hold is released.
+    virtual void RequestHold() {}
+    // True once the listener has closed its ports for the hold (the request cleared again).
+    virtual bool HoldAcknowledged() { return true; }
+    // EndCall: both hold flags cleared; the listener takes the ports again.
+    virtual void ReleaseHold() {}
     // False while the program has no listener: its commands are greyed.
     virtual bool Available() { return true; }
 };

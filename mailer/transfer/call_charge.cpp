@@ -25,6 +25,11 @@ public:
         return 0;
     }
     std::string Currency() override { return {}; }
+    std::string StartCallCost(const std::string&) override
+    {
+        core::NoteNotBuilt(m_noted, core::kMailerLog, "Call cost engine");
+        return {};
+    }
 
 private:
     std::once_flag m_noted;

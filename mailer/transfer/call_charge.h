@@ -16,6 +16,14 @@ public:
     // The cost of the time since the previous ask, by the tariff of the running call.
     virtual double CostSinceLastCall() = 0;
     virtual std::string Currency() = 0;
+    // The connect of an outbound call: the cost flag set from the accounting switch, the zone of the dialled
+    // number found and the charge clock restarted. Answers the zone name for "Charging Zone <%s>".
+    virtual std::string StartCallCost(const std::string& number) = 0;
+    // The seconds the line is charged before the modem reports the connect; the call's start time is taken back
+    // by them.
+    virtual int ConnectOffset() { return 0; }
+    // The start of an outbound call: the cost flag cleared.
+    virtual void ClearCallCost() {}
 };
 
 // The service of the run; nullptr puts the stand-in back.
