@@ -1,7 +1,10 @@
 #include "app/application_commands.h"
 
 #include "app/application_menus.h"
+#include "core/mail/reader_state.h"
 #include "mailer/bbs/setup/bbs_dialog_registration.h"
+#include "mailer/fax/fax_notice.h"
+#include "mailer/fax/fax_registration.h"
 #include "mailer/outbound/outbound_dialog_registration.h"
 #include "mailer/setup/setup_dialog_registration.h"
 #include "mailproc/events/event_dialog_registration.h"
@@ -9,6 +12,7 @@
 #include "mailproc/scripts/script_dialog_registration.h"
 #include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/ui_thread.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
 #include "reader/menus/context_menus.h"
@@ -40,6 +44,14 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     });
     mailer::RegisterOutboundDialogs();
     mailer::RegisterSetupDialogs();
+    mailer::RegisterFaxDialogs();
+    // A fax notice shows at once while the main window shows NETMAIL.
+    mailer::SetFaxNoticeWrittenHook([&window] {
+        platform::ui::PostToUiThread([&window] {
+            if (core::CurrentArea().area_index == 0)
+                window.UpdateDisplay();
+        });
+    });
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);
