@@ -77,6 +77,7 @@ public:
 
 private:
     std::int64_t Now() const { return ps::ComClockMs(m_port); }
+    bool ReadByte(std::uint8_t& byte, int timeout_ms);
     std::string ReadFaxResponseLine(std::size_t size, int timeout_ms);
     void ReadFaxFinalResponse();
     void Parse(const std::string& line);
@@ -86,7 +87,18 @@ private:
 
     ps::Port m_port;
     FaxCall& m_call;
+    // What was read with the end of a page's data and follows it: the modem's response, read first.
+    std::string m_pending;
 };
+
+bool FaxReceiver::ReadByte(std::uint8_t& byte, int timeout_ms)
+{
+    if (m_pending.empty())
+        return ps::ComReadByteTimeout(m_port, byte, timeout_ms);
+    byte = static_cast<std::uint8_t>(m_pending.front());
+    m_pending.erase(0, 1);
+    return true;
+}
 
 std::string FaxReceiver::ReadFaxResponseLine(std::size_t size, int timeout_ms)
 {
@@ -97,7 +109,7 @@ std::string FaxReceiver::ReadFaxResponseLine(std::size_t size, int timeout_ms)
         if (left <= 0)
             break;
         std::uint8_t byte = 0;
-        if (!ps::ComReadByteTimeout(m_port, byte, static_cast<int>(left)))
+        if (!ReadByte(byte, static_cast<int>(left)))
             break;
         if (byte == '\n')
             continue;
@@ -185,6 +197,7 @@ int FaxReceiver::ReceiveFaxPageData(pw::File& file)
     FaxResponseState& s = m_call.state;
     s.page_status = -1;
     s.end_of_page = -1;
+    m_pending.clear();
     ps::ComClearBuffer(m_port, ps::kReceiveBuffer);
     ps::ComClearBuffer(m_port, ps::kTransmitBuffer);
     const bool carrier = ps::ComCarrier(m_port);
@@ -228,6 +241,7 @@ int FaxReceiver::ReceiveFaxPageData(pw::File& file)
             if (after_dle) {
                 after_dle = false;
                 if (byte == kEtx) {
+                    m_pending.assign(reinterpret_cast<const char*>(chunk.data()) + i + 1, got - i - 1);
                     if (!flush())
                         return FailPage();
                     // What came after DLE ETX is the modem's response.
@@ -280,10 +294,7 @@ int FaxReceiver::ReceiveFaxPage(int index)
     }
     if (index == 0) {
         Log("FAX: Connected with " + core::EscapeLogText(m_call.state.remote_id));
-        if (m_call.pages.empty())
-            m_call.pages.push_back(m_call.state.remote_id);
-        else
-            m_call.pages[0] = m_call.state.remote_id;
+        m_call.pages.push_back(m_call.state.remote_id);
     }
     m_call.pages.push_back(path + "\t" + std::to_string(index));
     ShowFile(path);
@@ -341,8 +352,9 @@ FaxCall ReceiveFaxPages(platform::serial::Port port, const platform::win::LocalT
         }
         break;
     }
+    // A caller gone before the first page leaves no identification.
     if (call.pages.empty())
-        call.pages.push_back(call.state.remote_id);
+        call.pages.emplace_back();
     return call;
 }
 
