@@ -9,6 +9,7 @@
 #include "core/msgbase/mail_access.h"
 #include "mailer/fax/fax_settings.h"
 #include "mailer/fax/fax_tiff.h"
+#include "platform/win/code_page.h"
 #include "platform/win/file_status.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
@@ -126,7 +127,7 @@ int ViewReceivedFax(std::string_view text)
         const core::CurrentAreaState& shown = core::CurrentArea();
         if (core::DbGetMailText(shown.area_index, shown.header, mail) != core::AREADB_OK)
             return 0;
-        line = mail;
+        line = pw::OemToAnsi(mail);  // stored in OEM, the paths are ANSI
         const std::size_t at = Lower(line).find(kFaxDocumentName);
         if (at == std::string::npos)
             return 0;

@@ -12,6 +12,7 @@
 #include "platform/serial/line_pair.h"
 #include "platform/win/code_page.h"
 #include "tests/mailer/fax/fax_station.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -236,6 +237,29 @@ TEST_F(FaxReception, NoticeInGermanAndRussian)
         EXPECT_NE(text.find(Stored(Oem(c.start))), std::string::npos) << text;
         EXPECT_NE(text.find(Oem(c.page_line) + CallFolder() + "PAGE0000.FAX*"), std::string::npos);
     }
+}
+
+TEST_F(FaxReception, HooksGetTheCallsFolder)
+{
+    // "faxin1" runs, an "faxin2" that is no program gives way to "faxin2.sh"; each gets the folder alone.
+    const std::string record = m_dir / "hooks.txt";
+    const auto hook = [&](const std::string& name, fs::perms perms) {
+        testsupport::WriteFileText(m_dir / name, "#!/bin/sh\necho \"" + name + " $# $1\" >> '" + record + "'\n");
+        fs::permissions(m_dir / name, perms);
+    };
+    hook("faxin1", fs::perms::owner_all);
+    hook("faxin2", fs::perms::owner_read | fs::perms::owner_write);
+    hook("faxin2.sh", fs::perms::owner_all);
+    EXPECT_EQ(Receive({Page(PageBytes(500, 6))}), mailer::kFaxHungUp);
+    ps::ComClosePort(kPort);
+    std::string folder = CallFolder();
+    folder.pop_back();
+    const std::string expected = "faxin1 1 " + folder + "\nfaxin2.sh 1 " + folder + "\n";
+    EXPECT_EQ(testsupport::ReadFileText(record), expected);
+    // No page, no hooks.
+    fs::remove_all(Base());
+    EXPECT_EQ(Receive({{kHangUp, ""}}), mailer::kFaxHungUp);
+    EXPECT_EQ(testsupport::ReadFileText(record), expected);
 }
 
 TEST(FaxFolder, DayMonthYearThenTime)
