@@ -80,7 +80,8 @@ private:
     bool ReadByte(std::uint8_t& byte, int timeout_ms);
     std::string ReadFaxResponseLine(std::size_t size, int timeout_ms);
     void ReadFaxFinalResponse();
-    void Parse(const std::string& line);
+    // One response line (at most size - 1 characters within a second), logged and parsed; false when none came.
+    bool ReadResponse(std::size_t size);
     int WaitForFaxPageStart();
     int ReceiveFaxPageData(pw::File& file);
     int FailPage();
@@ -123,24 +124,24 @@ std::string FaxReceiver::ReadFaxResponseLine(std::size_t size, int timeout_ms)
     return line;
 }
 
-void FaxReceiver::Parse(const std::string& line)
+bool FaxReceiver::ReadResponse(std::size_t size)
 {
+    const std::string line = ReadFaxResponseLine(size, kResponseLineMs);
+    if (line.empty())
+        return false;
+    Log("FAX: Response " + core::EscapeLogText(line));
     const std::string log = ParseFaxResponse(line, m_call.state);
     if (!log.empty())
         Log(log);
+    return true;
 }
 
 void FaxReceiver::ReadFaxFinalResponse()
 {
     const std::int64_t end = Now() + kFinalResponseMs;
-    while (Now() < end) {
-        const std::string line = ReadFaxResponseLine(kFinalLineSize, kResponseLineMs);
-        if (line.empty())
-            continue;
-        Log("FAX: Response " + core::EscapeLogText(line));
-        Parse(line);
-        return;
-    }
+    while (Now() < end)
+        if (ReadResponse(kFinalLineSize))
+            return;
 }
 
 int FaxReceiver::WaitForFaxPageStart()
@@ -154,11 +155,8 @@ int FaxReceiver::WaitForFaxPageStart()
     while (!s.ok) {
         if (Now() - start > kWaitForOkMs)
             return kFaxError;
-        const std::string line = ReadFaxResponseLine(kResponseLineSize, kResponseLineMs);
-        if (line.empty())
+        if (!ReadResponse(kResponseLineSize))
             continue;
-        Log("FAX: Response " + core::EscapeLogText(line));
-        Parse(line);
         if (s.hangup_code != -1)
             return kFaxHungUp;
         if (s.error)
@@ -170,11 +168,8 @@ int FaxReceiver::WaitForFaxPageStart()
     Log("FAX: Waiting for CONNECT");
     const std::int64_t end = Now() + kWaitForConnectMs;
     while (Now() < end) {
-        const std::string line = ReadFaxResponseLine(kResponseLineSize, kResponseLineMs);
-        if (line.empty())
+        if (!ReadResponse(kResponseLineSize))
             continue;
-        Log("FAX: Response " + core::EscapeLogText(line));
-        Parse(line);
         if (s.connect)
             return kFaxPageReceived;
         if (s.hangup_code != -1)
