@@ -69,7 +69,8 @@ std::string CheckedPath(std::string_view line, std::string_view mark)
 std::string FaxPathInLine(std::string_view line, std::string_view end_mark)
 {
     const std::string lower = Lower(line);
-    const std::size_t at = lower.find(Lower(end_mark));
+    // The last mark: a folder on the way may hold the same letters (".fax/").
+    const std::size_t at = lower.rfind(Lower(end_mark));
     if (at == std::string::npos)
         return {};
     const std::size_t end = at + end_mark.size();

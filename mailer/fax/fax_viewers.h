@@ -14,7 +14,7 @@ namespace mailer {
 // The viewer used when line 0 is empty.
 inline constexpr const char* kDefaultFaxViewer = "xdg-open";
 
-// The path that a notice line names before the end mark ("pages.tif", ".fax"; found without regard to case):
+// The path that a notice line names before its last end mark ("pages.tif", ".fax"; found without regard to case):
 // from after the nearest '*' before it (without one, the nearest blank) up to and with the mark, in the line's
 // own case. Empty when the line holds no mark.
 std::string FaxPathInLine(std::string_view line, std::string_view end_mark);

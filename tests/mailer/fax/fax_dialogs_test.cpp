@@ -163,6 +163,7 @@ TEST(FaxViewerWords, PathOfALineAndTheWordsStarted)
         {"Page * 1* is stored in file */home/a b/fax/PAGE0000.FAX* ", ".fax", "/home/a b/fax/PAGE0000.FAX"},
         {"File: */var/Fax/pages.tif* was created.", "pages.tif", "/var/Fax/pages.tif"},
         {"see /var/fax/page0001.fax now", ".FAX", "/var/fax/page0001.fax"},
+        {"Page * 2* is stored in file */home/ann/.fax/PAGE0001.FAX* ", ".fax", "/home/ann/.fax/PAGE0001.FAX"},
         {"_Hint_: Doubleclick on *above* line to view fax", "pages.tif", ""},
     };
     for (const auto& l : lines)
