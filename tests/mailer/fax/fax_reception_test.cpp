@@ -169,6 +169,13 @@ TEST_F(FaxReception, HowACallEnds)
          true,
          later_page_lines,
          "\n\rThe Fax ended with an *error* on page *2*\n\r"},
+        // The second page's data stops without its end: after the idle limit that page fails.
+        {"data stops on a later page",
+         {Page(page), {kConnect, PageOnWire(std::vector<std::uint8_t>(600, 0x55)).substr(0, 600)}},
+         mailer::kFaxError,
+         true,
+         later_page_lines,
+         "\n\rThe Fax ended with an *error* on page *2*\n\r"},
         // A page of 256 bytes or less holds nothing: removed, but listed.
         {"a 200-byte page",
          {Page(PageBytes(200, 4))},
