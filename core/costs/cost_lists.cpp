@@ -66,14 +66,15 @@ void LoadCostLists()
 {
     (void)ReloadCostPriceList();
     (void)ReloadCostZoneList();
-    std::lock_guard lock(g_lock);
-    if (Zones().IsEmpty())
-        Zones().AddTail(DefaultCostZoneLine());
 }
 
 int ReloadCostZoneList()
 {
-    return Reload(Zones(), kCostZoneFile);
+    const int loaded = Reload(Zones(), kCostZoneFile);
+    std::lock_guard lock(g_lock);
+    if (Zones().IsEmpty())
+        Zones().AddTail(DefaultCostZoneLine());
+    return loaded;
 }
 
 int ReloadCostPriceList()

@@ -27,7 +27,8 @@ void SetCostPriceList(CConfigList list);
 
 // Start-up: both files, and the default line when the zone table then holds none.
 void LoadCostLists();
-// The file's contents in place of the list in memory (what Cancel of the setup does); 1 loaded, 0 failed.
+// The file's contents in place of the list in memory (what Cancel of the setup does), the zone table with the
+// default line when it holds none; 1 loaded, 0 failed.
 int ReloadCostZoneList();
 int ReloadCostPriceList();
 
