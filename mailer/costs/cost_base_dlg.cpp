@@ -1,10 +1,12 @@
 #include "mailer/costs/cost_base_dlg.h"
 
+#include "core/config/config_list_ui.h"
 #include "core/config/tab_fields.h"
 #include "core/costs/cost_lists.h"
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/help_topic.h"
 #include "core/text/text_trim.h"
+#include "mailer/costs/cost_line_edits.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/template_registry.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 namespace ui = platform::ui;
 using D = CCostBaseDlg;
+static_assert(D::kAdd == kCostLineAdd && D::kSet == kCostLineSet && D::kDelete == kCostLineDelete);
 
 constexpr int kTranslated[] = {D::kListLabel,    D::kNameLabel,     D::kCostLabel, D::kNormalLabel,
                                D::kWeekendLabel, D::kCurrencyLabel, D::kSet,       D::kAdd,
@@ -49,27 +52,12 @@ std::string SavedCostPriceLine(const std::string& line)
 CCostBaseDlg::CCostBaseDlg(ui::Dialog* parent) : Dialog(Template(), parent)
 {
     On(kList, ui::Notify::SelChange, [this] { ShowLine(); });
-    On(kAdd, ui::Notify::Clicked, [this] {
-        m_prices.AddTail(BuiltLine());
-        Publish();
-        Fill(m_prices.GetCount() - 1);
-    });
-    On(kSet, ui::Notify::Clicked, [this] {
-        const int index = Selected();
-        if (index < 0)
-            return;
-        m_prices.SetItem(index, BuiltLine());
-        Publish();
-        Fill(index);
-    });
-    On(kDelete, ui::Notify::Clicked, [this] {
-        const int index = Selected();
-        if (index < 0)
-            return;
-        m_prices.RemoveItem(index);
-        Publish();
-        Fill(std::min(index, m_prices.GetCount() - 1));
-    });
+    WireCostLineEdits(*this, m_prices,
+                      {[this] { return BuiltLine(); }, [this] { return Selected(); }, nullptr,
+                       [this](int select) {
+                           Publish();
+                           Fill(select);
+                       }});
     core::WireHelp(*this, kHelp, kHelpTopic);
 }
 
@@ -104,9 +92,7 @@ void CCostBaseDlg::OnCancel()
 void CCostBaseDlg::Fill(int select)
 {
     ui::ListBox list(*this, kList);
-    list.ResetContent();
-    for (const std::string& line : m_prices)
-        list.AddString(line);
+    core::FillListBox(m_prices, list);
     list.SetCurSel(select >= 0 && select < list.Count() ? select : -1);
     ShowLine();
 }

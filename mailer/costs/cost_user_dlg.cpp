@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/catalog/show_message.h"
+#include "core/config/config_list_ui.h"
 #include "core/config/tab_fields.h"
 #include "core/costs/cost_lists.h"
 #include "core/dialogs/dialog_position.h"
@@ -10,6 +11,7 @@
 #include "core/dialogs/grow_layout.h"
 #include "core/dialogs/help_topic.h"
 #include "mailer/costs/cost_base_dlg.h"
+#include "mailer/costs/cost_line_edits.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/template_registry.h"
@@ -21,6 +23,7 @@ namespace {
 
 namespace ui = platform::ui;
 using D = CCostUserDlg;
+static_assert(D::kAdd == kCostLineAdd && D::kSet == kCostLineSet && D::kDelete == kCostLineDelete);
 
 constexpr int kTranslated[] = {D::kNumberLabel, D::kSet,         D::kAdd,  D::kDelete, D::kBaseCosts,
                                D::kEnable,      D::kOffsetLabel, D::kSave, D::kCancel, D::kHelp};
@@ -55,31 +58,18 @@ CCostUserDlg::CCostUserDlg()
     : Dialog(Template()), m_layout(core::GrowOneControlLayout(Template(), kList, {kSave, kCancel, kHelp}))
 {
     On(kList, ui::Notify::SelChange, [this] { ShowLine(); });
-    On(kAdd, ui::Notify::Clicked, [this] {
-        m_zones.AddTail(BuiltLine());
-        Publish();
-        Fill(m_zones.GetCount() - 1);
-    });
-    On(kSet, ui::Notify::Clicked, [this] {
-        const int index = Selected();
-        if (index < 0)
-            return;
-        m_zones.SetItem(index, BuiltLine());
-        Publish();
-        Fill(index);
-    });
-    On(kDelete, ui::Notify::Clicked, [this] {
-        const int index = Selected();
-        if (index < 0)
-            return;
-        if (index == 0) {
-            (void)core::ShowMessage("W_DNDEZ");
-            return;
-        }
-        m_zones.RemoveItem(index);
-        Publish();
-        Fill(std::min(index, m_zones.GetCount() - 1));
-    });
+    WireCostLineEdits(*this, m_zones,
+                      {[this] { return BuiltLine(); }, [this] { return Selected(); },
+                       [](int index) {
+                           // The first line stays: it is the zone of all other numbers.
+                           if (index == 0)
+                               (void)core::ShowMessage("W_DNDEZ");
+                           return index != 0;
+                       },
+                       [this](int select) {
+                           Publish();
+                           Fill(select);
+                       }});
     On(kEnable, ui::Notify::Clicked, [this] {
         m_zones.INT1 = GetCheck(kEnable) ? 1 : 0;
         Publish();
@@ -156,9 +146,7 @@ void CCostUserDlg::FillZones()
 void CCostUserDlg::Fill(int select)
 {
     ui::ListBox list(*this, kList);
-    list.ResetContent();
-    for (const std::string& line : m_zones)
-        list.AddString(line);
+    core::FillListBox(m_zones, list);
     list.SetCurSel(select >= 0 && select < list.Count() ? select : -1);
     ShowLine();
 }

@@ -19,6 +19,7 @@
 #include "mailer/costs/cost_base_dlg.h"
 #include "mailer/costs/cost_user_dlg.h"
 #include "platform/ui/dialog.h"
+#include "tests/mailer/costs/cost_test_lists.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/dialog_shots.h"
 #include "tests/support/qt_screen.h"
@@ -28,15 +29,6 @@ namespace {
 
 namespace ui = platform::ui;
 
-core::CConfigList List(std::vector<std::string> lines, int int1, int int3)
-{
-    core::CConfigList list;
-    list.Assign(std::move(lines));
-    list.INT1 = int1;
-    list.INT3 = int3;
-    return list;
-}
-
 class CostDialogScreens : public testsupport::QtScreenTest
 {
 protected:
@@ -45,8 +37,6 @@ protected:
         QtScreenTest::SetUp();
         if (HasFatalFailure())
             return;
-        setenv("TZ", "UTC0", 1);
-        tzset();
         testsupport::WriteFileText(m_dir / "vesk.ini", "[Common]\r\nBasePath=" + m_dir.Str() + "\r\n");
         core::SetProfileFileName(m_dir / "vesk.ini");
         core::LoadBasePaths(m_dir.Str());
@@ -72,22 +62,21 @@ protected:
         core::SetCostPriceList({});
         core::SetUiLanguage(core::kLangEnglish);
         core::SetLanguageTable({});
-        unsetenv("TZ");
-        tzset();
         QtScreenTest::TearDown();
     }
 
     // Cancel reads the lists back from their files, which this test has not written: each dialog gets them anew.
     static void SetLists()
     {
-        core::SetCostPriceList(
-            List({"City\t0.10\t0:00-8:00=240 8:00-18:00=90 18:00-24:00=240\t0:00-24:00=240\tEUR\t\t\t\t\t",
-                  "Abroad\t1.20\t0:00-24:00=30\t0:00-24:00=60\tEUR\t\t\t\t\t",
-                  "Land\t0.40\t0:00-8:00=120 8:00-18:00=60 18:00-24:00=120\t0:00-24:00=120\tEUR\t\t\t\t\t"},
-                 0, 0));
-        core::SetCostZoneList(List({"0049\tAbroad", "030\tCity", "Default\tLand"}, 1, 10));
+        core::SetCostPriceList(testsupport::CostList(
+            {"City\t0.10\t0:00-8:00=240 8:00-18:00=90 18:00-24:00=240\t0:00-24:00=240\tEUR\t\t\t\t\t",
+             "Abroad\t1.20\t0:00-24:00=30\t0:00-24:00=60\tEUR\t\t\t\t\t",
+             "Land\t0.40\t0:00-8:00=120 8:00-18:00=60 18:00-24:00=120\t0:00-24:00=120\tEUR\t\t\t\t\t"},
+            0, 0));
+        core::SetCostZoneList(testsupport::CostList({"0049\tAbroad", "030\tCity", "Default\tLand"}, 1, 10));
     }
 
+    testsupport::UtcZone m_utc;
     testsupport::TempDir m_dir;
 };
 

@@ -26,6 +26,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/testing.h"
+#include "tests/mailer/costs/cost_test_lists.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
@@ -69,24 +70,11 @@ public:
     int last_ms = 0;
 };
 
-core::CConfigList List(std::vector<std::string> lines, int int1 = 0, int int3 = 0)
-{
-    core::CConfigList list;
-    list.Assign(std::move(lines));
-    list.INT1 = int1;
-    list.INT3 = int3;
-    return list;
-}
-
 class CostDialogs : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (const char* tz = std::getenv("TZ"))
-            m_old_tz = tz;
-        setenv("TZ", "UTC0", 1);
-        tzset();
         fs::copy_file(testsupport::SourceDir() + "/data/VeskMsg.def", m_dir / "VeskMsg.def");
         testsupport::WriteFileText(m_dir / "vesk.ini", "[Common]\r\nBasePath=" + m_dir.Str() + "\r\n");
         core::SetProfileFileName(m_dir / "vesk.ini");
@@ -104,11 +92,6 @@ protected:
         core::SetCostZoneList({});
         core::SetCostPriceList({});
         fs::current_path(m_old_dir);
-        if (m_old_tz)
-            setenv("TZ", m_old_tz->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
     }
     bool Shown(std::string_view key, std::vector<core::CatalogArg> args = {})
     {
@@ -129,7 +112,7 @@ protected:
 
     testsupport::TempDir m_dir;
     fs::path m_old_dir;
-    std::optional<std::string> m_old_tz;
+    testsupport::UtcZone m_utc;
     RecordingNotices m_notices;
 };
 
@@ -290,9 +273,9 @@ TEST_F(CostDialogs, AnalysisWindowShowsWritesSavesAndClears)
 TEST_F(CostDialogs, DistancesSortEditRefuseAZoneWithoutPriceAndSave)
 {
     using D = mailer::CCostUserDlg;
-    core::SetCostPriceList(List({"City\t0.10\t0:00-24:00=90\t0:00-24:00=240\tEUR\t\t\t\t\t",
-                                 "Abroad\t1.20\t0:00-24:00=30\t0:00-24:00=60\tEUR\t\t\t\t\t"}));
-    core::SetCostZoneList(List({"030\tCity", "0049\tabroad", "Default\tCity"}, 0, 10));
+    core::SetCostPriceList(testsupport::CostList({"City\t0.10\t0:00-24:00=90\t0:00-24:00=240\tEUR\t\t\t\t\t",
+                                                  "Abroad\t1.20\t0:00-24:00=30\t0:00-24:00=60\tEUR\t\t\t\t\t"}));
+    core::SetCostZoneList(testsupport::CostList({"030\tCity", "0049\tabroad", "Default\tCity"}, 0, 10));
     D dialog;
     EXPECT_EQ(testsupport::RunScripted(
                   dialog,
@@ -353,8 +336,8 @@ TEST_F(CostDialogs, BaseCostsFromTheDistancesGainExactlyFiveEmptyFields)
 {
     using U = mailer::CCostUserDlg;
     using B = mailer::CCostBaseDlg;
-    core::SetCostPriceList(List({"City\t0.10\t0:00-24:00=90\t0:00-24:00=240\tEUR"}));
-    core::SetCostZoneList(List({"Default\tCity"}));
+    core::SetCostPriceList(testsupport::CostList({"City\t0.10\t0:00-24:00=90\t0:00-24:00=240\tEUR"}));
+    core::SetCostZoneList(testsupport::CostList({"Default\tCity"}));
     const auto add_night = [](ui::Dialog& d) {
         EXPECT_EQ(d.Text(B::kName), "City");
         EXPECT_EQ(d.Text(B::kNormal), "0:00-24:00=90");

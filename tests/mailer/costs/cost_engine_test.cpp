@@ -22,6 +22,7 @@
 #include "mailer/status/session_status.h"
 #include "mailer/transfer/call_charge.h"
 #include "platform/win/code_page.h"
+#include "tests/mailer/costs/cost_test_lists.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -48,41 +49,23 @@ std::int64_t Utc(int y, int mo, int d, int h, int mi, int s)
 const std::int64_t kFriday = Utc(2021, 6, 4, 0, 0, 0);
 const std::int64_t kSaturday = Utc(2021, 6, 5, 0, 0, 0);
 
-core::CConfigList List(std::vector<std::string> lines, int int1 = 0, int int3 = 0)
-{
-    core::CConfigList list;
-    list.Assign(std::move(lines));
-    list.INT1 = int1;
-    list.INT3 = int3;
-    return list;
-}
-
 class CostEngine : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (const char* tz = std::getenv("TZ"))
-            m_old_tz = tz;
-        setenv("TZ", "UTC0", 1);
-        tzset();
         core::SetCallClock(&TestNow);
         g_now = kFriday + 12 * 3600;
     }
     void TearDown() override
     {
         core::SetCallClock(nullptr);
-        if (m_old_tz)
-            setenv("TZ", m_old_tz->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
         core::SetCostZoneList({});
         core::SetCostPriceList({});
         core::SetUiLanguage(core::kLangEnglish);
     }
 
-    std::optional<std::string> m_old_tz;
+    testsupport::UtcZone m_utc;
 };
 
 TEST_F(CostEngine, ZoneOfTheDialledNumber)
@@ -118,17 +101,17 @@ TEST_F(CostEngine, ZoneOfTheDialledNumber)
         {"zone without price alone", {"030\tMoon"}, "0301", "Moon", "", ""},
         {"ISDN mark and punctuation", {"0049\tAbroad"}, "$+00 49-30/1234", "Abroad", "1.20 0:00-24:00=30", "USD"},
     };
-    core::SetCostPriceList(List(prices));
+    core::SetCostPriceList(testsupport::CostList(prices));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        core::SetCostZoneList(List(c.zones));
+        core::SetCostZoneList(testsupport::CostList(c.zones));
         (void)mailer::StartCallCost(c.number);
         EXPECT_EQ(mailer::GetCostZoneName(), c.zone);
         EXPECT_EQ(mailer::GetCostCurrency(), c.currency);
         EXPECT_EQ(mailer::FindTariffZone(), c.rates);
     }
     core::SetUiLanguage(core::kLangRussian);
-    core::SetCostZoneList(List({"030\tCity"}));
+    core::SetCostZoneList(testsupport::CostList({"030\tCity"}));
     (void)mailer::StartCallCost("0221");
     EXPECT_EQ(mailer::GetCostZoneName(), core::AnsiText("<неизвестная>"));
 }
@@ -174,8 +157,8 @@ TEST_F(CostEngine, WindowsOfTheDay)
 
 TEST_F(CostEngine, DayTypeFollowsTheDate)
 {
-    core::SetCostPriceList(List({"City\t0.10\t0:00-24:00=90\t0:00-24:00=240\tEUR"}));
-    core::SetCostZoneList(List({"Default\tCity"}));
+    core::SetCostPriceList(testsupport::CostList({"City\t0.10\t0:00-24:00=90\t0:00-24:00=240\tEUR"}));
+    core::SetCostZoneList(testsupport::CostList({"Default\tCity"}));
     const struct
     {
         std::int64_t at;
@@ -244,15 +227,15 @@ void ExpectTotals(const std::vector<double>& got, const std::vector<double>& wan
 
 TEST_F(CallCharge, UnitsArePaidAtTheirBeginning)
 {
-    core::SetCostPriceList(List({"City\t0.12\t0:00-24:00=60\t0:00-24:00=60\tEUR"}));
-    core::SetCostZoneList(List({"Default\tCity"}, 1, 0));
+    core::SetCostPriceList(testsupport::CostList({"City\t0.12\t0:00-24:00=60\t0:00-24:00=60\tEUR"}));
+    core::SetCostZoneList(testsupport::CostList({"Default\tCity"}, 1, 0));
     ExpectTotals(Call(kFriday + 3600, {1, 60, 61, 120, 121}), {0.12, 0.12, 0.24, 0.24, 0.36});
     EXPECT_EQ(m_zone, "City");
     EXPECT_EQ(mailer::MailerProgress().cost.Get(), "(0.36EUR)");
     EXPECT_EQ(mailer::CallCharge().ConnectOffset(), 0);
 
     // Offset 30: the first update pays the unit begun before the connect, the second unit falls due after 31 s.
-    core::SetCostZoneList(List({"Default\tCity"}, 1, 30));
+    core::SetCostZoneList(testsupport::CostList({"Default\tCity"}, 1, 30));
     ExpectTotals(Call(kFriday + 3600, {1, 30, 31}), {0.12, 0.12, 0.24});
     EXPECT_EQ(mailer::CallCharge().ConnectOffset(), 30);
 
@@ -262,16 +245,16 @@ TEST_F(CallCharge, UnitsArePaidAtTheirBeginning)
 
 TEST_F(CallCharge, OwedSecondsArePaidByTheNextWindow)
 {
-    core::SetCostPriceList(List({"City\t0.10\t8:00-18:00=60\t\tEUR"}));
-    core::SetCostZoneList(List({"Default\tCity"}, 1, 0));
+    core::SetCostPriceList(testsupport::CostList({"City\t0.10\t8:00-18:00=60\t\tEUR"}));
+    core::SetCostZoneList(testsupport::CostList({"Default\tCity"}, 1, 0));
     // From 7:59:00 no window: nothing; at 8:00:10 the 70 seconds owed are two units.
     ExpectTotals(Call(kFriday + 7 * 3600 + 59 * 60, {30, 70}), {0, 0.20});
 }
 
 TEST_F(CallCharge, FridayMidnightSwitchesToTheWeekendTariff)
 {
-    core::SetCostPriceList(List({"City\t0.10\t0:00-24:00=60\t0:00-24:00=10\tEUR"}));
-    core::SetCostZoneList(List({"Default\tCity"}, 1, 0));
+    core::SetCostPriceList(testsupport::CostList({"City\t0.10\t0:00-24:00=60\t0:00-24:00=10\tEUR"}));
+    core::SetCostZoneList(testsupport::CostList({"Default\tCity"}, 1, 0));
     // Connected at Friday 23:59:00: one weekday unit; Saturday 0:00:00 is still paid; from 0:00:01 units of 10 s.
     ExpectTotals(Call(kSaturday - 60, {1, 60, 61, 70, 71}), {0.10, 0.10, 0.20, 0.20, 0.30});
 }
@@ -282,8 +265,9 @@ TEST_F(CallCharge, BadUnitsChargeNothingAndEnd)
     // ends at once.
     for (const char* windows : {"0:00-24:00=0", "0:00-24:00=-60", "0:00-24:00", "0:00-24:00=x"}) {
         SCOPED_TRACE(windows);
-        core::SetCostPriceList(List({std::string("City\t0.10\t") + windows + "\t" + windows + "\tEUR"}));
-        core::SetCostZoneList(List({"Default\tCity"}, 1, 0));
+        core::SetCostPriceList(
+            testsupport::CostList({std::string("City\t0.10\t") + windows + "\t" + windows + "\tEUR"}));
+        core::SetCostZoneList(testsupport::CostList({"Default\tCity"}, 1, 0));
         ExpectTotals(Call(kFriday + 3600, {1, 100}), {0, 0});
     }
 }
@@ -302,8 +286,8 @@ for i in range(0, len(data), 40):
 TEST_F(CallCharge, TheCallsEndBooksOneRecord)
 {
     ASSERT_TRUE(testsupport::RequirePeer("python3"));
-    core::SetCostPriceList(List({"City\t0.12\t0:00-24:00=60\t0:00-24:00=60\tEUR"}));
-    core::SetCostZoneList(List({"030\tCity"}, 1, 0));
+    core::SetCostPriceList(testsupport::CostList({"City\t0.12\t0:00-24:00=60\t0:00-24:00=60\tEUR"}));
+    core::SetCostZoneList(testsupport::CostList({"030\tCity"}, 1, 0));
     const std::int64_t connect = kFriday + 3600;
     (void)Call(connect, {1, 61});
     g_now = connect + 90;
@@ -329,8 +313,8 @@ TEST_F(CallCharge, TheCallsEndBooksOneRecord)
 
 TEST_F(CallCharge, AccountingOffChargesAndBooksNothing)
 {
-    core::SetCostPriceList(List({"City\t0.12\t0:00-24:00=60\t0:00-24:00=60\tEUR"}));
-    core::SetCostZoneList(List({"Default\tCity"}, 0, 30));
+    core::SetCostPriceList(testsupport::CostList({"City\t0.12\t0:00-24:00=60\t0:00-24:00=60\tEUR"}));
+    core::SetCostZoneList(testsupport::CostList({"Default\tCity"}, 0, 30));
     ExpectTotals(Call(kFriday + 3600, {1, 61}), {0, 0});
     EXPECT_EQ(m_zone, "");
     EXPECT_FALSE(mailer::CallCostActive());
