@@ -20,8 +20,8 @@ public:
     // and, when set, the zone of the dialled number found and the charge clock restarted. Answers the zone name
     // for "Charging Zone <%s>", or an empty text while accounting is off (no line is logged then).
     virtual std::string StartCallCost(const std::string& number) = 0;
-    // The seconds the line is charged before the modem reports the connect; the call's start time is taken back
-    // by them.
+    // The seconds the line is charged before the modem reports the connect (the cost setup's offset, whether
+    // accounting is on or not); the call's start time is taken back by them.
     virtual int ConnectOffset() { return 0; }
     // The start of an outbound call: the cost flag and the running charge cleared.
     virtual void ClearCallCost() {}
