@@ -315,7 +315,9 @@ TEST_F(CallCharge, AccountingOffChargesAndBooksNothing)
 {
     core::SetCostPriceList(testsupport::CostList({"City\t0.12\t0:00-24:00=60\t0:00-24:00=60\tEUR"}));
     core::SetCostZoneList(testsupport::CostList({"Default\tCity"}, 0, 30));
+    mailer::MailerProgress().cost.Set("");
     ExpectTotals(Call(kFriday + 3600, {1, 61}), {0, 0});
+    EXPECT_EQ(mailer::MailerProgress().cost.Get(), "");
     EXPECT_EQ(m_zone, "");
     EXPECT_FALSE(mailer::CallCostActive());
     mailer::LogSessionCost("2:999/2");
