@@ -3,6 +3,7 @@
 #include "app/application_menus.h"
 #include "core/mail/reader_state.h"
 #include "mailer/bbs/setup/bbs_dialog_registration.h"
+#include "mailer/costs/cost_dialog_registration.h"
 #include "mailer/fax/fax_notice.h"
 #include "mailer/fax/fax_registration.h"
 #include "mailer/outbound/outbound_dialog_registration.h"
@@ -52,6 +53,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
                 window.UpdateDisplay();
         });
     });
+    mailer::RegisterCostDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);
