@@ -1,8 +1,11 @@
 #include "app/application_commands.h"
 
 #include "app/application_menus.h"
+#include "core/mail/reader_state.h"
 #include "mailer/bbs/setup/bbs_dialog_registration.h"
 #include "mailer/costs/cost_dialog_registration.h"
+#include "mailer/fax/fax_notice.h"
+#include "mailer/fax/fax_registration.h"
 #include "mailer/outbound/outbound_dialog_registration.h"
 #include "mailer/setup/setup_dialog_registration.h"
 #include "mailproc/events/event_dialog_registration.h"
@@ -10,6 +13,7 @@
 #include "mailproc/scripts/script_dialog_registration.h"
 #include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/ui_thread.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
 #include "reader/menus/context_menus.h"
@@ -41,6 +45,14 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     });
     mailer::RegisterOutboundDialogs();
     mailer::RegisterSetupDialogs();
+    mailer::RegisterFaxDialogs();
+    // A fax notice shows at once while the main window shows NETMAIL.
+    mailer::SetFaxNoticeWrittenHook([&window] {
+        platform::ui::PostToUiThread([&window] {
+            if (core::CurrentArea().area_index == 0)
+                window.UpdateDisplay();
+        });
+    });
     mailer::RegisterCostDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);

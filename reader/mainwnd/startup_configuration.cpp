@@ -26,6 +26,7 @@
 #include "core/setup/area_cfg_dlg.h"
 #include "core/sound/sound_events.h"
 #include "core/text/text_splitters.h"
+#include "mailer/fax/fax_settings.h"
 #include "mailer/lines/line_library_service.h"
 #include "mailproc/events/event_scheduler_service.h"
 #include "mailproc/jobs/job_threads_service.h"
@@ -45,7 +46,6 @@ namespace reader {
 namespace {
 
 constexpr const char* kPrintSpoolFile = "veskmail.prn";
-constexpr int kFaxLines = 4;
 
 core::CConfigList LoadedList(const char* name)
 {
@@ -107,8 +107,8 @@ int LoadStartupConfiguration(const MainWindowServices& services, RunBlocks& bloc
     (void)core::GatewayTemplateList().LoadList("ingate.cfg", 0);
     (void)mailproc::LoadTicEchoes();  // "tics.cfg"
     (void)lists.icon_order.LoadList("iconord.cfg", 0);
-    (void)lists.fax.LoadList("faxcfg.cfg", 0);
-    LoadLocationLists();  // "Cities.def", "Emails.def"
+    mailer::LoadFaxSettings();  // "faxcfg.cfg", four lines at least
+    LoadLocationLists();        // "Cities.def", "Emails.def"
     // 11. Own addresses and aliases.
     core::CConfigList akas;
     const std::string aka_text = core::ProfileGetString(ProfileSection::Common, "Akas", "");
@@ -118,9 +118,6 @@ int LoadStartupConfiguration(const MainWindowServices& services, RunBlocks& bloc
     core::SplitCommaList(core::ProfileGetString(ProfileSection::Common, "Aliases", ""), lists.aliases);
     // 12. The packers.
     core::LoadPackerTable(false);
-    // 13. The fax list holds four lines at least.
-    while (lists.fax.GetCount() < kFaxLines)
-        lists.fax.AddTail("");
     // 14. Call costs.
     core::LoadCostLists();  // "costbase.cfg", "costuser.cfg"
     // 15. The remote monitor.
