@@ -20,7 +20,9 @@
 #include "core/util/path_helpers.h"
 #include "mailer/bbs/bbs_shipped_files.h"
 #include "mailer/protocols/zmodem/zmodem_library_engine.h"
+#include "mailer/session/call_system.h"
 #include "mailer/transfer/transfer_dialogs.h"
+#include "mailproc/events/event_flags.h"
 #include "mailproc/nodelist/nodelist_lookup_service.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/code_page.h"
@@ -68,6 +70,9 @@ bool CPointApp::InitInstance()
     core::SetNodeLookupService(&mailproc::NodelistLookupService());
     // Answered calls and the BBS transfer through the protocol library, on the station's ZModem engine.
     mailer::InstallZModemLibrary();
+    // Outgoing calls run the station's call session; an event's dial delay ends when the scheduler stops.
+    static mailer::OutboundCallSystem calls([] { return mailproc::EventManagerFlags().stop != 0; });
+    mailer::SetCallSystemService(&calls);
     // The bad-transfer list, the call histories and the poll dialog for the menus.
     mailer::RegisterTransferDialogs();
     if (!SettleCodePages())
