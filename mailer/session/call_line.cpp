@@ -64,10 +64,13 @@ int SessionAborted()
 
 void EndCall(ps::Port port)
 {
-    if (port == ps::kIsdnPort)
+    if (port == ps::kIsdnPort) {
         (void)ps::IsdnHangUp();
-    else
+    } else if (ps::ComPortValid(port)) {
+        // The port keeps DTR up when it closes (the listener reopens it often): the call is hung up first.
+        ps::ComHangUp(port);
         ps::ComClosePort(port);
+    }
     CallListener().ReleaseHold();
     CallLineFlags& f = CallLine();
     f.in_session = 0;

@@ -25,8 +25,8 @@ CallLineFlags& CallLine();
 // carrier gone while in session: "Carrier Lost !", "== Modem Lost Carrier". A session once broken stays ended.
 int SessionAborted();
 
-// `EndCall`: the ISDN call hung up, or the modem's port closed; the listener's hold released, the line flags
-// cleared and the normal priority back.
+// `EndCall`: the ISDN call hung up, or the modem hung up (DTR dropped for a moment) and its port closed; the
+// listener's hold released, the line flags cleared and the normal priority back.
 void EndCall(platform::serial::Port port);
 
 }  // namespace mailer

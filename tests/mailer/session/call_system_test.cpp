@@ -110,8 +110,10 @@ protected:
     // after a CONNECT it says nothing more (no mailer answers behind it).
     void Modem(ps::ScriptedPeer& peer, std::string_view arrived)
     {
-        if (m_connected)
+        if (m_connected) {
+            Mailer(peer, arrived);
             return;
+        }
         m_buffer.append(arrived);
         std::size_t cr;
         while ((cr = m_buffer.find('\r')) != std::string::npos) {
@@ -139,13 +141,33 @@ protected:
         }
     }
 
-    mailer::CallOutcome Call(const std::string& number)
+    // The mailer behind the modem, when it offers codes: EMSI_REQ for the first CR, then its EMSI_DAT with them.
+    void Mailer(ps::ScriptedPeer& peer, std::string_view arrived)
+    {
+        if (m_remote_codes.empty())
+            return;
+        if (!m_asked && arrived.find('\r') != std::string_view::npos) {
+            m_asked = true;
+            peer.Send(mailertest::ShortPacket("EMSI_REQ"), 50);
+        }
+        m_emsi.append(arrived);
+        for (const mailertest::WirePacket& p : mailertest::TakePackets(m_emsi)) {
+            if (p.name == "EMSI_DAT")
+                peer.Send(mailertest::ShortPacket("EMSI_ACK") +
+                              mailertest::FrameDat(
+                                  mailertest::IfcicoStyleDat("2:999/2@fidonet", "secret", "RH1", m_remote_codes)),
+                          100);
+        }
+    }
+
+    mailer::CallOutcome Call(const std::string& number, bool no_hydra = false)
     {
         mailer::CallRequest request;
         request.number = number;
         request.password = "secret";
         request.outbound_directory = m_dir / "outbound/2_999_2";
         request.own_address = "2:999/2.1";
+        request.no_hydra = no_hydra;
         mailer::OutboundCallSystem calls;
         return calls.CallSystem(request);
     }
@@ -157,7 +179,9 @@ protected:
         m_pair2->SetScript(1, [this](ps::ScriptedPeer& peer, std::string_view arrived) { Modem(peer, arrived); });
         ps::SetPortOpener([this](ps::Port, std::string&) { return m_pair2->TakeEnd(0); });
         m_connected = false;
+        m_asked = false;
         m_buffer.clear();
+        m_emsi.clear();
     }
 
     std::vector<std::string> HeardLines() const
@@ -181,6 +205,9 @@ protected:
     bool m_connected = false;
     bool m_abort_on_dial = false;
     std::string m_init_reply = "OK";
+    std::string m_remote_codes;
+    bool m_asked = false;
+    std::string m_emsi;
     std::vector<Reply> m_replies;
 };
 
@@ -232,6 +259,28 @@ TEST_F(CallSystemTest, EachReplyOfTheModemGivesItsResult)
         EXPECT_FALSE(ps::ComPortValid(kFirstPort));  // closed by EndCall
         EXPECT_EQ(mailer::CallLine().in_session, 0);
     }
+}
+
+TEST_F(CallSystemTest, NoProtocolBothSidesOfferIsAFailedCall)
+{
+    const std::string bundle = MakeFile(m_dir / "outbound/2_999_2/0000FFFF.MO0", 3000);
+    struct Case
+    {
+        const char* codes;
+        bool no_hydra;
+    };
+    for (const Case& c : {Case{"XMA,EII", false}, Case{"HYD,XMA", true}}) {
+        SCOPED_TRACE(c.codes);
+        NextCall();
+        m_remote_codes = c.codes;
+        m_replies = {{1000, "CONNECT 33600"}};
+        EXPECT_EQ(Call("0002", c.no_hydra).result, mailer::kCallEmsiFailed);
+        EXPECT_TRUE(Logged("No valid protocols"));
+        EXPECT_TRUE(std::filesystem::exists(bundle));
+    }
+    // Both connected calls are in the history, with the boss's identity.
+    const std::string history = testsupport::ReadFileText(m_dir / "outbound.hst");
+    EXPECT_NE(history.find("2:999/2.0 Sysop B (00-0-00000B)"), std::string::npos) << history;
 }
 
 TEST_F(CallSystemTest, TildesPauseTheInitStringAndTheDialInitFollows)
