@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/lines/modem_settings.h"
 #include "tests/peers/support/ifcico_node.h"
+#include "tests/peers/support/peer_files.h"
 #include "tests/peers/support/peer_process.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
@@ -22,23 +22,10 @@ namespace fs = std::filesystem;
 constexpr int kCallLimitMs = 120000;
 constexpr const char* kBundle = "0000FFFF.MO0";
 
-std::string Bin(const std::string& name)
-{
-    return testsupport::BinaryDir() + "/bin/" + name;
-}
-
-std::vector<std::uint8_t> Bytes(const std::string& path)
-{
-    if (!fs::exists(path))
-        return {};
-    const std::string text = testsupport::ReadFileText(path);
-    return std::vector<std::uint8_t>(text.begin(), text.end());
-}
-
-std::string ReadIfExists(const std::string& path)
-{
-    return fs::exists(path) ? testsupport::ReadFileText(path) : std::string();
-}
+using peertest::BytesIfExists;
+using peertest::FolderHolds;
+using peertest::ReadIfExists;
+using peertest::TestProgram;
 
 class CalloutIfcico : public testing::Test
 {
@@ -89,20 +76,10 @@ protected:
 
     std::string Outbound() const { return m_w / "us/Outbound/2_999_2"; }
 
-    std::vector<std::uint8_t> MakeFile(const std::string& path, std::size_t size, unsigned seed)
-    {
-        std::mt19937 random(seed);
-        std::vector<std::uint8_t> bytes(size);
-        for (auto& b : bytes)
-            b = static_cast<std::uint8_t>(random());
-        testsupport::WriteFileBytes(path, bytes);
-        return bytes;
-    }
-
     // ifcico's hold mail for its point: pub/b2a.bin named in the point's hold list.
     std::vector<std::uint8_t> HoldForUs(std::size_t size, unsigned seed)
     {
-        const auto bytes = MakeFile(m_w / "B/pub/b2a.bin", size, seed);
+        const auto bytes = peertest::WriteRandomFile(m_w / "B/pub/b2a.bin", size, seed);
         fs::create_directories(m_w / "B/outb/03e70002.pnt");
         testsupport::WriteFileText(m_w / "B/outb/03e70002.pnt/00000001.hlo", m_w / "B/pub/b2a.bin\n");
         return bytes;
@@ -114,21 +91,31 @@ protected:
         ++m_calls;
         const std::string line_log = m_w / ("line" + std::to_string(m_calls) + ".log");
         fs::remove(m_w / "report.txt");
-        std::vector<std::string> line = {"python3", Bin("modemline.py"), m_w / "lineA", m_w / "lineB", "--log",
+        std::vector<std::string> line = {"python3", TestProgram("modemline.py"), m_w / "lineA", m_w / "lineB", "--log",
                                          line_log};
         line.insert(line.end(), line_options.begin(), line_options.end());
         EXPECT_TRUE(m_line.Start({line, "", "", {}}));
         EXPECT_TRUE(peertest::WaitForText(line_log, "ready\n", 10000));
         const std::string peer_log = m_w / ("answer" + std::to_string(m_calls) + ".log");
-        EXPECT_TRUE(m_peer.Start({{"python3", Bin("answer.py"), m_w / "lineB", "--", peertest::kIfcico, "-I",
+        EXPECT_TRUE(m_peer.Start({{"python3", TestProgram("answer.py"), m_w / "lineB", "--", peertest::kIfcico, "-I",
                                    m_w / "B/config", "-x", "jk", "-r0"},
                                   "",
                                   peer_log,
                                   {}}));
         EXPECT_TRUE(peertest::WaitForText(peer_log, "ready\n", 10000)) << ReadIfExists(line_log);
-        std::vector<std::string> ours = {Bin("call_tool"), "--data",   m_w / "us",        "--number",  "0002",
-                                         "--outbound",     Outbound(), "--address",       "2:999/2.1", "--password",
-                                         m_password,       "--report", m_w / "report.txt"};
+        std::vector<std::string> ours = {TestProgram("call_tool"),
+                                         "--data",
+                                         m_w / "us",
+                                         "--number",
+                                         "0002",
+                                         "--outbound",
+                                         Outbound(),
+                                         "--address",
+                                         "2:999/2.1",
+                                         "--password",
+                                         m_password,
+                                         "--report",
+                                         m_w / "report.txt"};
         ours.insert(ours.end(), more.begin(), more.end());
         EXPECT_TRUE(m_ours.Start({ours, "", m_w / "ours.log", {}}));
         int code = -1;
@@ -145,17 +132,6 @@ protected:
     std::string Ours() const { return ReadIfExists(m_w / "ours.log") + ReadIfExists(m_w / "report.txt"); }
     std::string IfcicoLog() const { return ReadIfExists(m_w / "B/log/iflog"); }
 
-    static bool Holds(const std::string& folder, const std::vector<std::uint8_t>& bytes)
-    {
-        if (!fs::exists(folder))
-            return false;
-        for (const auto& e : fs::directory_iterator(folder)) {
-            if (e.is_regular_file() && Bytes(e.path().string()) == bytes)
-                return true;
-        }
-        return false;
-    }
-
     // Our outbound: a bundle in the folder, an attach named in "xfer.fls" that stays where it is, and a line
     // for a file that is gone.
     struct Work
@@ -168,8 +144,8 @@ protected:
     Work OurWork(std::size_t bundle_size)
     {
         Work w;
-        w.bundle = MakeFile(Outbound() + "/" + kBundle, bundle_size, 11);
-        w.attach = MakeFile(m_w / "files/attach.bin", 20000, 12);
+        w.bundle = peertest::WriteRandomFile(Outbound() + "/" + kBundle, bundle_size, 11);
+        w.attach = peertest::WriteRandomFile(m_w / "files/attach.bin", 20000, 12);
         w.missing_line = m_w / "files/gone.bin";
         w.xfer = (m_w / "files/attach.bin") + "\n" + w.missing_line + "\n";
         testsupport::WriteFileText(Outbound() + "/xfer.fls", w.xfer);
@@ -207,9 +183,9 @@ TEST_F(CalloutIfcico, ACompleteCallWithEachProtocol)
         EXPECT_NE(report.find("result: 1\n"), std::string::npos) << Ours() << IfcicoLog();
         EXPECT_NE(report.find("served: 2:999/2.0\n"), std::string::npos) << report;
         EXPECT_NE(IfcicoLog().find(c.seen), std::string::npos) << IfcicoLog();
-        EXPECT_TRUE(Holds(m_w / "B/inb", work.bundle)) << IfcicoLog();
-        EXPECT_TRUE(Holds(m_w / "B/inb", work.attach)) << IfcicoLog();
-        EXPECT_TRUE(Holds(m_w / "us/Inbound", theirs)) << Ours();
+        EXPECT_TRUE(FolderHolds(m_w / "B/inb", work.bundle)) << IfcicoLog();
+        EXPECT_TRUE(FolderHolds(m_w / "B/inb", work.attach)) << IfcicoLog();
+        EXPECT_TRUE(FolderHolds(m_w / "us/Inbound", theirs)) << Ours();
         // The bundle went and is gone; the attach stays where it is; only the line of the file that was not
         // there is left in the list.
         EXPECT_FALSE(fs::exists(Outbound() + "/" + kBundle));
@@ -232,7 +208,7 @@ TEST_F(CalloutIfcico, ARefusedPasswordLeavesTheOutboundAsItWas)
     EXPECT_EQ(report.find("result: 1\n"), std::string::npos) << Ours();
     EXPECT_NE(report.find("result: "), std::string::npos) << Ours();
     EXPECT_NE(IfcicoLog().find("bad password"), std::string::npos) << IfcicoLog();
-    EXPECT_EQ(Bytes(Outbound() + "/" + kBundle), work.bundle);
+    EXPECT_EQ(BytesIfExists(Outbound() + "/" + kBundle), work.bundle);
     EXPECT_EQ(ReadIfExists(Outbound() + "/xfer.fls"), work.xfer);
 }
 
@@ -245,7 +221,7 @@ TEST_F(CalloutIfcico, ALineLostInTheMiddleOfAFile)
     const std::string report = Call({}, {"--cut-after", "150000"});
     EXPECT_NE(report.find("result: 3\n"), std::string::npos) << Ours();
     EXPECT_NE(Ours().find("== Modem Lost Carrier"), std::string::npos) << Ours();
-    EXPECT_FALSE(Holds(m_w / "us/Inbound", theirs));
+    EXPECT_FALSE(FolderHolds(m_w / "us/Inbound", theirs));
     for (const auto& e : fs::directory_iterator(m_w / "us/Inbound"))
         EXPECT_FALSE(e.is_regular_file()) << "a partial file in the inbound: " << e.path();
     EXPECT_NE(ReadIfExists(Outbound() + "/xfer.fls").find("gone.bin"), std::string::npos);
@@ -260,7 +236,7 @@ TEST_F(CalloutIfcico, AnAbortWhileSending)
     EXPECT_NE(report.find("result: 3\n"), std::string::npos) << Ours();
     EXPECT_NE(report.find("abort: 3\n"), std::string::npos) << report;
     EXPECT_NE(Ours().find("== Session aborted by user"), std::string::npos) << Ours();
-    EXPECT_EQ(Bytes(Outbound() + "/" + kBundle), work.bundle);
+    EXPECT_EQ(BytesIfExists(Outbound() + "/" + kBundle), work.bundle);
     EXPECT_EQ(ReadIfExists(Outbound() + "/xfer.fls"), work.xfer);
 }
 
