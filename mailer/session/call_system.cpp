@@ -293,7 +293,10 @@ private:
             }
             return true;
         }
-        const DialReply reply = DialModem(m_port, m_modem.dialCommand, m_number, [] { return SessionAborted() != 0; });
+        const DialReply reply = DialModem(
+            m_port, m_modem.dialCommand, m_number, [] { return SessionAborted() != 0; },
+            [](int seconds) { DialElapsedSeconds() = seconds; });
+        DialElapsedSeconds() = 0;
         if (reply.connected)
             (m_second ? CallLine().line2_busy : CallLine().line_busy) = 1;
         return reply.connected;
@@ -409,6 +412,9 @@ private:
     int End(int result)
     {
         EndCall(m_port);
+        CloseEmsiTrace();
+        CloseByteTraces();
+        CloseSessionLog();
         return result;
     }
 

@@ -258,6 +258,7 @@ TEST_F(CallSystemTest, EachReplyOfTheModemGivesItsResult)
         EXPECT_EQ(m_heard.size() > 1 && m_heard[1].line == "ATDP0002", dialled);
         EXPECT_FALSE(ps::ComPortValid(kFirstPort));  // closed by EndCall
         EXPECT_EQ(mailer::CallLine().in_session, 0);
+        EXPECT_EQ(mailer::DialElapsedSeconds(), 0);
     }
 }
 
@@ -304,6 +305,24 @@ TEST_F(CallSystemTest, TildesPauseTheInitStringAndTheDialInitFollows)
     EXPECT_LT(x - z, 700);
     EXPECT_TRUE(Logged("Sending dial-init to modem"));
     EXPECT_EQ(HeardLines(), (std::vector<std::string>{"ATZATX4", "ATM0", "ATDP0002"}));
+}
+
+TEST_F(CallSystemTest, TheDialTicksEachSecondUntilItsSixtySecondsAreOver)
+{
+    m_echo = false;
+    ps::ComAttachLine(kFirstPort, m_pair.TakeEnd(0));
+    m_taken = true;
+    std::vector<int> ticks;
+    const mailer::DialReply reply =
+        mailer::DialModem(kFirstPort, "ATDT", "0002", {}, [&](int seconds) { ticks.push_back(seconds); });
+    EXPECT_TRUE(reply.timed_out);
+    EXPECT_FALSE(reply.connected);
+    EXPECT_EQ(HeardLines(), std::vector<std::string>{"ATDT0002"});
+    ASSERT_GE(ticks.size(), 55u);
+    EXPECT_LE(ticks.size(), 60u);
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_EQ(ticks[i], ticks[i - 1] + 1);
+    EXPECT_GE(ticks.back(), 58);
 }
 
 TEST_F(CallSystemTest, AlternativeNumbersAreDialledInTurn)
