@@ -74,6 +74,7 @@ void EndCall(ps::Port port)
     CallListener().ReleaseHold();
     CallLineFlags& f = CallLine();
     f.in_session = 0;
+    f.broken = 0;
     f.line_busy = 0;
     f.line2_busy = 0;
     core::SetSessionPriority(0);

@@ -22,11 +22,12 @@ CallLineFlags& CallLine();
 // `SessionAborted`: 1 when the session must end. An abort asked for: "User Abort !", "== Session aborted by
 // user", a pause of 1 s, the broken flag, the abort word 3 (over ISDN the connection is hung up). Over ISDN a
 // connection gone while in session: "== Disconnect from ISDN detected", hung up, registered again. On a modem a
-// carrier gone while in session: "Carrier Lost !", "== Modem Lost Carrier". A session once broken stays ended.
+// carrier gone while in session: "Carrier Lost !", "== Modem Lost Carrier". A session once broken stays ended
+// until EndCall.
 int SessionAborted();
 
 // `EndCall`: the ISDN call hung up, or the modem hung up (DTR dropped for a moment) and its port closed; the
-// listener's hold released, the line flags cleared and the normal priority back.
+// listener's hold released, the line flags (the broken flag too) cleared and the normal priority back.
 void EndCall(platform::serial::Port port);
 
 }  // namespace mailer
