@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/config/config_list.h"
@@ -18,7 +20,9 @@
 #include "mailer/session/call_line.h"
 #include "mailer/session/isdn_detection.h"
 #include "mailer/status/session_status.h"
+#include "mailer/transfer/call_charge.h"
 #include "platform/serial/com_port.h"
+#include "platform/serial/isdn_socket_double.h"
 #include "platform/serial/line_pair.h"
 #include "tests/mailer/transfer/transfer_station.h"
 
@@ -61,6 +65,22 @@ public:
 
     bool answering = false;
     bool waiting = false;
+    std::vector<std::string> events;
+};
+
+class Charge final : public mailer::CallChargeService
+{
+public:
+    double CostSinceLastCall() override { return 0; }
+    std::string Currency() override { return "EUR"; }
+    std::string StartCallCost(const std::string& number) override
+    {
+        events.push_back("start " + number);
+        return "City";
+    }
+    int ConnectOffset() override { return 60; }
+    void ClearCallCost() override { events.push_back("clear"); }
+
     std::vector<std::string> events;
 };
 
@@ -282,6 +302,50 @@ TEST_F(CallSystemTest, NoProtocolBothSidesOfferIsAFailedCall)
     // Both connected calls are in the history, with the boss's identity.
     const std::string history = testsupport::ReadFileText(m_dir / "outbound.hst");
     EXPECT_NE(history.find("2:999/2.0 Sysop B (00-0-00000B)"), std::string::npos) << history;
+}
+
+TEST_F(CallSystemTest, TheChargeStartsAtTheConnectAndTheHistoryCountsTheConnectOffset)
+{
+    Charge charge;
+    mailer::SetCallChargeService(&charge);
+    m_remote_codes = "XMA";
+    m_replies = {{1000, "CONNECT 33600"}};
+    EXPECT_EQ(Call("0002").result, mailer::kCallEmsiFailed);
+    mailer::SetCallChargeService(nullptr);
+    EXPECT_EQ(charge.events, (std::vector<std::string>{"clear", "start 0002", "clear"}));
+    EXPECT_TRUE(Logged("Charging Zone <City>"));
+    const std::string history = testsupport::ReadFileText(m_dir / "outbound.hst");
+    EXPECT_NE(history.find("\t00:01:0"), std::string::npos) << history;  // a minute before the connect
+}
+
+TEST_F(CallSystemTest, ADollarNumberGoesOverAnIsdnLineWhereOneIsThere)
+{
+    auto isdn = std::make_shared<ps::IsdnSocketDouble>();
+    ps::SetIsdnBackend(isdn);
+    isdn->SetDialResult(2);
+    EXPECT_EQ(Call("$0-002").result, mailer::kCallNoConnection);
+    EXPECT_TRUE(Logged("CAPI registered"));
+    EXPECT_TRUE(Logged("ISDN reports BUSY or NO ANSWER !"));
+    EXPECT_EQ(isdn->Dialled(), std::vector<std::string>{"0002"});  // digits only
+
+    // Connected, and the remote drops the call at once: the session sees the line go.
+    isdn->SetDialResult(1);
+    std::thread remote([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < until) {
+            if (const auto line = isdn->RemoteLine()) {
+                line->HangUp();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    EXPECT_EQ(Call("$0002").result, mailer::kCallAborted);
+    remote.join();
+    ps::SetIsdnBackend(nullptr);
+    EXPECT_TRUE(Logged("Successful ISDN-CONNECT"));
+    EXPECT_TRUE(Logged("== Disconnect from ISDN detected"));
+    EXPECT_TRUE(m_heard.empty());  // no modem was used
 }
 
 TEST_F(CallSystemTest, TildesPauseTheInitStringAndTheDialInitFollows)
