@@ -21,7 +21,9 @@
 #include "mailer/bbs/bbs_shipped_files.h"
 #include "mailer/costs/call_cost_service.h"
 #include "mailer/protocols/zmodem/zmodem_library_engine.h"
+#include "mailer/session/call_system.h"
 #include "mailer/transfer/transfer_dialogs.h"
+#include "mailproc/events/event_flags.h"
 #include "mailproc/nodelist/nodelist_lookup_service.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/code_page.h"
@@ -71,6 +73,9 @@ bool CPointApp::InitInstance()
     mailer::InstallZModemLibrary();
     // Outgoing calls are charged by the station's tariffs.
     mailer::InstallCallCostService();
+    // Outgoing calls run the station's call session; an event's dial delay ends when the scheduler stops.
+    static mailer::OutboundCallSystem calls([] { return mailproc::EventManagerFlags().stop != 0; });
+    mailer::SetCallSystemService(&calls);
     // The bad-transfer list, the call histories and the poll dialog for the menus.
     mailer::RegisterTransferDialogs();
     if (!SettleCodePages())

@@ -1,7 +1,7 @@
 #pragma once
 // CallSystem: one outgoing mailer call (dial, EMSI handshake, transfer, clean-up of the outbound lists, cost and
-// history), run on the calling thread: the mailer job, an event or a script. Until the call session is built,
-// the stand-in of this room makes no connection, answers 2 and notes so once in the mailer log.
+// history), run on the calling thread: the mailer job, an event or a script. The program installs the call
+// session of call_system.h at start-up; before that no number is dialled and the answer is 2.
 
 #include <string>
 #include <vector>

@@ -53,4 +53,10 @@ MailerProgressData& MailerProgress()
     return progress;
 }
 
+platform::win::SharedFlag& DialElapsedSeconds()
+{
+    static platform::win::SharedFlag seconds{0};
+    return seconds;
+}
+
 }  // namespace mailer

@@ -67,4 +67,7 @@ struct MailerProgressData
 
 MailerProgressData& MailerProgress();
 
+// The outgoing call's dial: the seconds since the dial command while the modem's reply is awaited, 0 otherwise.
+platform::win::SharedFlag& DialElapsedSeconds();
+
 }  // namespace mailer

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "core/costs/cost_log.h"
+#include "core/lang/ui_language.h"
 #include "core/lines/call_clock.h"
 #include "core/logs/mailer_log.h"
 #include "core/util/service_slot.h"
@@ -77,7 +78,8 @@ void LogSessionCost(std::string_view called_system)
         return;
     SetCallCostActive(false);
     const double charge = g_charge.load();
-    core::MailerLogLine(TextF("Charged money: %2.2f %s", charge, CallCharge().Currency().c_str()));
+    core::MailerLogLine(TextF(core::LangText2("Charged money: %2.2f %s", "Стоимость сессии: %2.2f %s").c_str(), charge,
+                              CallCharge().Currency().c_str()));
     MailerProgress().cost.Set("");
     (void)core::AppendCostRecord(core::CallCostRecord::Make(static_cast<std::int32_t>(core::CallClockNow()),
                                                             static_cast<float>(charge), called_system));
