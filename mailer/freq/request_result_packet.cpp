@@ -80,7 +80,10 @@ std::string RequestResultMailText(const FtnAddress& own, const FtnAddress& calle
         text += line;
     }
     if (own.point != 0) {
-        std::snprintf(line, sizeof line, "\x01FMPT %d\r", own.point);
+        std::snprintf(line, sizeof line,
+                      "\x01"
+                      "FMPT %d\r",
+                      own.point);
         text += line;
     }
     std::snprintf(line, sizeof line, "\x01MSGID: %d:%d/%d.%d %08X\r", own.zone, own.net, own.node, own.point,
