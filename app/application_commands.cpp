@@ -2,6 +2,7 @@
 
 #include "app/application_menus.h"
 #include "mailer/bbs/setup/bbs_dialog_registration.h"
+#include "mailer/freq/setup/request_dialog_registration.h"
 #include "mailer/outbound/outbound_dialog_registration.h"
 #include "mailer/setup/setup_dialog_registration.h"
 #include "mailproc/events/event_dialog_registration.h"
@@ -9,6 +10,7 @@
 #include "mailproc/scripts/script_dialog_registration.h"
 #include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
+#include "reader/mainwnd/configuration_lists.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
 #include "reader/menus/context_menus.h"
@@ -40,6 +42,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     });
     mailer::RegisterOutboundDialogs();
     mailer::RegisterSetupDialogs();
+    mailer::RegisterRequestDialogs(reader::StartupLists().request_tool);
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);
