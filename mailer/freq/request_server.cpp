@@ -30,14 +30,6 @@ std::string Field(std::string_view line, int n)
     return out;
 }
 
-std::size_t SendListBytes(const SendList& list)
-{
-    std::size_t bytes = 0;
-    for (const SendEntry& e : list.Entries())
-        bytes += (bytes == 0 ? 0 : 1) + e.path.size() + (e.delete_after_send ? 1 : 0);
-    return bytes;
-}
-
 // The first request file of the folder ("*.REQ" in any case); empty when there is none.
 std::string FirstRequestFile(const std::string& inbound)
 {
@@ -93,8 +85,6 @@ std::string RequestAnswer::Finish() const
 
 bool RequestAnswer::Take(const std::string& path, SendList& send_list)
 {
-    if (m_send_bytes == 0)
-        m_send_bytes = SendListBytes(send_list);
     const std::size_t bytes = m_send_bytes + (m_send_bytes == 0 ? 0 : 1) + path.size();
     if (bytes > kRequestSendListMax) {
         MarkTruncated();

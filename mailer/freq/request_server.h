@@ -6,8 +6,8 @@
 //
 // Names with '/', '\', ':' or ".." match nothing, so a request never reaches beside or above a served folder.
 // At most 10 files are taken per request line and served folder. The reply text stays within 64000 bytes and the
-// files taken within 8192 bytes of send list text (paths and blanks); what no longer fits is left out and the
-// reply ends in one "*Result truncated*" line.
+// files taken within 8192 bytes of send list text (their paths and blanks; what the session sends of its own
+// does not count); what no longer fits is left out and the reply ends in one "*Result truncated*" line.
 
 #include <cstddef>
 #include <string>
@@ -47,7 +47,7 @@ private:
 
     std::string m_result;
     bool m_truncated = false;
-    std::size_t m_send_bytes = 0;  // the send list's text as far as this answer has seen it
+    std::size_t m_send_bytes = 0;  // the send list text of the files this answer took
     FilesBbsCache m_lists;
 };
 
