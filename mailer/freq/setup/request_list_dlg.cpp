@@ -4,6 +4,7 @@
 #include "core/config/tab_fields.h"
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/help_topic.h"
+#include "core/text/text_trim.h"
 #include "mailer/bbs/setup/bbs_setup_lists.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
@@ -13,15 +14,6 @@ namespace mailer {
 namespace {
 
 namespace ui = platform::ui;
-
-std::string Trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return std::string(text);
-}
 
 // The lines sorted by their first field as text without regard to case, as the list's own sort does it.
 std::vector<std::string> Sorted(const std::vector<std::string>& lines)
@@ -45,7 +37,7 @@ std::string RequestListLine(const std::vector<std::string>& fields)
 std::optional<std::string> RequestListLineToAdd(std::vector<std::string> fields, std::size_t required)
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        fields[i] = Trimmed(fields[i]);
+        fields[i] = core::Trimmed(fields[i]);
         if (i < required && fields[i].empty())
             return std::nullopt;
     }

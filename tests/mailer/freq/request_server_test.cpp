@@ -203,6 +203,15 @@ TEST_F(RequestServer, TheReplyAndTheSendListStayWithinTheirBounds)
         EXPECT_TRUE(result.ends_with("*Result truncated*\r\r--- Vesk Request Processor"));
         EXPECT_GT(list.Entries().size(), 20u);
     }
+
+    // What the session sends of its own does not count against the bound.
+    Request("D100.TXT\r\n");
+    mailer::SendList list;
+    list.Add("/outbound/" + std::string(mailer::kRequestSendListMax, 'o'), true);
+    std::string result;
+    ASSERT_TRUE(Answer(list, result));
+    EXPECT_EQ(list.Entries().size(), 2u);
+    EXPECT_EQ(result.find("*Result truncated*"), std::string::npos);
 }
 
 TEST(RequestFile, LinesAsTheReadBufferTakesThem)
