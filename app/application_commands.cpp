@@ -6,6 +6,7 @@
 #include "mailer/costs/cost_dialog_registration.h"
 #include "mailer/fax/fax_notice.h"
 #include "mailer/fax/fax_registration.h"
+#include "mailer/freq/setup/request_dialog_registration.h"
 #include "mailer/outbound/outbound_dialog_registration.h"
 #include "mailer/setup/setup_dialog_registration.h"
 #include "mailproc/events/event_dialog_registration.h"
@@ -14,6 +15,7 @@
 #include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_thread.h"
+#include "reader/mainwnd/configuration_lists.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
 #include "reader/menus/context_menus.h"
@@ -54,6 +56,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
         });
     });
     mailer::RegisterCostDialogs();
+    mailer::RegisterRequestDialogs(reader::StartupLists().request_tool);
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

@@ -18,6 +18,8 @@ inline constexpr const char* kIncomingTimes = "IDD_CFG_INCOME";
 inline constexpr const char* kRingCount = "IDD_CFG_RINGNUMBER";
 inline constexpr const char* kRequestPaths = "IDD_CFG_REQPATH";
 inline constexpr const char* kMagicNames = "IDD_CFG_MAGIC";
+// The external request tool of the file request dialog (its "Config" button).
+inline constexpr const char* kExternalRequestTool = "IDD_CFG_EXTFREQ";
 inline constexpr const char* kFaxSetup = "IDD_FAX_SETUP";
 inline constexpr const char* kBbsMain = "IDD_BBS_MAIN";
 inline constexpr const char* kBbsGroups = "IDD_BBS_GROUPS";

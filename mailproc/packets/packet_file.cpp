@@ -1,5 +1,6 @@
 #include "mailproc/packets/packet_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -42,14 +43,15 @@ void SetPacketNameClock(PacketNameClock clock)
     g_last_name = 0;
 }
 
-std::string MakeUniquePacketName(std::string_view directory)
+std::string MakeUniquePacketName(std::string_view directory, std::string_view extension)
 {
     std::lock_guard lock(g_name_lock);
     const auto now = static_cast<std::uint32_t>(g_clock.now());
     std::uint32_t second = (g_last_name != 0 && g_last_name + 1 >= now) ? g_last_name + 1 : now;
     char name[32];
     for (;; ++second) {
-        std::snprintf(name, sizeof name, "%08X.pkt", static_cast<unsigned>(second));
+        std::snprintf(name, sizeof name, "%08X.%.*s", static_cast<unsigned>(second),
+                      static_cast<int>(std::min<std::size_t>(extension.size(), 3)), extension.data());
         // The file layer finds a name in any case, so "%08X.PKT" of another writer counts as well.
         if (!pw::PathExists(core::MakePath(directory, name)))
             break;
@@ -127,16 +129,17 @@ PacketHeader BuildPacketHeaderNow(const PacketRoute& route)
     return BuildPacketHeader(route, local);
 }
 
-bool PacketFile::Create(const std::string& directory, const PacketHeader& header)
+bool PacketFile::Create(const std::string& directory, const PacketHeader& header, PacketFileKind kind)
 {
     pw::OpenMode mode;
+    mode.owner_only = kind.owner_only;
     mode.access = pw::FileAccess::Write;
     mode.share = pw::FileShare::Read;
     mode.disposition = pw::FileDisposition::CreateNew;
     // Another writer may take the name between the choice and the creation; the next name is tried then.
     constexpr int kNameTries = 16;
     for (int tries = 0; tries < kNameTries; ++tries) {
-        m_path = core::MakePath(directory, MakeUniquePacketName(directory));
+        m_path = core::MakePath(directory, MakeUniquePacketName(directory, kind.extension));
         // Known as being written before the file exists, so nobody who lists the folder takes it half made.
         {
             std::lock_guard lock(g_open_lock);

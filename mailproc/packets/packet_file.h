@@ -40,8 +40,8 @@ void SetPacketNameClock(PacketNameClock clock);
 
 // A packet name "%08X.pkt" that no file of the folder has in any case: the current second, or one above the last
 // name given in this run when that is not smaller, counted on past names that exist. Names of one run thus
-// never repeat and keep their order, and no call waits.
-std::string MakeUniquePacketName(std::string_view directory);
+// never repeat and keep their order, and no call waits. The extension is written as given ("pkt" or "PKT").
+std::string MakeUniquePacketName(std::string_view directory, std::string_view extension = "pkt");
 
 // Whether a packet is being written at that path (created and not yet closed by PacketFile): a session leaves
 // such a file for its next call instead of sending half a packet.
@@ -51,6 +51,13 @@ bool PacketBeingWritten(std::string_view path);
 PacketHeader BuildPacketHeader(const PacketRoute& route, const std::tm& local_now);
 // The same at the current local time.
 PacketHeader BuildPacketHeaderNow(const PacketRoute& route);
+
+// How a packet file is made: the case of its extension, and whether only its owner may read it.
+struct PacketFileKind
+{
+    std::string_view extension = "pkt";
+    bool owner_only = false;
+};
 
 // One packet being written.
 class PacketFile
@@ -62,7 +69,7 @@ public:
     PacketFile& operator=(const PacketFile&) = delete;
 
     // Creates "%08X.pkt" in the folder and writes the header; false when it cannot be created or written.
-    [[nodiscard]] bool Create(const std::string& directory, const PacketHeader& header);
+    [[nodiscard]] bool Create(const std::string& directory, const PacketHeader& header, PacketFileKind kind = {});
     [[nodiscard]] bool Append(const PackedMessageFields& message);
     // Writes the terminator and closes; false when a write failed at any point.
     [[nodiscard]] bool Close();
