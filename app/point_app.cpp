@@ -20,6 +20,7 @@
 #include "core/util/path_helpers.h"
 #include "mailer/bbs/bbs_shipped_files.h"
 #include "mailer/protocols/zmodem/zmodem_library_engine.h"
+#include "mailer/status/mailer_status_window.h"
 #include "mailer/transfer/transfer_dialogs.h"
 #include "mailproc/nodelist/nodelist_lookup_service.h"
 #include "platform/ui/message_box.h"
@@ -70,6 +71,8 @@ bool CPointApp::InitInstance()
     mailer::InstallZModemLibrary();
     // The bad-transfer list, the call histories and the poll dialog for the menus.
     mailer::RegisterTransferDialogs();
+    // The mailer window with the outbound queue, created by the main window.
+    mailer::InstallMailerStatusWindow();
     if (!SettleCodePages())
         return Refuse();
     (void)platform::win::CreateDirectoryPath(m_data_directory);

@@ -1,8 +1,8 @@
 #pragma once
 // The mailer status window with the outbound queue (template 153, "IDD_STAT_MAILER"), created once by the main
-// window for the whole run, and what the main window asks of the outgoing mailer. Until they are built, the
-// stand-in of this room has no window, never runs a session and notes so once in the mailer log; its rescan runs
-// the outbound scan on a worker thread.
+// window for the whole run, and what the main window asks of the outgoing mailer. The program installs the window
+// (mailer_status_window.h); without it (tests, tools) there is no window, the queue of the run is used alone and a
+// rescan runs the outbound scan on a worker thread.
 
 #include <string>
 #include <vector>
@@ -25,6 +25,8 @@ public:
     virtual void RefreshStatus() = 0;
     virtual void AddListLine(const std::string& text) = 0;
     virtual void RescanQueue() = 0;
+    // The rescan of the script command, which is not refused while a session runs.
+    virtual void RescanQueueForScript() { RescanQueue(); }
     virtual void RebuildQueue() = 0;
     virtual void UpdateEventButtons() = 0;
     virtual void SaveWindowPos() = 0;
@@ -34,6 +36,8 @@ public:
     virtual void UpdateIndicators(bool force) = 0;
     // Shown when hidden (lamps redrawn at once), hidden when shown.
     virtual void ToggleWindow() = 0;
+    // Shows the window with its queue (true) or its event log (false) in view.
+    virtual void ShowQueueView(bool) {}
     // A button of the window pressed from outside (the remote monitor): 1020 Rescan, 5 Abort, 3 Start.
     virtual void PressButton(int command) = 0;
     // Deselects every queue line, then selects these (indexes outside the list are skipped).
@@ -44,7 +48,7 @@ public:
     virtual bool MailerBusy() = 0;
 };
 
-// The service of the run; nullptr puts the stand-in back.
+// The service of the run; nullptr puts the windowless one back.
 MailerStatusService& MailerStatus();
 void SetMailerStatusService(MailerStatusService* service);
 

@@ -66,11 +66,11 @@ public:
                 mailer::MailerStatus().UpdateIndicators(true);
         }
     }
-    void ShowMailerView(bool) override
+    void ShowMailerView(bool queue) override
     {
-        // The mailer window offers no switch of its views yet: it is shown as it is.
-        Note("Queue and event-log views of the mailer window");
-        ShowWindow(ScriptWindow::Mailer, true);
+        mailer::MailerStatus().ShowQueueView(queue);
+        if (mailer::MailerStatus().Window())
+            mailer::MailerStatus().UpdateIndicators(true);
     }
     void MoveWindow(ScriptWindow window, int x, int y) override
     {
@@ -123,7 +123,7 @@ public:
         JobThreads().ReleaseJob(Job::NodelistCompiler);
     }
     void CheckInbound() override { (void)InboundProcessor(); }
-    void RescanQueue() override { mailer::MailerStatus().RescanQueue(); }
+    void RescanQueue() override { mailer::MailerStatus().RescanQueueForScript(); }
     void StartSearch() override
     {
         if (ScriptWindowPort* port = g_port.load())
