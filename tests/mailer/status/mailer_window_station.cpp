@@ -14,12 +14,17 @@ void MailerWindowStation::SetUp()
 {
     QueueStation::SetUp();
     std::filesystem::copy_file(testsupport::SourceDir() + "/data/VeskMsg.def", m_dir / "VeskMsg.def");
-    ui::InitializeUi(ui::BackendKind::Headless);
-    ui::testing::Reset();
+    StartUi();
     mailer::MailerAbortState() = mailer::kAbortNone;
     mailer::SkipCallRequest() = 0;
     mailer::ReceiveSkipRequest() = mailer::kSkipNone;
     mailer::ClearLampWords();
+}
+
+void MailerWindowStation::StartUi()
+{
+    ui::InitializeUi(ui::BackendKind::Headless);
+    ui::testing::Reset();
 }
 
 void MailerWindowStation::TearDown()

@@ -17,6 +17,8 @@ class MailerWindowStation : public queuefix::QueueStation
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The window layer of the test: headless unless a drawing test starts its own.
+    virtual void StartUi();
 
     // The window on the test's own queue, created (hidden).
     mailer::CMailerStatusDlg& Window();
