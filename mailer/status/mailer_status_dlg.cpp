@@ -505,8 +505,9 @@ void CMailerStatusDlg::OnSize(int, int)
 
 void CMailerStatusDlg::OnPaint(ui::Painter& painter)
 {
+    // The lamps are redrawn by the main window's timer, at each refresh and when the window is shown; a redraw
+    // from here would paint again at once while a lamp blinks.
     core::DrawSizeGrip(*this, painter);
-    UpdateIndicators(false);
 }
 
 void CMailerStatusDlg::Localize()

@@ -5,6 +5,7 @@
 // shared status; every call is carried to the user-interface thread by the window layer.
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -126,7 +127,8 @@ public:
     void UpdateEventButtons();
     // SetMailerSessionControls: the buttons of a running session, or of an idle mailer.
     void SetSessionControls(bool in_session);
-    bool InSession() const { return m_in_session; }
+    // Read by other threads too (the script runner asks whether the mailer is busy).
+    bool InSession() const { return m_in_session.load(); }
     // Deselects every queue line, then selects these.
     void SetQueueSelection(const std::vector<int>& indexes);
     // Hiding remembers the window's rectangle, showing puts it back there and redraws the lamps.
@@ -167,7 +169,7 @@ private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     LampBoard m_lamps;
     bool m_queue_view = true;
-    bool m_in_session = false;
+    std::atomic<bool> m_in_session{false};
     bool m_rescanning = false;
     bool m_taking_selection = false;
     int m_abort_ticks = 0;

@@ -20,6 +20,8 @@ public:
     // Creates the window (hidden unless its saved place says shown).
     virtual void Create(platform::ui::Dialog* owner) = 0;
     virtual platform::ui::Dialog* Window() = 0;  // null while there is none
+    // Ends the window (its owner is about to go).
+    virtual void Destroy() {}
     // CMailerStatusDlg::RefreshStatus, AddListLine, RescanQueue, RebuildQueue, UpdateEventButtons,
     // SaveWindowPos.
     virtual void RefreshStatus() = 0;

@@ -98,6 +98,12 @@ public:
         window->ShowEventLines(mailproc::EventLogLines(), mailproc::EventLogTopIndex());
     }
     ui::Dialog* Window() override { return m_window.get(); }
+    void Destroy() override
+    {
+        mailproc::SetEventLogSink({});
+        m_window.reset();
+        m_owner = nullptr;
+    }
     void RefreshStatus() override
     {
         if (m_window)
