@@ -46,6 +46,9 @@ public:
     virtual void SetQueueSelection(const std::vector<int>& indexes) = 0;
     // StartMailer: the outgoing mailer thread, when no session runs and the queue is not empty.
     virtual void StartMailer() = 0;
+    // CallQueue: the window's Start button (refused while a session or an event runs; an empty queue is
+    // rescanned first).
+    virtual void CallQueue() { StartMailer(); }
     // The mailer busy flag: a session of the outgoing mailer runs.
     virtual bool MailerBusy() = 0;
 };

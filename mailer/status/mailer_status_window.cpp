@@ -7,6 +7,7 @@
 #include "core/logs/job_log.h"
 #include "core/mail/reader_state.h"
 #include "mailer/queue/outbound_queue_list.h"
+#include "mailer/queue/queue_lines.h"
 #include "mailer/status/mailer_status_service.h"
 #include "mailer/status/mailer_tooltips.h"
 #include "mailproc/events/event_flags.h"
@@ -114,24 +115,23 @@ public:
         if (m_window)
             m_window->AddListLine(text);
     }
+    // The commands run on the user-interface thread, whichever thread asks (the script runner asks on its own).
     void RescanQueue() override
     {
-        if (m_window)
-            m_window->RescanQueue();
-        else
-            ScanOutboundToEnd();
+        RescanOnUiThread([](CMailerStatusDlg& w) { w.RescanQueue(); });
     }
     void RescanQueueForScript() override
     {
-        if (m_window)
-            m_window->RescanQueue(true);
-        else
-            ScanOutboundToEnd();
+        RescanOnUiThread([](CMailerStatusDlg& w) { w.RescanQueue(true); });
     }
     void RebuildQueue() override
     {
-        if (m_window)
-            m_window->RebuildQueue();
+        ui::RunOnUiThread([this] {
+            if (m_window)
+                m_window->RebuildQueue();
+            else
+                RebuildOutboundQueue(TheOutboundQueue());
+        });
     }
     void UpdateEventButtons() override
     {
@@ -181,9 +181,29 @@ public:
             TheOutboundQueue().SetSelection(indexes);
     }
     void StartMailer() override { mailproc::JobThreads().StartMailer(); }
+    void CallQueue() override
+    {
+        ui::RunOnUiThread([this] {
+            if (m_window)
+                m_window->CallQueue();
+            else
+                StartMailer();
+        });
+    }
     bool MailerBusy() override { return mailproc::JobThreads().MailerBusy() || (m_window && m_window->InSession()); }
 
 private:
+    // Without a window the outbound scan runs alone.
+    template <class F> void RescanOnUiThread(F&& f)
+    {
+        ui::RunOnUiThread([&] {
+            if (m_window)
+                f(*m_window);
+            else
+                ScanOutboundToEnd();
+        });
+    }
+
     ui::Dialog* m_owner = nullptr;
     std::unique_ptr<CMailerStatusDlg> m_window;
 };

@@ -103,7 +103,7 @@ public:
     void CallQueue(const std::vector<int>& positions) override
     {
         mailer::MailerStatus().SetQueueSelection(positions);
-        mailer::MailerStatus().StartMailer();
+        mailer::MailerStatus().CallQueue();
     }
     bool MailerBusy() override { return JobThreads().MailerBusy() || mailer::MailerStatus().MailerBusy(); }
     void StartTosser() override { JobThreads().StartTosser(); }

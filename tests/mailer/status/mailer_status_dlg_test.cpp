@@ -298,12 +298,6 @@ TEST_F(MailerWindow, RefreshStatusShowsTheSharedStatus)
     EXPECT_EQ(w.Text(D::kSendStatus), "0000AB01.MO0, 4000 bytes, 00:00:02");
     EXPECT_EQ(ui::ProgressBar(w, D::kSendProgress).Pos(), 51);
     EXPECT_EQ(ui::ProgressBar(w, D::kReceiveProgress).Pos(), 0);
-    for (auto& line : p.remote_info)
-        line.Set("");
-    p.cost.Set("");
-    p.send.Clear();
-    p.receive.Clear();
-    (void)core::SetMailerStateText("");
 }
 
 TEST_F(MailerWindow, HidingAndCtrlOneHideTheWindowAndShowingRedrawsTheLamps)

@@ -127,11 +127,6 @@ TEST_F(MailerWindowMonitor, QueueLampsAndSessionFieldsReachTheMonitorWithoutPass
     EXPECT_EQ(peer.output.substr(0, want.size()), want);
     EXPECT_TRUE(peer.output.ends_with("  END\n")) << peer.output;
     EXPECT_EQ(peer.output.find("leak"), std::string::npos);
-
-    for (auto& line : mailer::MailerProgress().remote_info)
-        line.Set("");
-    mailer::MailerProgress().send.Clear();
-    (void)core::SetMailerStateText("");
 }
 
 }  // namespace

@@ -27,13 +27,6 @@ protected:
     void StartUi() override { testsupport::PrepareQtScreen(); }
     void TearDown() override
     {
-        mailer::MailerProgressData& p = mailer::MailerProgress();
-        for (auto& line : p.remote_info)
-            line.Set("");
-        p.cost.Set("");
-        p.send.Clear();
-        p.receive.Clear();
-        (void)core::SetMailerStateText("");
         core::SetUiLanguage(core::kLangEnglish);
         core::SetLanguageTable({});
         MailerWindowStation::TearDown();

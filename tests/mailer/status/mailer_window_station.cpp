@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/logs/mailer_log.h"
 #include "mailer/status/session_status.h"
 #include "platform/ui/application.h"
 #include "platform/ui/testing.h"
@@ -27,9 +28,21 @@ void MailerWindowStation::StartUi()
     ui::testing::Reset();
 }
 
+void MailerWindowStation::ClearSessionStatus()
+{
+    mailer::MailerProgressData& p = mailer::MailerProgress();
+    for (auto& line : p.remote_info)
+        line.Set("");
+    p.cost.Set("");
+    p.send.Clear();
+    p.receive.Clear();
+    (void)core::SetMailerStateText("");
+}
+
 void MailerWindowStation::TearDown()
 {
     m_window.reset();
+    ClearSessionStatus();
     mailer::MailerAbortState() = mailer::kAbortNone;
     mailer::SkipCallRequest() = 0;
     mailer::ReceiveSkipRequest() = mailer::kSkipNone;

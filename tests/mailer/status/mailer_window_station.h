@@ -22,6 +22,8 @@ protected:
 
     // The window on the test's own queue, created (hidden).
     mailer::CMailerStatusDlg& Window();
+    // The session's shared status back to nothing.
+    static void ClearSessionStatus();
     // The texts of the boxes shown so far, in order.
     std::vector<std::string> Boxes() const;
 
