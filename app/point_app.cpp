@@ -19,6 +19,7 @@
 #include "core/setup/station_identity.h"
 #include "core/util/path_helpers.h"
 #include "mailer/bbs/bbs_shipped_files.h"
+#include "mailer/costs/call_cost_service.h"
 #include "mailer/protocols/zmodem/zmodem_library_engine.h"
 #include "mailer/status/mailer_status_window.h"
 #include "mailer/transfer/transfer_dialogs.h"
@@ -69,6 +70,8 @@ bool CPointApp::InitInstance()
     core::SetNodeLookupService(&mailproc::NodelistLookupService());
     // Answered calls and the BBS transfer through the protocol library, on the station's ZModem engine.
     mailer::InstallZModemLibrary();
+    // Outgoing calls are charged by the station's tariffs.
+    mailer::InstallCallCostService();
     // The bad-transfer list, the call histories and the poll dialog for the menus.
     mailer::RegisterTransferDialogs();
     // The mailer window with the outbound queue, created by the main window.

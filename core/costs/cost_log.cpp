@@ -4,7 +4,9 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <utility>
 
+#include "core/costs/cost_lists.h"
 #include "core/settings/base_paths.h"
 #include "core/util/byte_fields.h"
 #include "core/util/path_helpers.h"
@@ -16,7 +18,6 @@ namespace core {
 
 namespace {
 
-std::atomic<bool> g_cost_logging{false};
 std::atomic<std::int32_t> g_last_call{0};
 
 }  // namespace
@@ -64,12 +65,14 @@ bool CallCostRecord::Decode(std::span<const std::uint8_t> bytes, CallCostRecord&
 
 void SetCostLoggingEnabled(bool on)
 {
-    g_cost_logging.store(on);
+    CConfigList zones = CostZoneList();
+    zones.INT1 = on ? 1 : 0;
+    SetCostZoneList(std::move(zones));
 }
 
 bool IsCostLoggingEnabled()
 {
-    return g_cost_logging.load();
+    return CostZoneList().INT1 != 0;
 }
 
 int AppendCostRecord(const CallCostRecord& record)

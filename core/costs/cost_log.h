@@ -35,7 +35,7 @@ struct CallCostRecord
     static bool Decode(std::span<const std::uint8_t> bytes, CallCostRecord& out);
 };
 
-// The switch of cost logging, kept by the call-cost setup (INT1 of its zone list); off at start.
+// The switch of cost accounting: INT1 of the zone list "costuser.cfg" (core/costs/cost_lists.h).
 void SetCostLoggingEnabled(bool on);
 bool IsCostLoggingEnabled();
 

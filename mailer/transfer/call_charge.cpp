@@ -1,11 +1,9 @@
 #include "mailer/transfer/call_charge.h"
 
 #include <atomic>
-#include <ctime>
-#include <mutex>
 
 #include "core/costs/cost_log.h"
-#include "core/logs/job_log.h"
+#include "core/lines/call_clock.h"
 #include "core/logs/mailer_log.h"
 #include "core/util/service_slot.h"
 #include "mailer/status/session_status.h"
@@ -15,28 +13,22 @@ namespace mailer {
 
 namespace {
 
-// No call-cost engine is built into this program yet: the charge of a call stays 0.
-class NotBuiltCallCharge final : public CallChargeService
+// A program without the cost engine (the station installs it at start-up) does not charge its calls.
+class UnchargedCalls final : public CallChargeService
 {
 public:
-    double CostSinceLastCall() override
-    {
-        core::NoteNotBuilt(m_noted, core::kMailerLog, "Call cost engine");
-        return 0;
-    }
+    double CostSinceLastCall() override { return 0; }
     std::string Currency() override { return {}; }
     std::string StartCallCost(const std::string&) override
     {
-        core::NoteNotBuilt(m_noted, core::kMailerLog, "Call cost engine");
+        SetCallCostActive(false);
         return {};
     }
-
-private:
-    std::once_flag m_noted;
 };
 
-constinit core::ServiceSlot<CallChargeService, NotBuiltCallCharge> g_slot;
+constinit core::ServiceSlot<CallChargeService, UnchargedCalls> g_slot;
 std::atomic<double> g_charge{0};
+std::atomic<bool> g_active{false};
 
 }  // namespace
 
@@ -50,9 +42,19 @@ void SetCallChargeService(CallChargeService* service)
     g_slot.Set(service);
 }
 
+void SetCallCostActive(bool on)
+{
+    g_active.store(on);
+}
+
+bool CallCostActive()
+{
+    return g_active.load();
+}
+
 void UpdateCostDisplay()
 {
-    if (!core::IsCostLoggingEnabled())
+    if (!CallCostActive())
         return;
     const double charge = g_charge.load() + CallCharge().CostSinceLastCall();
     g_charge.store(charge);
@@ -71,12 +73,13 @@ void ResetRunningCharge()
 
 void LogSessionCost(std::string_view called_system)
 {
-    if (!core::IsCostLoggingEnabled())
+    if (!CallCostActive())
         return;
+    SetCallCostActive(false);
     const double charge = g_charge.load();
     core::MailerLogLine(TextF("Charged money: %2.2f %s", charge, CallCharge().Currency().c_str()));
     MailerProgress().cost.Set("");
-    (void)core::AppendCostRecord(core::CallCostRecord::Make(static_cast<std::int32_t>(std::time(nullptr)),
+    (void)core::AppendCostRecord(core::CallCostRecord::Make(static_cast<std::int32_t>(core::CallClockNow()),
                                                             static_cast<float>(charge), called_system));
 }
 

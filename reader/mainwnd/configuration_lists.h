@@ -2,8 +2,8 @@
 // The configuration lists that the main window loads at start-up for rooms that keep none of their own yet:
 // each is the list of its ".cfg" or ".def" file, held for the whole run and read by the dialogs and jobs that
 // use it. The lists of rooms that keep their own (lines, typing replacements, conversions, gateway, sounds,
-// packers, own addresses, the result format, remote monitor, events, user area order, location lists, file echoes) are
-// loaded into those.
+// packers, own addresses, call costs, the result format, remote monitor, events, user area order, location lists, file
+// echoes) are loaded into those.
 
 #include "core/config/config_list.h"
 
@@ -17,8 +17,6 @@ struct ConfigurationLists
     core::CConfigList icon_order;     // "iconord.cfg"
     core::CConfigList fax;            // "faxcfg.cfg", at least four lines
     core::CConfigList aliases;        // `Aliases` of section Common
-    core::CConfigList cost_base;      // "costbase.cfg"
-    core::CConfigList cost_users;     // "costuser.cfg", at least one line
     core::CConfigList address_book;   // "adrbook.cfg"
     core::CConfigList nodelists;      // "nodelist.cfg"
     core::CConfigList carbon_copies;  // "Carbons.cfg"

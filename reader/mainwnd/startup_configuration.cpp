@@ -6,6 +6,7 @@
 #include "core/catalog/tcpip_errors.h"
 #include "core/config/defaults_file.h"
 #include "core/config/program_lists.h"
+#include "core/costs/cost_lists.h"
 #include "core/costs/cost_log.h"
 #include "core/lang/mailer_quips.h"
 #include "core/lang/ui_language.h"
@@ -121,11 +122,7 @@ int LoadStartupConfiguration(const MainWindowServices& services, RunBlocks& bloc
     while (lists.fax.GetCount() < kFaxLines)
         lists.fax.AddTail("");
     // 14. Call costs.
-    (void)lists.cost_base.LoadList("costbase.cfg", 0);
-    (void)lists.cost_users.LoadList("costuser.cfg", 0);
-    if (lists.cost_users.IsEmpty())
-        lists.cost_users.AddTail("Default\t" + core::LangText3("Bitte den Namen ändern", "Please change the name",
-                                                               "Пожалуйста, измените имя"));
+    core::LoadCostLists();  // "costbase.cfg", "costuser.cfg"
     // 15. The remote monitor.
     core::LoadRemoteLinkSettings();
     if (!core::StartRemoteLink())

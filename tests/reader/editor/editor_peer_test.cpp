@@ -1,19 +1,25 @@
 // crashmail as the boss of our point: mails saved as the editor saves them (an echo mail with header, footer,
 // tear line and origin; a netmail answer with its REPLY kludge) are scanned, packed, tossed by crashmail into
-// its *.msg areas, and arrive there with their kludges, attributes, tear line and origin as saved.
+// its *.msg areas, and arrive there with their kludges, attributes, tear line and origin as saved. ifgate's
+// iftoss, a second reader, turns our netmail and a mail written through the gateway templates into e-mail.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 
 #include "core/config/config_list.h"
 #include "core/lang/version_info.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
+#include "core/text/text_rewrite.h"
 #include "reader/editor/save_mail.h"
 #include "tests/mailproc/scanner/scan_fixture.h"
 #include "tests/mailproc/support/crashmail_station.h"
 #include "tests/support/peer.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -144,6 +150,102 @@ TEST_F(EditorPeer, CrashmailTossesWhatTheEditorSaved)
     EXPECT_NE(n.text.find("\rHello!\rFirst line\rSecond line\r\rBye\r--- " + version + "\r"), std::string::npos)
         << n.text;
     EXPECT_EQ(n.text.find(" * Origin"), std::string::npos) << n.text;  // no NetmailOrigin
+}
+
+// iftoss -N writes each mail as a shell script into the fixed folder /tmp/ifmail: the scripts of this run are
+// told apart from others by a word of the run in their subject, and only they are read and removed.
+std::vector<std::string> TakeIftossScripts(const std::string& word)
+{
+    std::vector<std::string> scripts;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator("/tmp/ifmail", error)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (text.str().find(word) == std::string::npos)
+            continue;
+        scripts.push_back(text.str());
+        fs::remove(entry.path(), error);
+    }
+    return scripts;
+}
+
+TEST_F(EditorPeer, IftossGatesOurNetmailAndAGatewayMail)
+{
+    const std::string iftoss = "/usr/lib/ifmail/iftoss";
+    if (!testsupport::RequirePeer(iftoss))
+        return;
+    const std::string word = "run" + std::to_string(std::random_device{}());
+    // ifgate is the gateway at our boss 2:999/1; its folders must be open to its set-user-id user.
+    const std::string work = m_dir / "ifgate";
+    fs::create_directories(work + "/log");
+    fs::permissions(work, fs::perms::all);
+    fs::permissions(work + "/log", fs::perms::all);
+    testsupport::WriteFileText(work + "/config", "logfile " + work + "/log/iflog\ndebugfile " + work +
+                                                     "/log/ifdebug\naddress 2:999/1@fidonet\ninbound " + work +
+                                                     "\noutbound " + work + "\nnodelist " + work + "/nodelist\n");
+
+    MailDraft answer = Draft();
+    answer.mode = reader::DraftMode::Reply;
+    answer.netmail = true;
+    answer.to = "Boss Sysop";
+    answer.destination = "2:999/1";
+    answer.subject = "Answer " + word;
+    answer.reply_argument = "2:999/1 5a5a0002";
+    answer.reply_serial = 0x5A5A0002;
+    answer.is_private = true;
+    Save(0, answer);
+
+    // A mail to an e-mail address, rewritten by the gateway templates as the editor does it.
+    MailDraft gated = Draft();
+    gated.netmail = true;
+    gated.subject = "Gated " + word;
+    gated.header_lines.clear();
+    core::CConfigList templates;
+    for (const char* line : {"UUCP", "2:999/1", "?S", "?A", "To: ?I/n"})
+        templates.AddTail(line);
+    std::string to = "friend@example.org", address, text;
+    ASSERT_EQ(core::ApplyGatewayTemplates(to, address, gated.subject, gated.own_address, text, "friend@example.org",
+                                          templates),
+              1);
+    gated.to = to;
+    gated.destination = address;
+    gated.header_lines = text;
+    Save(0, gated);
+    Scan();
+
+    const auto packets = Packets(Folder("2_999_1/NETMAIL"));
+    ASSERT_EQ(packets.size(), 1u);
+    const auto toss = testsupport::RunPeer({iftoss, "-I", work + "/config", "-N", "-f"}, work,
+                                           testsupport::ReadFileText(packets[0].path));
+    EXPECT_EQ(toss.exit_code, 0) << toss.output;
+    const std::string log = testsupport::ReadFileText(work + "/log/iflog");
+    EXPECT_NE(log.find("end 0 echomail, 2 netmail messages processed, rc=0"), std::string::npos) << log;
+    const std::vector<std::string> scripts = TakeIftossScripts(word);
+    ASSERT_EQ(scripts.size(), 2u) << toss.output << log;
+    const auto& first = scripts[0].find("Answer " + word) != std::string::npos ? scripts[0] : scripts[1];
+    const auto& second = &first == &scripts[0] ? scripts[1] : scripts[0];
+
+    EXPECT_NE(first.find("Subject: Answer " + word), std::string::npos) << first;
+    EXPECT_NE(first.find("\nTo: Boss Sysop <Boss.Sysop@f1.n999.z2.fidonet.org>\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("\nFrom: Point User <Point.User@p1.f1.n999.z2.fidonet.org>\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("\nIn-Reply-To: "), std::string::npos) << first;
+    EXPECT_NE(first.find("\nX-FTN-FLAGS: PVT"), std::string::npos) << first;
+    EXPECT_NE(first.find("\nX-FTN-MSGID: 2:999/1.1 "), std::string::npos) << first;
+    EXPECT_NE(first.find("\nX-FTN-REPLY: 2:999/1 5a5a0002\n"), std::string::npos) << first;
+    const std::string version = core::GetVersionText(0);
+    EXPECT_NE(first.find("\nX-FTN-Tearline: " + version + "\n\nHello!\nFirst line\nSecond line\n\nBye\n"),
+              std::string::npos)
+        << first;
+
+    // The "To:" line of the gateway template names the e-mail receiver and is taken out of the text.
+    EXPECT_NE(second.find("\nT=friend@example.org\n"), std::string::npos) << second;
+    EXPECT_NE(second.find("\nTo: friend@example.org\n"), std::string::npos) << second;
+    EXPECT_NE(second.find("\nSubject: Gated " + word + "\n"), std::string::npos) << second;
+    EXPECT_NE(second.find("\nX-FTN-Tearline: " + version + "\n\nFirst line\nSecond line\n\nBye\n"), std::string::npos)
+        << second;
 }
 
 }  // namespace
