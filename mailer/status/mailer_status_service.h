@@ -31,6 +31,8 @@ public:
     virtual void RescanQueueForScript() { RescanQueue(); }
     virtual void RebuildQueue() = 0;
     virtual void UpdateEventButtons() = 0;
+    // CMailerStatusDlg::TurnEventsOn / TurnEventsOff; false when there is no window to do it.
+    virtual bool TurnEvents(bool) { return false; }
     virtual void SaveWindowPos() = 0;
     // LocalizeMailerWindow: its texts in the UI language and its saved place.
     virtual void Localize() = 0;

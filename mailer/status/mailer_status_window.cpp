@@ -138,6 +138,18 @@ public:
         if (m_window)
             m_window->UpdateEventButtons();
     }
+    bool TurnEvents(bool on) override
+    {
+        return ui::RunOnUiThread([this, on] {
+            if (!m_window)
+                return false;
+            if (on)
+                m_window->TurnEventsOn();
+            else
+                m_window->TurnEventsOff();
+            return true;
+        });
+    }
     void SaveWindowPos() override
     {
         // A scan still running ends first: the exit path closes the message base next.

@@ -156,7 +156,12 @@ public:
     }
     void PlayWave(const std::string& path) override { (void)core::PlaySoundFileSync(path); }
     void RestartEvents() override { ResetAllEvents(); }
-    void SetEventsOn(bool on) override { SetEventsEnabled(on); }
+    void SetEventsOn(bool on) override
+    {
+        // Through the mailer window when there is one; else the event manager's own switch.
+        if (!mailer::MailerStatus().TurnEvents(on))
+            SetEventsEnabled(on);
+    }
     void ResetEmergency() override { (void)core::ResetDialBreak(); }
     void FlushFiles() override { core::DbFlushFiles(); }
 

@@ -6,6 +6,7 @@
 
 #include "mailer/queue/outbound_queue_list.h"
 #include "mailer/status/mailer_status_service.h"
+#include "mailproc/events/event_flags.h"
 #include "mailproc/events/event_log.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/ui_thread.h"
@@ -61,8 +62,23 @@ TEST_F(MailerStatusWindowService, TheWindowShowsTheEventLogAndEditsTheQueueOfThe
     EXPECT_EQ(ui::ListBox(*window, D::kQueueList).Text(0),
               "\t2:5020/1\tBOSS\tBoss Station\t+7-095-999\t********\t2:5020/1.42");
 
+    // The script runner switches events through the window.
+    mailproc::ClearEventLog();
+    EXPECT_TRUE(mailer::MailerStatus().TurnEvents(true));
+    EXPECT_EQ(mailproc::EventManagerFlags().enabled.load(), 1);
+    EXPECT_FALSE(window->IsEnabled(D::kEventsOn));
+    EXPECT_TRUE(mailer::MailerStatus().TurnEvents(false));
+    EXPECT_EQ(mailproc::EventManagerFlags().enabled.load(), 0);
+    EXPECT_TRUE(window->IsEnabled(D::kEventsOn));
+    const std::vector<std::string> lines = mailproc::EventLogLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front(), "02:00:00: Enabling Events ...");
+    EXPECT_EQ(lines[1], "02:00:00: ====================================");  // the status report follows
+    EXPECT_EQ(lines.back(), "02:00:00: Disabling Events ...");
+
     mailer::MailerStatus().Destroy();
     EXPECT_EQ(mailer::MailerStatus().Window(), nullptr);
+    EXPECT_FALSE(mailer::MailerStatus().TurnEvents(true));
     (void)mailproc::LogEventLine("After the window");  // no window to show it: nothing happens
     while (ui::ProcessPendingCalls() > 0) {
     }
