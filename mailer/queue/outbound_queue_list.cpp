@@ -128,13 +128,6 @@ std::vector<std::string> OutboundQueueList::Lines()
     return m_lines.Items();
 }
 
-bool OutboundQueueList::IsSelected(int index)
-{
-    std::lock_guard guard(m_lock);
-    return index >= 0 && static_cast<std::size_t>(index) < m_selected.size() &&
-           m_selected[static_cast<std::size_t>(index)];
-}
-
 void OutboundQueueList::SetWatcher(Watcher watcher)
 {
     std::lock_guard guard(m_lock);

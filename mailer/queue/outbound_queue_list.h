@@ -41,7 +41,6 @@ public:
     // Every line unselected, then these selected (indexes out of range are skipped).
     void SetSelection(const std::vector<int>& indexes);
     std::vector<std::string> Lines();
-    bool IsSelected(int index);
 
     void SetWatcher(Watcher watcher);
 

@@ -383,13 +383,15 @@ void CMailerStatusDlg::FillQueueList()
 {
     ui::ListBox list(*this, kQueueList);
     const std::vector<std::string> lines = m_queue.Lines();
+    const std::vector<int> selected = m_queue.Selected();
     const int top = list.TopIndex();
     list.SetRedraw(false);
     list.ResetContent();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        list.AddString(QueueDisplayLine(lines[i]));
-        if (m_queue.IsSelected(static_cast<int>(i)))
-            list.SetSel(static_cast<int>(i), true);
+    for (const std::string& line : lines)
+        list.AddString(QueueDisplayLine(line));
+    for (const int index : selected) {
+        if (index < list.Count())
+            list.SetSel(index, true);
     }
     list.SetTopIndex(std::min(top, std::max(0, list.Count() - 1)));
     list.SetRedraw(true);
