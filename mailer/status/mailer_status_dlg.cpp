@@ -40,6 +40,16 @@ const int kTranslatedIds[] = {
 };
 const platform::ui::TemplateRegistration kRegistration{&CMailerStatusDlg::Template, kTranslatedIds};
 
+// The buttons that the session switches are the ones the window helpers know.
+constexpr bool SameId(int a, int b)
+{
+    return a == b;
+}
+static_assert(SameId(D::kQueueList, core::kMailerQueueList) && SameId(D::kSkipCall, core::kMailerSkipCall) &&
+              SameId(D::kSkipFile, core::kMailerSkipFile) && SameId(D::kRemoveFile, core::kMailerRemoveFile) &&
+              SameId(D::kAbort, core::kMailerAbort) && SameId(D::kRescan, core::kMailerRescan) &&
+              SameId(D::kRemoveCall, core::kMailerRemoveCall) && SameId(D::kCallQueue, core::kMailerStart));
+
 constexpr int kProgressRange = 100;
 constexpr int kCommandButtons[] = {D::kCallQueue,  D::kAbort,      D::kSkipCall,   D::kSkipFile,
                                    D::kRemoveFile, D::kRemoveCall, D::kRescan,     D::kViewSwitch,
@@ -452,11 +462,7 @@ void CMailerStatusDlg::UpdateEventButtons()
 void CMailerStatusDlg::SetSessionControls(bool in_session)
 {
     m_in_session = in_session;
-    SetFocus(kQueueList);
-    for (const int id : {kSkipCall, kSkipFile, kRemoveFile, kAbort})
-        Enable(id, in_session);
-    for (const int id : {kRescan, kRemoveCall, kCallQueue})
-        Enable(id, !in_session);
+    core::SetMailerSessionControls(*this, in_session);
 }
 
 void CMailerStatusDlg::OnClear()
