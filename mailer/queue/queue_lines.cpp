@@ -8,6 +8,7 @@
 #include "core/config/tab_fields.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/base_paths.h"
+#include "core/text/text_trim.h"
 #include "core/util/path_helpers.h"
 #include "mailer/outbound/outbound_paths.h"
 #include "mailer/queue/outbound_queue_list.h"
@@ -40,22 +41,13 @@ bool HoldsMail(std::string_view folder)
     return false;
 }
 
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 bool Listed(const std::vector<std::string>& lines, std::string_view address)
 {
-    const std::string wanted = Trimmed(address);
+    const std::string wanted = core::Trimmed(address);
     for (const std::string& line : lines) {
         std::string field;
         (void)core::GetField(line, kQueueAddress, field);
-        if (Trimmed(field) == wanted)
+        if (core::Trimmed(field) == wanted)
             return true;
     }
     return false;
