@@ -22,6 +22,7 @@
 #include "mailer/costs/call_cost_service.h"
 #include "mailer/protocols/zmodem/zmodem_library_engine.h"
 #include "mailer/session/call_system.h"
+#include "mailer/status/mailer_status_window.h"
 #include "mailer/transfer/transfer_dialogs.h"
 #include "mailproc/events/event_flags.h"
 #include "mailproc/nodelist/nodelist_lookup_service.h"
@@ -78,6 +79,8 @@ bool CPointApp::InitInstance()
     mailer::SetCallSystemService(&calls);
     // The bad-transfer list, the call histories and the poll dialog for the menus.
     mailer::RegisterTransferDialogs();
+    // The mailer window with the outbound queue, created by the main window.
+    mailer::InstallMailerStatusWindow();
     if (!SettleCodePages())
         return Refuse();
     (void)platform::win::CreateDirectoryPath(m_data_directory);

@@ -1,40 +1,19 @@
 #include "mailer/queue/outbound_queue_service.h"
 
 #include <algorithm>
-#include <mutex>
+#include <atomic>
 
 #include "core/address/fido_address.h"
 #include "core/config/tab_fields.h"
-#include "core/logs/job_log.h"
 #include "core/settings/base_paths.h"
 #include "core/util/path_helpers.h"
-#include "core/util/service_slot.h"
+#include "mailer/queue/outbound_queue_list.h"
 
 namespace mailer {
 
 namespace {
 
-// No mailer window is built into this program yet, so there is no queue to call: it is empty.
-class NotBuiltOutboundQueue final : public OutboundQueueService
-{
-public:
-    int Count() override
-    {
-        core::NoteNotBuilt(m_noted, core::kMailerLog, "Outbound queue");
-        return 0;
-    }
-    std::string Line(int) override { return {}; }
-    void SetCallState(int, std::string_view) override {}
-    std::vector<int> Selected() override { return {}; }
-    void Select(int, bool) override {}
-    void ClearSelectionAndStates() override {}
-    void SetSessionControls(bool) override {}
-
-private:
-    std::once_flag m_noted;
-};
-
-constinit core::ServiceSlot<OutboundQueueService, NotBuiltOutboundQueue> g_slot;
+constinit std::atomic<OutboundQueueService*> g_service{nullptr};
 
 std::string Field(std::string_view line, int n)
 {
@@ -47,12 +26,13 @@ std::string Field(std::string_view line, int n)
 
 OutboundQueueService& OutboundQueue()
 {
-    return g_slot.Get();
+    OutboundQueueService* service = g_service.load();
+    return service ? *service : TheOutboundQueue();
 }
 
 void SetOutboundQueueService(OutboundQueueService* service)
 {
-    g_slot.Set(service);
+    g_service.store(service);
 }
 
 int GetQueueEntry(OutboundQueueService& queue, int index, QueueCall& out)

@@ -1,8 +1,7 @@
 #pragma once
 // The outbound queue of the mailer window: the list of systems to call, one TAB line per system, with its
 // selection, and the window's switch between session and idle mode. The mailer job reads and marks it while
-// it calls the selected systems. Until the mailer window is built, the stand-in of this room holds an empty
-// queue and notes so once in the mailer log.
+// it calls the selected systems. The queue of the run is the one of outbound_queue_list.h.
 
 #include <string>
 #include <string_view>
@@ -40,7 +39,7 @@ public:
     virtual void SetSessionControls(bool in_session) = 0;
 };
 
-// The service of the run; nullptr puts the stand-in back.
+// The service of the run; nullptr puts the queue of the run back.
 OutboundQueueService& OutboundQueue();
 void SetOutboundQueueService(OutboundQueueService* service);
 

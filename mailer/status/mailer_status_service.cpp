@@ -1,10 +1,10 @@
 #include "mailer/status/mailer_status_service.h"
 
 #include <chrono>
-#include <mutex>
 
-#include "core/logs/job_log.h"
 #include "core/util/service_slot.h"
+#include "mailer/queue/outbound_queue_list.h"
+#include "mailer/queue/queue_lines.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/scanner/scan_worker.h"
 #include "platform/ui/dialog.h"
@@ -14,18 +14,17 @@ namespace mailer {
 
 namespace {
 
-// No mailer window is built into this program yet. The note goes to the mailer log only: the mailer window's log
-// list is what is missing. The outgoing mailer is the job threads'; a rescan runs the outbound scan on its own
-// thread.
-class NotBuiltMailerStatus final : public MailerStatusService
+// A program without the mailer window: the outgoing mailer is the job threads', the queue the one of the run, and
+// a rescan runs the outbound scan on its own thread.
+class WindowlessMailerStatus final : public MailerStatusService
 {
 public:
-    void Create(platform::ui::Dialog*) override { Note(); }
+    void Create(platform::ui::Dialog*) override {}
     platform::ui::Dialog* Window() override { return nullptr; }
     void RefreshStatus() override {}
     void AddListLine(const std::string&) override {}
     void RescanQueue() override { (void)mailproc::StartOutboundScan(); }
-    void RebuildQueue() override {}
+    void RebuildQueue() override { RebuildOutboundQueue(TheOutboundQueue()); }
     void UpdateEventButtons() override {}
     // The exit path saves the window before it closes the message base: a scan still running ends first, and a
     // box it shows meanwhile is answered here.
@@ -36,18 +35,14 @@ public:
     }
     void Localize() override {}
     void UpdateIndicators(bool) override {}
-    void ToggleWindow() override { Note(); }
-    void PressButton(int) override { Note(); }
-    void SetQueueSelection(const std::vector<int>&) override {}
+    void ToggleWindow() override {}
+    void PressButton(int) override {}
+    void SetQueueSelection(const std::vector<int>& indexes) override { TheOutboundQueue().SetSelection(indexes); }
     void StartMailer() override { mailproc::JobThreads().StartMailer(); }
     bool MailerBusy() override { return mailproc::JobThreads().MailerBusy(); }
-
-private:
-    void Note() { core::NoteNotBuilt(m_noted, core::kMailerLog, "Mailer status window"); }
-    std::once_flag m_noted;
 };
 
-constinit core::ServiceSlot<MailerStatusService, NotBuiltMailerStatus> g_slot;
+constinit core::ServiceSlot<MailerStatusService, WindowlessMailerStatus> g_slot;
 
 }  // namespace
 

@@ -7,6 +7,7 @@ namespace {
 constinit platform::win::SharedFlag g_abort{kAbortNone};
 constinit platform::win::SharedFlag g_skip{0};
 constinit platform::win::SharedFlag g_receive_skip{kSkipNone};
+constinit std::array<platform::win::SharedFlag, kLampCount> g_lamps{};
 
 }  // namespace
 
@@ -23,6 +24,17 @@ platform::win::SharedFlag& SkipCallRequest()
 platform::win::SharedFlag& ReceiveSkipRequest()
 {
     return g_receive_skip;
+}
+
+platform::win::SharedFlag& LampWord(Lamp lamp)
+{
+    return g_lamps[static_cast<std::size_t>(lamp)];
+}
+
+void ClearLampWords()
+{
+    for (auto& word : g_lamps)
+        word = kLampOff;
 }
 
 void SharedText::Set(std::string_view text)

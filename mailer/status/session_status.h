@@ -8,6 +8,7 @@
 //   sets together with the abort request; the mailer job clears both;
 // - `ReceiveSkipRequest` (0, 1 skip the file being received, -1 remove it), which the session clears when a new
 //   file starts.
+// - the lamp words of the mailer window's six lamps, written by the listener, the outgoing call and the BBS.
 // Numbers are atomics; each text is a cell of its own with a small lock, so a reader never sees half a text.
 
 #include <array>
@@ -30,6 +31,26 @@ constexpr int kRemoveFile = -1;
 platform::win::SharedFlag& MailerAbortState();
 platform::win::SharedFlag& SkipCallRequest();
 platform::win::SharedFlag& ReceiveSkipRequest();
+
+// The lamps in the order of the window's controls: three of the incoming calls, two of the outgoing call, one
+// of the BBS and the answered calls. A word of 0 or 2 shows the lamp off, 99 makes it blink, any other value
+// shows it on.
+enum class Lamp : int {
+    Incoming1 = 0,
+    Incoming2 = 1,
+    Incoming3 = 2,
+    Outgoing1 = 3,
+    Outgoing2 = 4,
+    BbsOrAnswered = 5,
+};
+constexpr int kLampCount = 6;
+constexpr int kLampOff = 0;
+constexpr int kLampOn = 1;
+constexpr int kLampBlinking = 99;
+
+platform::win::SharedFlag& LampWord(Lamp lamp);
+// Every lamp word 0.
+void ClearLampWords();
 
 // One text that one thread writes and another reads.
 class SharedText

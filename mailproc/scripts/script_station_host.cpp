@@ -66,11 +66,11 @@ public:
                 mailer::MailerStatus().UpdateIndicators(true);
         }
     }
-    void ShowMailerView(bool) override
+    void ShowMailerView(bool queue) override
     {
-        // The mailer window offers no switch of its views yet: it is shown as it is.
-        Note("Queue and event-log views of the mailer window");
-        ShowWindow(ScriptWindow::Mailer, true);
+        mailer::MailerStatus().ShowQueueView(queue);
+        if (mailer::MailerStatus().Window())
+            mailer::MailerStatus().UpdateIndicators(true);
     }
     void MoveWindow(ScriptWindow window, int x, int y) override
     {
@@ -103,7 +103,7 @@ public:
     void CallQueue(const std::vector<int>& positions) override
     {
         mailer::MailerStatus().SetQueueSelection(positions);
-        mailer::MailerStatus().StartMailer();
+        mailer::MailerStatus().CallQueue();
     }
     bool MailerBusy() override { return JobThreads().MailerBusy() || mailer::MailerStatus().MailerBusy(); }
     void StartTosser() override { JobThreads().StartTosser(); }
@@ -123,7 +123,7 @@ public:
         JobThreads().ReleaseJob(Job::NodelistCompiler);
     }
     void CheckInbound() override { (void)InboundProcessor(); }
-    void RescanQueue() override { mailer::MailerStatus().RescanQueue(); }
+    void RescanQueue() override { mailer::MailerStatus().RescanQueueForScript(); }
     void StartSearch() override
     {
         if (ScriptWindowPort* port = g_port.load())
@@ -156,7 +156,12 @@ public:
     }
     void PlayWave(const std::string& path) override { (void)core::PlaySoundFileSync(path); }
     void RestartEvents() override { ResetAllEvents(); }
-    void SetEventsOn(bool on) override { SetEventsEnabled(on); }
+    void SetEventsOn(bool on) override
+    {
+        // Through the mailer window when there is one; else the event manager's own switch.
+        if (!mailer::MailerStatus().TurnEvents(on))
+            SetEventsEnabled(on);
+    }
     void ResetEmergency() override { (void)core::ResetDialBreak(); }
     void FlushFiles() override { core::DbFlushFiles(); }
 

@@ -526,6 +526,8 @@ void CMainReaderDlg::DetachFromRun()
     core::SetSubjectListPort(nullptr);
     core::SetUserScriptRunner(nullptr);
     core::SetMailerWindow(nullptr);
+    // The mailer window is the service's; as a child of this window it ends before it.
+    m_services.mailer->Destroy();
     core::ClearLongLivedWindows();
     core::SetMainWindowLanguageHook({});
     if (ui::MainWindow() == this)

@@ -1,4 +1,4 @@
-// The mailer status stand-in's rescan runs the outbound scan on a thread of its own; asked again while a scan
+// The windowless mailer status's rescan runs the outbound scan on a thread of its own; asked again while a scan
 // runs, one more follows it; the exit path waits for it.
 #include "mailproc/scanner/scan_worker.h"
 

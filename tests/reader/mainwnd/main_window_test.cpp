@@ -709,11 +709,9 @@ TEST_F(MainWindowTest, SwitchesOfTheCommandLineReachTheRun)
 // (the start-up asks several) stays out of it, and the next command clears it.
 TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
 {
-    m_services.mailer = nullptr;
     m_services.purge_window = nullptr;
     m_services.select_area = nullptr;
     const std::string suffix = ": not available in this build";
-    const std::string mailer = "Mailer status window" + suffix;
     const std::string areas = "Area selection" + suffix;
     Run([&](CMainReaderDlg& w) {
         EXPECT_EQ(w.Text(ctl::kStatusText), "");
@@ -725,12 +723,8 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
             std::string want;
         };
         const auto click = [&](int id) { return [&w, id] { w.SendNotify(id, ui::Notify::Clicked); }; };
-        const auto right = [&](int id) { return [&w, id] { w.SendNotify(id, ui::Notify::RightClicked); }; };
         const auto key = [&](int k, unsigned mods) { return [&w, k, mods] { Key(w, k, mods); }; };
         const Case cases[] = {
-            {"Mail", click(ctl::kMailerJob), mailer},
-            // The mailer job calls what the queue holds: the window's queue is not built yet.
-            {"Mail right", right(ctl::kMailerJob), "Outbound queue" + suffix},
             {"Purg", click(ctl::kPurgerJob), ""},  // shows the purge window
             {"Tab", key(ui::key::Tab, 0), areas},
             {"Alt+A", key('A', ui::mod::Alt), areas},
