@@ -3,6 +3,7 @@
 #include "app/application_menus.h"
 #include "mailer/bbs/setup/bbs_dialog_registration.h"
 #include "mailer/outbound/outbound_dialog_registration.h"
+#include "mailer/setup/line_setup_registration.h"
 #include "mailer/setup/setup_dialog_registration.h"
 #include "mailproc/events/event_dialog_registration.h"
 #include "mailproc/nodelist/dialogs/nodelist_dialog_registration.h"
@@ -40,6 +41,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     });
     mailer::RegisterOutboundDialogs();
     mailer::RegisterSetupDialogs();
+    mailer::RegisterLineSetupDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

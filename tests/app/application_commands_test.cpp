@@ -111,7 +111,6 @@ TEST_F(ApplicationCommandsTest, TheApplicationTableHoldsItsCommandsAndEveryIdRea
         ui::Menu* bar = w.MenuBar();
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->Id(), 129);
-        EXPECT_FALSE(bar->IsEnabled(32864));  // ISDN setup: the mailer's room
         EXPECT_FALSE(bar->IsEnabled(32863));  // a new mail: the editor
         EXPECT_TRUE(bar->IsEnabled(32791));   // the station setup is built
         EXPECT_TRUE(bar->IsEnabled(32796));   // and the nodelist setup, which the command opens
