@@ -11,7 +11,7 @@ const platform::ui::DialogTemplate& CDialBreakDlg::Template()
         219,
         "Emergency dial-break",
         D::kDialogKey,
-        {0, 0, 300, 110},
+        {0, 0, 300, 88},
         {
             {Kind::Static, D::kMaxDialsLabel, {6, 8, 118, 8}, "Allow to dial maximum"},
             {Kind::Edit, D::kMaxDials, {128, 6, 34, 12}},
@@ -23,9 +23,9 @@ const platform::ui::DialogTemplate& CDialBreakDlg::Template()
             {Kind::Static, D::kDelaySecondsLabel, {248, 26, 46, 8}, "seconds"},
             {Kind::Check, D::kEnable, {6, 46, 190, 10}, "Enable emergency break"},
             {Kind::Button, D::kReset, {206, 44, 88, 14}, "Reset Counter"},
-            {Kind::Button, D::kSave, {114, 90, 56, 14}, "Save", style::Default},
-            {Kind::Button, D::kCancel, {176, 90, 56, 14}, "Cancel"},
-            {Kind::Button, D::kHelp, {238, 90, 56, 14}, "Help"},
+            {Kind::Button, D::kSave, {114, 68, 56, 14}, "Save", style::Default},
+            {Kind::Button, D::kCancel, {176, 68, 56, 14}, "Cancel"},
+            {Kind::Button, D::kHelp, {238, 68, 56, 14}, "Help"},
         },
         dialog_style::CenterOnDesktop};
     return t;

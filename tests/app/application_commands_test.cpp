@@ -353,11 +353,13 @@ TEST_F(ApplicationCommandsTest, ScriptMailStepsAndUserMarkRunTheWindowsCommands)
 TEST_F(ApplicationCommandsTest, TheSecondModemQuestionIsAskedUntilAnsweredYes)
 {
     std::vector<int> modems;
-    const core::DialogRegistration modem(mailer::MailerDialogs(), mailer::kModemSetup, [&](const core::DialogCall& c) {
-        modems.push_back(c.number);
-        return 1;
-    });
     Run([&](CMainReaderDlg& w) {
+        // In place of the modem setup that the window's commands registered.
+        const core::DialogRegistration modem(mailer::MailerDialogs(), mailer::kModemSetup,
+                                             [&](const core::DialogCall& c) {
+                                                 modems.push_back(c.number);
+                                                 return 1;
+                                             });
         ui::testing::QueueBoxAnswer(kNo);
         w.SendCommand(32872);
         ui::testing::QueueBoxAnswer(kYes);
