@@ -8,6 +8,7 @@
 #include "core/catalog/show_message.h"
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/help_topic.h"
+#include "core/util/byte_fields.h"
 #include "mailer/lines/line_library_service.h"
 #include "mailer/setup/modem_select_dlg.h"
 #include "mailer/transfer/modem_detection.h"
@@ -79,8 +80,7 @@ std::vector<std::string> DatabaseNames()
     if (platform::win::ReadWholeFile(kModemDatabaseName, bytes, kMaxDatabaseSize) != platform::win::FileError::None)
         return {};
     std::vector<std::string> names;
-    for (const ModemDatabaseRecord& r :
-         DecodeModemDatabase({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}))
+    for (const ModemDatabaseRecord& r : DecodeModemDatabase(core::le::AsBytes(bytes)))
         names.push_back(r.name);
     return names;
 }
