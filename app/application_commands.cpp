@@ -8,6 +8,7 @@
 #include "mailer/fax/fax_registration.h"
 #include "mailer/freq/setup/request_dialog_registration.h"
 #include "mailer/outbound/outbound_dialog_registration.h"
+#include "mailer/setup/line_setup_registration.h"
 #include "mailer/setup/setup_dialog_registration.h"
 #include "mailproc/events/event_dialog_registration.h"
 #include "mailproc/nodelist/dialogs/nodelist_dialog_registration.h"
@@ -57,6 +58,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     });
     mailer::RegisterCostDialogs();
     mailer::RegisterRequestDialogs(reader::StartupLists().request_tool);
+    mailer::RegisterLineSetupDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

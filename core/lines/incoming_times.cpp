@@ -7,6 +7,7 @@
 #include "platform/win/clock.h"
 
 #include <atomic>
+#include <cstdio>
 #include <ctime>
 #include <string_view>
 
@@ -65,7 +66,65 @@ bool Holds(std::string_view line, int weekday, int now)
     return now >= from || now <= to;
 }
 
+bool ReadsAsTime(const std::string& text)
+{
+    int hours = 0;
+    int minutes = 0;
+    return std::sscanf(text.c_str(), "%d:%d", &hours, &minutes) == 2;
+}
+
 }  // namespace
+
+IncomingEntry ParseIncomingLine(std::string_view line)
+{
+    IncomingEntry e;
+    e.from = Field(line, kFrom);
+    e.to = Field(line, kTo);
+    e.modem1 = Flag(line, kModem1);
+    e.modem2 = Flag(line, kModem2);
+    e.isdn = Flag(line, kIsdn);
+    e.mailbox = Flag(line, kMailbox);
+    e.emsi = Flag(line, kEmsi);
+    for (std::size_t d = 0; d < e.days.size(); ++d)
+        e.days[d] = Flag(line, kMonday + static_cast<int>(d));
+    e.fax = Flag(line, kFax);
+    e.voice = Flag(line, kVoice);
+    return e;
+}
+
+const char* MakeIncomingLine(const IncomingEntry& e, std::string& line)
+{
+    line.clear();
+    bool any_day = false;
+    for (const bool day : e.days)
+        any_day = any_day || day;
+    if (!any_day)
+        return "E_NOTASWDD";
+    if (!e.mailbox && !e.emsi && !e.fax)
+        return "E_NOTACSV";
+    if (!e.modem1 && !e.modem2 && !e.isdn)
+        return "E_NOTASMAD";
+    if (!ReadsAsTime(e.from))
+        return "E_WFIFF";
+    if (!ReadsAsTime(e.to))
+        return "E_WFITF";
+    const auto flag = [](bool on) { return on ? "\t1" : "\t0"; };
+    line = e.from + '\t' + e.to;
+    for (const bool on : {e.modem1, e.modem2, e.isdn, e.mailbox, e.emsi})
+        line += flag(on);
+    for (const bool day : e.days)
+        line += flag(day);
+    line += flag(e.fax);
+    line += flag(e.voice);
+    return nullptr;
+}
+
+const char* CheckLineSplitter(int devices, int lower, int upper)
+{
+    if (devices != 0 && (lower <= 0 || upper <= 0 || upper < lower))
+        return "E_WFSPCA";
+    return nullptr;
+}
 
 IncomingAccept EvaluateIncomingTimes(const std::vector<std::string>& lines, bool switched_off, int weekday,
                                      int minute_of_day)

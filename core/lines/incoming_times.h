@@ -3,7 +3,9 @@
 // for which services. Each line holds 16 TAB fields: from, to ("hh:mm"), three device flags, service flags,
 // and a flag per weekday.
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -23,6 +25,30 @@ struct IncomingAccept
 // A window whose end lies before its start runs over midnight. switched_off: nothing accepts.
 IncomingAccept EvaluateIncomingTimes(const std::vector<std::string>& lines, bool switched_off, int weekday,
                                      int minute_of_day);
+
+// One schedule line as its setup shows it.
+struct IncomingEntry
+{
+    std::string from;  // "hh:mm"
+    std::string to;
+    bool modem1 = false;
+    bool modem2 = false;
+    bool isdn = false;
+    bool mailbox = false;
+    bool emsi = false;
+    std::array<bool, 7> days{};  // Monday to Sunday
+    bool fax = false;
+    bool voice = false;
+};
+
+IncomingEntry ParseIncomingLine(std::string_view line);
+// The line of an entry, checked in this order: a day ("E_NOTASWDD"), a service among mailbox calls, EMSI calls
+// and fax ("E_NOTACSV"), a device ("E_NOTASMAD"), from and to reading as "%d:%d" ("E_WFIFF", "E_WFITF"). The
+// message key of the first check that fails, with line left empty; null when the line is made.
+const char* MakeIncomingLine(const IncomingEntry& entry, std::string& line);
+// The line splitter's ring interval: with a device chosen both bounds must be above 0 and upper not below
+// lower; "E_WFSPCA" when not, else null.
+const char* CheckLineSplitter(int devices, int lower, int upper);
 
 // The accept switches the listener consults: one per device, set by CheckIncomingTimes.
 struct AcceptSwitches

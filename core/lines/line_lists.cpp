@@ -1,6 +1,9 @@
 #include "core/lines/line_lists.h"
 
+#include <atomic>
 #include <mutex>
+
+#include "core/settings/profile_settings.h"
 
 namespace core {
 
@@ -10,6 +13,8 @@ std::mutex g_lock;
 CConfigList g_isdn_accept;
 CConfigList g_incoming_times;
 CConfigList g_dial_break;
+CConfigList g_redial;
+std::atomic<bool> g_times_changed{false};
 
 CConfigList Copy(const CConfigList& list)
 {
@@ -62,6 +67,32 @@ CConfigList DialBreakListCopy()
 void SetDialBreakList(const CConfigList& list)
 {
     Replace(g_dial_break, list);
+}
+
+void LoadRedialList()
+{
+    CConfigList list;
+    list.AddTail(ProfileGetString(ProfileSection::Timeouts, "TryCounter", "999"));
+    list.AddTail(ProfileGetString(ProfileSection::Timeouts, "WaitTime", "3"));
+    list.AddTail(ProfileGetString(ProfileSection::Timeouts, "LoopCounter", "100"));
+    SetRedialList(list);
+}
+CConfigList RedialListCopy()
+{
+    return Copy(g_redial);
+}
+void SetRedialList(const CConfigList& list)
+{
+    Replace(g_redial, list);
+}
+
+void NoteIncomingTimesChanged()
+{
+    g_times_changed = true;
+}
+bool TakeIncomingTimesChanged()
+{
+    return g_times_changed.exchange(false);
 }
 
 }  // namespace core

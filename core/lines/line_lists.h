@@ -22,4 +22,13 @@ void SetIncomingTimesList(const CConfigList& list);
 CConfigList DialBreakListCopy();
 void SetDialBreakList(const CConfigList& list);
 
+// The dialling loop's values: try counter, wait time and loop counter of section Timeouts, in that order.
+void LoadRedialList();
+CConfigList RedialListCopy();
+void SetRedialList(const CConfigList& list);
+
+// Set when a setup changed the incoming times; the listener takes it and evaluates them again.
+void NoteIncomingTimesChanged();
+bool TakeIncomingTimesChanged();
+
 }  // namespace core

@@ -48,6 +48,7 @@ void WriteText(ModemRecordBytes& out, std::size_t offset, const std::string& tex
 
 std::mutex g_shared_lock;
 ModemSettings g_shared;
+ModemRecordBytes* g_shared_block = nullptr;
 
 }  // namespace
 
@@ -124,13 +125,31 @@ ModemSettings DefaultModemSettings()
 ModemSettings SharedModemSettings()
 {
     const std::lock_guard lock(g_shared_lock);
-    return g_shared;
+    return g_shared_block ? DecodeModemSettings(*g_shared_block) : g_shared;
 }
 
 void SetSharedModemSettings(const ModemSettings& settings)
 {
     const std::lock_guard lock(g_shared_lock);
-    g_shared = settings;
+    if (g_shared_block)
+        *g_shared_block = EncodeModemSettings(settings);
+    else
+        g_shared = settings;
+}
+
+void BindSharedModemRecord(ModemRecordBytes* block)
+{
+    const std::lock_guard lock(g_shared_lock);
+    g_shared_block = block;
+}
+
+void ReleaseSharedModemRecord(const ModemRecordBytes* block)
+{
+    const std::lock_guard lock(g_shared_lock);
+    if (!block || g_shared_block != block)
+        return;
+    g_shared = DecodeModemSettings(*g_shared_block);
+    g_shared_block = nullptr;
 }
 
 }  // namespace core

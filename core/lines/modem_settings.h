@@ -70,8 +70,12 @@ enum class ModemSaveResult { Saved, CannotCreate, WriteFailed };
 // Writes the record of the first or second modem whole.
 [[nodiscard]] ModemSaveResult SaveModemConfig(int second, const ModemSettings& settings);
 
-// The process-wide record, normally the first modem's, that the mailer and the listener read.
+// The process-wide record, normally the first modem's, that the mailer and the listener read. Once a block is
+// bound (the main window's, for the whole run), the record lives in its 968 bytes; null unbinds it.
 ModemSettings SharedModemSettings();
 void SetSharedModemSettings(const ModemSettings& settings);
+void BindSharedModemRecord(ModemRecordBytes* block);
+// When the record lives in that block: it moves back into this room, with the block's values.
+void ReleaseSharedModemRecord(const ModemRecordBytes* block);
 
 }  // namespace core

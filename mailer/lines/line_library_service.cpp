@@ -1,9 +1,8 @@
 #include "mailer/lines/line_library_service.h"
 
 #include <atomic>
-#include <mutex>
 
-#include "core/logs/job_log.h"
+#include "core/lines/modem_settings.h"
 #include "core/logs/mailer_log.h"
 #include "core/settings/profile_settings.h"
 #include "core/util/service_slot.h"
@@ -14,6 +13,9 @@
 namespace mailer {
 
 namespace {
+
+std::atomic<const ModemSettingsBlock*> g_bound_block{nullptr};
+std::atomic<core::CConfigList*> g_bound_list{nullptr};
 
 class SerialLineLibrary final : public LineLibraryService
 {
@@ -31,20 +33,30 @@ public:
     void IsdnRelease() override { platform::serial::IsdnRelease(); }
     void BindModemSettings(ModemSettingsBlock* settings, core::CConfigList* detected_modems) override
     {
-        m_settings = settings;
-        m_detected = detected_modems;
-        core::NoteNotBuilt(m_noted, core::kMailerLog, "Modem settings of the outgoing mailer");
+        core::BindSharedModemRecord(settings);
+        g_bound_block = settings;
+        g_bound_list = settings ? detected_modems : nullptr;
     }
-
-private:
-    std::once_flag m_noted;
-    std::atomic<ModemSettingsBlock*> m_settings{nullptr};
-    std::atomic<core::CConfigList*> m_detected{nullptr};
 };
 
 constinit core::ServiceSlot<LineLibraryService, SerialLineLibrary> g_slot;
 
 }  // namespace
+
+ModemSettingsBlock::~ModemSettingsBlock()
+{
+    core::ReleaseSharedModemRecord(this);
+    const ModemSettingsBlock* self = this;
+    if (g_bound_block.compare_exchange_strong(self, nullptr))
+        g_bound_list = nullptr;
+}
+
+core::CConfigList& DetectedModemList()
+{
+    static core::CConfigList own;
+    core::CConfigList* bound = g_bound_list;
+    return bound ? *bound : own;
+}
 
 std::string ComDeviceSetting(int com_number)
 {

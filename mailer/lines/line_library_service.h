@@ -2,8 +2,9 @@
 // What the main window hands the line side once at start-up and takes back at exit: its window and the
 // zeroed 172-byte ISDN status block for the serial library, and the 968-byte modem settings block with the
 // list of detected modems for the mailer (BindModemSettings). The serial library gets its owner window, the
-// port devices of the profile (ComDeviceSetting) and the mailer log for its notes; until the outgoing mailer
-// is built, the modem settings are only kept, and that is noted once in the mailer log.
+// port devices of the profile (ComDeviceSetting) and the mailer log for its notes; the bound block becomes the
+// shared modem record (core::SharedModemSettings) that the mailer reads whenever it opens a line and the modem
+// setup loads, and the bound list is the detected-modem list of the run (DetectedModemList).
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,11 @@ namespace mailer {
 inline constexpr std::size_t kIsdnStatusBlockSize = 172;
 inline constexpr std::size_t kModemSettingsBlockSize = 968;
 using IsdnStatusBlock = std::array<std::uint8_t, kIsdnStatusBlockSize>;
-using ModemSettingsBlock = std::array<std::uint8_t, kModemSettingsBlockSize>;
+// A block that goes away while bound is no longer the shared record (its values stay the shared record's).
+struct ModemSettingsBlock : std::array<std::uint8_t, kModemSettingsBlockSize>
+{
+    ~ModemSettingsBlock();
+};
 
 class LineLibraryService
 {
@@ -34,6 +39,10 @@ public:
     // The mailer keeps both addresses for the whole run.
     virtual void BindModemSettings(ModemSettingsBlock* settings, core::CConfigList* detected_modems) = 0;
 };
+
+// The detected-modem list bound at start-up (one line per modem: model, TAB, its key); before that, or after
+// its block went away, a list of this room for the run. Used on the user-interface thread only.
+core::CConfigList& DetectedModemList();
 
 // The device of COM n: profile key `ComDevice<n>` of section `Common`, default /dev/ttyS<n-1>.
 std::string ComDeviceSetting(int com_number);

@@ -1,9 +1,9 @@
 #pragma once
 // The configuration lists that the main window loads at start-up for rooms that keep none of their own yet:
 // each is the list of its ".cfg" or ".def" file, held for the whole run and read by the dialogs and jobs that
-// use it. The lists of rooms that keep their own (lines, typing replacements, conversions, gateway, sounds,
-// packers, own addresses, call costs, faxes, the result format, remote monitor, events, user area order, location
-// lists, file echoes) are loaded into those.
+// use it. The lists of rooms that keep their own (lines and the redial values, typing replacements, conversions,
+// gateway, sounds, packers, own addresses, call costs, faxes, the result format, remote monitor, events, user area
+// order, location lists, file echoes) are loaded into those.
 
 #include "core/config/config_list.h"
 
@@ -22,7 +22,6 @@ struct ConfigurationLists
     core::CConfigList header_templates;
     core::CConfigList footer_templates;
     core::CConfigList origin_templates;
-    core::CConfigList redial;  // TryCounter, WaitTime, LoopCounter of section Timeouts
 };
 
 // The lists of the run; the main window fills them on the user-interface thread.

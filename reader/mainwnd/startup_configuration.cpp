@@ -87,10 +87,7 @@ int LoadStartupConfiguration(const MainWindowServices& services, RunBlocks& bloc
     core::LoadFooterTemplates(lists.footer_templates);
     core::LoadOriginTemplates(lists.origin_templates);
     // 9. The redial settings.
-    lists.redial.RemoveAll();
-    lists.redial.AddTail(core::ProfileGetString(ProfileSection::Timeouts, "TryCounter", "999"));
-    lists.redial.AddTail(core::ProfileGetString(ProfileSection::Timeouts, "WaitTime", "3"));
-    lists.redial.AddTail(core::ProfileGetString(ProfileSection::Timeouts, "LoopCounter", "100"));
+    core::LoadRedialList();
     // 10. The lists of the lines, the editor, the events and the searches.
     (void)lists.isdn.LoadList("isdn.cfg", 0);
     core::SetIsdnAcceptList(LoadedList(core::kIsdnAcceptFile));

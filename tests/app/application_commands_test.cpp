@@ -111,7 +111,6 @@ TEST_F(ApplicationCommandsTest, TheApplicationTableHoldsItsCommandsAndEveryIdRea
         ui::Menu* bar = w.MenuBar();
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->Id(), 129);
-        EXPECT_FALSE(bar->IsEnabled(32864));  // ISDN setup: the mailer's room
         EXPECT_FALSE(bar->IsEnabled(32863));  // a new mail: the editor
         EXPECT_TRUE(bar->IsEnabled(32791));   // the station setup is built
         EXPECT_TRUE(bar->IsEnabled(32796));   // and the nodelist setup, which the command opens
@@ -354,11 +353,13 @@ TEST_F(ApplicationCommandsTest, ScriptMailStepsAndUserMarkRunTheWindowsCommands)
 TEST_F(ApplicationCommandsTest, TheSecondModemQuestionIsAskedUntilAnsweredYes)
 {
     std::vector<int> modems;
-    const core::DialogRegistration modem(mailer::MailerDialogs(), mailer::kModemSetup, [&](const core::DialogCall& c) {
-        modems.push_back(c.number);
-        return 1;
-    });
     Run([&](CMainReaderDlg& w) {
+        // In place of the modem setup that the window's commands registered.
+        const core::DialogRegistration modem(mailer::MailerDialogs(), mailer::kModemSetup,
+                                             [&](const core::DialogCall& c) {
+                                                 modems.push_back(c.number);
+                                                 return 1;
+                                             });
         ui::testing::QueueBoxAnswer(kNo);
         w.SendCommand(32872);
         ui::testing::QueueBoxAnswer(kYes);

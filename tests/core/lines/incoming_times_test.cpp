@@ -95,5 +95,58 @@ TEST(IncomingTimes, EntriesAddUpAndTheSwitchTurnsAllOff)
     EXPECT_EQ(EvaluateIncomingTimes(lines, true, 4, Minute(11, 0)).devices, 0);
 }
 
+TEST(IncomingTimes, SetupEntriesAreCheckedInOrderAndReadBack)
+{
+    IncomingEntry good;
+    good.from = "22:00";
+    good.to = "6:30";
+    good.modem1 = good.isdn = good.emsi = good.fax = true;
+    good.days = {true, false, false, false, false, false, true};
+    std::string line;
+    ASSERT_EQ(MakeIncomingLine(good, line), nullptr);
+    EXPECT_EQ(line, "22:00\t6:30\t1\t0\t1\t0\t1\t1\t0\t0\t0\t0\t0\t1\t1\t0");
+    const IncomingEntry back = ParseIncomingLine(line);
+    std::string again;
+    ASSERT_EQ(MakeIncomingLine(back, again), nullptr);
+    EXPECT_EQ(again, line);
+    // The line works in the schedule: Monday 23:00 on the first modem and ISDN.
+    EXPECT_EQ(EvaluateIncomingTimes({line}, false, 1, 23 * 60).devices, kIncomingModem1 | kIncomingIsdn);
+
+    struct Case
+    {
+        const char* what;
+        IncomingEntry entry;
+        const char* key;
+    };
+    const auto with = [&](auto change) {
+        IncomingEntry e = good;
+        change(e);
+        return e;
+    };
+    const Case cases[] = {
+        {"no day (and nothing else)", IncomingEntry{}, "E_NOTASWDD"},
+        {"only voice", with([](IncomingEntry& e) { e.emsi = e.fax = e.mailbox = false, e.voice = true; }), "E_NOTACSV"},
+        {"no device", with([](IncomingEntry& e) { e.modem1 = e.isdn = false; }), "E_NOTASMAD"},
+        {"from not a time", with([](IncomingEntry& e) { e.from = "22"; }), "E_WFIFF"},
+        {"to not a time", with([](IncomingEntry& e) { e.to = "x:30"; }), "E_WFITF"},
+        {"both bad: from first", with([](IncomingEntry& e) { e.from = e.to = ""; }), "E_WFIFF"},
+    };
+    for (const Case& c : cases) {
+        std::string refused = "left over";
+        EXPECT_STREQ(MakeIncomingLine(c.entry, refused), c.key) << c.what;
+        EXPECT_EQ(refused, "") << c.what;
+    }
+}
+
+TEST(IncomingTimes, LineSplitterInterval)
+{
+    EXPECT_EQ(CheckLineSplitter(0, 0, 0), nullptr);  // no device: not checked
+    EXPECT_EQ(CheckLineSplitter(1, 3, 5), nullptr);
+    EXPECT_EQ(CheckLineSplitter(2, 4, 4), nullptr);
+    EXPECT_STREQ(CheckLineSplitter(1, 5, 3), "E_WFSPCA");
+    EXPECT_STREQ(CheckLineSplitter(3, 0, 5), "E_WFSPCA");
+    EXPECT_STREQ(CheckLineSplitter(1, 2, 0), "E_WFSPCA");
+}
+
 }  // namespace
 }  // namespace core

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "core/lines/modem_settings.h"
 #include "core/logs/mailer_log.h"
 #include "platform/serial/com_port.h"
 #include "platform/serial/isdn.h"
@@ -56,16 +58,30 @@ TEST_F(LineLibraryServiceTest, StatusBlockShowsTheIsdnConnection)
     EXPECT_EQ(block[0], 0);
 }
 
-TEST_F(LineLibraryServiceTest, BindingModemSettingsNotesTheMissingMailerOnce)
+TEST_F(LineLibraryServiceTest, TheBoundBlockIsTheSharedModemRecordUntilItGoesAway)
 {
-    mailer::ModemSettingsBlock settings{};
-    core::CConfigList detected;
-    mailer::LineLibrary().BindModemSettings(&settings, &detected);
-    mailer::LineLibrary().BindModemSettings(&settings, &detected);
-    const std::string log = testsupport::ReadFileText(m_dir / "veskmail.log");
-    const std::string note = "Modem settings of the outgoing mailer: not available in this build";
-    ASSERT_NE(log.find(note), std::string::npos);
-    EXPECT_EQ(log.find(note, log.find(note) + 1), std::string::npos);
+    core::CConfigList& own_list = mailer::DetectedModemList();
+    core::ModemSettings settings = core::DefaultModemSettings();
+    {
+        mailer::ModemSettingsBlock block{};
+        core::CConfigList detected;
+        mailer::LineLibrary().BindModemSettings(&block, &detected);
+        EXPECT_EQ(&mailer::DetectedModemList(), &detected);
+        // The main window fills the block after binding it; the mailer reads the record from it.
+        const core::ModemRecordBytes bytes = core::EncodeModemSettings(settings);
+        std::copy(bytes.begin(), bytes.end(), block.begin());
+        EXPECT_EQ(core::SharedModemSettings().dialCommand, "ATDP");
+        // What the setup puts into the shared record lands in the block.
+        settings.speed = 115200;
+        core::SetSharedModemSettings(settings);
+        EXPECT_EQ(core::DecodeModemSettings(block).speed, 115200);
+    }
+    // The block went away: the record keeps its last values, and the list is this room's again.
+    EXPECT_EQ(core::SharedModemSettings().speed, 115200);
+    EXPECT_EQ(&mailer::DetectedModemList(), &own_list);
+    settings.speed = 2400;
+    core::SetSharedModemSettings(settings);
+    EXPECT_EQ(core::SharedModemSettings().speed, 2400);
 }
 
 }  // namespace
