@@ -133,8 +133,9 @@ int WaitForCall(int line, ps::Port& port, int flags, const std::function<bool()>
         return kWaitNothing;
     }
     SetAnswerLineBusy(line, true);
+    // What comes now is not cleared: a modem that connects within the first second would be missed, and the
+    // echo of the command is a line that is dropped anyway.
     ps::ComSleep(port, 1000);
-    ps::ComClearBuffer(port, ps::kReceiveBuffer);
 
     const FaxAnswerSettings fax = LoadFaxAnswerSettings();
     const std::int64_t until = ps::ComClockMs(port) + kAnswerWaitMs;

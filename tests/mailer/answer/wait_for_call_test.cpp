@@ -76,7 +76,7 @@ TEST_F(WaitForCallTest, WhatTheModemSaysAfterTheAnswerCommand)
             heard += arrived;
             if (!answered && heard.find("ATA\r") != std::string::npos) {
                 answered = true;
-                peer.Send(reply, 3000);  // a modem takes its time to connect
+                peer.Send("ATA\r" + reply, 300);  // the echo, and a quick connection
             }
         });
         ps::Port port = -1;

@@ -107,7 +107,11 @@ TEST(DcbOverrides, TheLinesOfTheFile)
 
 // The station's ports on a pseudo-terminal: a RING line ends the wait, other bytes do not, nor does the wake
 // event's absence; the event ends it at once.
-TEST(StationListenerPorts, RingsOnAPseudoTerminalAndTheWakeEvent)
+class StationListenerPorts : public mailertest::EmsiStation
+{
+};
+
+TEST_F(StationListenerPorts, RingsOnAPseudoTerminalAndTheWakeEvent)
 {
     int master = -1;
     int slave = -1;
