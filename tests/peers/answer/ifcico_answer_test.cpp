@@ -164,7 +164,7 @@ protected:
         m_ifcico_code = code;
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCallLimitMs);
         while (!m_receiver.HasLine("No caller detected") && !m_receiver.HasLine("== End of Inbound Session") &&
-               !m_receiver.HasLine("== Handshake ended: Refused") && std::chrono::steady_clock::now() < until)
+               !m_receiver.HasLine("== Handshake ended: refused") && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         while (m_listener.AnsweredCallInProgress() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -228,7 +228,7 @@ TEST_F(IfcicoCallsOurListener, AWrongPasswordGetsNothing)
     SetBosses({{"2:999/1", "2:999/2", "SECRET"}});
     WriteIfcico("GUESS");
     Call();
-    EXPECT_TRUE(m_receiver.HasLine("== Handshake ended: Refused"));
+    EXPECT_TRUE(m_receiver.HasLine("== Handshake ended: refused")) << Ours();
     EXPECT_FALSE(HasCopy(m_dir / "A/inb", m_b2a_big));
     EXPECT_TRUE(fs::exists(m_b2a_big));
     EXPECT_TRUE(fs::exists(m_b2a_small));
