@@ -197,18 +197,20 @@ bool AnswerInSession()
     return g_in_session.load() != 0;
 }
 
-void AnswerCall(int line, int flags)
+void AnswerCall(int line, int flags, const std::function<bool()>& stopped)
 {
     const std::time_t start = std::time(nullptr);
     zl::ZModemSetMode(0);
     ps::Port port = -1;
-    const auto rejected = [] { return MailerAbortState().load() == kAbortRequested; };
+    const std::function<bool()> rejected = [stopped] {
+        return MailerAbortState().load() == kAbortRequested || (stopped && stopped());
+    };
     const int waited = WaitForCall(line, port, flags, rejected);
     RemoteSessionData remote;
     bool connected = false;
     if (waited == kWaitData) {
         connected = true;
-        const auto aborted = [port, rejected] { return rejected() || !ps::ComCarrier(port); };
+        const std::function<bool()> aborted = [port, rejected] { return rejected() || !ps::ComCarrier(port); };
         EmsiLink link(port, aborted);
         AnswerHandshake options;
         options.humans_allowed = (flags & kCallKindHuman) != 0;

@@ -7,6 +7,7 @@
 // A caller that presents none of them gets nothing, and what it sends stays in the "unsecure" folder of the
 // inbound, which the inbound processing and the tosser never look at.
 
+#include <functional>
 #include <string>
 
 namespace mailer {
@@ -16,8 +17,9 @@ inline constexpr const char* kUnsecureInbound = "unsecure";
 // The inbound folder a call of that kind receives into.
 std::string AnswerInboundFolder(bool secure);
 
-// `AnswerCall`: line 1 first modem, 2 second modem, 250 ISDN; flags the call kinds the line takes.
-void AnswerCall(int line, int flags);
+// `AnswerCall`: line 1 first modem, 2 second modem, 250 ISDN; flags the call kinds the line takes. stopped: the
+// listener's stop test, which ends the session like the user's abort (empty: never).
+void AnswerCall(int line, int flags, const std::function<bool()>& stopped = {});
 
 // Set from the connection until the modem is ready again: CallSystem refuses to dial meanwhile.
 bool AnswerInSession();

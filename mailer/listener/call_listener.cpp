@@ -85,7 +85,7 @@ CallListenerLoop::CallListenerLoop(ListenerPorts& ports, WakeEvent& wake, Listen
     : m_ports(ports), m_wake(wake), m_flags(flags), m_actions(std::move(actions))
 {
     if (!m_actions.answer)
-        m_actions.answer = AnswerCall;
+        m_actions.answer = [this](int line, int kinds) { AnswerCall(line, kinds, [this] { return Stopping(); }); };
     if (!m_actions.local_login)
         m_actions.local_login = [] { (void)RunLocalBbsLogin(); };
 }

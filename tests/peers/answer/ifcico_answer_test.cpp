@@ -125,11 +125,11 @@ protected:
     }
 
     // ifcico's node A with the password toward us; it sends its two files when it calls.
-    void WriteIfcico(const std::string& password)
+    void WriteIfcico(const std::string& password, const std::string& options = "NoHydra")
     {
         std::string error;
         ASSERT_TRUE(peertest::WriteIfcicoNode(m_dir.Str(), "A", "2:999/1",
-                                              "password\t2:999/2 " + password + "\noptions\tNoHydra\n", error))
+                                              "password\t2:999/2 " + password + "\noptions\t" + options + "\n", error))
             << error;
         testsupport::WriteFileText(m_dir / "A/outb/03e70002.flo", m_a2b_big + "\n" + m_a2b_small + "\n");
     }
@@ -221,6 +221,18 @@ TEST_F(IfcicoCallsOurListener, FilesGoBothWaysAndTheTosserIsStarted)
     const std::string log = IfcicoLog();
     EXPECT_NE(log.find("start outbound EMSI session"), std::string::npos) << log;
     EXPECT_TRUE(peertest::HasRemoteLine(log, "system", "Vesk Point")) << log;
+}
+
+TEST_F(IfcicoCallsOurListener, ACallerWithPlainZModemOnly)
+{
+    SetBosses({{"2:999/1", "2:999/2", "SECRET"}});
+    WriteIfcico("SECRET", "NoHydra NoZedZap");
+    Call();
+    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog() << Ours();
+    EXPECT_TRUE(HasCopy(core::InboundPath(), m_a2b_big));
+    EXPECT_TRUE(HasCopy(core::InboundPath(), m_a2b_small));
+    EXPECT_TRUE(HasCopy(m_dir / "A/inb", m_b2a_big)) << IfcicoLog() << Ours();
+    EXPECT_TRUE(HasCopy(m_dir / "A/inb", m_b2a_small));
 }
 
 TEST_F(IfcicoCallsOurListener, AWrongPasswordGetsNothing)
