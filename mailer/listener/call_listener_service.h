@@ -1,7 +1,7 @@
 #pragma once
 // The incoming-call listener: the thread for the whole run that answers calls on the modems and runs the BBS,
-// and the ISDN call acceptance. The main window starts it at start-up and stops it at shut-down. Until it is
-// built, the stand-in of this room starts no thread and notes so once in the mailer log.
+// and the ISDN call acceptance. The main window starts it at start-up and stops it at shut-down; the station's
+// listener (call_listener.h) serves unless a test puts its own in place.
 
 namespace platform::ui {
 class Dialog;
@@ -41,7 +41,7 @@ public:
     virtual bool Available() { return true; }
 };
 
-// The service of the run; nullptr puts the stand-in back.
+// The service of the run; nullptr puts the station's back.
 CallListenerService& CallListener();
 void SetCallListenerService(CallListenerService* service);
 

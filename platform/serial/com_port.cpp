@@ -260,6 +260,18 @@ bool ComSetDtr(Port port, bool on)
     return line && line->SetDtr(on);
 }
 
+bool ComSetModemControl(Port port, bool dtr, bool rts)
+{
+    const auto line = LineOf(port);
+    return line && line->SetModemControl(dtr, rts);
+}
+
+int ComPollDescriptor(Port port)
+{
+    const auto line = LineOf(port);
+    return line ? line->PollDescriptor() : -1;
+}
+
 void ComHangUp(Port port)
 {
     if (port == kIsdnPort) {

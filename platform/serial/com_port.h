@@ -76,6 +76,10 @@ bool ComCarrier(Port port);
 bool ComDrain(Port port, int timeout_ms);
 // DTR on or off; false where the line has none.
 bool ComSetDtr(Port port, bool on);
+// DTR and RTS set together; false where the line has no modem lines.
+bool ComSetModemControl(Port port, bool dtr, bool rts);
+// The descriptor to poll() for the port's input, -1 where there is none (the in-process pair, a closed port).
+int ComPollDescriptor(Port port);
 // Ends the call: DTR dropped for a moment on a modem line, the port closed on any other line.
 void ComHangUp(Port port);
 // The port's clock: its time in milliseconds and a pause on it (the steady clock for a port that is not open).

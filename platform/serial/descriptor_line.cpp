@@ -276,6 +276,18 @@ bool DescriptorLine::SetDtr(bool on)
     return ::ioctl(m_read_fd, on ? TIOCMBIS : TIOCMBIC, &bits) == 0;
 }
 
+bool DescriptorLine::SetModemControl(bool dtr, bool rts)
+{
+    if (!m_modem_lines)
+        return false;
+    int bits = 0;
+    if (::ioctl(m_read_fd, TIOCMGET, &bits) != 0)
+        return false;
+    bits = dtr ? bits | TIOCM_DTR : bits & ~TIOCM_DTR;
+    bits = rts ? bits | TIOCM_RTS : bits & ~TIOCM_RTS;
+    return ::ioctl(m_read_fd, TIOCMSET, &bits) == 0;
+}
+
 void DescriptorLine::HangUp()
 {
     if (m_modem_lines) {

@@ -37,6 +37,8 @@ public:
     void HangUp() override;
     bool Configure(const LineSettings& settings) override;
     LineClock& Clock() override { return SteadyLineClock(); }
+    bool SetModemControl(bool dtr, bool rts) override;
+    int PollDescriptor() override { return m_hung_up ? -1 : m_read_fd; }
 
     bool HasModemLines() const { return m_modem_lines; }
     int ReadDescriptor() const { return m_read_fd; }

@@ -60,6 +60,11 @@ public:
     // false for settings the line cannot take; a line without termios takes any.
     virtual bool Configure(const LineSettings& settings) = 0;
     virtual LineClock& Clock() = 0;
+    // DTR and RTS set together (TIOCMSET); false where the line has no modem lines.
+    virtual bool SetModemControl(bool, bool) { return false; }
+    // A descriptor that poll() reports readable when bytes come, -1 where there is none. Bytes the line has
+    // buffered already (Pending) do not show on it.
+    virtual int PollDescriptor() { return -1; }
 };
 
 }  // namespace platform::serial

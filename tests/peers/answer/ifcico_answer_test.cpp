@@ -1,0 +1,265 @@
+// ifcico calls us over a telephone line of two fake modems: our listener hears the RING on side B, answers, and
+// the answer session runs the handshake and ZModem both ways. A = 2:999/1 (ifcico, our boss), B = 2:999/2 (us).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "core/lines/line_lists.h"
+#include "core/lines/modem_settings.h"
+#include "core/settings/base_paths.h"
+#include "mailer/answer/answer_call.h"
+#include "mailer/listener/call_listener.h"
+#include "mailer/outbound/outbound_paths.h"
+#include "mailer/protocols/zmodem/zmodem_library_engine.h"
+#include "mailproc/jobs/job_threads_service.h"
+#include "platform/serial/com_port.h"
+#include "tests/mailer/support/emsi_station.h"
+#include "tests/peers/support/ifcico_node.h"
+#include "tests/peers/support/peer_process.h"
+#include "tests/support/peer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using peertest::PeerProcess;
+
+constexpr int kCallLimitMs = 60000;
+
+std::string Bin(const std::string& name)
+{
+    return testsupport::BinaryDir() + "/bin/" + name;
+}
+
+std::string ReadIfExists(const std::string& path)
+{
+    return fs::exists(path) ? testsupport::ReadFileText(path) : std::string();
+}
+
+// The job threads as the answer session sees them: it asks for the tosser when it is done.
+class FakeJobs final : public mailproc::JobThreadsService
+{
+public:
+    void BindJobMutex(platform::win::JobMutex*) override {}
+    void BindHost(std::shared_ptr<mailproc::JobHost>) override {}
+    void StartTosser() override { tosser_started = true; }
+    bool TosserRunning() override { return false; }
+    void StartPurger() override {}
+    void StartAreaPurge(int) override {}
+    bool PurgerRunning() override { return false; }
+    bool StartNodelistCompiler() override { return false; }
+    bool NodelistCompilerRunning() override { return false; }
+    bool StartScript(const std::string&) override { return false; }
+    bool ScriptRunning() override { return false; }
+    void StartMailer() override {}
+    bool MailerBusy() override { return false; }
+    bool ClaimJob(mailproc::Job) override { return true; }
+    void ReleaseJob(mailproc::Job) override {}
+
+    std::atomic<bool> tosser_started{false};
+};
+
+class IfcicoCallsOurListener : public mailertest::EmsiStation
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(testsupport::RequirePeer("python3"));
+        ASSERT_TRUE(fs::exists(peertest::kIfcico)) << "ifcico is missing (package ifcico)";
+        EmsiStation::SetUp();
+        mailer::InstallZModemLibrary();
+        mailproc::SetJobThreadsService(&m_jobs);
+        fs::create_directories(m_dir / "locks");
+
+        core::ModemSettings modem = core::DefaultModemSettings();
+        modem.comPort = 1;
+        modem.answerCommand = "ATA";
+        modem.init1 = "ATZ";
+        ASSERT_EQ(core::SaveModemConfig(0, modem), core::ModemSaveResult::Saved);
+        core::CConfigList times;
+        times.AddTail("00:00\t23:59\t1\t0\t0\t1\t1\t1\t1\t1\t1\t1\t1\t1\t0\t0");
+        core::SetIncomingTimesList(times);
+        testsupport::WriteFileText(m_dir / "vesk.ini", "[Common]\r\n"
+                                                       "SystemName=Vesk Point\r\n"
+                                                       "Location=Test Lab\r\n"
+                                                       "FirstName=Ann\r\n"
+                                                       "SecondName=Sysop\r\n"
+                                                       "Telephone=-Unpublished-\r\n"
+                                                       "[Incoming]\r\n"
+                                                       "Modem1=1,10\r\n");
+
+        // ifcico's files for us, and ours waiting for it.
+        m_a2b_big = MakeFile(m_dir / "A/pub/a2b.bin", 8192, 1);
+        m_a2b_small = MakeFile(m_dir / "A/pub/0000abcd.pkt", 1024, 2);
+        m_b2a_big = MakeFile(mailer::OutboundDirectory({2, 999, 1, 0}) + "/B2A.BIN", 8192, 3);
+        m_b2a_small = MakeFile(mailer::OutboundDirectory({2, 999, 1, 0}) + "/0000FFFF.MO0", 1024, 4);
+    }
+    void TearDown() override
+    {
+        m_ifcico.Stop();
+        m_listener.RequestStop();
+        EXPECT_TRUE(m_listener.WaitForEnd(60000));
+        m_line.Stop();
+        platform::serial::SetPortDeviceResolver({});
+        mailproc::SetJobThreadsService(nullptr);
+        core::SetIncomingTimesList(core::CConfigList());
+        EmsiStation::TearDown();
+    }
+
+    std::string MakeFile(const std::string& path, std::size_t size, unsigned seed)
+    {
+        fs::create_directories(fs::path(path).parent_path());
+        std::string bytes(size, '\0');
+        unsigned x = seed * 2654435761u;
+        for (char& c : bytes) {
+            x = x * 1103515245u + 12345u;
+            c = static_cast<char>(x >> 16);
+        }
+        testsupport::WriteFileText(path, bytes);
+        m_bytes[path] = bytes;
+        return path;
+    }
+
+    // ifcico's node A with the password toward us; it sends its two files when it calls.
+    void WriteIfcico(const std::string& password, const std::string& options = "NoHydra")
+    {
+        std::string error;
+        ASSERT_TRUE(peertest::WriteIfcicoNode(m_dir.Str(), "A", "2:999/1",
+                                              "password\t2:999/2 " + password + "\noptions\t" + options + "\n", error))
+            << error;
+        testsupport::WriteFileText(m_dir / "A/outb/03e70002.flo", m_a2b_big + "\n" + m_a2b_small + "\n");
+    }
+
+    // The line, our listener on side B and ifcico dialling on side A; waits until ifcico has hung up and our
+    // session has ended.
+    void Call()
+    {
+        ASSERT_TRUE(m_line.Start(
+            {{"python3", Bin("modemline.py"), m_dir / "lineA", m_dir / "lineB", "--log", m_dir / "modemline.log"},
+             "",
+             m_dir / "modemline.out",
+             {}}));
+        ASSERT_TRUE(peertest::WaitForPath(m_dir / "lineA", 10000));
+        ASSERT_TRUE(peertest::WaitForPath(m_dir / "lineB", 10000));
+        const std::string line_b = fs::canonical(m_dir / "lineB").string();
+        platform::serial::SetPortDeviceResolver([line_b](int) { return line_b; });
+        m_listener.Start(nullptr);
+        // The listener has initialised the modem and waits for rings.
+        ASSERT_TRUE(peertest::WaitForText(m_dir / "modemline.log", "B <- 'OK'", 30000));
+        const auto until_waiting = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!m_listener.WaitingOnLine() && std::chrono::steady_clock::now() < until_waiting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(m_listener.WaitingOnLine());
+        ASSERT_TRUE(m_ifcico.Start({{peertest::kIfcico, "-I", m_dir / "A/config", "-x", "jk", "-r1", "-l",
+                                     fs::canonical(m_dir / "lineA").string(), "-n", "0002", "f2.n999.z2.fidonet"},
+                                    "",
+                                    m_dir / "ifcico.out",
+                                    {}}));
+        int code = -1;
+        EXPECT_TRUE(m_ifcico.Wait(kCallLimitMs, code)) << "ifcico did not end";
+        m_ifcico_code = code;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCallLimitMs);
+        while (!m_receiver.HasLine("No caller detected") && !m_receiver.HasLine("== End of Inbound Session") &&
+               !m_receiver.HasLine("== Handshake ended: refused") && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (m_listener.AnsweredCallInProgress() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+
+    // A file of the folder with the bytes of the one given (made by MakeFile, which keeps them).
+    bool HasCopy(const std::string& folder, const std::string& original)
+    {
+        if (!fs::exists(folder))
+            return false;
+        const std::string want = m_bytes[original];
+        for (const auto& e : fs::directory_iterator(folder)) {
+            if (e.is_regular_file() && testsupport::ReadFileText(e.path().string()) == want)
+                return true;
+        }
+        return false;
+    }
+
+    std::string IfcicoLog() const { return ReadIfExists(m_dir / "A/log/iflog"); }
+    // Our side's mailer lines, for the failure messages.
+    std::string Ours()
+    {
+        std::string text;
+        for (const std::string& line : m_receiver.MailerLines())
+            text += line + "\n";
+        return text;
+    }
+
+    FakeJobs m_jobs;
+    mailer::StationCallListener m_listener;
+    PeerProcess m_line;
+    PeerProcess m_ifcico;
+    int m_ifcico_code = -1;
+    std::map<std::string, std::string> m_bytes;
+    std::string m_a2b_big, m_a2b_small, m_b2a_big, m_b2a_small;
+};
+
+TEST_F(IfcicoCallsOurListener, FilesGoBothWaysAndTheTosserIsStarted)
+{
+    SetBosses({{"2:999/1", "2:999/2", "SECRET"}});
+    WriteIfcico("SECRET");
+    Call();
+    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog() << Ours();
+    EXPECT_TRUE(m_receiver.HasLine("Ring detected on 1st modem"));
+    EXPECT_TRUE(m_receiver.HasLine("== Carrier Detected"));
+    EXPECT_TRUE(HasCopy(core::InboundPath(), m_a2b_big));
+    EXPECT_TRUE(HasCopy(core::InboundPath(), m_a2b_small));
+    EXPECT_TRUE(HasCopy(m_dir / "A/inb", m_b2a_big)) << IfcicoLog() << Ours();
+    EXPECT_TRUE(HasCopy(m_dir / "A/inb", m_b2a_small)) << IfcicoLog();
+    // What went out is gone from our outbound; nothing is left in TEMP.
+    EXPECT_FALSE(fs::exists(m_b2a_small));
+    EXPECT_FALSE(fs::exists(core::InboundPath() + "/TEMP"));
+    EXPECT_TRUE(m_jobs.tosser_started.load());
+    const std::string log = IfcicoLog();
+    EXPECT_NE(log.find("start outbound EMSI session"), std::string::npos) << log;
+    EXPECT_TRUE(peertest::HasRemoteLine(log, "system", "Vesk Point")) << log;
+}
+
+TEST_F(IfcicoCallsOurListener, ACallerWithPlainZModemOnly)
+{
+    SetBosses({{"2:999/1", "2:999/2", "SECRET"}});
+    WriteIfcico("SECRET", "NoHydra NoZedZap");
+    Call();
+    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog() << Ours();
+    EXPECT_TRUE(HasCopy(core::InboundPath(), m_a2b_big));
+    EXPECT_TRUE(HasCopy(core::InboundPath(), m_a2b_small));
+    EXPECT_TRUE(HasCopy(m_dir / "A/inb", m_b2a_big)) << IfcicoLog() << Ours();
+    EXPECT_TRUE(HasCopy(m_dir / "A/inb", m_b2a_small));
+}
+
+TEST_F(IfcicoCallsOurListener, AWrongPasswordGetsNothing)
+{
+    SetBosses({{"2:999/1", "2:999/2", "SECRET"}});
+    WriteIfcico("GUESS");
+    Call();
+    EXPECT_TRUE(m_receiver.HasLine("== Handshake ended: refused")) << Ours();
+    EXPECT_FALSE(HasCopy(m_dir / "A/inb", m_b2a_big));
+    EXPECT_TRUE(fs::exists(m_b2a_big));
+    EXPECT_TRUE(fs::exists(m_b2a_small));
+    EXPECT_FALSE(HasCopy(core::InboundPath(), m_a2b_big));
+    EXPECT_NE(IfcicoLog().find("remote refused us"), std::string::npos) << IfcicoLog();
+}
+
+TEST_F(IfcicoCallsOurListener, ACallerWithoutABossAkaReceivesIntoUnsecureAndGetsNothing)
+{
+    SetBosses({{"2:999/3", "2:999/2", "SECRET"}});
+    WriteIfcico("");
+    Call();
+    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog();
+    const std::string unsecure = core::InboundPath() + "/unsecure";
+    EXPECT_TRUE(HasCopy(unsecure, m_a2b_big));
+    EXPECT_TRUE(HasCopy(unsecure, m_a2b_small));
+    EXPECT_FALSE(HasCopy(core::InboundPath(), m_a2b_small));  // nothing for the tosser
+    EXPECT_FALSE(HasCopy(m_dir / "A/inb", m_b2a_big));
+    EXPECT_TRUE(fs::exists(m_b2a_small));
+}
+
+}  // namespace
