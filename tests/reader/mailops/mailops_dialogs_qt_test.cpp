@@ -1,0 +1,83 @@
+// The reader's mail-operation dialogs drawn by the Qt backend off screen, in English, German and Russian: PNG
+// files in the build's "screenshots" folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include "core/dialogs/language_table.h"
+#include "core/lang/ui_language.h"
+#include "core/mail/reader_state.h"
+#include "core/msgbase/area_database.h"
+#include "core/msgbase/user_area_order.h"
+#include "platform/ui/dialog.h"
+#include "reader/mailops/area_select_dlg.h"
+#include "tests/core/msgbase/base_fixture.h"
+#include "tests/support/dialog_shots.h"
+#include "tests/support/qt_screen.h"
+
+namespace {
+
+namespace ui = platform::ui;
+
+class MailOperationScreens : public fixture::MsgBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        fixture::MsgBaseTest::SetUp();
+        testsupport::PrepareQtScreen();
+        ASSERT_TRUE(testsupport::QtScreenStarted());
+        std::vector<fixture::Area> areas;
+        const char* const tags[] = {"RU.FIDONET.TODAY", "SU.GENERAL", "N5020.POINTS", "R50.SYSOP"};
+        int n = 2;
+        for (const char* tag : tags) {
+            fixture::Area a = fixture::MakeArea(tag, "0000000" + std::to_string(n++));
+            a.description = std::string("Echo ") + tag;
+            a.total = 120 * n;
+            a.read = 100 * n;
+            areas.push_back(a);
+        }
+        fixture::WriteAreaList(Base(), fixture::WithFixedAreas(areas));
+        ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+        core::CurrentArea().area_index = 3;
+        // Saved: the Cancel of each dialog reads the list back from its file.
+        core::UserAreaOrderList().Assign({"; Fido", "SU.GENERAL\t1\t0\tGeneral", "; Local", "R50.SYSOP\t0\t0\t"});
+        ASSERT_EQ(core::UserAreaOrderList().SaveList(core::kUserAreaOrderFile, 0), 1);
+    }
+    void TearDown() override
+    {
+        core::UserAreaOrderList().RemoveAll();
+        core::SetUiLanguage(core::kLangEnglish);
+        core::SetLanguageTable({});
+        testsupport::ClearQtScreen();
+        fixture::MsgBaseTest::TearDown();
+    }
+    void Shoot(ui::Dialog& dialog, const std::string& file, int leave, const std::function<void(ui::Dialog&)>& fill,
+               int min_width = 500, int min_height = 300)
+    {
+        testsupport::ShootDialog(dialog, Base(), file, leave, fill, min_width, min_height);
+    }
+};
+
+TEST_F(MailOperationScreens, EveryDialogInThreeLanguages)
+{
+    using A = reader::CAreaSelectDlg;
+    const struct
+    {
+        int language;
+        const char* name;
+    } languages[] = {{core::kLangEnglish, "english"}, {core::kLangGerman, "german"}, {core::kLangRussian, "russian"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.name);
+        testsupport::UseLanguage(l.language);
+        A full;
+        Shoot(full, std::string("area_select_") + l.name + ".png", A::kCancel, [](ui::Dialog&) {});
+        A user;
+        Shoot(user, std::string("area_select_user_") + l.name + ".png", A::kCancel,
+              [](ui::Dialog& d) { d.Click(A::kUserDisplay); });
+        A drop_down({0, 0, 40, 40}, 900, 4);
+        Shoot(
+            drop_down, std::string("area_select_drop_down_") + l.name + ".png", A::kCancel, [](ui::Dialog&) {}, 500,
+            150);
+    }
+}
+
+}  // namespace
