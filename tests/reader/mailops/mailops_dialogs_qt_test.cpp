@@ -8,7 +8,10 @@
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/user_area_order.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/list_box.h"
 #include "reader/mailops/area_select_dlg.h"
+#include "reader/mailops/choose_autosave_dlg.h"
+#include "reader/mailops/crosspost_dlg.h"
 #include "tests/core/msgbase/base_fixture.h"
 #include "tests/support/dialog_shots.h"
 #include "tests/support/qt_screen.h"
@@ -26,7 +29,7 @@ protected:
         testsupport::PrepareQtScreen();
         ASSERT_TRUE(testsupport::QtScreenStarted());
         std::vector<fixture::Area> areas;
-        const char* const tags[] = {"RU.FIDONET.TODAY", "SU.GENERAL", "N5020.POINTS", "R50.SYSOP"};
+        const char* const tags[] = {"RU.FIDONET.TODAY", "SU.GENERAL", "N5020.POINTS", "R50.SYSOP", "ASAVED:  GLOBAL"};
         int n = 2;
         for (const char* tag : tags) {
             fixture::Area a = fixture::MakeArea(tag, "0000000" + std::to_string(n++));
@@ -77,6 +80,16 @@ TEST_F(MailOperationScreens, EveryDialogInThreeLanguages)
         Shoot(
             drop_down, std::string("area_select_drop_down_") + l.name + ".png", A::kCancel, [](ui::Dialog&) {}, 500,
             150);
+        reader::CCrosspostDlg crosspost;
+        Shoot(crosspost, std::string("crosspost_") + l.name + ".png", reader::CCrosspostDlg::kCancel,
+              [](ui::Dialog& d) {
+                  ui::ListBox(d, reader::CCrosspostDlg::kList).SetSel(1, true);
+                  ui::ListBox(d, reader::CCrosspostDlg::kList).SetSel(3, true);
+              });
+        reader::CChooseAutosaveDlg autosave;
+        Shoot(
+            autosave, std::string("choose_autosave_") + l.name + ".png", reader::CChooseAutosaveDlg::kCancel,
+            [](ui::Dialog& d) { d.SetText(reader::CChooseAutosaveDlg::kName, "my mails"); }, 300, 200);
     }
 }
 
