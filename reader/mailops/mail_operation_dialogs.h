@@ -19,6 +19,9 @@ inline constexpr const char* kFileExists = "IDD_CHOOSE_SAVE";
 inline constexpr int kFileExistsCancel = 0;
 inline constexpr int kFileExistsAppend = 1;
 inline constexpr int kFileExistsOverwrite = 2;
+// The choice of the header (number 1) or the footer template of the mail being written; the answer is the
+// chosen index, -1 for none (the stand-in's).
+inline constexpr const char* kChangeTemplate = "CChangeTemplateDlg";
 // The nodelist information of the address in texts[0].
 inline constexpr const char* kAddressInfo = "IDD_INFO_ADDRESS";
 

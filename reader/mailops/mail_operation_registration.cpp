@@ -1,8 +1,12 @@
 #include "reader/mailops/mail_operation_registration.h"
 
+#include "mailer/setup/mailer_dialogs.h"
+#include "platform/ui/box_style.h"
+#include "reader/mailops/change_template_dlg.h"
 #include "reader/mailops/choose_autosave_dlg.h"
 #include "reader/mailops/crosspost_dlg.h"
 #include "reader/mailops/mail_operation_dialogs.h"
+#include "reader/mailops/xfer_files_edit_dlg.h"
 
 namespace reader {
 
@@ -14,6 +18,17 @@ void RegisterMailOperationDialogs()
     });
     MailOperationDialogs().Register(kChooseAutoSaveArea, [](const core::DialogCall&) {
         CChooseAutosaveDlg dialog;
+        return dialog.DoModal();
+    });
+    MailOperationDialogs().Register(kChangeTemplate, [](const core::DialogCall& call) {
+        CChangeTemplateDlg dialog(call.number);
+        if (dialog.DoModal() != platform::ui::kIdOk)
+            return -1;
+        return call.number == CChangeTemplateDlg::kHeaderMode ? ChosenHeaderTemplate() : ChosenFooterTemplate();
+    });
+    // The outbound views run the editor of a system's transfer list with the path of its "xfer.fls".
+    mailer::MailerDialogs().Register(mailer::kXferFilesEdit, [](const core::DialogCall& call) {
+        CXferFilesEditDlg dialog(call.texts.empty() ? std::string() : call.texts[0]);
         return dialog.DoModal();
     });
 }

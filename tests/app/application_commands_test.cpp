@@ -22,6 +22,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/win/help.h"
 #include "reader/about/about_dlg.h"
+#include "reader/mailops/mail_operation_dialogs.h"
 #include "reader/mainwnd/reader_layout.h"
 #include "reader/mainwnd/window_commands.h"
 #include "reader/menus/context_menus.h"
@@ -158,7 +159,8 @@ TEST_F(ApplicationCommandsTest, RightClicksOpenTheirMenusOrRunTheButtonsSecondCo
         ui::testing::QueueMenuAnswer(112);
         EXPECT_TRUE(right(ctl::kSender, {sender.left + 2, sender.top + 2}));
         EXPECT_EQ(ui::ClipboardText(), "Ivan Petrov");
-        // A greyed row chooses nothing.
+        // A greyed row chooses nothing (the auto-save area choice put back to its stand-in).
+        reader::MailOperationDialogs().Register(reader::kChooseAutoSaveArea, {});
         ui::testing::QueueMenuAnswer(32938);
         EXPECT_TRUE(right(ctl::kSubjectList));
         EXPECT_EQ(StatusText(w), "");

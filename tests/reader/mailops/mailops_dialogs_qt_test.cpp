@@ -10,8 +10,10 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_box.h"
 #include "reader/mailops/area_select_dlg.h"
+#include "reader/mailops/change_template_dlg.h"
 #include "reader/mailops/choose_autosave_dlg.h"
 #include "reader/mailops/crosspost_dlg.h"
+#include "reader/mailops/xfer_files_edit_dlg.h"
 #include "tests/core/msgbase/base_fixture.h"
 #include "tests/support/dialog_shots.h"
 #include "tests/support/qt_screen.h"
@@ -44,6 +46,8 @@ protected:
         // Saved: the Cancel of each dialog reads the list back from its file.
         core::UserAreaOrderList().Assign({"; Fido", "SU.GENERAL\t1\t0\tGeneral", "; Local", "R50.SYSOP\t0\t0\t"});
         ASSERT_EQ(core::UserAreaOrderList().SaveList(core::kUserAreaOrderFile, 0), 1);
+        testsupport::WriteFileText(BasePath("xfer.fls"), "/home/point/files/nodelist.zip\n/home/point/files/a.txt\n");
+        testsupport::WriteFileText(m_dir / "headers.def", "Hello, @FFirst!\nDear @TFirst,\n");
     }
     void TearDown() override
     {
@@ -90,6 +94,14 @@ TEST_F(MailOperationScreens, EveryDialogInThreeLanguages)
         Shoot(
             autosave, std::string("choose_autosave_") + l.name + ".png", reader::CChooseAutosaveDlg::kCancel,
             [](ui::Dialog& d) { d.SetText(reader::CChooseAutosaveDlg::kName, "my mails"); }, 300, 200);
+        reader::CXferFilesEditDlg xfer(Base() + "/xfer.fls");
+        Shoot(
+            xfer, std::string("xfer_files_edit_") + l.name + ".png", reader::CXferFilesEditDlg::kCancel,
+            [](ui::Dialog&) {}, 300, 200);
+        reader::CChangeTemplateDlg header(reader::CChangeTemplateDlg::kHeaderMode);
+        Shoot(
+            header, std::string("change_header_") + l.name + ".png", reader::CChangeTemplateDlg::kCancel,
+            [](ui::Dialog&) {}, 300, 200);
     }
 }
 

@@ -1,0 +1,128 @@
+// The small mail-operation dialogs headless: the transfer list editor (the whole list, however long, rewritten
+// through a file beside it; an empty edit deletes it; a failed write keeps the old list) and the choice of a
+// header or footer template.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "core/settings/base_paths.h"
+#include "core/settings/profile_settings.h"
+#include "platform/ui/application.h"
+#include "platform/ui/box_style.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/testing.h"
+#include "platform/win/file.h"
+#include "reader/mailops/change_template_dlg.h"
+#include "reader/mailops/xfer_files_edit_dlg.h"
+#include "tests/support/peer.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace ui = platform::ui;
+
+class MailOperationDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ui::InitializeUi(ui::BackendKind::Headless);
+        ui::testing::Reset();
+        core::SetProfileFileName(m_dir / "vesk.ini");
+        std::filesystem::copy_file(testsupport::SourceDir() + "/data/VeskMsg.def", m_dir / "VeskMsg.def");
+        core::LoadBasePaths(m_dir.Str());
+    }
+    void TearDown() override
+    {
+        platform::win::SetFileWriteHook({});
+        ui::testing::Reset();
+    }
+    testsupport::TempDir m_dir;
+};
+
+TEST_F(MailOperationDialogs, TheTransferListIsEditedWholeAndRewrittenOrDeleted)
+{
+    using X = reader::CXferFilesEditDlg;
+    const std::string path = m_dir / "2_5020_1_0/xfer.fls";
+    std::filesystem::create_directories(m_dir / "2_5020_1_0");
+    std::string long_list;
+    for (int i = 0; i < 40; ++i)
+        long_list += "/home/point/outbound/files/archive_number_" + std::to_string(i) + ".zip\r\n";
+    ASSERT_GT(long_list.size(), 1500u);
+    testsupport::WriteFileText(path, long_list);
+
+    X keep(path);
+    ui::testing::ExpectDialog(X::kDialogKey, [&](ui::Dialog& d) {
+        const std::string text = d.Text(X::kFiles);
+        EXPECT_EQ(text + "\r\n", long_list);  // every line, the last line end gone
+        d.Click(X::kOk);
+    });
+    EXPECT_EQ(keep.DoModal(), ui::kIdOk);
+    std::string lf_list = long_list;
+    for (std::size_t at; (at = lf_list.find('\r')) != std::string::npos;)
+        lf_list.erase(at, 1);
+    EXPECT_EQ(testsupport::ReadFileText(path), lf_list);
+
+    X edit(path);
+    ui::testing::ExpectDialog(X::kDialogKey, [](ui::Dialog& d) {
+        d.SetText(X::kFiles, "  /a/one.zip  \r\nx\r\n\r\n/b/two.txt\r tail\r\n  \r\n/c/three");
+        d.Click(X::kOk);
+    });
+    EXPECT_EQ(edit.DoModal(), ui::kIdOk);
+    EXPECT_EQ(testsupport::ReadFileText(path), "/a/one.zip\n/b/two.txt\n/c/three\n");
+
+    // A list that cannot be written stays as it was, and so does the edit.
+    platform::win::SetFileWriteHook([](const std::string&) { return ENOSPC; });
+    X refused(path);
+    ui::testing::ExpectDialog(X::kDialogKey, [&](ui::Dialog& d) {
+        d.SetText(X::kFiles, "/d/four.zip");
+        d.Click(X::kOk);
+        EXPECT_TRUE(d.IsModal());
+        EXPECT_EQ(d.Text(X::kFiles), "/d/four.zip");
+        d.Click(X::kCancel);
+    });
+    EXPECT_EQ(refused.DoModal(), ui::kIdCancel);
+    platform::win::SetFileWriteHook({});
+    ASSERT_EQ(ui::testing::BoxLog().size(), 1u);
+    EXPECT_EQ(ui::testing::BoxLog()[0].text, "Cannot create the file " + path + ".");
+    EXPECT_EQ(testsupport::ReadFileText(path), "/a/one.zip\n/b/two.txt\n/c/three\n");
+
+    X empty(path);
+    ui::testing::ExpectDialog(X::kDialogKey, [](ui::Dialog& d) {
+        d.SetText(X::kFiles, " \r\n-\r\n");
+        d.Click(X::kOk);
+    });
+    EXPECT_EQ(empty.DoModal(), ui::kIdOk);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(MailOperationDialogs, ATemplateIsChosenFromTheHeadersOrTheFooters)
+{
+    using T = reader::CChangeTemplateDlg;
+    testsupport::WriteFileText(m_dir / "headers.def", "Hello, @FFirst!\nDear @TFirst,\n");
+    testsupport::WriteFileText(m_dir / "footers.def", "Bye\n");
+    T header(T::kHeaderMode);
+    ui::testing::ExpectDialog("IDD_CHANGE_HEADER", [](ui::Dialog& d) {
+        ui::ListBox list(d, T::kList);
+        ASSERT_EQ(list.Count(), 2);
+        EXPECT_EQ(list.Text(1), "Dear @TFirst,");
+        d.Click(T::kOk);  // nothing selected: nothing happens
+        EXPECT_TRUE(d.IsModal());
+        d.SelectItem(T::kList, 1);
+        d.Click(T::kOk);
+    });
+    EXPECT_EQ(header.DoModal(), ui::kIdOk);
+    EXPECT_EQ(reader::ChosenHeaderTemplate(), 1);
+    T footer(0);
+    ui::testing::ExpectDialog("IDD_CHANGE_FOOTER", [](ui::Dialog& d) {
+        EXPECT_EQ(ui::ListBox(d, T::kList).Count(), 1);
+        d.Click(T::kCancel);
+    });
+    EXPECT_EQ(footer.DoModal(), ui::kIdCancel);
+    EXPECT_EQ(reader::ChosenFooterTemplate(), -1);
+    EXPECT_EQ(reader::ChosenHeaderTemplate(), 1);
+}
+
+}  // namespace
