@@ -20,6 +20,7 @@ core::DialogRegistry& MailOperationDialogs()
                                                                {kFileExists, "File-exists prompt", kFileExistsCancel},
                                                                {kAddressInfo, "Address information", kCancel},
                                                                {kChangeTemplate, "Template choice", -1},
+                                                               {kChangeDest, "Destination change", kCancel},
                                                            });
     return registry;
 }

@@ -22,6 +22,8 @@ inline constexpr int kFileExistsOverwrite = 2;
 // The choice of the header (number 1) or the footer template of the mail being written; the answer is the
 // chosen index, -1 for none (the stand-in's).
 inline constexpr const char* kChangeTemplate = "CChangeTemplateDlg";
+// Where a call goes: texts[0] is the destination line (change_dest_dlg.h), which the dialog rewrites.
+inline constexpr const char* kChangeDest = "IDD_CHANGEDEST";
 // The nodelist information of the address in texts[0].
 inline constexpr const char* kAddressInfo = "IDD_INFO_ADDRESS";
 

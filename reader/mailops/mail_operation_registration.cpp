@@ -2,6 +2,7 @@
 
 #include "mailer/setup/mailer_dialogs.h"
 #include "platform/ui/box_style.h"
+#include "reader/mailops/change_dest_dlg.h"
 #include "reader/mailops/change_template_dlg.h"
 #include "reader/mailops/choose_autosave_dlg.h"
 #include "reader/mailops/crosspost_dlg.h"
@@ -25,6 +26,12 @@ void RegisterMailOperationDialogs()
         if (dialog.DoModal() != platform::ui::kIdOk)
             return -1;
         return call.number == CChangeTemplateDlg::kHeaderMode ? ChosenHeaderTemplate() : ChosenFooterTemplate();
+    });
+    MailOperationDialogs().Register(kChangeDest, [](const core::DialogCall& call) {
+        if (!call.texts.empty())
+            DestinationLine() = call.texts[0];
+        CChangeDestDlg dialog;
+        return dialog.DoModal();
     });
     // The outbound views run the editor of a system's transfer list with the path of its "xfer.fls".
     mailer::MailerDialogs().Register(mailer::kXferFilesEdit, [](const core::DialogCall& call) {

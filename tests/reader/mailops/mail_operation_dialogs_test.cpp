@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/config/config_list.h"
+#include "core/msgbase/boss_lookup.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
 #include "platform/ui/application.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/testing.h"
 #include "platform/win/file.h"
+#include "reader/mailops/change_dest_dlg.h"
 #include "reader/mailops/change_template_dlg.h"
 #include "reader/mailops/xfer_files_edit_dlg.h"
 #include "tests/support/peer.h"
@@ -123,6 +126,51 @@ TEST_F(MailOperationDialogs, ATemplateIsChosenFromTheHeadersOrTheFooters)
     EXPECT_EQ(footer.DoModal(), ui::kIdCancel);
     EXPECT_EQ(reader::ChosenFooterTemplate(), -1);
     EXPECT_EQ(reader::ChosenHeaderTemplate(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailOperationDialogs, TheDestinationLineKeepsTheCallersFieldsAndTakesTheDialDataOfAnAddress)
+{
+    using C = reader::CChangeDestDlg;
+    std::vector<std::string> fields(24, "");
+    fields[0] = "Boss";
+    fields[1] = "2:5020/1";
+    fields[2] = "7-095-111-2233";
+    std::string boss;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        boss += (i ? "\t" : "") + fields[i];
+    core::CConfigList bosses;
+    bosses.AddTail(boss);
+    core::SetBossList(bosses);
+
+    reader::DestinationLine() = "junk\t2:5020/77\tKEEP2\tOld BBS\t7-095-000\tsecret1\tKEEP6\t";
+    C dialog;
+    ui::testing::ExpectDialog(C::kDialogKey, [](ui::Dialog& d) {
+        EXPECT_EQ(d.Text(C::kSystem), "2:5020/77 Old BBS");
+        EXPECT_EQ(d.Text(C::kPhone), "#7-095-000");
+        EXPECT_EQ(d.Text(C::kPassword), "secret1");
+        EXPECT_NE(d.Template().controls[5].style & ui::style::Password, 0u);  // shown masked
+        EXPECT_FALSE(d.IsVisible(C::kPasswordShown));
+        d.Click(C::kReveal);
+        EXPECT_TRUE(d.IsVisible(C::kPasswordShown));
+        EXPECT_EQ(d.Text(C::kPasswordShown), "secret1");
+        d.SetText(C::kPasswordShown, "newpw");
+        d.Click(C::kOtherLines);  // no nodelist knows the system
+        EXPECT_EQ(ui::testing::BoxLog().back().text, "No system was found.");
+        d.SetText(C::kPhone, "2:9999/9");  // an address with no dial data: the phone is to be corrected
+        d.Click(C::kOk);
+        EXPECT_TRUE(d.IsModal());
+        EXPECT_EQ(d.Focus(), C::kPhone);
+        d.SetText(C::kPhone, "2:5020/1");
+        d.Click(C::kOk);
+    });
+    EXPECT_EQ(dialog.DoModal(), ui::kIdOk);
+    EXPECT_EQ(reader::DestinationLine(), "\t2:5020/77\tKEEP2\tOld BBS\t7-095-111-2233\tnewpw\tKEEP6\t");
+    EXPECT_EQ(testsupport::ReadFileText(m_dir / "veskevnt.log").find("newpw"), std::string::npos);
+    core::SetBossList({});
 }
 
 }  // namespace

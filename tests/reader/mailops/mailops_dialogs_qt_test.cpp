@@ -10,6 +10,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_box.h"
 #include "reader/mailops/area_select_dlg.h"
+#include "reader/mailops/change_dest_dlg.h"
 #include "reader/mailops/change_template_dlg.h"
 #include "reader/mailops/choose_autosave_dlg.h"
 #include "reader/mailops/crosspost_dlg.h"
@@ -98,6 +99,11 @@ TEST_F(MailOperationScreens, EveryDialogInThreeLanguages)
         Shoot(
             xfer, std::string("xfer_files_edit_") + l.name + ".png", reader::CXferFilesEditDlg::kCancel,
             [](ui::Dialog&) {}, 300, 200);
+        reader::DestinationLine() = "\t2:5020/77\t\tMoscow Point Station\t7-095-123-4567\tsecret\t\t";
+        reader::CChangeDestDlg destination;
+        Shoot(
+            destination, std::string("change_dest_") + l.name + ".png", reader::CChangeDestDlg::kCancel,
+            [](ui::Dialog&) {}, 300, 100);
         reader::CChangeTemplateDlg header(reader::CChangeTemplateDlg::kHeaderMode);
         Shoot(
             header, std::string("change_header_") + l.name + ".png", reader::CChangeTemplateDlg::kCancel,
