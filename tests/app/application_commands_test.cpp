@@ -201,7 +201,7 @@ TEST_F(ApplicationCommandsTest, ScriptCommandsOfTheReaderRunTheWindowsCommands)
         EXPECT_EQ(once.find('\r'), std::string::npos);
         EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "UuDecode"), 1);
         const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
-        EXPECT_NE(log.find("Script command UUDECODE: not available in this build"), std::string::npos);
+        EXPECT_EQ(log.find("Script command UUDECODE"), std::string::npos);  // the collected lines are decoded
         EXPECT_EQ(log.find("Script command APPENDTOSAVEFILE"), std::string::npos);
         w.SendCommand(ctl::kExit);
     });
