@@ -41,7 +41,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     });
     mailer::RegisterOutboundDialogs();
     mailer::RegisterSetupDialogs();
-    reader::RegisterMailOperationDialogs();
+    reader::RegisterMailOperationDialogs([&window] { window.UpdateDisplay(); });
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

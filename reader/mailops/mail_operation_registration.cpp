@@ -6,12 +6,14 @@
 #include "reader/mailops/change_template_dlg.h"
 #include "reader/mailops/choose_autosave_dlg.h"
 #include "reader/mailops/crosspost_dlg.h"
+#include "reader/mailops/delayed_mail_dlg.h"
 #include "reader/mailops/mail_operation_dialogs.h"
+#include "reader/mailops/present_again_dlg.h"
 #include "reader/mailops/xfer_files_edit_dlg.h"
 
 namespace reader {
 
-void RegisterMailOperationDialogs()
+void RegisterMailOperationDialogs(std::function<void()> update_display)
 {
     MailOperationDialogs().Register(kCrosspost, [](const core::DialogCall&) {
         CCrosspostDlg dialog;
@@ -32,6 +34,23 @@ void RegisterMailOperationDialogs()
             DestinationLine() = call.texts[0];
         CChangeDestDlg dialog;
         return dialog.DoModal();
+    });
+    MailOperationDialogs().Register(kPresentAgain, [](const core::DialogCall&) {
+        CPresentAgainDlg dialog;
+        (void)dialog.DoModal();
+        return dialog.Days();
+    });
+    MailOperationDialogs().Register(kPresentAgainList, [update_display](const core::DialogCall&) {
+        CDelayedMailDlg dialog(update_display);
+        return dialog.DoModal();
+    });
+    MailOperationDialogs().Register(kFileExists, [](const core::DialogCall& call) {
+        CChooseSaveDlg dialog(call.texts.empty() ? std::string() : call.texts[0]);
+        switch (dialog.DoModal()) {
+        case CChooseSaveDlg::kAppend: return kFileExistsAppend;
+        case CChooseSaveDlg::kOverwrite: return kFileExistsOverwrite;
+        default: return kFileExistsCancel;
+        }
     });
     // The outbound views run the editor of a system's transfer list with the path of its "xfer.fls".
     mailer::MailerDialogs().Register(mailer::kXferFilesEdit, [](const core::DialogCall& call) {

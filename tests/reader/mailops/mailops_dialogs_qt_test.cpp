@@ -2,8 +2,11 @@
 // files in the build's "screenshots" folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/dialogs/language_table.h"
 #include "core/lang/ui_language.h"
+#include "core/mail/delayed_mail.h"
 #include "core/mail/reader_state.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/user_area_order.h"
@@ -14,6 +17,8 @@
 #include "reader/mailops/change_template_dlg.h"
 #include "reader/mailops/choose_autosave_dlg.h"
 #include "reader/mailops/crosspost_dlg.h"
+#include "reader/mailops/delayed_mail_dlg.h"
+#include "reader/mailops/present_again_dlg.h"
 #include "reader/mailops/xfer_files_edit_dlg.h"
 #include "tests/core/msgbase/base_fixture.h"
 #include "tests/support/dialog_shots.h"
@@ -49,6 +54,14 @@ protected:
         ASSERT_EQ(core::UserAreaOrderList().SaveList(core::kUserAreaOrderFile, 0), 1);
         testsupport::WriteFileText(BasePath("xfer.fls"), "/home/point/files/nodelist.zip\n/home/point/files/a.txt\n");
         testsupport::WriteFileText(m_dir / "headers.def", "Hello, @FFirst!\nDear @TFirst,\n");
+        core::DelayedMail mail;
+        mail.tag = "SU.GENERAL";
+        mail.header.subject.Set("Meeting on Saturday");
+        mail.header.from.Set("Ivan Petrov");
+        mail.header.to.Set("All");
+        mail.text = "See you\r";
+        std::filesystem::create_directories(core::DelayedMailFolder());
+        testsupport::WriteFileText(core::DelayedMailFolder() + "/7a000000", core::EncodeDelayedMail(mail));
     }
     void TearDown() override
     {
@@ -104,6 +117,18 @@ TEST_F(MailOperationScreens, EveryDialogInThreeLanguages)
         Shoot(
             destination, std::string("change_dest_") + l.name + ".png", reader::CChangeDestDlg::kCancel,
             [](ui::Dialog&) {}, 300, 100);
+        reader::CPresentAgainDlg present;
+        Shoot(
+            present, std::string("present_again_") + l.name + ".png", reader::CPresentAgainDlg::kCancel,
+            [](ui::Dialog&) {}, 250, 100);
+        reader::CChooseSaveDlg exists("/home/point/saved/mail.txt");
+        Shoot(
+            exists, std::string("choose_save_") + l.name + ".png", reader::CChooseSaveDlg::kCancel, [](ui::Dialog&) {},
+            250, 60);
+        reader::CDelayedMailDlg delayed;
+        Shoot(
+            delayed, std::string("present_info_") + l.name + ".png", reader::CDelayedMailDlg::kExit, [](ui::Dialog&) {},
+            500, 250);
         reader::CChangeTemplateDlg header(reader::CChangeTemplateDlg::kHeaderMode);
         Shoot(
             header, std::string("change_header_") + l.name + ".png", reader::CChangeTemplateDlg::kCancel,
