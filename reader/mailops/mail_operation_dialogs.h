@@ -24,8 +24,13 @@ inline constexpr int kFileExistsOverwrite = 2;
 inline constexpr const char* kChangeTemplate = "CChangeTemplateDlg";
 // Where a call goes: texts[0] is the destination line (change_dest_dlg.h), which the dialog rewrites.
 inline constexpr const char* kChangeDest = "IDD_CHANGEDEST";
-// The nodelist information of the address in texts[0].
+// The nodelist information of the address or name in texts[0]; number 1: looked up as an address, without
+// the resolver.
+inline constexpr int kAddressInfoDirect = 1;
 inline constexpr const char* kAddressInfo = "IDD_INFO_ADDRESS";
+// The Internet addresses found in texts; OK (1) with the one chosen or edited in ChosenInternetAddress
+// (url_list_dlg.h).
+inline constexpr const char* kFoundAddresses = "IDD_INADR_FOUND";
 
 core::DialogRegistry& MailOperationDialogs();
 

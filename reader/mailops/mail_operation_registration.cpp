@@ -2,6 +2,7 @@
 
 #include "mailer/setup/mailer_dialogs.h"
 #include "platform/ui/box_style.h"
+#include "reader/mailops/address_info_dlg.h"
 #include "reader/mailops/change_dest_dlg.h"
 #include "reader/mailops/change_template_dlg.h"
 #include "reader/mailops/choose_autosave_dlg.h"
@@ -9,6 +10,7 @@
 #include "reader/mailops/delayed_mail_dlg.h"
 #include "reader/mailops/mail_operation_dialogs.h"
 #include "reader/mailops/present_again_dlg.h"
+#include "reader/mailops/url_list_dlg.h"
 #include "reader/mailops/xfer_files_edit_dlg.h"
 
 namespace reader {
@@ -51,6 +53,14 @@ void RegisterMailOperationDialogs(std::function<void()> update_display)
         case CChooseSaveDlg::kOverwrite: return kFileExistsOverwrite;
         default: return kFileExistsCancel;
         }
+    });
+    MailOperationDialogs().Register(kFoundAddresses, [](const core::DialogCall& call) {
+        CUrlListDlg dialog(call.texts);
+        return dialog.DoModal();
+    });
+    MailOperationDialogs().Register(kAddressInfo, [](const core::DialogCall& call) {
+        CAddressInfoDlg dialog(call.texts.empty() ? std::string() : call.texts[0], call.number == kAddressInfoDirect);
+        return dialog.DoModal();
     });
     // The outbound views run the editor of a system's transfer list with the path of its "xfer.fls".
     mailer::MailerDialogs().Register(mailer::kXferFilesEdit, [](const core::DialogCall& call) {

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/address/node_info.h"
+#include "core/address/node_lookup_service.h"
 #include "core/config/config_list.h"
+#include "core/lang/ui_language.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
@@ -16,8 +19,10 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/testing.h"
 #include "platform/win/file.h"
+#include "reader/mailops/address_info_dlg.h"
 #include "reader/mailops/change_dest_dlg.h"
 #include "reader/mailops/change_template_dlg.h"
+#include "reader/mailops/url_list_dlg.h"
 #include "reader/mailops/xfer_files_edit_dlg.h"
 #include "tests/support/peer.h"
 #include "tests/support/temp_dir.h"
@@ -170,6 +175,99 @@ TEST_F(MailOperationDialogs, TheDestinationLineKeepsTheCallersFieldsAndTakesTheD
     EXPECT_EQ(dialog.DoModal(), ui::kIdOk);
     EXPECT_EQ(reader::DestinationLine(), "\t2:5020/77\tKEEP2\tOld BBS\t7-095-111-2233\tnewpw\tKEEP6\t");
     EXPECT_EQ(testsupport::ReadFileText(m_dir / "veskevnt.log").find("newpw"), std::string::npos);
+    core::SetBossList({});
+}
+
+}  // namespace
+
+namespace {
+
+// The nodelist as the address code asks it: a node, and an address-book entry.
+class FakeNodelist final : public core::NodeLookupService
+{
+public:
+    int FindNodeByAddress(int zone, int net, int node, int point, core::NodeInfo& out) override
+    {
+        out = {};
+        if (zone == 2 && net == 5020 && node == 1 && point == 0) {
+            out.sysop = "Ivan Petrov";
+            out.system = "Moscow Station";
+            out.phone = "7-095-111-2233";
+            out.location = "Moscow";
+            out.rest = "33600,XA,CM,V34\nnext line";
+        } else if (zone == 2 && net == 5020 && node == 99 && point == 0) {
+            out.sysop = "Olga Book";
+            out.phone = core::kAddressBookPhone;
+            out.rest = core::AddressBookMark(core::UiLanguage() == core::kLangRussian);
+        } else {
+            return 0;
+        }
+        out.zone = static_cast<std::uint16_t>(zone), out.net = static_cast<std::uint16_t>(net);
+        out.node = static_cast<std::uint16_t>(node), out.point = static_cast<std::uint16_t>(point);
+        return 1;
+    }
+    int FindNodesByName(std::string_view, int& count, std::vector<core::NodeInfo>&) override { return count = 0; }
+    int FindNodesBySubstring(std::string_view, int& count, std::vector<core::NodeInfo>&) override { return count = 0; }
+    int FindNodesByWords(std::string_view, int& count, std::vector<core::NodeInfo>&) override { return count = 0; }
+};
+
+TEST_F(MailOperationDialogs, TheUrlListGivesTheEditedAddress)
+{
+    using U = reader::CUrlListDlg;
+    U dialog({"ivan@mail.example.ru", "olga@example.org"});
+    ui::testing::ExpectDialog(U::kDialogKey, [](ui::Dialog& d) {
+        EXPECT_EQ(d.Text(U::kAddress), "ivan@mail.example.ru");  // the first, selected
+        d.SelectItem(U::kList, 1);
+        EXPECT_EQ(d.Text(U::kAddress), "olga@example.org");
+        d.SetText(U::kAddress, "  olga.petrova@example.org ");
+        d.Click(U::kUse);
+    });
+    EXPECT_EQ(dialog.DoModal(), ui::kIdOk);
+    EXPECT_EQ(reader::ChosenInternetAddress(), "olga.petrova@example.org");
+    U cancelled({"a@b.c"});
+    ui::testing::ExpectDialog(U::kDialogKey, [](ui::Dialog& d) { d.Click(U::kCancel); });
+    EXPECT_EQ(cancelled.DoModal(), ui::kIdCancel);
+    EXPECT_EQ(reader::ChosenInternetAddress(), "");
+}
+
+TEST_F(MailOperationDialogs, AddressInfoFallsBackToTheBossAndMarksAddressBookEntries)
+{
+    using A = reader::CAddressInfoDlg;
+    FakeNodelist nodelist;
+    core::SetNodeLookupService(&nodelist);
+    core::CConfigList bosses;
+    bosses.AddTail("Boss\t2:5020/1\t7-095-111-2233\t\t2:5020/1.7");
+    core::SetBossList(bosses);
+    for (const int language : {core::kLangEnglish, core::kLangRussian}) {
+        SCOPED_TRACE(language);
+        core::SetUiLanguage(language);
+        const std::string not_defined = core::LangText2("not defined", "не указано");
+        A point("2:5020/1.7", false);
+        ui::testing::ExpectDialog(A::kDialogKey, [&](ui::Dialog& d) {
+            EXPECT_EQ(d.Caption(),
+                      core::LangText2("Address info: (Address of boss!)", "Информация об адресе: (Адрес босса!)"));
+            EXPECT_EQ(d.Text(A::kEntry), "2:5020/1");
+            EXPECT_EQ(d.Text(A::kName), "Ivan Petrov");
+            EXPECT_EQ(d.Text(A::kBbs), "Moscow Station (7-095-111-2233)");
+            EXPECT_EQ(d.Text(A::kLocation), "Moscow");
+            EXPECT_EQ(d.Text(A::kInfo), "33600,XA,CM,V34");  // cut at the line feed
+            EXPECT_EQ(d.Text(A::kTime), "00:00-23:59");
+            d.SetText(A::kEntry, "2:5020/99");
+            d.Click(A::kSearch);
+            EXPECT_EQ(d.Text(A::kName), "Olga Book");
+            EXPECT_EQ(d.Text(A::kBbs), core::AddressBookMark(language == core::kLangRussian));
+            EXPECT_EQ(d.Text(A::kTime), not_defined);
+            d.SetText(A::kEntry, "3:333/3");  // unknown, and so is its boss: everything cleared
+            d.Click(A::kSearch);
+            EXPECT_EQ(d.Text(A::kName), "");
+            EXPECT_EQ(d.Text(A::kTime), "");
+            EXPECT_EQ(d.Caption(), "");
+            d.Click(A::kClose);
+        });
+        EXPECT_EQ(point.DoModal(), ui::kIdCancel);
+    }
+    core::SetUiLanguage(core::kLangEnglish);
+    core::SetNodeLookupService(nullptr);
     core::SetBossList({});
 }
 

@@ -12,6 +12,7 @@
 #include "core/msgbase/user_area_order.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_box.h"
+#include "reader/mailops/address_info_dlg.h"
 #include "reader/mailops/area_select_dlg.h"
 #include "reader/mailops/change_dest_dlg.h"
 #include "reader/mailops/change_template_dlg.h"
@@ -19,6 +20,7 @@
 #include "reader/mailops/crosspost_dlg.h"
 #include "reader/mailops/delayed_mail_dlg.h"
 #include "reader/mailops/present_again_dlg.h"
+#include "reader/mailops/url_list_dlg.h"
 #include "reader/mailops/xfer_files_edit_dlg.h"
 #include "tests/core/msgbase/base_fixture.h"
 #include "tests/support/dialog_shots.h"
@@ -129,6 +131,20 @@ TEST_F(MailOperationScreens, EveryDialogInThreeLanguages)
         Shoot(
             delayed, std::string("present_info_") + l.name + ".png", reader::CDelayedMailDlg::kExit, [](ui::Dialog&) {},
             500, 250);
+        reader::CUrlListDlg urls({"ivan.petrov@mail.example.ru", "olga@example.org"});
+        Shoot(
+            urls, std::string("inadr_found_") + l.name + ".png", reader::CUrlListDlg::kCancel, [](ui::Dialog&) {}, 300,
+            150);
+        reader::CAddressInfoDlg info("", true);
+        Shoot(
+            info, std::string("info_address_") + l.name + ".png", reader::CAddressInfoDlg::kClose,
+            [](ui::Dialog& d) {
+                d.SetText(reader::CAddressInfoDlg::kEntry, "2:5020/1");
+                d.SetText(reader::CAddressInfoDlg::kName, "Ivan Petrov");
+                d.SetText(reader::CAddressInfoDlg::kBbs, "Moscow Station (7-095-111-2233)");
+                d.SetText(reader::CAddressInfoDlg::kTime, "00:00-23:59");
+            },
+            300, 150);
         reader::CChangeTemplateDlg header(reader::CChangeTemplateDlg::kHeaderMode);
         Shoot(
             header, std::string("change_header_") + l.name + ".png", reader::CChangeTemplateDlg::kCancel,
