@@ -22,10 +22,12 @@
 #include "mailer/protocols/zmodem/zmodem_library_engine.h"
 #include "mailer/transfer/transfer_dialogs.h"
 #include "mailproc/nodelist/nodelist_lookup_service.h"
+#include "mailproc/tosser/tosser_run.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
+#include "reader/mailops/template_import.h"
 #include "reader/mainwnd/run_main_window.h"
 
 namespace app {
@@ -70,6 +72,8 @@ bool CPointApp::InitInstance()
     mailer::InstallZModemLibrary();
     // The bad-transfer list, the call histories and the poll dialog for the menus.
     mailer::RegisterTransferDialogs();
+    // The tosser runs the command files that other programs drop into IMPORT.
+    mailproc::SetImportTemplateDirectory(reader::ImportTemplateDirectory);
     if (!SettleCodePages())
         return Refuse();
     (void)platform::win::CreateDirectoryPath(m_data_directory);

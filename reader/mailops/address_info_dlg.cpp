@@ -7,6 +7,7 @@
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/help_topic.h"
 #include "core/lang/ui_language.h"
+#include "core/text/text_trim.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/edit_control.h"
 #include "platform/ui/template_registry.h"
@@ -22,14 +23,6 @@ constexpr int kTranslated[] = {D::kEntryLabel, D::kNameLabel, D::kBbsLabel,     
                                D::kTimeLabel,  D::kSearch,    D::kPatternSearch, D::kHelp,          D::kClose};
 const ui::TemplateRegistration kRegistration{&CAddressInfoDlg::Template, kTranslated};
 constexpr int kFields[] = {D::kName, D::kBbs, D::kLocation, D::kInfo, D::kTime};
-
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::string NotDefined()
 {
@@ -50,7 +43,7 @@ bool CAddressInfoDlg::OnInitDialog()
 {
     core::TranslateDialog(*this, Key(), kTranslated);
     SetText(kEntry, m_text);
-    if (!(m_direct && Trimmed(m_text).empty()))
+    if (!(m_direct && core::Trimmed(m_text).empty()))
         Lookup(false);
     return true;
 }
@@ -87,7 +80,7 @@ bool CAddressInfoDlg::Resolve(const std::string& entry, bool pattern, std::strin
 
 void CAddressInfoDlg::Lookup(bool pattern)
 {
-    std::string address = Trimmed(Text(kEntry));
+    std::string address = core::Trimmed(Text(kEntry));
     if (!m_direct) {
         if (!Resolve(address, pattern, address))
             return;

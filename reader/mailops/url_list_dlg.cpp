@@ -1,6 +1,7 @@
 #include "reader/mailops/url_list_dlg.h"
 
 #include "core/dialogs/dialog_texts.h"
+#include "core/text/text_trim.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/template_registry.h"
@@ -14,14 +15,6 @@ using D = CUrlListDlg;
 
 constexpr int kTranslated[] = {D::kAddressLabel, D::kUse, D::kCancel};
 const ui::TemplateRegistration kRegistration{&CUrlListDlg::Template, kTranslated};
-
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 }  // namespace
 
@@ -61,7 +54,7 @@ bool CUrlListDlg::OnInitDialog()
 
 void CUrlListDlg::OnOK()
 {
-    ChosenInternetAddress() = Trimmed(Text(kAddress));
+    ChosenInternetAddress() = core::Trimmed(Text(kAddress));
     EndDialog(ui::kIdOk);
 }
 

@@ -3,6 +3,7 @@
 #include "core/catalog/show_message.h"
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/help_topic.h"
+#include "core/text/text_trim.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/template_registry.h"
 #include "platform/win/file_system.h"
@@ -17,14 +18,6 @@ using D = CXferFilesEditDlg;
 
 constexpr int kTranslated[] = {D::kOk, D::kCancel, D::kHelp};
 const ui::TemplateRegistration kRegistration{&CXferFilesEditDlg::Template, kTranslated};
-
-std::string_view Trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 }  // namespace
 
@@ -57,10 +50,10 @@ std::vector<std::string> XferListLines(std::string_view edit_text)
         std::size_t end = edit_text.find('\n', at);
         if (end == std::string_view::npos)
             end = edit_text.size();
-        std::string_view line = edit_text.substr(at, end - at);
-        line = Trimmed(line.substr(0, line.find('\r')));
-        if (line.size() > 1)
-            lines.emplace_back(line);
+        const std::string_view line = edit_text.substr(at, end - at);
+        std::string kept = core::Trimmed(line.substr(0, line.find('\r')));
+        if (kept.size() > 1)
+            lines.push_back(std::move(kept));
         at = end + 1;
     }
     return lines;
