@@ -10,12 +10,16 @@
 #include "mailer/outbound/outbound_dialog_registration.h"
 #include "mailer/setup/line_setup_registration.h"
 #include "mailer/setup/setup_dialog_registration.h"
+#include "mailer/status/mailer_status_window.h"
 #include "mailproc/events/event_dialog_registration.h"
 #include "mailproc/nodelist/dialogs/nodelist_dialog_registration.h"
 #include "mailproc/scripts/script_dialog_registration.h"
 #include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_thread.h"
+#include "reader/mailops/change_dest_dlg.h"
+#include "reader/mailops/mail_operation_dialogs.h"
+#include "reader/mailops/mail_operation_registration.h"
 #include "reader/mainwnd/configuration_lists.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
@@ -59,6 +63,14 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     mailer::RegisterCostDialogs();
     mailer::RegisterRequestDialogs(reader::StartupLists().request_tool);
     mailer::RegisterLineSetupDialogs();
+    reader::RegisterMailOperationDialogs([&window] { window.UpdateDisplay(); });
+    // A double click on a line of the mailer window's queue changes where that call goes.
+    mailer::SetChangeDestinationRunner([](std::string& line) {
+        if (reader::MailOperationDialogs().Run(reader::kChangeDest, {0, {line}}) != platform::ui::kIdOk)
+            return false;
+        line = reader::DestinationLine();
+        return true;
+    });
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

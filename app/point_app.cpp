@@ -26,10 +26,12 @@
 #include "mailer/transfer/transfer_dialogs.h"
 #include "mailproc/events/event_flags.h"
 #include "mailproc/nodelist/nodelist_lookup_service.h"
+#include "mailproc/tosser/tosser_run.h"
 #include "platform/ui/message_box.h"
 #include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
+#include "reader/mailops/template_import.h"
 #include "reader/mainwnd/run_main_window.h"
 
 namespace app {
@@ -81,6 +83,8 @@ bool CPointApp::InitInstance()
     mailer::RegisterTransferDialogs();
     // The mailer window with the outbound queue, created by the main window.
     mailer::InstallMailerStatusWindow();
+    // The tosser runs the command files that other programs drop into IMPORT.
+    mailproc::SetImportTemplateDirectory(reader::ImportTemplateDirectory);
     if (!SettleCodePages())
         return Refuse();
     (void)platform::win::CreateDirectoryPath(m_data_directory);

@@ -28,10 +28,13 @@
 #include "reader/editor/message_editor_dlg.h"
 #include "reader/editor/message_editor_service.h"
 #include "reader/editor/quick_insert.h"
+#include "reader/editor/uu_import.h"
 #include "reader/lists/mail_text_list_box.h"
 #include "reader/mailops/mail_operation_dialogs.h"
+#include "reader/mailops/url_list_dlg.h"
 #include "reader/menus/context_menus.h"
 #include "reader/search/search_replace_dlg.h"
+#include "reader/uu/uu_encoder.h"
 
 namespace reader {
 namespace {
@@ -47,9 +50,8 @@ constexpr int kDefaultSavedNoticeMs = 500;
 constexpr std::size_t kMaxAttachPath = 71;
 constexpr const char* kTextFilter = "Text files (*.txt)|*.txt|All files (*.*)|*.*||";
 constexpr const char* kAllFilter = "All files (*.*)|*.*||";
-constexpr const char* kFoundAddresses = "IDD_INADR_FOUND";
 
-std::once_flag g_uu_noted, g_media_noted, g_found_noted;
+std::once_flag g_media_noted;
 
 // A file attach names its file in the subject, which holds 71 characters.
 void ShowPathTooLong()
@@ -84,8 +86,7 @@ void CMessageEditorDlg::RegisterCommands()
     On(kCmdPasteSubject, Notify::Clicked, [this] { SetText(kSubject, ui::ClipboardText()); });
     On(kCmdPasteAddress, Notify::Clicked, [this] { SetText(kAddress, ui::ClipboardText()); });
     On(kCmdImportText, Notify::Clicked, [this] { ImportText(); });
-    On(kCmdImportBinary, Notify::Clicked,
-       [] { core::NoteNotBuilt(g_uu_noted, core::kEventsLog, "Import binary data"); });
+    On(kCmdImportBinary, Notify::Clicked, [this] { ImportBinary(); });
     On(kCmdMultimedia, Notify::Clicked,
        [] { core::NoteNotBuilt(g_media_noted, core::kEventsLog, "Insert multimedia element"); });
     On(kCmdSearchReplace, Notify::Clicked, [this] {
@@ -220,6 +221,22 @@ void CMessageEditorDlg::InsertQuickText(int digit)
         return;
     m_control->ReplaceSel(text);
     m_control->SetModified(true);
+    SetFocus(kText);
+}
+
+void CMessageEditorDlg::ImportBinary()
+{
+    CUuEncoder encoder(this);
+    UuImport import = CollectUuLines(encoder);
+    switch (import.result) {
+    case kUuEndLine: break;
+    case kUuEncodeCancelled: return;
+    case kUuTooManySections: core::ShowMessage("M_FILETOOLONG"); return;
+    default: core::ShowMessage("E_FILEOPEN"); return;
+    }
+    ui::SetClipboardText(import.first_part);
+    m_uu = std::move(import.pending);
+    core::ShowMessage(m_uu.Active() ? "M_DATABIGNIC" : "M_DATANIC");
     SetFocus(kText);
 }
 
@@ -433,16 +450,13 @@ void CMessageEditorDlg::FindEmail()
         core::ShowMessage("M_NOINETEADF");
         return;
     }
-    if (!MailOperationDialogs().Offers(kFoundAddresses)) {
-        core::NoteNotBuilt(g_found_noted, core::kEventsLog, "Found Internet addresses");
+    if (MailOperationDialogs().Run(kFoundAddresses, {0, found}) != ui::kIdOk)
         return;
-    }
-    // The dialog answers the index of the address chosen, or -1.
-    const int chosen = MailOperationDialogs().Run(kFoundAddresses, {0, found});
-    if (chosen < 0 || chosen >= static_cast<int>(found.size()))
+    const std::string chosen = ChosenInternetAddress();
+    if (chosen.empty())
         return;
-    SetText(kTo, found[static_cast<std::size_t>(chosen)]);
-    ApplyGateway(found[static_cast<std::size_t>(chosen)]);
+    SetText(kTo, chosen);
+    ApplyGateway(chosen);
 }
 
 void CMessageEditorDlg::ChangeToReceiver()

@@ -133,6 +133,7 @@ bool CMessageEditorDlg::OnInitDialog()
     // 2. a fresh state
     m_closing = m_header_fixed = m_footer_fixed = m_text_fixed = m_focus_to_text = false;
     m_group = {};
+    m_uu = {};
     m_reply_serial = 0;
     m_reply_argument.clear();
     m_kept_reply_line.clear();
@@ -471,6 +472,8 @@ void CMessageEditorDlg::Save()
     target.area_index = m_target;
     target.changed = m_current.header;
     target.changed_number = m_current.header_number;
+    target.uu = &m_uu;
+    target.max_uue_lines = core::CurrentEditorSettings().max_uue_lines;
     static const core::CConfigList kNoGroups;
     if (SaveMail(*this, target, m_env.receivers ? *m_env.receivers : kNoGroups, m_group) == SaveOutcome::Stored)
         Finish();

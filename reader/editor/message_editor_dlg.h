@@ -14,6 +14,7 @@
 #include "reader/editor/message_editor.h"
 #include "reader/editor/message_editor_service.h"
 #include "reader/editor/save_mail.h"
+#include "reader/editor/uu_parts.h"
 
 namespace reader {
 
@@ -125,6 +126,7 @@ private:
     void RunAddressBook();
     void InsertQuickText(int digit);
     void ImportText();
+    void ImportBinary();
     void ChooseImport();
     void FindEmail();
     void ChangeToReceiver();
@@ -156,6 +158,7 @@ private:
     int m_text_height = 0;  // pixels of the text box now
     EntryOptions m_options;
     GroupProgress m_group;
+    UuPending m_uu;  // the later parts of a UU-encoded file, stored behind the mail
 };
 
 }  // namespace reader

@@ -19,6 +19,9 @@ core::DialogRegistry& MailOperationDialogs()
                                                                {kPresentAgainList, "Mails presented again", kCancel},
                                                                {kFileExists, "File-exists prompt", kFileExistsCancel},
                                                                {kAddressInfo, "Address information", kCancel},
+                                                               {kFoundAddresses, "Found Internet addresses", kCancel},
+                                                               {kChangeTemplate, "Template choice", -1},
+                                                               {kChangeDest, "Destination change", kCancel},
                                                            });
     return registry;
 }

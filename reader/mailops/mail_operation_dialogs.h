@@ -19,8 +19,18 @@ inline constexpr const char* kFileExists = "IDD_CHOOSE_SAVE";
 inline constexpr int kFileExistsCancel = 0;
 inline constexpr int kFileExistsAppend = 1;
 inline constexpr int kFileExistsOverwrite = 2;
-// The nodelist information of the address in texts[0].
+// The choice of the header (number 1) or the footer template of the mail being written; the answer is the
+// chosen index, -1 for none (the stand-in's).
+inline constexpr const char* kChangeTemplate = "CChangeTemplateDlg";
+// Where a call goes: texts[0] is the destination line (change_dest_dlg.h), which the dialog rewrites.
+inline constexpr const char* kChangeDest = "IDD_CHANGEDEST";
+// The nodelist information of the address or name in texts[0]; number 1: looked up as an address, without
+// the resolver.
+inline constexpr int kAddressInfoDirect = 1;
 inline constexpr const char* kAddressInfo = "IDD_INFO_ADDRESS";
+// The Internet addresses found in texts; OK (1) with the one chosen or edited in ChosenInternetAddress
+// (url_list_dlg.h).
+inline constexpr const char* kFoundAddresses = "IDD_INADR_FOUND";
 
 core::DialogRegistry& MailOperationDialogs();
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/mail/uu_collection.h"
 #include "mailer/status/mailer_status_service.h"
 #include "mailproc/jobs/job_status_window.h"
 #include "mailproc/scripts/script_window_port.h"
@@ -127,6 +128,8 @@ public:
                 return PrintCurrentMail(m_window);
             else if (word == "APPENDTOSAVEFILE")
                 return AppendMailToFile(m_window, argument);
+            else if (word == "UUDECODE")
+                core::UUDecodeCollection();
             else if (word == "TOOLTIPSON" || word == "TOOLTIPSOFF")
                 mailer::EnableWindowToolTips(&m_window, word == "TOOLTIPSON");
             else

@@ -1,10 +1,7 @@
 #include "reader/mainwnd/main_window_services.h"
 
 #include <algorithm>
-#include <memory>
-#include <mutex>
 
-#include "core/logs/job_log.h"
 #include "core/remote/remote_monitor.h"
 #include "mailer/lines/line_library_service.h"
 #include "mailer/listener/call_listener_service.h"
@@ -13,9 +10,15 @@
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/scripts/script_runner_service.h"
 #include "platform/win/clock.h"
+#include "reader/mailops/area_select_dlg.h"
+#include "reader/mainwnd/main_reader_dlg.h"
+#include "reader/mainwnd/reader_layout.h"
 #include "reader/migration/settings_migration.h"
+#include "reader/reader_globals.h"
 
 namespace reader {
+
+namespace ui = platform::ui;
 
 MainWindowServices ResolveServices(MainWindowServices s)
 {
@@ -35,11 +38,16 @@ MainWindowServices ResolveServices(MainWindowServices s)
         s.start_remote_receiver = [](core::RemoteCommandSink* sink) { core::StartRemoteMonitorReceiver(sink); };
     if (!s.stop_remote_receiver)
         s.stop_remote_receiver = [] { core::StopRemoteMonitorReceiver(); };
-    // The stand-ins' notes go into the log once for the services of a run.
+    // The drop-down lies over the subject list: right of the side list, below the caption row.
     if (!s.select_area) {
-        s.select_area = [noted = std::make_shared<std::once_flag>()](int) {
-            core::NoteNotBuilt(*noted, core::kEventsLog, "Area selection");
-            return false;
+        s.select_area = [](int mode) {
+            const CMainReaderDlg* window = MainReaderWindow();
+            ui::Rect anchor;
+            if (window) {
+                const ui::Rect side = window->ControlRect(ctl::kSideList);
+                anchor = {0, 0, side.right, side.top};
+            }
+            return RunAreaSelection(mode == kAreaSelectDropDown, window, anchor);
         };
     }
     if (!s.migrate_settings)

@@ -2,8 +2,7 @@
 // What the main window calls beyond the message base and the settings: the services of mail processing and of
 // the mailer (reached through their own interfaces), the status windows of the
 // jobs, the long-lived windows of the reader's later rooms, and the few seams a test replaces (the waits of
-// the area lock and the clock). An empty entry takes the station's own; where the station has none yet (the
-// area selection, the settings migration) it does nothing and says so (once a run in the events log).
+// the area lock and the clock). An empty entry takes the station's own.
 
 #include <cstdint>
 #include <functional>

@@ -41,6 +41,21 @@ unsigned Sextet(std::string_view line, std::size_t at)
     return at < line.size() ? (static_cast<unsigned char>(line[at]) - 32u) & 63u : 0u;
 }
 
+// A line refused as data but just as long as a data line of the count its first character gives: a data line
+// with characters out of range (blanks for zero from an old encoder), which leaves a hole in the file.
+bool LooksLikeDataLine(std::string_view line)
+{
+    while (!line.empty() && IsWhite(line.back()) && line.back() != ' ')
+        line.remove_suffix(1);
+    if (line.empty() || IsWhite(line[0]))
+        return false;
+    const std::size_t count = Sextet(line, 0);
+    if (count == 0)
+        return false;
+    const std::size_t length = 1 + 4 * ((count + 2) / 3);
+    return line.size() == length || line.size() == length + 1;
+}
+
 }  // namespace
 
 bool ParseBeginLine(std::string_view line, unsigned& mode, std::string& name)
@@ -130,7 +145,7 @@ int CUuDecoder::DecodeLine(std::string_view line)
     case State::Data: return OnData(line);
     case State::ExpectEnd:
         m_state = State::Finished;
-        return line.starts_with(kEnd) ? core::kUuFinished : core::kUuFailed;
+        return line.starts_with(kEnd) && !m_hole ? core::kUuFinished : core::kUuFailed;
     case State::Finished: break;
     }
     return core::kUuFinished;
@@ -143,6 +158,7 @@ void CUuDecoder::Reset()
     m_mode = 0;
     m_file_name.clear();
     m_target.clear();
+    m_hole = false;
 }
 
 int CUuDecoder::OnBegin(std::string_view line)
@@ -187,8 +203,19 @@ int CUuDecoder::OnBegin(std::string_view line)
 
 int CUuDecoder::OnData(std::string_view line)
 {
+    if (line.starts_with(kEnd) && (line.size() == kEnd.size() || IsWhite(line[kEnd.size()]))) {
+        // "end" without the line for zero bytes (an old encoder's blank one was passed over): what was decoded
+        // is kept, but the decode did not end cleanly.
+        if (!Publish())
+            return Fail();
+        m_state = State::Finished;
+        return core::kUuFailed;
+    }
     switch (DecodeUuDataLine(line, m_pending)) {
-    case UuDataLine::Skipped: return core::kUuGoOn;
+    case UuDataLine::Skipped:
+        if (LooksLikeDataLine(line))
+            m_hole = true;
+        return core::kUuGoOn;
     case UuDataLine::Zero:
         if (!Publish())
             return Fail();

@@ -83,6 +83,7 @@ private:
     std::string m_temporary;  // where the bytes go until the file is complete
     platform::win::File m_file;
     std::string m_pending;  // decoded bytes not yet written
+    bool m_hole = false;    // a data line was refused: the file is written, but the decode reports an error
 };
 
 // Makes the core's collection decoders use CUuDecoder with the window as owner.

@@ -22,6 +22,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/win/help.h"
 #include "reader/about/about_dlg.h"
+#include "reader/mailops/mail_operation_dialogs.h"
 #include "reader/mainwnd/reader_layout.h"
 #include "reader/mainwnd/window_commands.h"
 #include "reader/menus/context_menus.h"
@@ -157,7 +158,8 @@ TEST_F(ApplicationCommandsTest, RightClicksOpenTheirMenusOrRunTheButtonsSecondCo
         ui::testing::QueueMenuAnswer(112);
         EXPECT_TRUE(right(ctl::kSender, {sender.left + 2, sender.top + 2}));
         EXPECT_EQ(ui::ClipboardText(), "Ivan Petrov");
-        // A greyed row chooses nothing.
+        // A greyed row chooses nothing (the auto-save area choice put back to its stand-in).
+        reader::MailOperationDialogs().Register(reader::kChooseAutoSaveArea, {});
         ui::testing::QueueMenuAnswer(32938);
         EXPECT_TRUE(right(ctl::kSubjectList));
         EXPECT_EQ(StatusText(w), "");
@@ -198,7 +200,7 @@ TEST_F(ApplicationCommandsTest, ScriptCommandsOfTheReaderRunTheWindowsCommands)
         EXPECT_EQ(once.find('\r'), std::string::npos);
         EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "UuDecode"), 1);
         const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
-        EXPECT_NE(log.find("Script command UUDECODE: not available in this build"), std::string::npos);
+        EXPECT_EQ(log.find("Script command UUDECODE"), std::string::npos);  // the collected lines are decoded
         EXPECT_EQ(log.find("Script command APPENDTOSAVEFILE"), std::string::npos);
         w.SendCommand(ctl::kExit);
     });

@@ -12,11 +12,14 @@
 #include "core/msgbase/boss_lookup.h"
 #include "core/msgbase/mail_access.h"
 #include "core/settings/profile_settings.h"
+#include "core/settings/settings_loaders.h"
 #include "core/setup/station_identity.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit_control.h"
 #include "platform/ui/message_box.h"
 #include "tests/reader/editor/editor_fixture.h"
+#include "tests/support/peer.h"
 
 namespace {
 
@@ -341,6 +344,57 @@ TEST_F(MessageEditor, GroupSendingAndAddressBookNames)
     EXPECT_NE(mails[0].msgid_serial, mails[1].msgid_serial);
     EXPECT_EQ(mails[1].to.Get(), "Boris");
     EXPECT_FALSE(e.IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// A file for several mails: its first part goes to the clipboard for the text, the rest is stored as parts 2
+// and 3 behind the mail, and uudeview rebuilds the file from the three exported texts.
+TEST_F(MessageEditor, ImportBinaryDataSendsALargeFileInPartsThatUudeviewRebuilds)
+{
+    ASSERT_TRUE(testsupport::RequirePeer("uudeview"));
+    const core::EditorSettings saved = core::CurrentEditorSettings();
+    core::EditorSettings few = saved;
+    few.max_uue_lines = 10;  // 450 bytes a part
+    core::SetEditorSettings(few);
+    std::vector<std::uint8_t> bytes(1000);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 37 + i / 7);
+    testsupport::WriteFileBytes(m_dir / "prog.bin", bytes);
+    const std::size_t before = Mails(kEcho).size();
+
+    E& e = Open(Mode::NewMail, kEcho);
+    e.TypeText(E::kTo, "All");
+    e.TypeText(E::kSubject, "prog.bin");
+    ui::testing::QueueFileAnswer(m_dir / "prog.bin");
+    e.SendCommand(E::kCmdImportBinary);
+    ASSERT_FALSE(ui::testing::BoxLog().empty());
+    EXPECT_NE(ui::testing::BoxLog().back().text.find("several parts"), std::string::npos);
+    const std::string first = ui::ClipboardText();
+    EXPECT_NE(first.find("\r\nbegin 644 prog.bin\r\n"), std::string::npos);
+    e.SetText(E::kText, first);
+    e.Click(E::kSave);
+    core::SetEditorSettings(saved);
+
+    const auto mails = Mails(kEcho);
+    ASSERT_EQ(mails.size(), before + 3);
+    for (int part = 1; part <= 3; ++part) {
+        const core::MailHeader& h = mails[before + static_cast<std::size_t>(part) - 1];
+        EXPECT_EQ(h.subject.Get(), "prog.bin [0" + std::to_string(part) + "/03]");
+        EXPECT_EQ(h.msgid_serial, mails[before].msgid_serial + static_cast<std::uint32_t>(part - 1));
+        std::string text;
+        ASSERT_EQ(core::DbGetMailText(kEcho, h, text), core::AREADB_OK);
+        std::replace(text.begin(), text.end(), '\r', '\n');
+        testsupport::WriteFileText(m_dir / ("part" + std::to_string(part) + ".txt"),
+                                   "Subject: " + h.subject.Get() + "\n\n" + text + "\n");
+    }
+    std::filesystem::create_directory(m_dir / "out");
+    const auto run = testsupport::RunPeer(
+        {"uudeview", "-i", "-q", "-p", m_dir / "out/", m_dir / "part1.txt", m_dir / "part2.txt", m_dir / "part3.txt"});
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_EQ(testsupport::ReadFileBytes(m_dir / "out/prog.bin"), bytes);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "platform/ui/ui_thread.h"
 #include "platform/win/code_page.h"
 #include "platform/win/file.h"
+#include "reader/mailops/area_select_dlg.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/reader_globals.h"
 #include "reader/reading/purge_loop.h"
@@ -461,28 +462,33 @@ TEST_F(MainWindowTest, TheTwoStateButtonsSwitchTheirSettings)
     });
 }
 
-TEST_F(MainWindowTest, AreaSelectionSaysItIsNotBuiltAndAnUpdateIniIsMigratedAtStart)
+TEST_F(MainWindowTest, AreaSelectionOpensInItsModesAndAnUpdateIniIsMigratedAtStart)
 {
-    m_services.select_area = nullptr;
+    m_services.select_area = nullptr;  // the station's own dialog
     testsupport::WriteFileText(m_dir / "update.ini", "; nothing to carry\n");
+    std::vector<bool> drop_downs;
+    const auto expect_selection = [&] {
+        ui::testing::ExpectDialog(reader::CAreaSelectDlg::kDialogKey, [&](ui::Dialog& d) {
+            drop_downs.push_back((d.Template().style & ui::dialog_style::Popup) != 0);
+            d.OnCancel();
+        });
+    };
     Run([&](CMainReaderDlg& w) {
         EXPECT_FALSE(std::filesystem::exists(m_dir / "update.ini"));
         EXPECT_TRUE(std::filesystem::exists(m_dir / "update.bak"));
+        expect_selection();
         Key(w, ui::key::Tab, 0);
+        expect_selection();
         Key(w, 'A', ui::mod::Alt);
         // A click on the area caption opens the drop-down selection.
+        expect_selection();
         w.MouseDown({ui::MouseButton::Left, true, {}, {}, ctl::kAreaCaption});
         EXPECT_EQ(core::CurrentArea().area_index, 0);  // the area shown stays
+        EXPECT_EQ(ui::testing::PendingDialogScripts(), 0u);
         w.SendCommand(ctl::kExit);
     });
-    const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
-    const auto count = [&](const std::string& line) {
-        std::size_t n = 0;
-        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++n;
-        return n;
-    };
-    EXPECT_EQ(count("Area selection: not available in this build"), 1u);
+    EXPECT_EQ(drop_downs, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(testsupport::ReadFileText(m_dir / "veskevnt.log").find("Area selection"), std::string::npos);
     EXPECT_EQ(core::ProfileGetString(core::ProfileSection::Common, "Language", ""), "Russian");
 }
 
@@ -710,9 +716,6 @@ TEST_F(MainWindowTest, SwitchesOfTheCommandLineReachTheRun)
 TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
 {
     m_services.purge_window = nullptr;
-    m_services.select_area = nullptr;
-    const std::string suffix = ": not available in this build";
-    const std::string areas = "Area selection" + suffix;
     Run([&](CMainReaderDlg& w) {
         EXPECT_EQ(w.Text(ctl::kStatusText), "");
         EXPECT_FALSE(w.IsVisible(ctl::kStatusText));
@@ -726,9 +729,7 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
         const auto key = [&](int k, unsigned mods) { return [&w, k, mods] { Key(w, k, mods); }; };
         const Case cases[] = {
             {"Purg", click(ctl::kPurgerJob), ""},  // shows the purge window
-            {"Tab", key(ui::key::Tab, 0), areas},
-            {"Alt+A", key('A', ui::mod::Alt), areas},
-            {"Find", click(ctl::kSearch), ""},  // the simple search window opens
+            {"Find", click(ctl::kSearch), ""},     // the simple search window opens
             {"Help", key(ui::key::F1, 0), "No help page is installed"},
         };
         for (const Case& c : cases) {
@@ -746,14 +747,6 @@ TEST_F(MainWindowTest, ControlsOfPartsNotBuiltSayItInTheStatusText)
         EXPECT_TRUE(BoxKeys().empty());
         w.SendCommand(ctl::kExit);
     });
-    // The window's own stand-ins are logged once a run, however often they are asked.
-    const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
-    for (const std::string what : {"Area selection"}) {
-        SCOPED_TRACE(what);
-        const std::string line = what + suffix;
-        EXPECT_NE(log.find(line), std::string::npos);
-        EXPECT_EQ(log.find(line), log.rfind(line));
-    }
 }
 
 TEST_F(MainWindowTest, HelpOpensTheContentsPageOrSaysThatNoneIsInstalled)

@@ -162,8 +162,9 @@ TEST(UuDecoder, DamagedInput)
     };
     const std::string lowercase(61, 'a');
     const Case cases[] = {
+        // A line of a data line's length that does not decode is a hole: the rest is written, the end is an error.
         {"a line with characters above the grave accent is skipped",
-         [&](auto& l) { l.insert(l.begin() + 2, "M" + lowercase); }, core::kUuFinished, true},
+         [&](auto& l) { l.insert(l.begin() + 2, "M" + lowercase); }, core::kUuFailed, true},
         {"a line too short for its count is skipped", [](auto& l) { l.insert(l.begin() + 2, "M!!!!"); },
          core::kUuFinished, true},
         {"empty lines and lines beginning with a blank are skipped",
