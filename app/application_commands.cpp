@@ -13,6 +13,7 @@
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
 #include "reader/menus/context_menus.h"
+#include "reader/prefs/preference_registration.h"
 
 namespace app {
 
@@ -42,6 +43,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     mailer::RegisterOutboundDialogs();
     mailer::RegisterSetupDialogs();
     mailer::RegisterCostDialogs();
+    reader::RegisterPreferenceDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);
