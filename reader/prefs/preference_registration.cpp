@@ -1,7 +1,10 @@
 #include "reader/prefs/preference_registration.h"
 
+#include "reader/prefs/carbon_cfg_dlg.h"
+#include "reader/prefs/char_conversion_dlg.h"
 #include "reader/prefs/color_cfg_dlg.h"
 #include "reader/prefs/editor_cfg_dlg.h"
+#include "reader/prefs/kludges_cfg_dlg.h"
 #include "reader/prefs/others_cfg_dlg.h"
 #include "reader/prefs/preference_dialogs.h"
 #include "reader/prefs/print_cfg_dlg.h"
@@ -26,6 +29,9 @@ void RegisterPreferenceDialogs()
     dialogs.Register(kMailViewSetup, RunModal<CEditorCfgDlg>);
     dialogs.Register(kOtherSetup, RunModal<COthersCfgDlg>);
     dialogs.Register(kPrintSetup, RunModal<CPrintCfgDlg>);
+    dialogs.Register(kCarbonCopySetup, RunModal<CCarbonCfgDlg>);
+    dialogs.Register(kCharConversion, RunModal<CCharConvDlg>);
+    dialogs.Register(kKludgeSetup, RunModal<CKludgesCfgDlg>);
 }
 
 }  // namespace reader
