@@ -277,6 +277,7 @@ void CColorCfgDlg::Leave()
 
 void CColorCfgDlg::OnOK()
 {
+    OnTick();  // the sliders as they stand, though the timer has not seen them yet
     Leave();
     ReaderSwitches switches = CurrentReaderSwitches();
     switches.view_oem = GetCheck(kViewOem) != 0;
