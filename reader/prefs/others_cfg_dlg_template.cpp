@@ -12,7 +12,7 @@ const platform::ui::DialogTemplate& COthersCfgDlg::Template()
         "IDD_CFG_OTHERS",
         {0, 0, 440, 252},
         {
-            {Kind::GroupBox, kLanguageFrame, {8, 4, 424, 24}, "Language"},
+            {Kind::GroupBox, kLanguageFrame, {8, 2, 424, 28}, "Language"},
             {Kind::Radio, kEnglish, {16, 14, 90, 10}, "english", style::Group},
             {Kind::Radio, kGerman, {112, 14, 90, 10}, "deutsch"},
             {Kind::Radio, kRussian, {208, 14, 90, 10}, "russian"},
