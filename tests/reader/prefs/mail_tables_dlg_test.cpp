@@ -7,6 +7,7 @@
 
 #include "core/config/program_lists.h"
 #include "core/mail/kludge_lists.h"
+#include "core/mail/mail_display.h"
 #include "core/settings/profile_settings.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/list_view.h"
@@ -248,6 +249,25 @@ TEST_F(MailTables, KludgeNamesAddOncePerSpellingAndAnEmptyHiddenListMeansTheDefa
                      }),
               ui::kIdCancel);
     EXPECT_EQ(testsupport::ReadFileText(Ini()), ini);
+
+    // Saved, the display hides the MSGID kludge in any case but keeps the REPLY one.
+    D again;
+    ASSERT_EQ(Run<D>(again,
+                     [](D& w) {
+                         EXPECT_EQ(ui::ListBox(w, D::kHiddenList).Count(), 13);  // the empty value: the defaults
+                         while (ui::ListBox(w, D::kHiddenList).Count() > 0) {
+                             ui::ListBox(w, D::kHiddenList).SetCurSel(0);
+                             w.Click(D::kDeleteHidden);
+                         }
+                         w.SetText(D::kHiddenName, "MSGID");
+                         w.Click(D::kAddHidden);
+                         w.Click(D::kSave);
+                     }),
+              ui::kIdOk);
+    std::string shown;
+    core::PrepareMailText("\x01msgid: 2:5020/1 1\r\x01REPLY: 2:5020/2 2\rHello\r", shown);
+    EXPECT_EQ(shown.find("msgid"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("REPLY"), std::string::npos) << shown;
     core::SetExtraKludges(core::CConfigList());
     core::SetHiddenKludges(core::CConfigList());
 }
