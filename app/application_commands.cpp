@@ -24,6 +24,7 @@
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
 #include "reader/menus/context_menus.h"
+#include "reader/prefs/preference_registration.h"
 
 namespace app {
 
@@ -71,6 +72,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
         line = reader::DestinationLine();
         return true;
     });
+    reader::RegisterPreferenceDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

@@ -16,21 +16,22 @@ namespace {
 
 constexpr int kMaxConversionLines = 500;
 constexpr int kGatewayLines = 5;
-// The conversion works in a buffer of this size: the output limit and room for the last replacement.
+// The conversion's first work buffer: a whole mail text and room for the last replacement; it grows when a
+// result needs more.
 constexpr std::size_t kConversionBuffer = 131172;
 
 }  // namespace
 
-void ConvertOutgoingChars(std::string& text)
+bool ConvertOutgoingChars(std::string& text)
 {
-    ConvertOutgoingChars(text, CharConversionList());
+    return ConvertOutgoingChars(text, CharConversionList());
 }
 
-void ConvertOutgoingChars(std::string& text, const CConfigList& conversions)
+bool ConvertOutgoingChars(std::string& text, const CConfigList& conversions)
 {
     const int count = conversions.GetCount();
     if (count < 1 || count > kMaxConversionLines)
-        return;
+        return true;
     // One slot per byte value, filled by the first line that begins with it.
     std::array<std::optional<std::string>, 256> table;
     for (const std::string& line : conversions) {
@@ -51,16 +52,15 @@ void ConvertOutgoingChars(std::string& text, const CConfigList& conversions)
                 out += *slot;
             else
                 out += c;
-            if (out.size() >= kMaxConvertedText)
-                break;
+            if (out.size() > kMaxConvertedText)
+                return false;  // the text stays as it was; the caller stops
         }
     } catch (const std::bad_alloc&) {
         (void)ShowMessage("E_MEM_OUT");  // the text stays as it was
-        return;
+        return true;
     }
-    if (out.size() > kMaxConvertedText)
-        out.resize(kMaxConvertedText);
     text = std::move(out);
+    return true;
 }
 
 int TranslatePhoneNumber(std::string& number)

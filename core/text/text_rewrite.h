@@ -10,14 +10,15 @@ namespace core {
 
 class CConfigList;
 
-// Output limit of the character conversion: a longer result is cut to this length.
-constexpr std::size_t kMaxConvertedText = 131022;
+// The longest text the character conversion gives: a mail text of the message base.
+constexpr std::size_t kMaxConvertedText = 131072;
 
 // Replaces each character that begins a line of the conversion list (the first such line wins) by TAB field 1
 // of that line. Nothing happens unless the list holds 1 to 500 lines; without memory for the result the text
-// stays as it was and "E_MEM_OUT" is shown.
-void ConvertOutgoingChars(std::string& text);
-void ConvertOutgoingChars(std::string& text, const CConfigList& conversions);
+// stays as it was and "E_MEM_OUT" is shown. False, with the text as it was, when the result would be longer
+// than kMaxConvertedText: a text is never cut.
+[[nodiscard]] bool ConvertOutgoingChars(std::string& text);
+[[nodiscard]] bool ConvertOutgoingChars(std::string& text, const CConfigList& conversions);
 
 // The first non-empty line whose TAB field 0 begins the number (case-sensitive; an empty prefix matches
 // every number) replaces that prefix by field 1; 1 when translated, else 0.

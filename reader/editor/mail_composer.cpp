@@ -50,7 +50,7 @@ void ReplaceSoftCrLetters(std::string& text)
 std::string HeaderField(std::string text, bool convert, bool file_name)
 {
     if (convert)
-        core::ConvertOutgoingChars(text);
+        (void)core::ConvertOutgoingChars(text);  // a header field stays far below the limit
     if (!file_name)
         ReplaceSoftCrLetters(text);
     return pw::AnsiToOem(text);
@@ -140,9 +140,14 @@ ComposeResult ComposeMail(const MailDraft& d, const DraftStamp& stamp, const Dir
 
     std::string header_lines = d.header_lines, body = d.body, footer = d.footer;
     if (d.char_conversion) {
-        core::ConvertOutgoingChars(header_lines);
-        core::ConvertOutgoingChars(body);
-        core::ConvertOutgoingChars(footer);
+        // The conversion may make the text longer than a mail text can be: then nothing is saved.
+        const std::size_t before = header_lines.size() + body.size() + footer.size();
+        if (!core::ConvertOutgoingChars(header_lines) || !core::ConvertOutgoingChars(body) ||
+            !core::ConvertOutgoingChars(footer))
+            return ComposeResult::ConvertedTextTooLong;
+        const std::size_t after = header_lines.size() + body.size() + footer.size();
+        if (after > before && after > core::kMaxConvertedText)
+            return ComposeResult::ConvertedTextTooLong;
     }
     if (change) {
         raw += body;

@@ -48,7 +48,8 @@ struct DraftStamp
     std::int64_t now = 0;
 };
 
-enum class ComposeResult { Ok, InvalidOwnAddress, InvalidDestination };
+// ConvertedTextTooLong: the character conversion would make the text longer than a mail text can be.
+enum class ComposeResult { Ok, InvalidOwnAddress, InvalidDestination, ConvertedTextTooLong };
 
 // Reads "zone:net/node[.point]" as the editor takes addresses: at least zone, net and node, every number from 0
 // to 65535 (a larger one makes the address invalid rather than wrapping). False when it does not read so.

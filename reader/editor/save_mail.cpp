@@ -13,6 +13,7 @@
 #include "core/msgbase/boss_lookup.h"
 #include "core/msgbase/mail_access.h"
 #include "core/msgbase/netmail_writer.h"
+#include "core/text/text_rewrite.h"
 #include "core/text/text_trim.h"
 #include "platform/win/code_page.h"
 #include "reader/editor/recipient_lists.h"
@@ -111,6 +112,9 @@ bool StoreOne(SaveMailHost& host, const SaveTarget& target, std::int64_t now, co
     case ComposeResult::InvalidDestination:
         host.FocusDestination();
         core::ShowMessage("E_INVALIDDEST", draft.destination.c_str());
+        return false;
+    case ComposeResult::ConvertedTextTooLong:
+        core::ShowMessage("E_CONVTEXTTL", static_cast<int>(core::kMaxConvertedText));
         return false;
     case ComposeResult::Ok: break;
     }

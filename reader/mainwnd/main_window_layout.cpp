@@ -48,6 +48,7 @@ bool MainWindowLayout::CreateReaderFonts()
     m_subjects.SetFont(m_subject_font);
     m_mail.SetFont(m_text_font);
     m_status_line.SetFont(m_subject_font);
+    ApplyLineDistances();
     return true;
 }
 
@@ -123,6 +124,13 @@ void MainWindowLayout::ApplyListColours()
     for (const int id : {ctl::kSubjectList, ctl::kSideList})
         ui::ListBox(m_window, id)
             .SetBackground(colored ? std::optional<ui::Color>(colors.subj_bgr_color) : std::nullopt);
+}
+
+void MainWindowLayout::ApplyLineDistances()
+{
+    const core::ColorSettings colors = core::CurrentColorSettings();
+    m_subjects.SetItemHeight(colors.subj_line_dist);
+    m_mail.SetItemHeight(colors.text_line_dist);
 }
 
 }  // namespace reader

@@ -57,6 +57,8 @@ public:
     void CheckMenus();
     // With colouring on, the lists stand on the background colours of the preferences.
     void ApplyListColours();
+    // The item heights of the subject lists and the mail text from the line distances of the run.
+    void ApplyLineDistances();
 
 private:
     platform::ui::Dialog& m_window;

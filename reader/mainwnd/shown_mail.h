@@ -26,6 +26,8 @@ public:
     void Attach();
     // The text font; every line is as high as its "W".
     void SetFont(const platform::ui::FontSpec& font);
+    // The item height of the text list (`TextLineDist`).
+    void SetItemHeight(int pixels) { m_list.SetItemHeight(pixels); }
 
     const core::CConfigList& Lines() const { return m_lines; }
     // The text shown ROT13-decoded ("Toggle ROT13 display").

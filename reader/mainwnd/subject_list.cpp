@@ -36,6 +36,12 @@ void SubjectList::SetFont(const ui::FontSpec& font)
     m_side.SetItemHeight(height);
 }
 
+void SubjectList::SetItemHeight(int pixels)
+{
+    m_subjects.SetItemHeight(pixels);
+    m_side.SetItemHeight(pixels);
+}
+
 void SubjectList::Clear()
 {
     m_model.Clear();

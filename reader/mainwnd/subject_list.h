@@ -28,6 +28,8 @@ public:
     void Attach();
     // The subject font; every item of both lists is as high as its "W".
     void SetFont(const platform::ui::FontSpec& font);
+    // The item height of both lists (`SubjLineDist`).
+    void SetItemHeight(int pixels);
     int ItemHeight() const { return m_subjects.ItemHeight(); }
 
     const SubjectListModel& Model() const { return m_model; }

@@ -49,22 +49,36 @@ TEST(ConvertOutgoingChars, FirstLineWinsAndLimits)
     const auto conv = ListOf({"\xE4\tae", "\xF6\toe", "\xE4\tXX", "", "\xDF\tss"});
     std::string text = "Gr\xF6\xDF"
                        "e \xE4!";
-    core::ConvertOutgoingChars(text, conv);
+    EXPECT_TRUE(core::ConvertOutgoingChars(text, conv));
     EXPECT_EQ(text, "Groesse ae!");
 
     std::string untouched = "\xE4";
-    core::ConvertOutgoingChars(untouched, core::CConfigList());  // an empty list converts nothing
+    EXPECT_TRUE(core::ConvertOutgoingChars(untouched, core::CConfigList()));  // an empty list converts nothing
     EXPECT_EQ(untouched, "\xE4");
     core::CConfigList big;
     for (int i = 0; i < 501; ++i)
         big.AddTail("\xE4\tae");
-    core::ConvertOutgoingChars(untouched, big);  // nor does a list of more than 500 lines
+    EXPECT_TRUE(core::ConvertOutgoingChars(untouched, big));  // nor does a list of more than 500 lines
     EXPECT_EQ(untouched, "\xE4");
+    big.RemoveTail();
+    EXPECT_TRUE(core::ConvertOutgoingChars(untouched, big));  // 500 lines do
+    EXPECT_EQ(untouched, "ae");
+}
 
-    std::string huge(core::kMaxConvertedText, '\xE4');
-    core::ConvertOutgoingChars(huge, conv);
-    EXPECT_EQ(huge.size(), core::kMaxConvertedText);  // the result is cut at the limit
-    EXPECT_EQ(huge.substr(0, 4), "aeae");
+TEST(ConvertOutgoingChars, GrowsUpToAMailTextAndRefusesMoreUncut)
+{
+    const auto conv = ListOf({"\xE4\tae"});
+    // Growing past the old work buffer's 131022 bytes, up to the whole limit, keeps every byte.
+    const std::size_t half = core::kMaxConvertedText / 2;
+    std::string fits = std::string(half - 1, '\xE4') + "xy";
+    ASSERT_TRUE(core::ConvertOutgoingChars(fits, conv));
+    EXPECT_EQ(fits.size(), core::kMaxConvertedText);
+    EXPECT_EQ(fits.substr(fits.size() - 4), "aexy");
+
+    const std::string over = std::string(half, '\xE4') + "z";  // one byte too many once converted
+    std::string text = over;
+    EXPECT_FALSE(core::ConvertOutgoingChars(text, conv));
+    EXPECT_EQ(text, over);  // refused: not cut, not changed
 }
 
 TEST_F(CatalogFolder, ConversionWithoutMemoryKeepsTheText)
@@ -72,7 +86,7 @@ TEST_F(CatalogFolder, ConversionWithoutMemoryKeepsTheText)
     std::string text = "Gr\xF6\xDF"
                        "e";
     testalloc::FailNextAllocationOf(131172);  // the work buffer of the conversion
-    core::ConvertOutgoingChars(text, ListOf({"\xF6\toe", "\xDF\tss"}));
+    EXPECT_TRUE(core::ConvertOutgoingChars(text, ListOf({"\xF6\toe", "\xDF\tss"})));
     EXPECT_FALSE(testalloc::FailurePending());
     EXPECT_EQ(text, "Gr\xF6\xDF"
                     "e");

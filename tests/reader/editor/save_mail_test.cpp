@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/config/config_list.h"
+#include "core/config/program_lists.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/boss_lookup.h"
 #include "core/msgbase/mail_access.h"
@@ -117,6 +118,27 @@ TEST_F(SaveMail, FailedSaveThenRetryStoresOneSetOfKludges)
     EXPECT_EQ(Count(text, "\x01PID"), 1u);
     EXPECT_EQ(Count(text, "Body"), 1u);
     EXPECT_EQ(m_editor.draft.body, "Body");  // the text box was never touched
+}
+
+TEST_F(SaveMail, ConversionPastAMailTextStopsTheSaveWithNothingStored)
+{
+    core::CharConversionList().RemoveAll();
+    core::CharConversionList().AddTail("\xE4\tae");
+    m_editor.draft.char_conversion = true;
+    m_editor.draft.body = std::string(70000, '\xE4');  // 140000 bytes once converted
+    EXPECT_EQ(Save(), SaveOutcome::Refused);
+    ASSERT_EQ(ui::testing::BoxLog().size(), 1u);
+    EXPECT_NE(ui::testing::BoxLog()[0].text.find("131072"), std::string::npos);
+    EXPECT_TRUE(Mails(kEcho).empty());
+    EXPECT_EQ(m_editor.draft.body, std::string(70000, '\xE4'));
+
+    m_editor.draft.body = std::string(60000, '\xE4');  // 120000 bytes: stored whole
+    ui::testing::ClearBoxLog();
+    ASSERT_EQ(Save(), SaveOutcome::Stored);
+    const auto mails = Mails(kEcho);
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(Count(TextOf(kEcho, mails[0]), "ae"), 60000u);
+    core::CharConversionList().RemoveAll();
 }
 
 TEST_F(SaveMail, QuestionsThatStopTheSave)

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings/settings_loaders.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/list_box.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/reader_layout.h"
 #include "reader/mainwnd/shown_mail.h"
@@ -63,6 +65,26 @@ TEST_F(MainWindowLayoutTest, TheToolbarColumnAndTheSplitMoveTheControls)
     EXPECT_EQ(m_window.ControlRect(ctl::kSubjectList).bottom, reader::kListTop + 600 - 1 - 26);
     m_layout.SetScale(10);
     EXPECT_EQ(m_window.ControlRect(ctl::kSubjectList).Height(), 0);
+}
+
+TEST_F(MainWindowLayoutTest, ItemHeightsAreTheLineDistancesOfTheRun)
+{
+    m_subjects.Attach();
+    m_mail.Attach();
+    core::ColorSettings colors = core::CurrentColorSettings();
+    const core::ColorSettings saved = colors;
+    colors.text_line_dist = 22;
+    colors.subj_line_dist = 12;
+    core::SetColorSettings(colors);
+    ASSERT_TRUE(m_layout.CreateReaderFonts());  // the fonts do not decide the heights
+    EXPECT_EQ(ui::ListBox(m_window, ctl::kTextList).ItemHeight(), 22);
+    EXPECT_EQ(ui::ListBox(m_window, ctl::kSubjectList).ItemHeight(), 12);
+    EXPECT_EQ(ui::ListBox(m_window, ctl::kSideList).ItemHeight(), 12);
+    colors.text_line_dist = 30;
+    core::SetColorSettings(colors);
+    m_layout.ApplyLineDistances();  // what the colours dialog does while its slider moves
+    EXPECT_EQ(ui::ListBox(m_window, ctl::kTextList).ItemHeight(), 30);
+    core::SetColorSettings(saved);
 }
 
 }  // namespace
