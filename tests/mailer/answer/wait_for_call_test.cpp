@@ -27,6 +27,7 @@ protected:
         record.comPort = kModemPort + 1;
         record.answerCommand = "ATA";
         ASSERT_EQ(core::SaveModemConfig(0, record), core::ModemSaveResult::Saved);
+        mailer::SetFaxSettings({});  // the fax settings of the run: none, so the reply is "+FCON"
         mailer::SetFaxReceiver([this](ps::Port port) {
             m_fax_port = port;
             return 1;
@@ -35,6 +36,7 @@ protected:
     void TearDown() override
     {
         mailer::SetFaxReceiver({});
+        mailer::SetFaxSettings({});
         ps::ComClosePort(kModemPort);
         TransferStation::TearDown();
     }
