@@ -19,6 +19,7 @@
 #include "mailproc/setup/mail_processing_dialogs.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/file_system.h"
 #include "platform/win/help.h"
 #include "reader/about/about_dlg.h"
