@@ -27,10 +27,14 @@ std::string ShownMailSystem()
 
 void RegisterAreafixDialogs()
 {
-    MailProcessingDialogs().Register(kEchoListRequest, [](const core::DialogCall&) {
-        CEchoFilelistDlg dialog;
-        return dialog.DoModal();
-    });
+    // Runners registered already (a test's recorders) stay.
+    if (!MailProcessingDialogs().Offers(kEchoListRequest))
+        MailProcessingDialogs().Register(kEchoListRequest, [](const core::DialogCall&) {
+            CEchoFilelistDlg dialog;
+            return dialog.DoModal();
+        });
+    if (MailProcessingDialogs().Offers(kAreafixNetmail))
+        return;
     MailProcessingDialogs().Register(kAreafixNetmail, [](const core::DialogCall& call) {
         CAreafixNetmailDlg dialog(call.texts.size() > 0 ? call.texts[0] : std::string(),
                                   call.texts.size() > 1 ? call.texts[1] : ShownMailSystem());
