@@ -11,6 +11,7 @@
 #include "mailer/setup/line_setup_registration.h"
 #include "mailer/setup/setup_dialog_registration.h"
 #include "mailer/status/mailer_status_window.h"
+#include "mailproc/areafix/areafix_dialog_registration.h"
 #include "mailproc/events/event_dialog_registration.h"
 #include "mailproc/nodelist/dialogs/nodelist_dialog_registration.h"
 #include "mailproc/scripts/script_dialog_registration.h"
@@ -48,6 +49,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     mailer::RegisterBbsDialogs();
     mailproc::RegisterEventDialogs();
     mailproc::RegisterScriptDialogs();
+    mailproc::RegisterAreafixDialogs();
     mailproc::RegisterNodelistDialogs([](platform::ui::Point screen, platform::ui::Dialog* picker) {
         (void)reader::ShowContextMenu(reader::ContextMenu::NodelistPicker, screen, picker);
     });

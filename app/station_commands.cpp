@@ -7,6 +7,7 @@
 #include "core/dialogs/notices.h"
 #include "core/lang/ui_language.h"
 #include "core/logs/mailer_log.h"
+#include "core/mail/reader_state.h"
 #include "core/settings/base_paths.h"
 #include "mailer/listener/call_listener_service.h"
 #include "mailer/setup/mailer_dialogs.h"
@@ -18,10 +19,13 @@
 #include "mailproc/setup/mail_processing_dialogs.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
 #include "platform/win/file_system.h"
 #include "platform/win/help.h"
 #include "reader/about/about_dlg.h"
 #include "reader/commands/file_request_from_mail.h"
+#include "reader/commands/mail_export.h"
+#include "reader/commands/mail_text_forms.h"
 #include "reader/commands/outbound_view.h"
 #include "reader/commands/reader_navigation.h"
 #include "reader/commands/url_scan.h"
@@ -137,7 +141,18 @@ void AddStationCommands(ApplicationTable& t)
         [] { return mailer::MailerDialogs().Offers(mailer::kManualPoll); });
     AddDialogCommand(t, {32913, mailproc::MailProcessingDialogs, mailproc::kHatchFile});
     AddDialogCommand(t, {32820, mailproc::MailProcessingDialogs, mailproc::kEchoListRequest});
-    AddDialogCommand(t, {33004, mailproc::MailProcessingDialogs, mailproc::kAreafixNetmail});
+    c.AddApplication(
+        33004,
+        [&w] {
+            // The request starts with the tags of the lines selected in the shown mail.
+            const std::string selected = reader::SelectedLinesText(reader::CurrentShownText(w));
+            if (mailproc::MailProcessingDialogs().Run(mailproc::kAreafixNetmail, {0, {selected}}) ==
+                    platform::ui::kIdOk &&
+                core::CurrentArea().area_index == 0)
+                w.UpdateDisplay();
+            w.FocusMainWindow();
+        },
+        [] { return mailproc::MailProcessingDialogs().Offers(mailproc::kAreafixNetmail); });
     // Scripts and events.
     AddDialogCommand(t, {32815, mailproc::MailProcessingDialogs, mailproc::kScriptEditor});
     const auto scripts = [&s] { return s.scripts->Available(); };

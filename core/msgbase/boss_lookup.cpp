@@ -16,8 +16,6 @@
 namespace core {
 namespace {
 
-constexpr std::size_t kEchoListLineMax = 299;
-
 struct RunLists
 {
     std::mutex lock;
@@ -59,7 +57,15 @@ std::string_view TrimBlanksAndTabs(std::string_view s)
     return s;
 }
 
-// One echo list line: "tag,"description"" or "tag description".
+void AppendWord(std::string& list, std::string_view word)
+{
+    if (!list.empty())
+        list += ' ';
+    list += word;
+}
+
+}  // namespace
+
 bool ParseEchoListLine(std::string_view line, std::string& tag, std::string& description)
 {
     if (const auto q = line.find('"'); q != std::string_view::npos) {
@@ -77,15 +83,6 @@ bool ParseEchoListLine(std::string_view line, std::string& tag, std::string& des
     description = gap == std::string_view::npos ? std::string() : std::string(TrimBlanksAndTabs(line.substr(gap)));
     return !tag.empty();
 }
-
-void AppendWord(std::string& list, std::string_view word)
-{
-    if (!list.empty())
-        list += ' ';
-    list += word;
-}
-
-}  // namespace
 
 CConfigList BossListCopy()
 {

@@ -3,6 +3,7 @@
 // addresses. Both lists are read from the profile on first use (boss lines from section `Bosses`, ';' standing
 // for TAB; the AKAs from `Akas`, comma-separated) and replaced whole by their setup dialogs; any thread may read.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,12 @@ int GetBossDialSettings(std::string_view boss_address, int& a, int& b, int& c);
 // Extends a blank-separated address list (the EMSI address list) with the own addresses toward the bosses and
 // the extra AKAs.
 void AppendOwnAkas(std::string& list, bool all);
+// Echo list files are read a line at a time, at most this many bytes a line (the rest of a longer line is
+// dropped).
+inline constexpr std::size_t kEchoListLineMax = 298;
+// One echo list line: "tag,"description"" (the tag before the first comma, the description between the quotes)
+// or "tag description" (the first word, then the rest without leading blanks and TABs); false without a tag.
+bool ParseEchoListLine(std::string_view line, std::string& tag, std::string& description);
 // The description of an echo tag from the bosses' echo list files in `UtilPath`; 1 or 0.
 int FindEchoDescription(std::string_view tag, std::string& description);
 

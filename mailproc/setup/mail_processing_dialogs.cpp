@@ -16,8 +16,6 @@ core::DialogRegistry& MailProcessingDialogs()
                                                                {kNodelistSetup, "Nodelist setup", kCancel},
                                                                {kTicSetup, "TIC echo setup", kCancel},
                                                                {kHatchFile, "Hatching a file", kCancel},
-                                                               {kEchoListRequest, "Echo list requests", kCancel},
-                                                               {kAreafixNetmail, "Areafix netmail", kCancel},
                                                                {kEventManager, "Event manager", kCancel},
                                                                {kScriptEditor, "Script editor", kCancel},
                                                            });

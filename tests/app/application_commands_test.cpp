@@ -125,6 +125,25 @@ TEST_F(ApplicationCommandsTest, TheApplicationTableHoldsItsCommandsAndEveryIdRea
     });
 }
 
+TEST_F(ApplicationCommandsTest, TheAreafixCommandHandsTheSelectedLinesToItsDialog)
+{
+    std::vector<std::string> asked;
+    const core::DialogRegistration areafix(mailproc::MailProcessingDialogs(), mailproc::kAreafixNetmail,
+                                           [&](const core::DialogCall& call) {
+                                               asked.push_back(call.texts.empty() ? "?" : call.texts[0]);
+                                               return 2;
+                                           });
+    Run([&](CMainReaderDlg& w) {
+        SelectRow(w, 0);
+        w.SendCommand(33004);
+        w.SelectAllTextLines();
+        w.SendCommand(33004);
+    });
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], "");
+    EXPECT_NE(asked[1].find("Get NODELIST.ZIP and see"), std::string::npos) << asked[1];
+}
+
 TEST_F(ApplicationCommandsTest, RightClicksOpenTheirMenusOrRunTheButtonsSecondCommands)
 {
     std::vector<std::string> edited;
