@@ -15,6 +15,7 @@
 #include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_thread.h"
+#include "reader/areaorder/area_dialog_registration.h"
 #include "reader/mainwnd/configuration_lists.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
@@ -57,6 +58,7 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     });
     mailer::RegisterCostDialogs();
     mailer::RegisterRequestDialogs(reader::StartupLists().request_tool);
+    reader::RegisterAreaOrderDialogs();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);
