@@ -30,6 +30,7 @@
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
 #include "reader/mainwnd/run_main_window.h"
+#include "reader/toolbar/floating_bar_dlg.h"
 
 namespace app {
 namespace {
@@ -52,6 +53,7 @@ int RunStationMainWindow(const std::vector<std::string>& args)
 {
     reader::MainWindowServices services;
     services.application_commands = AddApplicationCommands;
+    services.floating_toolbar = &reader::FloatingToolbar();
     return reader::RunMainWindow(args, std::move(services));
 }
 
