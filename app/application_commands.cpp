@@ -20,7 +20,6 @@
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
 #include "reader/menus/context_menus.h"
-#include "reader/toolbar/floating_bar_dlg.h"
 #include "reader/traffic/traffic_dlg.h"
 
 namespace app {
@@ -62,7 +61,6 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     mailer::RegisterRequestDialogs(reader::StartupLists().request_tool);
     reader::RegisterAreaOrderDialogs();
     reader::RegisterTrafficDialog();
-    reader::RegisterFloatingToolbar();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

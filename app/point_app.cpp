@@ -53,7 +53,9 @@ int RunStationMainWindow(const std::vector<std::string>& args)
 {
     reader::MainWindowServices services;
     services.application_commands = AddApplicationCommands;
-    services.floating_toolbar = &reader::FloatingToolbar();
+    reader::CFloatingBarDlg floating_toolbar;
+    const reader::FloatingToolbarRegistration floating_dialogs(floating_toolbar);
+    services.floating_toolbar = &floating_toolbar;
     return reader::RunMainWindow(args, std::move(services));
 }
 

@@ -127,20 +127,19 @@ int CFloatingBarDlg::RunIconSetup()
     return result;
 }
 
-CFloatingBarDlg& FloatingToolbar()
+FloatingToolbarRegistration::FloatingToolbarRegistration(CFloatingBarDlg& bar)
 {
-    static CFloatingBarDlg bar;
-    return bar;
-}
-
-void RegisterFloatingToolbar()
-{
-    PreferenceDialogs().Register(kFloatingToolbar, [](const core::DialogCall&) {
-        FloatingToolbar().Toggle();
+    PreferenceDialogs().Register(kFloatingToolbar, [&bar](const core::DialogCall&) {
+        bar.Toggle();
         return 0;
     });
-    PreferenceDialogs().Register(kFloatingBarSetup,
-                                 [](const core::DialogCall&) { return FloatingToolbar().RunIconSetup(); });
+    PreferenceDialogs().Register(kFloatingBarSetup, [&bar](const core::DialogCall&) { return bar.RunIconSetup(); });
+}
+
+FloatingToolbarRegistration::~FloatingToolbarRegistration()
+{
+    PreferenceDialogs().Register(kFloatingToolbar, nullptr);
+    PreferenceDialogs().Register(kFloatingBarSetup, nullptr);
 }
 
 }  // namespace reader

@@ -59,9 +59,15 @@ private:
     std::array<core::ControlLayout, 1> m_layout{};
 };
 
-// The floating toolbar the station runs with, and the dialogs of its room on the preference dialogs: the
-// toolbar shown or hidden, and its icon setup.
-CFloatingBarDlg& FloatingToolbar();
-void RegisterFloatingToolbar();
+// The dialogs of the bar's room on the preference dialogs while it lives: the bar shown or hidden, and its icon
+// setup.
+class FloatingToolbarRegistration
+{
+public:
+    explicit FloatingToolbarRegistration(CFloatingBarDlg& bar);
+    ~FloatingToolbarRegistration();
+    FloatingToolbarRegistration(const FloatingToolbarRegistration&) = delete;
+    FloatingToolbarRegistration& operator=(const FloatingToolbarRegistration&) = delete;
+};
 
 }  // namespace reader
