@@ -12,12 +12,14 @@
 #include "mailer/setup/setup_dialog_registration.h"
 #include "mailer/status/mailer_status_window.h"
 #include "mailproc/areafix/areafix_dialog_registration.h"
+#include "mailproc/areafix/echo_filelist_dlg.h"
 #include "mailproc/events/event_dialog_registration.h"
 #include "mailproc/nodelist/dialogs/nodelist_dialog_registration.h"
 #include "mailproc/scripts/script_dialog_registration.h"
 #include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_thread.h"
+#include "reader/areaorder/area_dialog_registration.h"
 #include "reader/mailops/change_dest_dlg.h"
 #include "reader/mailops/mail_operation_dialogs.h"
 #include "reader/mailops/mail_operation_registration.h"
@@ -26,6 +28,7 @@
 #include "reader/mainwnd/main_window_commands.h"
 #include "reader/menus/context_menus.h"
 #include "reader/prefs/preference_registration.h"
+#include "reader/traffic/traffic_dlg.h"
 
 namespace app {
 
@@ -75,6 +78,10 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
         return true;
     });
     reader::RegisterPreferenceDialogs();
+    reader::RegisterAreaOrderDialogs();
+    // The echo list's Manual Order button asks for the areas in the area order dialog.
+    mailproc::SetAreaOrderRunner([](const std::string&) { return reader::OrderAreasByHand(); });
+    reader::RegisterTrafficDialog();
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

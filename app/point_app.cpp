@@ -33,6 +33,7 @@
 #include "platform/win/path_names.h"
 #include "reader/mailops/template_import.h"
 #include "reader/mainwnd/run_main_window.h"
+#include "reader/toolbar/floating_bar_dlg.h"
 
 namespace app {
 namespace {
@@ -55,6 +56,9 @@ int RunStationMainWindow(const std::vector<std::string>& args)
 {
     reader::MainWindowServices services;
     services.application_commands = AddApplicationCommands;
+    reader::CFloatingBarDlg floating_toolbar;
+    const reader::FloatingToolbarRegistration floating_dialogs(floating_toolbar);
+    services.floating_toolbar = &floating_toolbar;
     return reader::RunMainWindow(args, std::move(services));
 }
 

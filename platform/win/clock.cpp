@@ -51,10 +51,10 @@ std::uint32_t TickCount()
     return static_cast<std::uint32_t>(TickCount64());
 }
 
-LocalTime ToLocalTime(std::time_t t)
+namespace {
+
+LocalTime FromTm(const std::tm& tm)
 {
-    std::tm tm{};
-    localtime_r(&t, &tm);
     LocalTime lt;
     lt.year = tm.tm_year + 1900;
     lt.month = tm.tm_mon + 1;
@@ -64,6 +64,24 @@ LocalTime ToLocalTime(std::time_t t)
     lt.minute = tm.tm_min;
     lt.second = tm.tm_sec;
     return lt;
+}
+
+}  // namespace
+
+LocalTime ToLocalTime(std::time_t t)
+{
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return FromTm(tm);
+}
+
+bool TryLocalTime(std::time_t t, LocalTime& out)
+{
+    std::tm tm{};
+    if (localtime_r(&t, &tm) == nullptr)
+        return false;
+    out = FromTm(tm);
+    return true;
 }
 
 std::time_t NowSeconds()

@@ -29,6 +29,8 @@ std::time_t NowSeconds();
 
 LocalTime GetLocalTime();
 LocalTime ToLocalTime(std::time_t t);
+// The local time of t; false when the system cannot convert it (a year beyond its range).
+bool TryLocalTime(std::time_t t, LocalTime& out);
 // The seconds since 1970 of a local time; fields out of their range carry over (day 32 is a day of the next
 // month), daylight saving is what it is on that date, day_of_week and milliseconds are not read. -1 when the
 // time cannot be told.

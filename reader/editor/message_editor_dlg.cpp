@@ -20,6 +20,7 @@
 #include "core/setup/station_identity.h"
 #include "core/text/text_trim.h"
 #include "core/ui_helpers/font_helpers.h"
+#include "core/ui_helpers/mailer_tooltips.h"
 #include "mailproc/scanner/address_mask.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit_control.h"
@@ -125,6 +126,7 @@ bool CMessageEditorDlg::OnInitDialog()
     m_control = std::make_unique<CEditorControl>(*this, kText, core::TypingReplacementList());
     ui::Edit(*this, kText).LimitText(kTextLimit);
     Show(kCharConversion, core::UiLanguage() == core::kLangGerman);
+    EnableToolTips(core::ToolTipsWanted());
     ui::FontSpec font;
     core::LoadFontSetting(font, "EDITOR", true);
     for (const int id : {kText, kHeaderLines, kFooter, kOrigin})

@@ -16,6 +16,7 @@
 #include "core/settings/profile_settings.h"
 #include "core/settings/settings_loaders.h"
 #include "core/setup/area_cfg_dlg.h"
+#include "core/ui_helpers/mailer_tooltips.h"
 #include "core/util/file_helpers.h"
 #include "mailer/listener/call_listener_service.h"
 #include "mailer/status/mailer_status_service.h"
@@ -192,8 +193,10 @@ bool CMainReaderDlg::OnInitDialog()
     // 24. "autoexec.vks".
     RunAutoexecScript();
     // 25. Tooltips of the run's windows.
-    const bool tooltips = core::ProfileGetInt(core::ProfileSection::Common, "NoTooltips", 0) == 0;
+    const bool tooltips = core::ToolTipsWanted();
     mailer::EnableWindowToolTips(this, tooltips);
+    if (platform::ui::Dialog* mailer_window = m_services.mailer->Window())
+        mailer_window->SetToolTipProvider(core::GetMailerToolTip);
     mailer::EnableWindowToolTips(m_services.mailer->Window(), tooltips);
     // 26. The threads of the run.
     StartRunThreads();

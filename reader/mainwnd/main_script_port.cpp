@@ -92,6 +92,10 @@ public:
             ReaderWindow* search = m_window.Services().extended_search_window;
             return search ? search->OwnWindow() : nullptr;
         }
+        case mailproc::ScriptWindow::Floating: {
+            ReaderWindow* bar = m_window.Services().floating_toolbar;
+            return bar ? bar->OwnWindow() : nullptr;
+        }
         case mailproc::ScriptWindow::Tosser: job = m_window.Services().tosser_window; break;
         case mailproc::ScriptWindow::Purger: job = m_window.Services().purge_window; break;
         case mailproc::ScriptWindow::NlComp: job = m_window.Services().nodelist_window; break;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/lang/ui_language.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/images.h"
 #include "platform/ui/painter.h"
 #include "reader/mainwnd/reader_layout.h"
 #include "reader/mainwnd/toolbar_images.h"
+#include "reader/toolbar/reader_tooltips.h"
 
 namespace reader {
 
@@ -43,30 +43,6 @@ void DrawIconButton(ui::Painter& p, const ui::DrawItemInfo& item, int bitmap, co
     }
 }
 
-// The tooltips of the tools the main window hands its tooltip control (German, English, Russian).
-std::string ToolTipOf(int control_id)
-{
-    switch (control_id) {
-    case ctl::kMailerJob:
-        return core::LangText3("L - Mailer Status Fenster (Ctrl-1)\r\nR - Start queue",
-                               "L - Mailer status window (Ctrl-1)\r\nR - Start queue",
-                               "Л - Показать/скрыть окно мэйлера (Ctrl-1)\r\nП - Запустить очередь");
-    case ctl::kTosserJob:
-        return core::LangText3("L - Tosser Status Fenster (Ctrl-2)\r\nR - Start tossing",
-                               "L - Tosser status window (Ctrl-2)\r\nR - Start tossing",
-                               "Л - Показать/скрыть окно тоссера (Ctrl-2)\r\nП - Запустить тоссинг");
-    case ctl::kPurgerJob:
-        return core::LangText3("L - Purger Status Fenster (Ctrl-3)\r\nR - Start purging",
-                               "L - Purge status window (Ctrl-3)\r\nR - Start purging",
-                               "Л - Показать/скрыть окно пуржера (Ctrl-3)\r\nП - Запустить сжатие базы");
-    case ctl::kFilter:
-        return core::LangText3("L - Nur die letzten X Nachrichten anzeigen\r\nR - Filter setup",
-                               "L - Display limit for messages\r\nR - Filter setup",
-                               "Л - Переключение фильтра отображения\r\nП - Настройка фильтра");
-    default: return {};
-    }
-}
-
 }  // namespace
 
 void BindToolbarButtons(ui::Dialog& window)
@@ -78,7 +54,8 @@ void BindToolbarButtons(ui::Dialog& window)
             DrawIconButton(p, item, bitmap, window.Text(id));
         });
     }
-    window.SetToolTipProvider(ToolTipOf);
+    window.SetToolTipProvider(
+        [&window](int id) { return GetReaderToolTip(id, [&window](int field) { return window.Text(field); }); });
 }
 
 }  // namespace reader

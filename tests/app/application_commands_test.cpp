@@ -28,8 +28,10 @@
 #include "reader/menus/context_menus.h"
 #include "reader/menus/menu_bars.h"
 #include "reader/menus/reader_accelerators.h"
+#include "reader/prefs/preference_dialogs.h"
 #include "reader/search/ext_search_dlg.h"
 #include "reader/search/search_service.h"
+#include "reader/toolbar/floating_bar_dlg.h"
 #include "tests/reader/commands/reader_window_fixture.h"
 
 namespace {
@@ -96,7 +98,10 @@ TEST_F(ApplicationCommandsTest, TheApplicationTableHoldsItsCommandsAndEveryIdRea
         EXPECT_EQ(app_ids.size(), 157u);
         EXPECT_EQ(std::set<int>(app_ids.begin(), app_ids.end()), bar_ids);
 
-        // Every command that is not available answers with a stand-in's note (questions answered Yes).
+        // Every command that is not available answers with a stand-in's note (questions answered Yes); the
+        // bulk commands are asked for their selected mails.
+        const core::DialogRegistration scope(reader::PreferenceDialogs(), reader::kChooseScope,
+                                             [](const core::DialogCall&) { return reader::kScopeSelected; });
         ui::testing::SetBoxAnswerer([](const ui::testing::BoxCall&) { return std::optional<int>(kYes); });
         for (const int id : AllIds()) {
             SCOPED_TRACE(id);
@@ -118,7 +123,7 @@ TEST_F(ApplicationCommandsTest, TheApplicationTableHoldsItsCommandsAndEveryIdRea
         ui::testing::ExpectDialog("IDD_CFG_NODELIST", [](ui::Dialog& d) { d.EndDialog(ui::kIdCancel); });
         w.SendCommand(32796);
         EXPECT_EQ(ui::testing::PendingDialogScripts(), 0u);
-        EXPECT_TRUE(bar->IsEnabled(33014));  // the scope chooser's stand-in answers "Selected mails"
+        EXPECT_TRUE(bar->IsEnabled(33014));  // a bulk command, which asks the scope chooser
         EXPECT_TRUE(bar->IsChecked(32781));  // the split of 40 per cent
         ASSERT_EQ(w.SystemMenuItems().size(), 1u);
         EXPECT_EQ(w.SystemMenuItems()[0].id, reader::kAboutSysCommand);
@@ -328,6 +333,41 @@ TEST_F(ApplicationCommandsTest, ScriptSearchCommandsReachTheSearchService)
 
         const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
         EXPECT_EQ(log.find("Script command"), std::string::npos) << log;
+    });
+}
+
+// The floating toolbar: the menu item shows and hides it and follows it, and the script words show, move and
+// hide it.
+TEST_F(ApplicationCommandsTest, TheFloatingToolbarFollowsTheMenuAndTheScriptWords)
+{
+    reader::CFloatingBarDlg bar;
+    const reader::FloatingToolbarRegistration registration(bar);
+    m_services.floating_toolbar = &bar;
+    WriteEcho({EchoMail("One")}, {"1\r"});
+    Run([&](CMainReaderDlg& w) {
+        ASSERT_TRUE(bar.HasWindow());  // made by the main window's initialisation
+        ui::Menu* menu = w.MenuBar();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->IsEnabled(reader::CFloatingBarDlg::kMenuItem));
+        w.SendCommand(reader::CFloatingBarDlg::kMenuItem);
+        EXPECT_TRUE(bar.IsWindowVisible());
+        EXPECT_TRUE(menu->IsChecked(reader::CFloatingBarDlg::kMenuItem));
+        w.SendCommand(reader::CFloatingBarDlg::kMenuItem);
+        EXPECT_FALSE(bar.IsWindowVisible());
+        EXPECT_FALSE(menu->IsChecked(reader::CFloatingBarDlg::kMenuItem));
+
+        mailproc::ScriptHost& host = mailproc::StationScriptHost();
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "SHOW FLOATING"), 1);
+        EXPECT_TRUE(bar.IsWindowVisible());
+        const ui::Rect before = bar.WindowRect();
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "MOVEWINDOW FLOATING 40 50"), 1);
+        EXPECT_EQ(bar.WindowRect(), (ui::Rect{40, 50, 40 + before.Width(), 50 + before.Height()}));
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "HIDE FLOATING"), 1);
+        EXPECT_FALSE(bar.IsWindowVisible());
+
+        EXPECT_EQ(bar.ToolTipText(1568), "Exit Vesk (F10)");
+        const std::string log = testsupport::ReadFileText(m_dir / "veskevnt.log");
+        EXPECT_EQ(log.find("Floating toolbar"), std::string::npos) << log;
     });
 }
 

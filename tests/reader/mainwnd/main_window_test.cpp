@@ -163,7 +163,8 @@ TEST_F(MainWindowTest, StartUpAndShutDownCallTheServicesInTheirOrder)
         EXPECT_FALSE(w.IsVisible(ctl::kExit));
         EXPECT_NE(m_lines.isdn, nullptr);
         EXPECT_EQ(w.ToolTipText(ctl::kMailerJob), "L - Mailer status window (Ctrl-1)\r\nR - Start queue");
-        EXPECT_EQ(w.ToolTipText(ctl::kExit), "");
+        EXPECT_EQ(w.ToolTipText(ctl::kExit), "Exit Vesk (F10)");
+        EXPECT_EQ(w.ToolTipText(ctl::kSubjectList), "");  // a control without a tooltip
         w.SendCommand(ctl::kExit);
     });
     EXPECT_EQ(result, ui::kIdCancel);
