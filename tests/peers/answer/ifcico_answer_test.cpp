@@ -253,7 +253,7 @@ TEST_F(IfcicoCallsOurListener, ACallerWithoutABossAkaReceivesIntoUnsecureAndGets
     SetBosses({{"2:999/3", "2:999/2", "SECRET"}});
     WriteIfcico("");
     Call();
-    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog();
+    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog() << Ours();
     const std::string unsecure = core::InboundPath() + "/unsecure";
     EXPECT_TRUE(HasCopy(unsecure, m_a2b_big));
     EXPECT_TRUE(HasCopy(unsecure, m_a2b_small));

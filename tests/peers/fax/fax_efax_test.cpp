@@ -96,13 +96,16 @@ protected:
         EXPECT_EQ(Run({"sh", "-c", "tifftopnm \"$0\" > \"$1\" 2>/dev/null", tiff, out}), 0);
         return ReadPbms(Bytes(out));
     }
-    // One line from the modem (CR or LF ends it), empty after the time.
+    // One line from the modem (CR or LF ends it), empty when none came whole in the time.
     std::string ModemLine()
     {
         std::string line;
         const std::int64_t end = ps::ComClockMs(kPort) + kModemLineMs;
         std::uint8_t byte = 0;
-        while (ps::ComClockMs(kPort) < end && ps::ComReadByteTimeout(kPort, byte, 1000)) {
+        // A second without a byte is no end: the fake modem's interpreter may take a while to start.
+        while (ps::ComClockMs(kPort) < end) {
+            if (!ps::ComReadByteTimeout(kPort, byte, 1000))
+                continue;
             if (byte == '\r' || byte == '\n') {
                 if (!line.empty())
                     return line;
