@@ -6,6 +6,8 @@
 #include "mailer/costs/cost_dialog_registration.h"
 #include "mailer/fax/fax_notice.h"
 #include "mailer/fax/fax_registration.h"
+#include "mailer/freqdlg/file_request_dlg.h"
+#include "mailer/freqdlg/freqdlg_registration.h"
 #include "mailer/outbound/outbound_dialog_registration.h"
 #include "mailer/setup/setup_dialog_registration.h"
 #include "mailproc/events/event_dialog_registration.h"
@@ -14,6 +16,7 @@
 #include "mailproc/tic/tic_dialog_registration.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_thread.h"
+#include "reader/mailops/mail_operation_dialogs.h"
 #include "reader/mainwnd/main_reader_dlg.h"
 #include "reader/mainwnd/main_window_commands.h"
 #include "reader/menus/context_menus.h"
@@ -54,6 +57,10 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
         });
     });
     mailer::RegisterCostDialogs();
+    mailer::RegisterFileRequestDialogs();
+    mailer::SetAddressInfoOpener([](const std::string& address) {
+        (void)reader::MailOperationDialogs().Run(reader::kAddressInfo, {0, {address}});
+    });
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);
