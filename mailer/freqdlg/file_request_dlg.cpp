@@ -17,6 +17,7 @@
 #include "core/text/text_trim.h"
 #include "core/util/file_helpers.h"
 #include "core/util/path_helpers.h"
+#include "mailer/freqdlg/file_list_view_dlg.h"
 #include "mailer/freqdlg/request_presets.h"
 #include "mailer/status/mailer_status_service.h"
 #include "mailproc/setup/mail_processing_dialogs.h"
@@ -99,15 +100,12 @@ void NoteStandIn(std::string_view what)
 {
     static std::once_flag tool_setup;
     static std::once_flag import;
-    static std::once_flag viewer;
     static std::once_flag info;
     std::once_flag* flag = &info;
     if (what.starts_with("External"))
         flag = &tool_setup;
     else if (what.starts_with("File-list import"))
         flag = &import;
-    else if (what.starts_with("File-list viewer"))
-        flag = &viewer;
     core::NoteNotBuilt(*flag, core::kMailerLog, what);
 }
 
@@ -144,7 +142,7 @@ CFileRequestDlg::CFileRequestDlg(std::string outbound, std::string util, std::st
     On(kSystems, ui::Notify::SelChange, [this] { OnSystemSelected(); });
     On(kAddress, ui::Notify::KillFocus, [this] { UpdateAddressInfo(); });
     On(kFileLists, ui::Notify::SelChange, [this] { OnFileListSelected(); });
-    On(kFileLists, ui::Notify::DoubleClicked, [] { NoteStandIn("File-list viewer"); });
+    On(kFileLists, ui::Notify::DoubleClicked, [this] { OnFileListOpen(); });
     On(kImportFileList, ui::Notify::Clicked, [this] {
         NoteStandIn("File-list import");
         FillFileLists();
@@ -345,6 +343,31 @@ void CFileRequestDlg::OnFileListSelected()
     if (!FileListAddress(Field(m_file_lists[static_cast<std::size_t>(at)], 0), address))
         return;
     SetText(kAddress, core::FormatFtnAddress(address[0], address[1], address[2], address[3]));
+    UpdateAddressInfo();
+}
+
+void CFileRequestDlg::OnFileListOpen()
+{
+    const int at = ui::ListBox(*this, kFileLists).CurSel();
+    if (at < 0 || at >= static_cast<int>(m_file_lists.size()))
+        return;
+    const std::string name = Field(m_file_lists[static_cast<std::size_t>(at)], 0);
+    CFilelistRequestDlg viewer(core::MakePath(m_util, name));
+    (void)viewer.DoModal();
+    if (viewer.Result().size() > 1)
+        SetText(kNames, viewer.Result());
+    // The address from the name: the part before its first '.', the first three '_' as ':', '/' and '.'.
+    std::string address = name.substr(0, name.find('.'));
+    const char marks[] = {':', '/', '.'};
+    std::size_t from = 0;
+    for (const char mark : marks) {
+        const std::size_t under = address.find('_', from);
+        if (under == std::string::npos)
+            break;
+        address[under] = mark;
+        from = under + 1;
+    }
+    SetText(kAddress, address);
     UpdateAddressInfo();
 }
 

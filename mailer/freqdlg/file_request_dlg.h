@@ -73,6 +73,7 @@ public:
     void OnSystemSelected();
     void UpdateAddressInfo();
     void OnFileListSelected();
+    void OnFileListOpen();
     void OnDeleteFileList();
     void OnOtherLines();
     void OnPatternSearch();

@@ -10,6 +10,7 @@
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
+#include "mailer/freqdlg/file_list_view_dlg.h"
 #include "mailer/freqdlg/file_request_dlg.h"
 #include "mailer/freqdlg/freq_select_dlg.h"
 #include "mailer/freqdlg/tool_wait_dlg.h"
@@ -51,7 +52,11 @@ protected:
         fs::create_directories(Outbound() + "/2_5030_2");
         testsupport::WriteFileText(Outbound() + "/2_5030_2/files.req", "README.TXT \n");
         fs::create_directories(Util());
-        testsupport::WriteFileText(Util() + "/2_5020_1.filelist", "NODELIST.ZIP\n");
+        testsupport::WriteFileText(Util() + "/2_5020_1.filelist",
+                                   "Area 1: Nodelists\n"
+                                   "NODELIST.ZIP  120K  The weekly nodelist\n"
+                                   "NODEDIFF.A21   12K  \x8d\xae\xa4\xa4\xa8\xe4 \xa7\xa0 \xad\xa5\xa4\xa5\xab\xee\n"
+                                   "POINTS.ZIP     40K  The point list\n");
         testsupport::WriteFileText(Util() + "/2_5030_2_4.filelist", "A.ZIP\n");
     }
     void TearDown() override
@@ -91,6 +96,12 @@ TEST_F(FreqScreens, DialogsInThreeLanguages)
         testsupport::ShootDialog(
             select, shots, std::string("file_request_select_") + l.name + ".png", mailer::CFreqSelectDlg::kCancel,
             [](ui::Dialog&) {}, 300, 200);
+        mailer::CFilelistRequestDlg viewer(Util() + "/2_5020_1.filelist");
+        testsupport::ShootDialog(viewer, shots, std::string("file_list_viewer_") + l.name + ".png",
+                                 mailer::CFilelistRequestDlg::kCancel, [](ui::Dialog& d) {
+                                     d.SetText(mailer::CFilelistRequestDlg::kSearch, "NODELIST");
+                                     d.SetText(mailer::CFilelistRequestDlg::kNames, "NODELIST.ZIP");
+                                 });
         mailer::CToolWaitDlg wait(Util() + "/exfrtool.sta", Util() + "/exfrtool.rdy");
         testsupport::ShootDialog(
             wait, shots, std::string("file_request_tool_wait_") + l.name + ".png", mailer::CToolWaitDlg::kCancel,
