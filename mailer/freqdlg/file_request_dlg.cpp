@@ -14,9 +14,11 @@
 #include "core/dialogs/notices.h"
 #include "core/lang/ui_language.h"
 #include "core/logs/job_log.h"
+#include "core/settings/base_paths.h"
 #include "core/text/text_trim.h"
 #include "core/util/file_helpers.h"
 #include "core/util/path_helpers.h"
+#include "mailer/freqdlg/file_list_import_dlg.h"
 #include "mailer/freqdlg/file_list_view_dlg.h"
 #include "mailer/freqdlg/request_presets.h"
 #include "mailer/status/mailer_status_service.h"
@@ -99,13 +101,10 @@ std::function<void(const std::string&)>& AddressInfoOpener()
 void NoteStandIn(std::string_view what)
 {
     static std::once_flag tool_setup;
-    static std::once_flag import;
     static std::once_flag info;
     std::once_flag* flag = &info;
     if (what.starts_with("External"))
         flag = &tool_setup;
-    else if (what.starts_with("File-list import"))
-        flag = &import;
     core::NoteNotBuilt(*flag, core::kMailerLog, what);
 }
 
@@ -144,7 +143,8 @@ CFileRequestDlg::CFileRequestDlg(std::string outbound, std::string util, std::st
     On(kFileLists, ui::Notify::SelChange, [this] { OnFileListSelected(); });
     On(kFileLists, ui::Notify::DoubleClicked, [this] { OnFileListOpen(); });
     On(kImportFileList, ui::Notify::Clicked, [this] {
-        NoteStandIn("File-list import");
+        CFilelistImportDlg import(core::BasePath(), m_util);
+        (void)import.DoModal();
         FillFileLists();
     });
     On(kDeleteFileList, ui::Notify::Clicked, [this] { OnDeleteFileList(); });

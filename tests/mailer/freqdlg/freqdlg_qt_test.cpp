@@ -10,6 +10,7 @@
 #include "core/msgbase/boss_lookup.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
+#include "mailer/freqdlg/file_list_import_dlg.h"
 #include "mailer/freqdlg/file_list_view_dlg.h"
 #include "mailer/freqdlg/file_request_dlg.h"
 #include "mailer/freqdlg/freq_select_dlg.h"
@@ -52,6 +53,9 @@ protected:
         fs::create_directories(Outbound() + "/2_5030_2");
         testsupport::WriteFileText(Outbound() + "/2_5030_2/files.req", "README.TXT \n");
         fs::create_directories(Util());
+        fs::create_directories(core::InboundPath());
+        testsupport::WriteFileText(core::InboundPath() + "/5020LIST.ZIP", "PK");
+        testsupport::WriteFileText(core::InboundPath() + "/FILES.ZIP", "PK");
         testsupport::WriteFileText(Util() + "/2_5020_1.filelist",
                                    "Area 1: Nodelists\n"
                                    "NODELIST.ZIP  120K  The weekly nodelist\n"
@@ -102,6 +106,10 @@ TEST_F(FreqScreens, DialogsInThreeLanguages)
                                      d.SetText(mailer::CFilelistRequestDlg::kSearch, "NODELIST");
                                      d.SetText(mailer::CFilelistRequestDlg::kNames, "NODELIST.ZIP");
                                  });
+        mailer::CFilelistImportDlg import(m_dir.Str(), Util());
+        testsupport::ShootDialog(import, shots, std::string("file_list_import_") + l.name + ".png",
+                                 mailer::CFilelistImportDlg::kCancel,
+                                 [](ui::Dialog& d) { d.SetText(mailer::CFilelistImportDlg::kAddress, "2:5020/1"); });
         mailer::CToolWaitDlg wait(Util() + "/exfrtool.sta", Util() + "/exfrtool.rdy");
         testsupport::ShootDialog(
             wait, shots, std::string("file_request_tool_wait_") + l.name + ".png", mailer::CToolWaitDlg::kCancel,
