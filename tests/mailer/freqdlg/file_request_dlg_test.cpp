@@ -11,10 +11,12 @@
 
 #include "core/config/config_list.h"
 #include "core/config/tab_fields.h"
+#include "core/dialogs/dialog_registry.h"
 #include "mailer/freqdlg/freqdlg_registration.h"
 #include "mailer/freqdlg/request_presets.h"
 #include "mailer/freqdlg/tool_wait_dlg.h"
 #include "mailer/setup/mailer_dialogs.h"
+#include "mailproc/setup/mail_processing_dialogs.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/testing.h"
@@ -50,11 +52,11 @@ protected:
         d.SetText(D::kPassword, password);
         d.Click(D::kAdd);
     }
-    void ConfigureTool(const std::string& command)
+    void ConfigureTool(const std::string& command, bool sixteen_bit = false)
     {
         core::CConfigList config;
         config.AddTail(command);
-        config.AddTail("0");
+        config.AddTail(sixteen_bit ? "1" : "0");
         ASSERT_EQ(config.SaveList("exfrtool.cfg", 0), 1);
     }
     void PutScript(const std::string& name, const std::string& body)
@@ -268,6 +270,58 @@ TEST_F(FileRequestDialog, ExternalToolAnswersAreAddedAsRequests)
               "+2:5020/1.0 2_5020_1.filelist Boss Sysop,7-495-1234567,XA,V34,CM\n");
     EXPECT_EQ(testsupport::ReadFileText(RequestFile("2_5020_1")), "nodelist.zip !pw\nfiles.lst !pw\n");
     EXPECT_EQ(testsupport::ReadFileText(RequestFile("2_5020_1_3")), "point.zip !pw\n");
+}
+
+TEST_F(FileRequestDialog, ASixteenBitToolSeesTheListsUnderShortNamesWhileItRuns)
+{
+    testsupport::WriteFileText(Util() + "/2_5020_1.filelist", "NODELIST.ZIP\n");
+    PutScript("old.sh", "cp \"$last/exfrtool.out\" \"$last/seen.out\"\n"
+                        "ls \"$last\" > \"$last/seen.dir\"\n"
+                        ": > \"$last/exfrtool.sta\"\n"
+                        ": > \"$last/exfrtool.in\"\n"
+                        ": > \"$last/exfrtool.rdy\"\n");
+    ConfigureTool("old.sh", true);
+    D dialog(Outbound(), Util());
+    testsupport::RunScripted(dialog, [&](ui::Dialog& d) {
+        ui::testing::ExpectDialog(mailer::CToolWaitDlg::kDialogKey,
+                                  [&](ui::Dialog& w) { (void)RunWait(w, Util() + "/exfrtool.rdy"); });
+        d.Click(D::kExternalTool);
+        d.Click(D::kExit);
+    });
+    const std::string seen = testsupport::ReadFileText(Util() + "/seen.out");
+    ASSERT_EQ(seen.size(), std::string(" 2:5020/1.0 00000000.lst Boss Sysop,7-495-1234567,XA,V34,CM\n").size()) << seen;
+    const std::string short_name = seen.substr(12, 12);
+    EXPECT_TRUE(short_name.ends_with(".lst")) << seen;
+    const std::string listing = testsupport::ReadFileText(Util() + "/seen.dir");
+    EXPECT_NE(listing.find(short_name), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("2_5020_1.filelist"), std::string::npos) << listing;
+    // The long names are back once the tool is done.
+    EXPECT_TRUE(fs::exists(Util() + "/2_5020_1.filelist"));
+    EXPECT_FALSE(fs::exists(Util() + "/" + short_name));
+    EXPECT_FALSE(fs::exists(Util() + "/long2shr.inf"));
+}
+
+TEST_F(FileRequestDialog, ScheduleAddsTheRequestAndOpensTheEventSetupForTheAddress)
+{
+    std::vector<core::DialogCall> calls;
+    const core::DialogRegistration events(mailproc::MailProcessingDialogs(), mailproc::kEventManager,
+                                          [&](const core::DialogCall& call) {
+                                              calls.push_back(call);
+                                              return 1;
+                                          });
+    D dialog(Outbound(), Util());
+    testsupport::RunScripted(dialog, [&](ui::Dialog& d) {
+        d.SetText(D::kAddress, "2:5020/77");  // refused: no event
+        d.SetText(D::kNames, "a.zip");
+        d.Click(D::kSchedule);
+        d.SetText(D::kAddress, " 2:5020/1 ");
+        d.Click(D::kSchedule);
+        d.Click(D::kExit);
+    });
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].number, 1);
+    EXPECT_EQ(calls[0].texts, std::vector<std::string>{"2:5020/1"});
+    EXPECT_EQ(testsupport::ReadFileText(RequestFile("2_5020_1")), "a.zip \n");
 }
 
 TEST_F(FileRequestDialog, ExternalToolFailuresEndTheWait)
