@@ -7,6 +7,8 @@
 #include "mailer/fax/fax_notice.h"
 #include "mailer/fax/fax_registration.h"
 #include "mailer/freq/setup/request_dialog_registration.h"
+#include "mailer/freqdlg/file_request_dlg.h"
+#include "mailer/freqdlg/freqdlg_registration.h"
 #include "mailer/outbound/outbound_dialog_registration.h"
 #include "mailer/setup/line_setup_registration.h"
 #include "mailer/setup/setup_dialog_registration.h"
@@ -82,6 +84,10 @@ void AddApplicationCommands(reader::MainWindowCommands& commands, reader::CMainR
     // The echo list's Manual Order button asks for the areas in the area order dialog.
     mailproc::SetAreaOrderRunner([](const std::string&) { return reader::OrderAreasByHand(); });
     reader::RegisterTrafficDialog();
+    mailer::RegisterFileRequestDialogs();
+    mailer::SetAddressInfoOpener([](const std::string& address) {
+        (void)reader::MailOperationDialogs().Run(reader::kAddressInfo, {0, {address}});
+    });
     ApplicationTable table{commands, window};
     AddFileCommands(table);
     AddSetupCommands(table);

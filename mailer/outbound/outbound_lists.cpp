@@ -130,6 +130,14 @@ bool RemoveSentXferLines(const std::string& list_path, std::span<const std::stri
     return pw::WriteTextLines(list_path, kept, pw::LineEnd::Lf) == pw::FileError::None;
 }
 
+bool RewriteListLines(const std::string& list_path, const std::vector<std::string>& lines)
+{
+    std::lock_guard lock(g_lists_lock);
+    if (lines.empty())
+        return !pw::IsFile(list_path) || pw::DeleteFile(list_path) == pw::FileError::None;
+    return pw::WriteTextLines(list_path, lines, pw::LineEnd::Lf) == pw::FileError::None;
+}
+
 std::string FileRequestLine(std::string_view name, std::string_view password)
 {
     std::string line = std::string(name) + " ";

@@ -34,6 +34,10 @@ bool XferListNames(const std::string& list_path, std::string_view path);
 // rewritten (it then stays as it was).
 [[nodiscard]] bool RemoveSentXferLines(const std::string& list_path, std::span<const std::string> sent_paths);
 
+// Replaces a list by the lines (LF ends); an empty set deletes it. false when it could not be rewritten (it
+// then stays as it was).
+[[nodiscard]] bool RewriteListLines(const std::string& list_path, const std::vector<std::string>& lines);
+
 // "name !password", "name " without a password; a '!' is put before a password that lacks one.
 std::string FileRequestLine(std::string_view name, std::string_view password);
 
