@@ -285,7 +285,7 @@ void ToolMainWindow::Backup()
 {
     if (ShowToolBox("BackupQuestion") != ui::kIdYes)
         return;
-    (void)m_program.Windows().backup(m_program, m_program.Wwd().GetDirectory());
+    (void)RunBaseBackup(m_program, m_program.Wwd().GetDirectory(), this);
     SetText(kPanel0, ToolText("Готово"));
 }
 
