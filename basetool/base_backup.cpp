@@ -120,7 +120,7 @@ BackupResult BackupBase(std::string_view folder_text, double today, const Archiv
         if (TestArchive(temp.Name(), progress) != added)
             throw zl::EQbZipInvalid();
     } catch (const std::exception& e) {
-        if (stopped)
+        if (stopped || dynamic_cast<const zl::EQbUserAbort*>(&e) != nullptr)
             result.cause = ToolText("Архивация прервана пользователем");
         else if (!failed_entry.empty())
             result.cause = ToolText("Файл не добавлен в архив: ") + failed_entry + " (" + CauseOf(e) + ")";

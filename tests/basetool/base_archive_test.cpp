@@ -254,9 +254,11 @@ TEST_F(BaseArchiveTest, AFailedBackupKeepsTheOldArchiveAndNamesTheCause)
 
     {
         SCOPED_TRACE("the user's stop");
-        const BackupResult r = Backup([](ArchiveStep s, const std::string&, int) { return s == ArchiveStep::Add; });
-        EXPECT_EQ(r.outcome, BackupResult::Outcome::Failed);
-        EXPECT_EQ(r.cause, ToolText("Архивация прервана пользователем"));
+        for (const ArchiveStep at : {ArchiveStep::Add, ArchiveStep::Other}) {
+            const BackupResult r = Backup([at](ArchiveStep s, const std::string&, int) { return s == at; });
+            EXPECT_EQ(r.outcome, BackupResult::Outcome::Failed);
+            EXPECT_EQ(r.cause, ToolText("Архивация прервана пользователем"));
+        }
     }
     EXPECT_EQ(testsupport::ReadFileBytes(Archive()), old);
     EXPECT_TRUE(TempFilesIn(Base()).empty());
