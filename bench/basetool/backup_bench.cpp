@@ -30,12 +30,9 @@ constexpr int kRuns = 2;  // best of
 int main(int argc, char** argv)
 {
     const std::size_t mb = argc > 1 ? static_cast<std::size_t>(std::stoul(argv[1])) : 200;
-    char pattern[] = "/tmp/backup_bench.XXXXXX";
-    if (!mkdtemp(pattern)) {
-        std::perror("mkdtemp");
+    const std::string dir = bench::NewBenchFolder("backup_bench");
+    if (dir.empty())
         return 1;
-    }
-    const std::string dir = pattern;
     const std::string base = dir + "/base";
     const std::size_t input = bench::MakeBase(base, mb);
     std::printf("Backup of a base of %zu bytes against zip -3 -j (best of %d runs)\n\n", input, kRuns);

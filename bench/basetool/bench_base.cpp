@@ -1,5 +1,7 @@
 #include "bench/basetool/bench_base.h"
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,16 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 }
 
 }  // namespace
+
+std::string NewBenchFolder(const std::string& name)
+{
+    std::string pattern = "/tmp/" + name + ".XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        return {};
+    }
+    return pattern;
+}
 
 std::size_t MakeBase(const std::string& dir, std::size_t mb)
 {

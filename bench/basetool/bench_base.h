@@ -7,6 +7,8 @@
 
 namespace bench {
 
+// A new folder of its own in /tmp for a benchmark's files; empty (after a message) when none could be made.
+std::string NewBenchFolder(const std::string& name);
 // Writes the base of about mb megabytes into the folder (made when missing); its size in bytes.
 std::size_t MakeBase(const std::string& dir, std::size_t mb);
 

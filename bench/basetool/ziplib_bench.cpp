@@ -113,12 +113,9 @@ void Row(const char* who, const Measure& m, std::size_t input)
 int main(int argc, char** argv)
 {
     const std::size_t mb = argc > 1 ? static_cast<std::size_t>(std::stoul(argv[1])) : 24;
-    char pattern[] = "/tmp/ziplib_bench.XXXXXX";
-    if (!mkdtemp(pattern)) {
-        std::perror("mkdtemp");
+    const std::string dir = bench::NewBenchFolder("ziplib_bench");
+    if (dir.empty())
         return 1;
-    }
-    const std::string dir = pattern;
     const std::string base = dir + "/base";
     const std::size_t input = bench::MakeBase(base, mb);
     std::printf("Zip kit against zip and unzip (best of %d runs), a base of %zu bytes\n\n", kRuns, input);
