@@ -1,5 +1,6 @@
 #include "basetool/check_dlg.h"
 
+#include "basetool/base_archive_commands.h"
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_help.h"
 #include "basetool/tool_program.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/range_controls.h"
 #include "platform/ui/template_registry.h"
 #include "platform/ui/ui_thread.h"
-#include "platform/win/clock.h"
 
 namespace basetool {
 namespace {
@@ -20,12 +20,6 @@ namespace ui = platform::ui;
 
 // The tool speaks Russian alone: no text of the window is translated.
 const ui::TemplateRegistration kRegistration{&CheckDlg::Template};
-
-double Today()
-{
-    const platform::win::LocalTime t = platform::win::GetLocalTime();
-    return EncodeDateTime(t.year, t.month, t.day, 0, 0, 0);
-}
 
 }  // namespace
 
@@ -130,6 +124,7 @@ void CheckDlg::Start()
     };
     hooks.refill_list = m_refill;
     hooks.help = [this](int topic) { (void)ShowToolHelp(m_program.Paths(), topic); };
+    hooks.backup = [this](const std::string& folder) { return RunBaseBackup(m_program, folder, this); };
     std::vector<bool> selected = m_selection ? m_selection() : std::vector<bool>{};
     (void)RunCheck(m_program.Wwd(), m_program.Guard(), m_protocol, m_options, std::move(selected), m_stop, hooks);
     m_running = false;

@@ -5,7 +5,6 @@
 
 #include "basetool/base_guard.h"
 #include "basetool/check_protocol.h"
-#include "basetool/stand_ins.h"
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_routines.h"
 #include "basetool/tool_text.h"
@@ -238,8 +237,11 @@ void CheckRun::TagsTwice()
 CheckEnd CheckRun::Run()
 {
     (void)ShowToolBox("CheckWarning");
-    NoteNotBuilt("Base backup");
-    Line("Резервная архивная копия баз не создается: архивация базы в этой сборке недоступна");
+    if (m_hooks.backup && ShowToolBox("CheckBackupQuestion") == platform::ui::kIdYes) {
+        Line("Создание резервной архивной копии всех баз в папке ", m_wwd.GetDirectory());
+        if (m_hooks.backup(m_wwd.GetDirectory()))
+            Line("Резервная копия создана");
+    }
     FixedFirstAreas();
     std::vector<std::string> files = FindTextFiles();
     RecordsAgainstFiles(files);

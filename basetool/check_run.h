@@ -6,6 +6,7 @@
 // its queue there, which is where a stop request comes in).
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "basetool/area_repair.h"
@@ -33,6 +34,8 @@ struct CheckRunHooks
     RepairProgress mails;
     std::function<void()> refill_list;  // the main window fills its list again
     std::function<void(int topic)> help;
+    // The backup of the whole base in the folder; true when it was made. Empty: the run offers none.
+    std::function<bool(const std::string& folder)> backup;
 };
 
 // The run's result: whether it ran to its end (a stop leaves out the search for twice defined tags and the

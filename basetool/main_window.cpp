@@ -359,8 +359,8 @@ void ToolMainWindow::RunCommand(MainCommand c)
     case M::RebuildHeaders: RebuildHeaders(); break;
     case M::Erase: Erase(); break;
     case M::ArchiveEditor: m_program.Windows().zvmf_editor(m_program, {}); break;
-    case M::Backup: (void)m_program.Windows().backup(m_program, m_program.Wwd().GetDirectory()); break;
-    case M::Restore: NoteNotBuilt("Base restore"); break;
+    case M::Backup: Backup(); break;
+    case M::Restore: Restore(); break;
     case M::Help: (void)ShowToolHelp(m_program.Paths(), kHelpContext); break;
     case M::HelpContents: (void)ShowToolHelp(m_program.Paths(), 0); break;
     case M::About: (void)ShowToolHelp(m_program.Paths(), 101); break;

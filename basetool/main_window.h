@@ -95,6 +95,8 @@ private:
     void Browse();
     void SubscriberList();
     void RebuildHeaders();
+    void Backup();
+    void Restore();
 
     ToolProgram& m_program;
     CheckSession m_check;

@@ -1,4 +1,5 @@
 // The main window's commands on the area list and on the selected area's files.
+#include "basetool/base_archive_commands.h"
 #include "basetool/base_guard.h"
 #include "basetool/header_rebuild.h"
 #include "basetool/main_window.h"
@@ -280,9 +281,30 @@ void ToolMainWindow::RebuildHeaders()
     (void)ShowToolBox("RebuildDone");
 }
 
+void ToolMainWindow::Backup()
+{
+    if (ShowToolBox("BackupQuestion") != ui::kIdYes)
+        return;
+    (void)RunBaseBackup(m_program, m_program.Wwd().GetDirectory(), this);
+    SetText(kPanel0, ToolText("Готово"));
+}
+
+void ToolMainWindow::Restore()
+{
+    ui::FileDialogRequest request;
+    request.filter = ToolText("Файлы ZIP-архива|*.zip");
+    const std::optional<std::string> chosen = ui::RunFileDialog(request, this);
+    if (!chosen || !pw::IsFile(*chosen))
+        return;
+    (void)RunBaseRestore(m_program, *chosen, this);
+    FillAreaList();
+    SetText(kPanel0, ToolText("Готово"));
+}
+
 ToolWindows ProgramWindows()
 {
     ToolWindows w = StandInWindows();
+    w.backup = [](ToolProgram& program, const std::string& folder) { return RunBaseBackup(program, folder, nullptr); };
     w.main_window = [](ToolProgram& program) {
         ToolMainWindow window(program);
         (void)window.DoModal();

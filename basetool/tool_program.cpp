@@ -79,7 +79,7 @@ bool ToolProgram::Activate()
             return false;
         }
         m_guard.Hold();
-        m_exit_code = m_windows.backup(*this, c.archive_folder) ? kExitOk : kExitFailed;
+        m_exit_code = m_windows.backup && m_windows.backup(*this, c.archive_folder) ? kExitOk : kExitFailed;
         return false;
     }
     if (c.kind == ToolFileKind::Archive) {

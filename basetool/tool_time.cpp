@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/win/clock.h"
+
 namespace basetool {
 namespace {
 
@@ -136,6 +138,12 @@ bool ParseDateTimeText(std::string_view text, double& out)
     }
     out = EncodeDateTime(year, month, day, hour, minute, second);
     return true;
+}
+
+double Today()
+{
+    const platform::win::LocalTime t = platform::win::GetLocalTime();
+    return EncodeDateTime(t.year, t.month, t.day, 0, 0, 0);
 }
 
 }  // namespace basetool

@@ -28,6 +28,9 @@ struct DateTimeParts
 };
 DateTimeParts DecodeDateTime(double date_time);
 
+// Today's local date, at midnight.
+double Today();
+
 std::string ShortDateText(double date_time);  // "dd.MM.yyyy"
 std::string LongTimeText(double date_time);   // "HH:mm:ss"
 // "dd.MM.yyyy", optionally followed by blanks and "HH:mm" or "HH:mm:ss"; false for any other text or a day that

@@ -9,6 +9,22 @@ std::int32_t TQbCustomZipKit::ExtractFiles(const std::string& mask)
     return OpenArchiveOrRaise().ExtractFiles(mask);
 }
 
+void TQbCustomZipKit::OpenForReading(const std::string& name)
+{
+    SetFileName({});
+    m_file_name = name;
+    try {
+        m_archive = std::make_unique<TQbZipArchive>(name, fmOpenRead | fmShareDenyWrite);
+        InitArchive();
+        m_archive->Load();
+    } catch (...) {
+        m_archive.reset();
+        m_file_name.clear();
+        throw;
+    }
+    DoChange();
+}
+
 bool TQbCustomZipKit::ExtractToStream(const std::string& name, TStream& stream)
 {
     return OpenArchiveOrRaise().ExtractToStream(name, stream);

@@ -15,6 +15,10 @@ public:
     // Extracts the matching entries into files below BaseDirectory; the number of those that failed (each
     // failure also goes to OnProcessItemFailure). EQbNoArchive without an open archive.
     std::int32_t ExtractFiles(const std::string& mask);
+    // Closes the open archive as SetFileName does, then opens the named one for reading alone (writing denied to
+    // others): it can be listed, tested and extracted, and is never written. A file that does not read as an
+    // archive raises.
+    void OpenForReading(const std::string& name);
     // Extracts the entry of that name into the stream; a name the archive does not hold leaves the stream as it
     // is. False when the entry failed.
     bool ExtractToStream(const std::string& name, TStream& stream);

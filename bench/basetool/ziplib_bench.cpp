@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "basetool/ziplib/zip_kit.h"
 #include "bench/archive/mail_corpus.h"
 #include "bench/archive/run_program.h"
+#include "bench/basetool/bench_base.h"
 
 namespace {
 
@@ -32,38 +32,6 @@ struct Measure
     std::uintmax_t size = 0;
     double seconds = 1e30;
 };
-
-void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Areas of a few sizes: each a ".mes" of mail text and a ".hdr" of 238-byte records.
-std::size_t MakeBase(const std::string& dir, std::size_t mb)
-{
-    fs::create_directories(dir);
-    std::size_t total = 0;
-    const std::size_t area_sizes[] = {40, 25, 15, 10, 5, 3, 1, 1};  // per cent of the base
-    int area = 1;
-    for (std::size_t share : area_sizes) {
-        const std::size_t mes = (mb << 20) * share / 100;
-        char name[32];
-        std::snprintf(name, sizeof name, "%08d", area);
-        WriteFile(dir + "/" + name + ".mes", bench::MailCorpus(mes, static_cast<std::uint32_t>(area)));
-        // Headers: mostly zeros and small numbers with some text, as the message base keeps them.
-        std::vector<std::uint8_t> hdr = bench::MailCorpus(mes / 2000 * 238, static_cast<std::uint32_t>(100 + area));
-        for (std::size_t i = 0; i < hdr.size(); ++i) {
-            if (i % 238 > 72)
-                hdr[i] = static_cast<std::uint8_t>(i % 238 < 120 ? 0 : hdr[i] & 7);
-        }
-        WriteFile(dir + "/" + name + ".hdr", hdr);
-        total += mes + hdr.size();
-        ++area;
-    }
-    WriteFile(dir + "/areas.wwd", bench::MailCorpus(8 * 562, 99));
-    return total + 8 * 562;
-}
 
 Measure Ours(const std::string& base, const std::string& zip, TQbZipDeflationOption option)
 {
@@ -145,14 +113,11 @@ void Row(const char* who, const Measure& m, std::size_t input)
 int main(int argc, char** argv)
 {
     const std::size_t mb = argc > 1 ? static_cast<std::size_t>(std::stoul(argv[1])) : 24;
-    char pattern[] = "/tmp/ziplib_bench.XXXXXX";
-    if (!mkdtemp(pattern)) {
-        std::perror("mkdtemp");
+    const std::string dir = bench::NewBenchFolder("ziplib_bench");
+    if (dir.empty())
         return 1;
-    }
-    const std::string dir = pattern;
     const std::string base = dir + "/base";
-    const std::size_t input = MakeBase(base, mb);
+    const std::size_t input = bench::MakeBase(base, mb);
     std::printf("Zip kit against zip and unzip (best of %d runs), a base of %zu bytes\n\n", kRuns, input);
 
     std::string summary;

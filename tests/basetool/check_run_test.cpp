@@ -97,6 +97,28 @@ TEST_F(CheckRunTest, ALocalmailFirstListGetsNetmailInFrontAndItsOldSecondRecordA
     EXPECT_EQ(m_refills, 1);
 }
 
+TEST_F(CheckRunTest, TheRunOffersABackupOfTheBaseFirstAndLogsIt)
+{
+    tooltest::WriteCoreBase({"R50.SYSOP"}, 1);
+    Load();
+    std::vector<std::string> backups;
+    basetool::CheckRunHooks hooks;
+    hooks.backup = [&](const std::string& folder) {
+        backups.push_back(folder);
+        return true;
+    };
+    for (const int answer : {ui::kIdNo, ui::kIdYes}) {
+        ui::testing::QueueBoxAnswer(ui::kIdOk);
+        ui::testing::QueueBoxAnswer(answer);
+        EXPECT_EQ(basetool::RunCheck(m_wwd, m_guard, m_protocol, {}, {}, m_stop, hooks), CheckEnd::Completed);
+    }
+    EXPECT_EQ(tooltest::ShownBoxes(),
+              (std::vector<std::string>{"CheckWarning", "CheckBackupQuestion", "CheckWarning", "CheckBackupQuestion"}));
+    EXPECT_EQ(backups, std::vector<std::string>{m_wwd.GetDirectory()});
+    EXPECT_EQ(CountLogged("Создание резервной архивной копии всех баз в папке "), 1);
+    EXPECT_EQ(CountLogged("Резервная копия создана"), 1);
+}
+
 TEST_F(CheckRunTest, RecordsAndFilesAreMatchedAndTheSelectionFollowsTheRecords)
 {
     tooltest::WriteCoreBase({"R50.SYSOP", "RU.TEST", "RU.OTHER"}, 2);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "basetool/base_backup.h"
 #include "basetool/stand_ins.h"
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_program.h"
@@ -15,13 +16,17 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/testing.h"
 #include "platform/win/help.h"
+#include "platform/win/path_names.h"
 #include "tests/basetool/tool_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace ui = platform::ui;
+namespace pw = platform::win;
+using basetool::BackupArchiveName;
 using basetool::MainCommand;
+using basetool::Today;
 using basetool::ToolMainWindow;
 using basetool::ToolText;
 using W = ToolMainWindow;
@@ -179,6 +184,31 @@ TEST_F(MainWindowTest, StatisticsTellTheSizesAndCounts)
                           mes +
                           ToolText(" байт \rРазмер файла заголовков 476 байт \r"
                                    "Количество писем (areas.wwd) 2\rКоличество писем (фактически) 2\r"));
+}
+
+TEST_F(MainWindowTest, BackupAndRestoreCommandsAskFirstAndShowDone)
+{
+    tooltest::WriteCoreBase({"R50.SYSOP"}, 1);
+    Load();
+    const std::string zip = pw::SystemPath(BackupArchiveName(Base(), Today()));
+    Show([&](ToolMainWindow& w) {
+        ui::testing::QueueBoxAnswer(ui::kIdNo);
+        Run(w, MainCommand::Backup);
+        EXPECT_FALSE(fs::exists(zip));
+        ui::testing::QueueBoxAnswer(ui::kIdYes);
+        Run(w, MainCommand::Backup);
+        EXPECT_TRUE(fs::exists(zip));
+        EXPECT_EQ(w.Text(W::kPanel0), ToolText("Готово"));
+        // The restore of that archive replaces the base's files after one question and fills the list again.
+        testsupport::WriteFileText(BasePath("00000002.mes"), "changed");
+        ui::testing::QueueFileAnswer(BackupArchiveName(Base(), Today()));
+        ui::testing::QueueBoxAnswer(ui::kIdYes);
+        Run(w, MainCommand::Restore);
+        EXPECT_NE(testsupport::ReadFileText(BasePath("00000002.mes")), "changed");
+        EXPECT_EQ(Lines(w).size(), 3u);
+        EXPECT_EQ(w.Text(W::kPanel0), ToolText("Готово"));
+    });
+    EXPECT_EQ(tooltest::ShownBoxes(), (std::vector<std::string>{"BackupQuestion", "BackupQuestion", "RestoreReplace"}));
 }
 
 TEST_F(MainWindowTest, AnEmptyListLeavesOnlyTheCommandsThatNeedNone)

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <map>
 
+#include "basetool/base_backup.h"
 #include "basetool/file_associations.h"
 #include "basetool/stand_ins.h"
 #include "basetool/tool_routines.h"
+#include "basetool/tool_time.h"
 #include "basetool/vmf_record.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/testing.h"
+#include "platform/win/path_names.h"
 #include "tests/basetool/tool_test_support.h"
 #include "tests/support/peer.h"
 
@@ -19,6 +22,7 @@ namespace {
 using namespace basetool;
 namespace fs = std::filesystem;
 namespace ui = platform::ui;
+namespace pw = platform::win;
 
 class ToolProgramTest : public tooltest::ToolTest
 {
@@ -310,10 +314,20 @@ TEST_F(ToolProgramTest, StandInsSayWhatIsNotBuilt)
     EXPECT_EQ(Run({}, StandInWindows()), ToolProgram::kExitOk);
     EXPECT_EQ(Run({"-ZVMF"}, StandInWindows()), ToolProgram::kExitOk);
     EXPECT_EQ(Run({BasePath("00000002.hdr")}, StandInWindows()), ToolProgram::kExitOk);
-    EXPECT_EQ(Run({"-ARCHIVE", Base()}, StandInWindows()), ToolProgram::kExitFailed);
     EXPECT_EQ(lines, (std::vector<std::string>{"ZVMF editor: not available in this build",
-                                               "Header editor: not available in this build",
-                                               "Base backup: not available in this build"}));
+                                               "Header editor: not available in this build"}));
+}
+
+TEST_F(ToolProgramTest, ArchiveOnTheCommandLineBacksUpTheBaseAndEndsWithoutAWindow)
+{
+    tooltest::WriteCoreBase({"R50.SYSOP"}, 1);
+    WriteCurrentIni(ListFile());
+    EXPECT_EQ(Run({"-ARCHIVE", Base()}, ProgramWindows()), ToolProgram::kExitOk);
+    const std::string zip = pw::SystemPath(BackupArchiveName(Base(), Today()));
+    ASSERT_TRUE(fs::exists(zip));
+    EXPECT_TRUE(tooltest::ShownBoxes().empty());
+    const testsupport::RunResult t = testsupport::RunPeer({"unzip", "-t", zip});
+    EXPECT_EQ(t.exit_code, 0) << t.output;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The tool's main window and its check window rendered by the Qt backend offscreen; the pictures are kept for a
 // person to look at. The tool speaks Russian alone.
+#include "basetool/archive_progress_dlg.h"
 #include "basetool/check_dlg.h"
 #include "basetool/main_window.h"
 
@@ -9,10 +10,12 @@
 
 #include "basetool/tool_program.h"
 #include "basetool/wwd.h"
+#include "core/lang/ui_language.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 #include "tests/basetool/tool_test_support.h"
+#include "tests/support/dialog_shots.h"
 #include "tests/support/qt_screen.h"
 
 namespace {
@@ -33,6 +36,7 @@ protected:
     }
     void TearDown() override
     {
+        core::SetUiLanguage(core::kLangEnglish);
         testsupport::ClearQtScreen();
         ToolTest::TearDown();
     }
@@ -63,6 +67,7 @@ TEST_F(ToolWindowsQtTest, MainWindowAndTheCheckAfterARun)
         ui::testing::ExpectDialog(basetool::CheckDlg::kDialogKey, [&](ui::Dialog& c) {
             c.Click(basetool::CheckDlg::kFullProtocol);
             ui::testing::QueueBoxAnswer(ui::kIdOk);
+            ui::testing::QueueBoxAnswer(ui::kIdNo);  // no backup first
             c.Click(basetool::CheckDlg::kStart);
             Shoot(c, "vesktool_check_ru.png");
             c.Click(basetool::CheckDlg::kExit);
@@ -71,6 +76,31 @@ TEST_F(ToolWindowsQtTest, MainWindowAndTheCheckAfterARun)
         d.SendCommand(ToolMainWindow::CommandId(MainCommand::Exit));
     });
     EXPECT_EQ(window.DoModal(), ui::kIdCancel);
+}
+
+// The progress window of a backup (with its Cancel button) and of a restore, in each language the station speaks:
+// the tool's own texts stay Russian.
+TEST_F(ToolWindowsQtTest, TheArchiveProgressWindowOfABackupAndARestore)
+{
+    const struct
+    {
+        int language;
+        const char* code;
+    } languages[] = {{core::kLangRussian, "ru"}, {core::kLangEnglish, "en"}, {core::kLangGerman, "de"}};
+    for (const auto& l : languages) {
+        testsupport::UseLanguage(l.language);
+        for (const bool backup : {true, false}) {
+            SCOPED_TRACE(std::string(l.code) + (backup ? " backup" : " restore"));
+            basetool::ArchiveProgressDlg dlg(Paths(), backup);
+            ASSERT_TRUE(dlg.Create(nullptr));
+            dlg.ShowWindow(true);
+            EXPECT_FALSE(dlg.Progress(backup ? basetool::ArchiveStep::Add : basetool::ArchiveStep::Extract,
+                                      pw::FromUtf8("00000002.mes", pw::CodePage::Cp1251), 40));
+            EXPECT_EQ(dlg.IsVisible(basetool::ArchiveProgressDlg::kCancel), backup);
+            Shoot(dlg, std::string("vesktool_archive_") + (backup ? "backup_" : "restore_") + l.code + ".png");
+            dlg.DestroyWindow();
+        }
+    }
 }
 
 }  // namespace
