@@ -31,6 +31,7 @@
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
 #include "reader/mainwnd/run_main_window.h"
+#include "reader/multimedia/picture_window.h"
 
 namespace app {
 namespace {
@@ -53,6 +54,7 @@ int RunStationMainWindow(const std::vector<std::string>& args)
 {
     reader::MainWindowServices services;
     services.application_commands = AddApplicationCommands;
+    services.picture_window = &reader::ThePictureWindow();
     return reader::RunMainWindow(args, std::move(services));
 }
 
@@ -81,6 +83,8 @@ bool CPointApp::InitInstance()
     mailer::RegisterTransferDialogs();
     // The mailer window with the outbound queue, created by the main window.
     mailer::InstallMailerStatusWindow();
+    // Pictures and sounds that mails name.
+    reader::InstallMultimedia();
     if (!SettleCodePages())
         return Refuse();
     (void)platform::win::CreateDirectoryPath(m_data_directory);

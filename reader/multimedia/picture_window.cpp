@@ -80,6 +80,8 @@ CPictureWnd::CPictureWnd() : Dialog(Template()) {}
 
 int CPictureWnd::ShowPicture(const std::string& path)
 {
+    if (HasWindow() && IsWindowVisible())
+        SavePosition();
     m_picture.reset();
     std::string bytes;
     if (pw::ReadWholeFile(path, bytes, kMaxBitmapFile) != pw::FileError::None)
@@ -99,8 +101,10 @@ int CPictureWnd::ShowPicture(const std::string& path)
 
 void CPictureWnd::HidePicture()
 {
-    if (HasWindow())
+    if (HasWindow() && IsWindowVisible()) {
+        SavePosition();
         ShowWindow(false);
+    }
     m_picture.reset();
 }
 

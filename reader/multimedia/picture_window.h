@@ -29,7 +29,8 @@ public:
     bool HasPicture() const { return m_picture.has_value(); }
     // The picture at the size BmpSize gives (empty without one).
     platform::ui::Size ShownSize() const;
-    // Writes Xpos and Ypos of section Picture from where the window is.
+    // Writes Xpos and Ypos of section Picture from where the window is (before it is hidden or shows another
+    // picture, so that a move of the user's is kept).
     void SavePosition();
     // The picture's caption from its index file "VMMP%04x.inf" in the file's folder; empty when none.
     static std::string PictureCaption(const std::string& path);
