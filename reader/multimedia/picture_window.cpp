@@ -15,6 +15,7 @@
 #include "platform/win/path_names.h"
 #include "platform/win/text_file.h"
 #include "reader/multimedia/dib.h"
+#include "reader/multimedia/multimedia_cfg_dlg.h"
 #include "reader/multimedia/multimedia_settings.h"
 #include "reader/prefs/preference_dialogs.h"
 
@@ -142,6 +143,14 @@ void CPictureWnd::Place()
     MoveWindow({right - width, top, right, top + frame_height + size.height});
 }
 
+void CPictureWnd::Replace()
+{
+    if (!HasWindow())
+        return;
+    Place();
+    Invalidate();
+}
+
 void CPictureWnd::SavePosition()
 {
     if (!m_placed || !HasWindow())
@@ -230,6 +239,10 @@ void TriggerMultimedia(std::string_view text, MultimediaTrigger trigger, bool ct
 
 void InstallMultimedia()
 {
+    PreferenceDialogs().Register(kMultimediaSetup, [](const core::DialogCall&) {
+        CMultimediaCfgDlg dialog;
+        return dialog.DoModal();
+    });
     // A double-clicked text line: number carries the key modifiers held.
     PreferenceDialogs().Register(kMultimediaLine, [](const core::DialogCall& call) {
         const std::string text = call.texts.empty() ? std::string() : call.texts[0];

@@ -29,6 +29,8 @@ public:
     bool HasPicture() const { return m_picture.has_value(); }
     // The picture at the size BmpSize gives (empty without one).
     platform::ui::Size ShownSize() const;
+    // Sizes the window again for the present BmpSize, its right edge and top kept, and repaints it.
+    void Replace();
     // Writes Xpos and Ypos of section Picture from where the window is (before it is hidden or shows another
     // picture, so that a move of the user's is kept).
     void SavePosition();

@@ -7,14 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "core/lang/ui_language.h"
 #include "core/settings/base_paths.h"
 #include "core/settings/profile_settings.h"
 #include "core/sound/sound_events.h"
 #include "platform/ui/dialog.h"
 #include "platform/win/sound_player.h"
+#include "reader/multimedia/multimedia_cfg_dlg.h"
 #include "reader/multimedia/multimedia_settings.h"
 #include "reader/multimedia/picture_window.h"
 #include "reader/prefs/preference_dialogs.h"
+#include "tests/support/dialog_shots.h"
 #include "tests/support/peer.h"
 #include "tests/support/png_size.h"
 #include "tests/support/qt_screen.h"
@@ -130,6 +133,53 @@ TEST_F(PictureWindowTest, DoubleClickedMarkersPlayAndShow)
     EXPECT_EQ(window->ShowPicture(Media("0000000a.wav")), 0);
     EXPECT_FALSE(window->HasPicture());
     window->DestroyWindow();
+}
+
+TEST_F(PictureWindowTest, SetupSizesAtOnceCancelRestoresOkWrites)
+{
+    using D = reader::CMultimediaCfgDlg;
+    const struct
+    {
+        int language;
+        const char* name;
+    } languages[] = {{core::kLangEnglish, "english"}, {core::kLangGerman, "german"}, {core::kLangRussian, "russian"}};
+    const std::string ini = testsupport::ReadFileText(m_dir / "vesk.ini");
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.name);
+        testsupport::UseLanguage(l.language);
+        D dialog;
+        testsupport::ShootDialog(
+            dialog, m_dir.Str(), std::string("multimedia_setup_") + l.name + ".png", D::kCancel,
+            [](ui::Dialog& d) {
+                EXPECT_EQ(d.GetCheck(D::kPlaySound), 1);
+                EXPECT_EQ(d.GetCheck(D::kDisplayBmp), 1);
+                EXPECT_EQ(d.GetCheck(D::kWarnAbsent), 0);
+                EXPECT_EQ(d.GetCheck(D::kNormal + 3), 1);
+                d.Click(D::kNormal + 1);
+                EXPECT_EQ(reader::CurrentMultimedia().bmp_size, 1);
+            },
+            300, 180);
+        // Cancel: the stored size is back and the profile untouched.
+        EXPECT_EQ(reader::CurrentMultimedia().bmp_size, 3);
+        EXPECT_EQ(testsupport::ReadFileText(m_dir / "vesk.ini"), ini);
+    }
+    testsupport::UseLanguage(core::kLangEnglish);
+
+    D dialog;
+    testsupport::ShootDialog(
+        dialog, m_dir.Str(), "multimedia_setup_ok.png", D::kOk,
+        [](ui::Dialog& d) {
+            d.Click(D::kNormal);
+            d.SetCheck(D::kPlaySound, 0);
+            d.SetCheck(D::kWarnAbsent, 1);
+        },
+        300, 180);
+    EXPECT_EQ(core::ProfileGetInt(core::ProfileSection::Multimedia, "BmpSize", -1), 0);
+    EXPECT_EQ(core::ProfileGetInt(core::ProfileSection::Multimedia, "PlaySound", -1), 0);
+    EXPECT_EQ(core::ProfileGetInt(core::ProfileSection::Multimedia, "DisplayBmp", -1), 1);
+    EXPECT_EQ(core::ProfileGetInt(core::ProfileSection::Multimedia, "WarnAbsent", -1), 1);
+    EXPECT_FALSE(reader::CurrentMultimedia().switches.play_sounds);
+    EXPECT_TRUE(reader::CurrentMultimedia().switches.warn_absent);
 }
 
 }  // namespace
