@@ -16,6 +16,7 @@
 #include "platform/win/text_file.h"
 #include "reader/multimedia/dib.h"
 #include "reader/multimedia/multimedia_cfg_dlg.h"
+#include "reader/multimedia/multimedia_select_dlg.h"
 #include "reader/multimedia/multimedia_settings.h"
 #include "reader/prefs/preference_dialogs.h"
 
@@ -241,6 +242,11 @@ void InstallMultimedia()
 {
     PreferenceDialogs().Register(kMultimediaSetup, [](const core::DialogCall&) {
         CMultimediaCfgDlg dialog;
+        return dialog.DoModal();
+    });
+    // DialogCall::number 1: from the reader's menu, browsing only. After OK the marker is MultimediaSelection().
+    PreferenceDialogs().Register(kMultimediaElements, [](const core::DialogCall& call) {
+        CMultimediaSelectDlg dialog(call.number == 1);
         return dialog.DoModal();
     });
     // A double-clicked text line: number carries the key modifiers held.

@@ -12,11 +12,15 @@
 #include "core/settings/profile_settings.h"
 #include "core/sound/sound_events.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/testing.h"
 #include "platform/win/sound_player.h"
 #include "reader/multimedia/multimedia_cfg_dlg.h"
+#include "reader/multimedia/multimedia_select_dlg.h"
 #include "reader/multimedia/multimedia_settings.h"
 #include "reader/multimedia/picture_window.h"
 #include "reader/prefs/preference_dialogs.h"
+#include "tests/support/dialog_script.h"
 #include "tests/support/dialog_shots.h"
 #include "tests/support/peer.h"
 #include "tests/support/png_size.h"
@@ -50,6 +54,8 @@ protected:
         testsupport::WriteFileText(m_dir / "vesk.ini", "[Multimedia]\nBmpSize=3\n");
         core::SetProfileFileName(m_dir / "vesk.ini");
         core::LoadBasePaths(m_dir.Str());
+        // The catalog's texts for the boxes.
+        std::filesystem::copy_file(testsupport::SourceDir() + "/data/VeskMsg.def", m_dir / "VeskMsg.def");
         std::filesystem::create_directories(m_dir.Path() / "Multimed");
         core::SetSoundOutput(&m_player);
         reader::InstallMultimedia();
@@ -180,6 +186,78 @@ TEST_F(PictureWindowTest, SetupSizesAtOnceCancelRestoresOkWrites)
     EXPECT_EQ(core::ProfileGetInt(core::ProfileSection::Multimedia, "WarnAbsent", -1), 1);
     EXPECT_FALSE(reader::CurrentMultimedia().switches.play_sounds);
     EXPECT_TRUE(reader::CurrentMultimedia().switches.warn_absent);
+}
+
+TEST_F(PictureWindowTest, SelectionListsDescribedFilesAndGivesTheMarker)
+{
+    using D = reader::CMultimediaSelectDlg;
+    ASSERT_TRUE(testsupport::RequirePeer("ppmtobmp"));
+    MakeBitmap("0000011b.bmp");
+    MakeBitmap("00000200.BMP");  // no element line: not listed
+    testsupport::WriteFileText(Media("0000000a.wav"), "RIFF");
+    testsupport::WriteFileText(Media("VMMP0001.inf"),
+                               "; pictures\n/ more\nabc\n0000011B.BMP, 4711, Stripes of grey, 280, 140\n");
+    // Three parts only: the sound is not listed.
+    testsupport::WriteFileText(Media("sounds.inf"), "0000000A.WAV, 12, Beep\n");
+
+    const struct
+    {
+        int language;
+        const char* name;
+    } languages[] = {{core::kLangEnglish, "english"}, {core::kLangGerman, "german"}, {core::kLangRussian, "russian"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.name);
+        testsupport::UseLanguage(l.language);
+        D dialog(false);
+        testsupport::ShootDialog(
+            dialog, m_dir.Str(), std::string("multimedia_selection_") + l.name + ".png", D::kCancel,
+            [](ui::Dialog& d) {
+                ui::ListBox list(d, D::kList);
+                ASSERT_EQ(list.Count(), 1);
+                EXPECT_EQ(list.Text(0), "0000011b.bmp\t4711\tStripes of grey");
+                list.SetCurSel(0);
+            },
+            400, 250);
+        EXPECT_EQ(reader::MultimediaSelection(), "");
+    }
+    testsupport::UseLanguage(core::kLangEnglish);
+
+    // Insert without a selection says so and stays; the sounds list is empty.
+    ui::testing::ClearBoxLog();
+    D empty(false);
+    testsupport::ShootDialog(
+        empty, m_dir.Str(), "multimedia_selection_sounds.png", D::kCancel,
+        [](ui::Dialog& d) {
+            d.Click(D::kWavFiles);
+            EXPECT_EQ(ui::ListBox(d, D::kList).Count(), 0);
+            ui::testing::QueueBoxAnswer(1);
+            d.Click(D::kInsert);
+            EXPECT_TRUE(d.IsWindowVisible());
+        },
+        400, 250);
+    ASSERT_EQ(ui::testing::BoxLog().size(), 1u);
+    EXPECT_EQ(ui::testing::BoxLog()[0].text, "Please select a multimedia element.");
+
+    D insert(false);
+    testsupport::ShootDialog(
+        insert, m_dir.Str(), "multimedia_selection_insert.png", D::kInsert,
+        [](ui::Dialog& d) {
+            ui::ListBox(d, D::kList).SetCurSel(0);
+            d.Click(D::kOnDoubleClick);
+        },
+        400, 250);
+    EXPECT_EQ(reader::MultimediaSelection(), "VkMB40000011b");
+
+    // From the reader's menu: browsing only.
+    D browse(true);
+    testsupport::ShootDialog(
+        browse, m_dir.Str(), "multimedia_selection_browse.png", D::kCancel,
+        [](ui::Dialog& d) {
+            EXPECT_FALSE(d.IsEnabled(D::kInsert));
+            EXPECT_FALSE(d.IsEnabled(D::kOnDoubleClick));
+            EXPECT_TRUE(d.IsEnabled(D::kTest));
+        },
+        400, 250);
 }
 
 }  // namespace
