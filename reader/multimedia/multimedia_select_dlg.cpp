@@ -27,8 +27,9 @@ const ui::TemplateRegistration kRegistration{&CMultimediaSelectDlg::Template, kT
 constexpr std::size_t kIndexLine = 298;
 constexpr std::size_t kShortLine = 3;
 
-// Comma-separated parts with the blanks around them taken off.
-std::vector<std::string> Parts(std::string_view line)
+}  // namespace
+
+std::vector<std::string> IndexLineParts(std::string_view line)
 {
     std::vector<std::string> parts;
     std::size_t at = 0;
@@ -46,8 +47,6 @@ std::vector<std::string> Parts(std::string_view line)
     }
     return parts;
 }
-
-}  // namespace
 
 std::string& MultimediaSelection()
 {
@@ -80,7 +79,7 @@ std::string MultimediaElementRow(std::string_view file_name, const std::vector<s
         if (line.size() < file_name.size() ||
             !pw::EqualsNoCaseAnsi(std::string_view(line).substr(0, file_name.size()), file_name))
             continue;
-        const std::vector<std::string> parts = Parts(line);
+        const std::vector<std::string> parts = IndexLineParts(line);
         if (parts.size() < 5)
             continue;
         return std::string(file_name) + "\t" + parts[1] + "\t" + parts[2];

@@ -49,6 +49,8 @@ private:
 // The marker text the last selection dialog gave: set by Insert, empty after Cancel.
 std::string& MultimediaSelection();
 
+// The comma-separated parts of an index line, the blanks around each taken off.
+std::vector<std::string> IndexLineParts(std::string_view line);
 // The element lines of the index files: lines that begin with a blank, ';' or '/' and lines of 3 characters or
 // fewer are left out.
 std::vector<std::string> MultimediaElementLines(const std::string& folder);

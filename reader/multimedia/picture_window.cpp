@@ -36,26 +36,6 @@ constexpr std::size_t kMaxCaption = 99;
 
 const ui::TemplateRegistration kRegistration{&CPictureWnd::Template, {}};
 
-// The fields of an index line: separated by a comma and any blanks around it.
-std::vector<std::string> IndexFields(std::string_view line)
-{
-    std::vector<std::string> fields;
-    std::size_t at = 0;
-    while (at <= line.size()) {
-        while (at < line.size() && line[at] == ' ')
-            ++at;
-        std::size_t end = line.find(',', at);
-        if (end == std::string_view::npos)
-            end = line.size();
-        std::string_view field = line.substr(at, end - at);
-        while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
-            field.remove_suffix(1);
-        fields.emplace_back(field);
-        at = end + 1;
-    }
-    return fields;
-}
-
 // The station's output: the sound layer, the picture window and the catalog's warning.
 class StationOutput : public MultimediaOutput
 {
@@ -182,7 +162,7 @@ std::string CPictureWnd::PictureCaption(const std::string& path)
     while (reader.ReadLine(line, kIndexLine)) {
         if (line.size() < name.size() || !pw::EqualsNoCaseAnsi(std::string_view(line).substr(0, name.size()), name))
             continue;
-        const std::vector<std::string> fields = IndexFields(line);
+        const std::vector<std::string> fields = IndexLineParts(line);
         if (fields.size() < 2)
             return {};
         return pw::OemToAnsi(std::string_view(fields[1]).substr(0, kMaxCaption));
