@@ -33,6 +33,7 @@
 #include "platform/win/path_names.h"
 #include "reader/mailops/template_import.h"
 #include "reader/mainwnd/run_main_window.h"
+#include "reader/multimedia/picture_window.h"
 #include "reader/toolbar/floating_bar_dlg.h"
 
 namespace app {
@@ -59,6 +60,7 @@ int RunStationMainWindow(const std::vector<std::string>& args)
     reader::CFloatingBarDlg floating_toolbar;
     const reader::FloatingToolbarRegistration floating_dialogs(floating_toolbar);
     services.floating_toolbar = &floating_toolbar;
+    services.picture_window = &reader::ThePictureWindow();
     return reader::RunMainWindow(args, std::move(services));
 }
 
@@ -89,6 +91,8 @@ bool CPointApp::InitInstance()
     mailer::InstallMailerStatusWindow();
     // The tosser runs the command files that other programs drop into IMPORT.
     mailproc::SetImportTemplateDirectory(reader::ImportTemplateDirectory);
+    // Pictures and sounds that mails name.
+    reader::InstallMultimedia();
     if (!SettleCodePages())
         return Refuse();
     (void)platform::win::CreateDirectoryPath(m_data_directory);

@@ -23,9 +23,6 @@ CChooseImportDlg::CChooseImportDlg() : Dialog(Template())
 bool CChooseImportDlg::OnInitDialog()
 {
     core::TranslateDialog(*this, Key(), kTranslated);
-    // UU encoding and the multimedia chooser come with their own rooms.
-    Enable(kUuencode, false);
-    Enable(kMultimedia, false);
     return true;
 }
 

@@ -1,7 +1,6 @@
 // The message editor's keys, mouse and commands: marking, quick inserts, text import, the address book, the
 // look-up of a recipient, file attaches, the Internet gateway and the size of the text box.
 #include <algorithm>
-#include <mutex>
 
 #include "core/address/address_resolution.h"
 #include "core/address/node_lookup_service.h"
@@ -33,6 +32,8 @@
 #include "reader/mailops/mail_operation_dialogs.h"
 #include "reader/mailops/url_list_dlg.h"
 #include "reader/menus/context_menus.h"
+#include "reader/multimedia/multimedia_select_dlg.h"
+#include "reader/prefs/preference_dialogs.h"
 #include "reader/search/search_replace_dlg.h"
 #include "reader/uu/uu_encoder.h"
 
@@ -50,8 +51,6 @@ constexpr int kDefaultSavedNoticeMs = 500;
 constexpr std::size_t kMaxAttachPath = 71;
 constexpr const char* kTextFilter = "Text files (*.txt)|*.txt|All files (*.*)|*.*||";
 constexpr const char* kAllFilter = "All files (*.*)|*.*||";
-
-std::once_flag g_media_noted;
 
 // A file attach names its file in the subject, which holds 71 characters.
 void ShowPathTooLong()
@@ -87,8 +86,7 @@ void CMessageEditorDlg::RegisterCommands()
     On(kCmdPasteAddress, Notify::Clicked, [this] { SetText(kAddress, ui::ClipboardText()); });
     On(kCmdImportText, Notify::Clicked, [this] { ImportText(); });
     On(kCmdImportBinary, Notify::Clicked, [this] { ImportBinary(); });
-    On(kCmdMultimedia, Notify::Clicked,
-       [] { core::NoteNotBuilt(g_media_noted, core::kEventsLog, "Insert multimedia element"); });
+    On(kCmdMultimedia, Notify::Clicked, [this] { InsertMultimedia(); });
     On(kCmdSearchReplace, Notify::Clicked, [this] {
         CSearchReplaceDlg dialog(*m_control);
         (void)dialog.DoModal();
@@ -266,6 +264,19 @@ void CMessageEditorDlg::ImportText()
     (void)core::OemToAnsiChecked(text, ansi);
     m_control->ReplaceSel(ansi);
     m_control->SetModified(true);
+    SetFocus(kText);
+}
+
+void CMessageEditorDlg::InsertMultimedia()
+{
+    // The element chooser in its inserting mode; a marker of two or more characters replaces the selection.
+    if (PreferenceDialogs().Run(kMultimediaElements, {0, {}}) == ui::kIdOk) {
+        const std::string marker = MultimediaSelection();
+        if (marker.size() >= 2) {
+            m_control->ReplaceSel(marker);
+            m_control->SetModified(true);
+        }
+    }
     SetFocus(kText);
 }
 

@@ -127,6 +127,7 @@ private:
     void InsertQuickText(int digit);
     void ImportText();
     void ImportBinary();
+    void InsertMultimedia();
     void ChooseImport();
     void FindEmail();
     void ChangeToReceiver();
