@@ -16,6 +16,7 @@
 #include "mailer/listener/call_listener.h"
 #include "mailer/outbound/outbound_paths.h"
 #include "mailer/protocols/zmodem/zmodem_library_engine.h"
+#include "mailer/transfer/session_log.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "platform/serial/com_port.h"
 #include "tests/mailer/support/emsi_station.h"
@@ -207,7 +208,9 @@ TEST_F(IfcicoCallsOurListener, FilesGoBothWaysAndTheTosserIsStarted)
     SetBosses({{"2:999/1", "2:999/2", "SECRET"}});
     WriteIfcico("SECRET");
     Call();
-    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog() << Ours();
+    mailer::FlushSessionLog();
+    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog() << Ours()
+                                << testsupport::ReadFileText(core::BasePath() + "/session.log");
     EXPECT_TRUE(m_receiver.HasLine("Ring detected on 1st modem"));
     EXPECT_TRUE(m_receiver.HasLine("== Carrier Detected"));
     EXPECT_TRUE(HasCopy(core::InboundPath(), m_a2b_big));
@@ -228,7 +231,9 @@ TEST_F(IfcicoCallsOurListener, ACallerWithPlainZModemOnly)
     SetBosses({{"2:999/1", "2:999/2", "SECRET"}});
     WriteIfcico("SECRET", "NoHydra NoZedZap");
     Call();
-    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog() << Ours();
+    mailer::FlushSessionLog();
+    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog() << Ours()
+                                << testsupport::ReadFileText(core::BasePath() + "/session.log");
     EXPECT_TRUE(HasCopy(core::InboundPath(), m_a2b_big));
     EXPECT_TRUE(HasCopy(core::InboundPath(), m_a2b_small));
     EXPECT_TRUE(HasCopy(m_dir / "A/inb", m_b2a_big)) << IfcicoLog() << Ours();
@@ -253,7 +258,9 @@ TEST_F(IfcicoCallsOurListener, ACallerWithoutABossAkaReceivesIntoUnsecureAndGets
     SetBosses({{"2:999/3", "2:999/2", "SECRET"}});
     WriteIfcico("");
     Call();
-    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog() << Ours();
+    mailer::FlushSessionLog();
+    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog() << Ours()
+                                << testsupport::ReadFileText(core::BasePath() + "/session.log");
     const std::string unsecure = core::InboundPath() + "/unsecure";
     EXPECT_TRUE(HasCopy(unsecure, m_a2b_big));
     EXPECT_TRUE(HasCopy(unsecure, m_a2b_small));
