@@ -459,6 +459,11 @@ TEST_F(MainWindowTest, ScriptUpdateSwitchesTheRedrawingOfTheListsUntilTheScriptE
         EXPECT_FALSE(redraw(ctl::kSubjectList));
         EXPECT_FALSE(redraw(ctl::kTextList));
         EXPECT_TRUE(redraw(ctl::kSideList));
+        // The lists filled again while frozen stay frozen.
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "UPDATEDISPLAY"), 1);
+        EXPECT_EQ(w.SubjectLines().Count(), 3);
+        EXPECT_FALSE(redraw(ctl::kSubjectList));
+        EXPECT_FALSE(redraw(ctl::kTextList));
         EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "ENABLEUPDATE"), 1);
         EXPECT_FALSE(mailproc::ScriptUpdateDisabled());
         EXPECT_TRUE(redraw(ctl::kSubjectList));
