@@ -245,6 +245,11 @@ void ListBox::SetRedraw(bool on)
     m_dialog.ChangeControl(m_id, on ? what::Items | what::Selection : 0u, [&](ControlState& c) { c.redraw = on; });
 }
 
+bool ListBox::Redraw() const
+{
+    return m_dialog.ReadControl(m_id, [](const ControlState& c) { return c.redraw; });
+}
+
 void ListBox::SetCount(int count)
 {
     m_dialog.ChangeControl(m_id, what::Items | what::Selection, [&](ControlState& c) {

@@ -49,6 +49,7 @@ public:
     void SetHorizontalExtent(int pixels);
     // Off: changes are not shown until it is switched on again.
     void SetRedraw(bool on);
+    bool Redraw() const;
     // The number of items of a list whose owner keeps them (style::NoData): that many empty items, none
     // selected, the first at the top.
     void SetCount(int count);

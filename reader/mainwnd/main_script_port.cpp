@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/mail/uu_collection.h"
+#include "core/settings/settings_loaders.h"
 #include "mailer/status/mailer_status_service.h"
 #include "mailproc/jobs/job_status_window.h"
 #include "mailproc/scripts/script_window_port.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/ui_thread.h"
 #include "reader/commands/mail_export.h"
 #include "reader/mainwnd/main_reader_dlg.h"
@@ -79,6 +81,38 @@ std::optional<SearchOperation> SearchOperationOf(const std::string& word)
     return std::nullopt;
 }
 
+// EDITORSETTING's "NAME ON|OFF" (the runner checked both words): the reader's display switch for this run, not
+// saved; the selected mail shown again with it. 0 for a name or value of no switch.
+int SetEditorSwitch(CMainReaderDlg& window, const std::string& argument)
+{
+    const std::size_t blank = argument.find(' ');
+    const std::string name = argument.substr(0, blank);
+    const std::string value = blank == std::string::npos ? std::string() : argument.substr(blank + 1);
+    if (value != "ON" && value != "OFF")
+        return 0;
+    const bool hide = value == "ON";
+    core::EditorSettings editor = core::CurrentEditorSettings();
+    if (name == "HIDETAGLINES")
+        editor.show_kludges = hide ? 0 : 1;
+    else if (name == "HIDESEENBY")
+        editor.show_seen_by = hide ? 0 : 1;
+    else if (name == "HIDEEMPTY")
+        editor.hide_leading = hide ? 1 : 0;
+    else
+        return 0;
+    core::SetEditorSettings(editor);
+    (void)window.ShowSelectedMail();
+    window.SetFocus(ctl::kSubjectList);
+    return 1;
+}
+
+// DISABLEUPDATE and ENABLEUPDATE: the redrawing of the subject list and the mail text.
+void SetListsRedraw(CMainReaderDlg& window, bool on)
+{
+    for (const int id : {ctl::kSubjectList, ctl::kTextList})
+        platform::ui::ListBox(window, id).SetRedraw(on);
+}
+
 class MainScriptPort final : public mailproc::ScriptWindowPort
 {
 public:
@@ -134,6 +168,10 @@ public:
                 return AppendMailToFile(m_window, argument);
             else if (word == "UUDECODE")
                 core::UUDecodeCollection();
+            else if (word == "EDITORSETTING")
+                return SetEditorSwitch(m_window, argument);
+            else if (word == "DISABLEUPDATE" || word == "ENABLEUPDATE")
+                SetListsRedraw(m_window, word == "ENABLEUPDATE");
             else if (word == "TOOLTIPSON" || word == "TOOLTIPSOFF")
                 mailer::EnableWindowToolTips(&m_window, word == "TOOLTIPSON");
             else

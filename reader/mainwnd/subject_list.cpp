@@ -55,11 +55,13 @@ void SubjectList::Fill(std::vector<core::MailHeader> headers, FillOptions option
     options.max_depth_marks = std::max(0, CurrentSubjectColumns().recipient / mark_width);
     options.remembered = m_slot_header;
     ui::ListBox subjects(m_window, ctl::kSubjectList);
+    // Redrawing that a script switched off stays off after the fill.
+    const bool redraw = subjects.Redraw();
     subjects.SetRedraw(false);
     m_model.Fill(std::move(headers), options);
     subjects.SetCount(m_model.Count());
     ui::ListBox(m_window, ctl::kSideList).SetCount(m_model.Count());
-    subjects.SetRedraw(true);
+    subjects.SetRedraw(redraw);
     m_window.Invalidate(ctl::kSubjectList);
     m_window.Invalidate(ctl::kSideList);
 }

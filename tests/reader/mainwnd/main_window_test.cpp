@@ -28,6 +28,7 @@
 #include "mailproc/jobs/job_status_window.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "mailproc/jobs/purge_status_service.h"
+#include "mailproc/jobs/script_engine_service.h"
 #include "mailproc/scanner/scan_worker.h"
 #include "mailproc/scripts/script_runner.h"
 #include "mailproc/scripts/script_runner_service.h"
@@ -400,6 +401,90 @@ std::vector<std::string> Matching(const std::vector<std::string>& calls, const s
 }
 
 }  // namespace
+
+// EDITORSETTING switches what the shown mail holds for this run only; a name or value of no switch fails the line.
+TEST_F(MainWindowTest, ScriptEditorSettingsSwitchTheShownMailWithoutSavingThem)
+{
+    fixture::Mail m;
+    m.from = "Petr";
+    m.to = "All";
+    m.subject = "Seen";
+    fixture::WriteMails(Base(), fixture::MakeArea("SU.GENERAL", "00000003"), {m},
+                        {"\r\x01MSGID: 2:5020/100 1\rHello\rSEEN-BY: 5020/1\r"});
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    Run([&](CMainReaderDlg& w) {
+        mailproc::ScriptHost& host = mailproc::StationScriptHost();
+        w.SelectAreaByIndex(3);
+        ASSERT_EQ(w.TextLines().Items(), (std::vector<std::string>{"Hello"}));
+        struct Case
+        {
+            const char* line;
+            std::vector<std::string> shown;
+        };
+        const Case cases[] = {
+            {"EditorSetting HideSeenBy Off", {"Hello", "SEEN-BY: 5020/1"}},
+            {"EDITORSETTING HIDETAGLINES off", {"\x01MSGID: 2:5020/100 1", "Hello", "SEEN-BY: 5020/1"}},
+            {"EDITORSETTING HIDEEMPTY OFF", {"", "\x01MSGID: 2:5020/100 1", "Hello", "SEEN-BY: 5020/1"}},
+            // A hidden line keeps its line end, which only the hiding of leading empty lines drops.
+            {"EDITORSETTING HideSeenBy On", {"", "\x01MSGID: 2:5020/100 1", "Hello", ""}},
+            {"EDITORSETTING HideTagLines ON", {"", "", "Hello", ""}},
+            {"EDITORSETTING HideEmpty On", {"Hello"}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.line);
+            w.SetFocus(ctl::kTextList);
+            EXPECT_EQ(mailproc::ExecuteScriptCommand(host, c.line), 1);
+            EXPECT_EQ(w.TextLines().Items(), c.shown);
+            EXPECT_EQ(w.Focus(), ctl::kSubjectList);
+        }
+        for (const char* line :
+             {"EDITORSETTING HideSeenBy", "EDITORSETTING HideSeenBy maybe", "EDITORSETTING HideFooter On"})
+            EXPECT_EQ(mailproc::ExecuteScriptCommand(host, line), 0) << line;
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "EDITORSETTING HideSeenBy Off"), 1);
+        w.SendCommand(ctl::kExit);
+    });
+    for (const char* key : {"HideSeenBy", "HideTags", "HideLeading"})
+        EXPECT_EQ(core::ProfileGetInt(core::ProfileSection::Editor, key, -1), -1) << key;
+    EXPECT_EQ(testsupport::ReadFileText(m_dir / "veskevnt.log").find("Script command"), std::string::npos);
+}
+
+// DISABLEUPDATE stops the redrawing of the subject list and the mail text, ENABLEUPDATE and the end of the script
+// thread bring it back.
+TEST_F(MainWindowTest, ScriptUpdateSwitchesTheRedrawingOfTheListsUntilTheScriptEnds)
+{
+    Run([&](CMainReaderDlg& w) {
+        mailproc::ScriptHost& host = mailproc::StationScriptHost();
+        auto redraw = [&w](int id) { return w.FindControl(id)->redraw; };
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "DisableUpdate"), 1);
+        EXPECT_TRUE(mailproc::ScriptUpdateDisabled());
+        EXPECT_FALSE(redraw(ctl::kSubjectList));
+        EXPECT_FALSE(redraw(ctl::kTextList));
+        EXPECT_TRUE(redraw(ctl::kSideList));
+        // The lists filled again while frozen stay frozen.
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "UPDATEDISPLAY"), 1);
+        EXPECT_EQ(w.SubjectLines().Count(), 3);
+        EXPECT_FALSE(redraw(ctl::kSubjectList));
+        EXPECT_FALSE(redraw(ctl::kTextList));
+        EXPECT_EQ(mailproc::ExecuteScriptCommand(host, "ENABLEUPDATE"), 1);
+        EXPECT_FALSE(mailproc::ScriptUpdateDisabled());
+        EXPECT_TRUE(redraw(ctl::kSubjectList));
+        EXPECT_TRUE(redraw(ctl::kTextList));
+
+        // The station's script runner, whose script thread ends by putting the lists back.
+        mailproc::SetScriptRunnerService(nullptr);
+        (void)mailproc::ScriptRunner();
+        const std::filesystem::path script = m_dir / "frozen.vks";
+        testsupport::WriteFileText(script, "DISABLEUPDATE\n");
+        EXPECT_EQ(mailproc::ScriptEngine().RunScript(script.string()), 1);
+        EXPECT_FALSE(redraw(ctl::kSubjectList));
+        mailproc::ScriptEngine().ScriptThreadEnded();
+        EXPECT_FALSE(mailproc::ScriptUpdateDisabled());
+        EXPECT_TRUE(redraw(ctl::kSubjectList));
+        EXPECT_TRUE(redraw(ctl::kTextList));
+        w.SendCommand(ctl::kExit);
+    });
+    EXPECT_EQ(testsupport::ReadFileText(m_dir / "veskevnt.log").find("Script command"), std::string::npos);
+}
 
 TEST_F(MainWindowTest, AMailWhoseTextCannotBeReadShowsNothingOfTheMailBefore)
 {
