@@ -35,7 +35,7 @@ using H = core::MailHeader;
 // The tool speaks Russian alone: no text of the window is translated.
 const ui::TemplateRegistration kRegistration{&HeaderEditor::Template};
 
-constexpr std::size_t kCopy = core::MailTextPrefix::kHeaderOffset;
+constexpr std::size_t kHeaderCopy = core::MailTextPrefix::kHeaderOffset;
 constexpr const char* kFilters =
     "Файлы заголовков (*.hdr)|*.hdr|Файлы базы писем (*.mes)|*.mes|Файлы для импорта (*.ZVMF;*.MES)|*.ZVMF;*.mes|"
     "Все файлы (*.*)|*.*";
@@ -239,9 +239,9 @@ void HeaderEditor::ShowMail()
 void HeaderEditor::FillFields()
 {
     SetCaption(FixedToStr(m_prefix, core::MailTextPrefix::kTagOffset, kTagChars));
-    const std::span<const std::uint8_t> src = m_from_prefix
-                                                  ? std::span<const std::uint8_t>(m_prefix).subspan(kCopy, kHdrSize)
-                                                  : std::span<const std::uint8_t>(m_header);
+    const std::span<const std::uint8_t> src =
+        m_from_prefix ? std::span<const std::uint8_t>(m_prefix).subspan(kHeaderCopy, kHdrSize)
+                      : std::span<const std::uint8_t>(m_header);
     SetText(kFromName, OemToAnsi(FixedToStr(src, H::kFrom, kNameChars)));
     SetText(kToName, OemToAnsi(FixedToStr(src, H::kTo, kNameChars)));
     SetText(kSubject, OemToAnsi(FixedToStr(src, H::kSubject, kSubjectChars)));
@@ -259,9 +259,9 @@ void HeaderEditor::FillFields()
 
 void HeaderEditor::ShowText()
 {
-    const std::span<const std::uint8_t> src = m_from_prefix
-                                                  ? std::span<const std::uint8_t>(m_prefix).subspan(kCopy, kHdrSize)
-                                                  : std::span<const std::uint8_t>(m_header);
+    const std::span<const std::uint8_t> src =
+        m_from_prefix ? std::span<const std::uint8_t>(m_prefix).subspan(kHeaderCopy, kHdrSize)
+                      : std::span<const std::uint8_t>(m_header);
     ui::FontSpec font;
     font.pitch_family = ui::kFixedPitch;
     font.charset = m_converted ? 0 : ui::kOemCharset;
@@ -479,9 +479,9 @@ void HeaderEditor::Append()
     if (!BuildHeader(header))
         return;
     // The mail's stored bytes as the shown source names them.
-    const std::span<const std::uint8_t> src = m_from_prefix
-                                                  ? std::span<const std::uint8_t>(m_prefix).subspan(kCopy, kHdrSize)
-                                                  : std::span<const std::uint8_t>(m_header);
+    const std::span<const std::uint8_t> src =
+        m_from_prefix ? std::span<const std::uint8_t>(m_prefix).subspan(kHeaderCopy, kHdrSize)
+                      : std::span<const std::uint8_t>(m_header);
     const std::optional<std::string> text =
         ReadMailText(m_paths, le::GetI32(src, H::kTextOffset), le::GetI32(src, H::kTextLength));
     if (!text)
