@@ -25,13 +25,6 @@ constexpr std::size_t kCopy = core::MailTextPrefix::kHeaderOffset;
 constexpr std::int64_t kPrefix = static_cast<std::int64_t>(kMesPrefixSize);
 constexpr std::int64_t kHdr = static_cast<std::int64_t>(kHdrSize);
 
-bool ReadWhole(pw::File& file, std::int64_t at, void* buffer, std::size_t size)
-{
-    std::size_t got = 0;
-    return at >= 0 && file.ReadAt(static_cast<std::uint64_t>(at), buffer, size, got) == pw::FileError::None &&
-           got == size;
-}
-
 bool MayChangeBoth(BaseGuard& guard, const AreaFilePaths& paths)
 {
     return guard.MayChange(paths.hdr) && guard.MayChange(paths.mes);
@@ -63,19 +56,19 @@ BulkResult Rewrite(BaseGuard& guard, const AreaFilePaths& paths, const std::func
     for (std::int64_t i = 0; i < count; ++i) {
         if (!keep(i))
             continue;
-        if (!ReadWhole(files.hdr, i * kHdr, h.data(), h.size())) {
+        if (!ReadAtExactly(files.hdr, i * kHdr, h.data(), h.size())) {
             (void)ShowToolBox("CutReadFailed");
             return BulkResult::Failed;
         }
         const std::int64_t offset = le::GetI32(h, H::kTextOffset);
         const std::int64_t length = le::GetI32(h, H::kTextLength);
         if (length < 0 || offset < 0 || offset + kPrefix + length > text_size ||
-            !ReadWhole(files.mes, offset, p.data(), p.size())) {
+            !ReadAtExactly(files.mes, offset, p.data(), p.size())) {
             (void)ShowToolBox("CutCopyFailed");
             return BulkResult::Failed;
         }
         text.resize(static_cast<std::size_t>(length));
-        if (!ReadWhole(files.mes, offset + kPrefix, text.data(), text.size())) {
+        if (!ReadAtExactly(files.mes, offset + kPrefix, text.data(), text.size())) {
             (void)ShowToolBox("CutCopyFailed");
             return BulkResult::Failed;
         }
@@ -198,7 +191,7 @@ BulkResult ImportTextFile(BaseGuard& guard, const AreaFilePaths& paths, const st
     std::vector<std::uint8_t> text;
     for (std::int64_t at = 0; at < size;) {
         // Only a whole record is written: its prefix and every byte of its text must be in the source.
-        const std::int64_t length = size - at >= kPrefix && ReadWhole(from, at, p.data(), p.size())
+        const std::int64_t length = size - at >= kPrefix && ReadAtExactly(from, at, p.data(), p.size())
                                         ? le::GetI32(p, kCopy + H::kTextLength)
                                         : -1;
         if (length < 0 || length > size - (at + kPrefix)) {
@@ -206,7 +199,7 @@ BulkResult ImportTextFile(BaseGuard& guard, const AreaFilePaths& paths, const st
             return BulkResult::Failed;
         }
         text.resize(static_cast<std::size_t>(length));
-        if (!ReadWhole(from, at + kPrefix, text.data(), text.size())) {
+        if (!ReadAtExactly(from, at + kPrefix, text.data(), text.size())) {
             (void)ShowToolBox("ImportFailed");
             return BulkResult::Failed;
         }
@@ -233,8 +226,8 @@ BulkResult CopyToBuffer(const AreaFilePaths& paths, TMSGBuffer& buffer, int top,
     MesPrefix p{};
     for (std::int64_t i = std::max(top, 0); i <= bottom; ++i) {
         const std::int64_t offset =
-            ReadWhole(files.hdr, i * kHdr, h.data(), h.size()) ? le::GetI32(h, H::kTextOffset) : -1;
-        if (offset < 0 || !ReadWhole(files.mes, offset, p.data(), p.size()) || !text.Seek(offset + kPrefix) ||
+            ReadAtExactly(files.hdr, i * kHdr, h.data(), h.size()) ? le::GetI32(h, H::kTextOffset) : -1;
+        if (offset < 0 || !ReadAtExactly(files.mes, offset, p.data(), p.size()) || !text.Seek(offset + kPrefix) ||
             !buffer.AddMes(p, text))
             return BulkResult::Failed;
     }

@@ -24,13 +24,6 @@ constexpr std::size_t kCopy = core::MailTextPrefix::kHeaderOffset;
 constexpr std::int64_t kPrefix = static_cast<std::int64_t>(kMesPrefixSize);
 constexpr std::int64_t kHdr = static_cast<std::int64_t>(kHdrSize);
 
-bool ReadWhole(pw::File& file, std::int64_t at, void* buffer, std::size_t size)
-{
-    std::size_t got = 0;
-    return at >= 0 && file.ReadAt(static_cast<std::uint64_t>(at), buffer, size, got) == pw::FileError::None &&
-           got == size;
-}
-
 std::string Field(const HdrRecord& h, std::size_t at, std::size_t n)
 {
     return FixedToStr(h, at, n);
@@ -46,6 +39,13 @@ void CorrectHeader(std::int64_t text_size, HdrRecord& header, std::string& warni
 void CorrectPrefix(std::int64_t text_size, const HdrRecord& header, MesPrefix& prefix, std::string& warnings);
 
 }  // namespace
+
+bool ReadAtExactly(pw::File& file, std::int64_t at, void* buffer, std::size_t size)
+{
+    std::size_t got = 0;
+    return at >= 0 && file.ReadAt(static_cast<std::uint64_t>(at), buffer, size, got) == pw::FileError::None &&
+           got == size;
+}
 
 bool AreaFiles::Open(const AreaFilePaths& paths)
 {
@@ -90,7 +90,7 @@ HeaderList ListHeaders(const std::string& hdr_path)
     list.damaged = size % kHdr != 0;
     list.rows.reserve(static_cast<std::size_t>(list.count));
     HdrRecord h{};
-    for (std::int64_t i = 0; i < list.count && ReadWhole(hdr, i * kHdr, h.data(), h.size()); ++i)
+    for (std::int64_t i = 0; i < list.count && ReadAtExactly(hdr, i * kHdr, h.data(), h.size()); ++i)
         list.rows.push_back({static_cast<std::int32_t>(i), StatusLetter(le::GetU32(h, H::kStatus)),
                              Field(h, H::kFrom, kNameChars), Field(h, H::kTo, kNameChars),
                              Field(h, H::kSubject, kSubjectChars)});
@@ -153,7 +153,7 @@ ShownMail LoadMail(const AreaFilePaths& paths, int row)
         shown.result = ShownMail::Result::NoHeader;
         return shown;
     }
-    if (!ReadWhole(files.hdr, row * kHdr, shown.header.data(), shown.header.size()))
+    if (!ReadAtExactly(files.hdr, row * kHdr, shown.header.data(), shown.header.size()))
         return shown;
     const std::int64_t text_size = files.mes.Size();
     CorrectHeader(text_size, shown.header, shown.warnings);
@@ -253,7 +253,7 @@ OffsetTarget FindRowAtOffset(const AreaFilePaths& paths, std::int64_t position)
     const std::int64_t count = files.hdr.Size() / kHdr;
     std::int64_t best_offset = -1;
     HdrRecord h{};
-    for (std::int64_t i = 0; i < count && ReadWhole(files.hdr, i * kHdr, h.data(), h.size()); ++i) {
+    for (std::int64_t i = 0; i < count && ReadAtExactly(files.hdr, i * kHdr, h.data(), h.size()); ++i) {
         const std::int64_t offset = le::GetI32(h, H::kTextOffset);
         if (offset <= position && offset > best_offset) {
             best_offset = offset;
@@ -299,10 +299,10 @@ std::optional<FindHit> FindInArea(const AreaFilePaths& paths, int from_row, cons
     HdrRecord h{};
     MesPrefix p{};
     for (std::int64_t i = std::max(from_row, 0); i < count; ++i) {
-        if (!ReadWhole(hdr, i * kHdr, h.data(), h.size()))
+        if (!ReadAtExactly(hdr, i * kHdr, h.data(), h.size()))
             break;
         const std::int64_t offset = le::GetI32(h, H::kTextOffset);
-        if (!ReadWhole(mes, offset, p.data(), p.size()))
+        if (!ReadAtExactly(mes, offset, p.data(), p.size()))
             continue;
         FindHit hit;
         auto look = [&](std::size_t at, std::size_t n, const char* where) {

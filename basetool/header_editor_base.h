@@ -33,6 +33,9 @@ public:
     void Close();
 };
 
+// Exactly size bytes of the file at the offset; false for a negative offset, a short file or a failed read.
+[[nodiscard]] bool ReadAtExactly(platform::win::File& file, std::int64_t at, void* buffer, std::size_t size);
+
 // The rows of the list: one per whole header record.
 struct HeaderRow
 {
