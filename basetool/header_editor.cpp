@@ -279,12 +279,18 @@ void HeaderEditor::ShowText()
         while (!shown.empty() && shown.back() == '\0')
             shown.pop_back();
     }
+    // Line ends as the view takes them; a kludge's ^A as '@', other control characters, which no font draws, as
+    // blanks.
     std::string lines;
-    for (const char c : shown)
+    for (const char c : shown) {
+        const auto b = static_cast<unsigned char>(c);
         if (c == '\r' || c == '\n')
             lines += "\r\n";
+        else if (b == 1)
+            lines += '@';
         else
-            lines += c == '\0' ? ' ' : c;
+            lines += b < 32 && c != '\t' ? ' ' : c;
+    }
     SetText(kText, m_converted ? OemToAnsi(lines) : lines);
 }
 

@@ -186,6 +186,7 @@ std::optional<std::string> ReadMailText(const AreaFilePaths& paths, std::int32_t
 
 namespace {
 
+// A NUL shows as a blank and other control characters, which no font draws, as '.'.
 void DumpPart(std::string& out, std::uint32_t from, const std::uint8_t* bytes, std::size_t size)
 {
     const std::size_t lines = size / 16 + 1;
@@ -196,7 +197,7 @@ void DumpPart(std::string& out, std::uint32_t from, const std::uint8_t* bytes, s
             const std::size_t at = line * 16 + i;
             if (at < size) {
                 out += " " + IntToHexStr(bytes[at], 2);
-                chars += bytes[at] == 0 ? ' ' : static_cast<char>(bytes[at]);
+                chars += bytes[at] == 0 ? ' ' : bytes[at] < 32 ? '.' : static_cast<char>(bytes[at]);
             } else {
                 out += "   ";
             }
