@@ -351,7 +351,10 @@ void ToolMainWindow::RunCommand(MainCommand c)
     case M::InsertNetmail: InsertFixedArea(true); break;
     case M::InsertLocalmail: InsertFixedArea(false); break;
     case M::Truncate: Truncate(); break;
-    case M::EditHeaders: m_program.Windows().header_editor(m_program, area_file + ".hdr"); break;
+    case M::EditHeaders:
+        if (m_program.Windows().header_editor)
+            m_program.Windows().header_editor(m_program, area_file + ".hdr");
+        break;
     case M::Export: NoteNotBuilt("Export of areas"); break;
     case M::Statistics: Statistics(); break;
     case M::SubscriberList: SubscriberList(); break;

@@ -1,6 +1,7 @@
 // The main window's commands on the area list and on the selected area's files.
 #include "basetool/base_archive_commands.h"
 #include "basetool/base_guard.h"
+#include "basetool/header_editor.h"
 #include "basetool/header_rebuild.h"
 #include "basetool/main_window.h"
 #include "basetool/pair_replacement.h"
@@ -308,6 +309,10 @@ ToolWindows ProgramWindows()
     w.main_window = [](ToolProgram& program) {
         ToolMainWindow window(program);
         (void)window.DoModal();
+    };
+    w.header_editor = [](ToolProgram& program, const std::string& file) {
+        HeaderEditor editor(program, file);
+        (void)editor.DoModal();
     };
     return w;
 }

@@ -37,7 +37,6 @@ ToolWindows StandInWindows()
 {
     ToolWindows w;
     w.zvmf_editor = [](ToolProgram&, const std::string&) { NoteNotBuilt("ZVMF editor"); };
-    w.header_editor = [](ToolProgram&, const std::string&) { NoteNotBuilt("Header editor"); };
     return w;
 }
 

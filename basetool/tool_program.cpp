@@ -88,7 +88,8 @@ bool ToolProgram::Activate()
     }
     if (c.kind == ToolFileKind::Area) {
         m_guard.Hold();
-        m_windows.header_editor(*this, c.file);
+        if (m_windows.header_editor)
+            m_windows.header_editor(*this, c.file);
         return false;
     }
     if (!c.any) {

@@ -61,8 +61,16 @@ protected:
     }
     static void Run(ui::Dialog& d, MainCommand c) { d.SendCommand(W::CommandId(c)); }
 
-    basetool::ToolProgram m_program{{}, Paths(), basetool::StandInWindows()};
-    std::vector<std::string> m_not_built;
+    // The stand-ins, and the header editor's openings recorded.
+    basetool::ToolWindows Windows()
+    {
+        basetool::ToolWindows w = basetool::StandInWindows();
+        w.header_editor = [this](basetool::ToolProgram&, const std::string& file) { m_editors.push_back(file); };
+        return w;
+    }
+
+    std::vector<std::string> m_editors;
+    basetool::ToolProgram m_program{{}, Paths(), Windows()};
 };
 
 TEST_F(MainWindowTest, TheEditorShowsAndStoresTheSelectedRecordWithItsDateToTheSecond)
@@ -77,11 +85,9 @@ TEST_F(MainWindowTest, TheEditorShowsAndStoresTheSelectedRecordWithItsDateToTheS
         EXPECT_EQ(w.Text(W::kIndex), "2");
         EXPECT_EQ(w.Text(W::kFileName), "00000002");
         // Enter in the list and a double click ask for the header editor of the area.
-        basetool::SetNotBuiltHook([&](const std::string& line) { m_not_built.push_back(line); });
         EXPECT_TRUE(w.PreTranslateKey({ui::key::Return, 0, W::kAreaList, true}));
         w.SendNotify(W::kAreaList, ui::Notify::DoubleClicked);
-        basetool::SetNotBuiltHook({});
-        EXPECT_EQ(m_not_built, (std::vector<std::string>(2, "Header editor: not available in this build")));
+        EXPECT_EQ(m_editors, (std::vector<std::string>(2, m_program.Wwd().GetDirectory() + "00000002.hdr")));
         w.SetText(W::kDescription, "Sysops");
         w.SetText(W::kCreated, "07.03.2026 10:11:12");
         w.SetText(W::kMaxMessages, "500");

@@ -313,9 +313,7 @@ TEST_F(ToolProgramTest, StandInsSayWhatIsNotBuilt)
     SetNotBuiltHook([&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(Run({}, StandInWindows()), ToolProgram::kExitOk);
     EXPECT_EQ(Run({"-ZVMF"}, StandInWindows()), ToolProgram::kExitOk);
-    EXPECT_EQ(Run({BasePath("00000002.hdr")}, StandInWindows()), ToolProgram::kExitOk);
-    EXPECT_EQ(lines, (std::vector<std::string>{"ZVMF editor: not available in this build",
-                                               "Header editor: not available in this build"}));
+    EXPECT_EQ(lines, std::vector<std::string>{"ZVMF editor: not available in this build"});
 }
 
 TEST_F(ToolProgramTest, ArchiveOnTheCommandLineBacksUpTheBaseAndEndsWithoutAWindow)

@@ -2,6 +2,8 @@
 // person to look at. The tool speaks Russian alone.
 #include "basetool/archive_progress_dlg.h"
 #include "basetool/check_dlg.h"
+#include "basetool/header_attributes_dlg.h"
+#include "basetool/header_editor.h"
 #include "basetool/main_window.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,10 @@
 
 #include "basetool/tool_program.h"
 #include "basetool/wwd.h"
+#include "core/lang/fido_date.h"
 #include "core/lang/ui_language.h"
+#include "core/msgbase/area_database.h"
+#include "core/msgbase/mail_access.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
@@ -101,6 +106,48 @@ TEST_F(ToolWindowsQtTest, TheArchiveProgressWindowOfABackupAndARestore)
             dlg.DestroyWindow();
         }
     }
+}
+
+TEST_F(ToolWindowsQtTest, HeaderEditorWithACyrillicMailInBothViewsAndItsAttributes)
+{
+    tooltest::WriteCoreBase({"RU.FIDOGUIDE"}, 1);
+    ASSERT_EQ(core::DbLoadAreas(false), core::AREADB_OK);
+    const int area = core::DbFindArea("RU.FIDOGUIDE");
+    core::MailHeader h;
+    auto oem = [](const char* utf8) { return pw::FromUtf8(utf8, pw::CodePage::Cp866); };
+    h.subject.Set(oem("Вопрос о настройке узла"));
+    h.from.Set(oem("Иван Петров"));
+    h.to.Set(oem("Всем"));
+    h.date.Set(core::FormatFidoDate(1700000000));
+    h.origin = {2, 5020, 1234, 5};
+    h.destination = {2, 5020, 0, 0};
+    h.attributes = 0x0100;
+    ASSERT_EQ(core::DbAddMail(area, h,
+                              oem("\x01MSGID: 2:5020/1234.5 12345678\rПривет всем!\r\rКак настроить узел? "
+                                  "Ёлки-палки, ничего не выходит.\r\r--- Vesk\r")),
+              core::AREADB_OK);
+    core::DbCloseAreas();
+    basetool::ToolProgram program({}, Paths(), basetool::StandInWindows());
+    program.Guard().Open(Base(), false);
+    ASSERT_EQ(program.Wwd().LoadFromFile(BasePath("areas.wwd")), 0);
+    program.Wwd().SelectRecord(2);
+    using E = basetool::HeaderEditor;
+    E editor(program, BasePath("00000002.hdr"));
+    ui::testing::ExpectDialog(E::kDialogKey, [&](ui::Dialog& d) {
+        d.SelectItem(E::kList, 1);
+        Shoot(d, "vesktool_headers_win_ru.png");
+        d.Click(E::kCodePage);
+        Shoot(d, "vesktool_headers_dos_ru.png");
+        d.Click(E::kHex);
+        Shoot(d, "vesktool_headers_hex_ru.png");
+        ui::testing::ExpectDialog(basetool::HeaderAttributesDlg::kDialogKey, [&](ui::Dialog& f) {
+            Shoot(f, "vesktool_header_attributes_ru.png");
+            f.Click(ui::kIdCancel);
+        });
+        d.Click(E::kFlags);
+        d.Click(E::kExit);
+    });
+    EXPECT_EQ(editor.DoModal(), ui::kIdCancel);
 }
 
 }  // namespace

@@ -522,7 +522,8 @@ void SyncControlWidget(QtWindowPeer& peer, QWidget* w, const ControlState& c, un
                 edit->setSelection(std::min(c.sel_start, c.sel_end), std::abs(c.sel_end - c.sel_start));
         } else if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
             if (what & what::Text) {
-                const QString text = FromAnsi(c.text);
+                // A text shown in a font of the OEM character set is OEM bytes.
+                const QString text = c.has_font && c.font.charset == kOemCharset ? FromOem(c.text) : FromAnsi(c.text);
                 if (multi->toPlainText() != text)
                     multi->setPlainText(text);
             }
