@@ -19,6 +19,7 @@
 #include "mailer/listener/call_listener.h"
 #include "mailer/outbound/outbound_paths.h"
 #include "mailer/protocols/zmodem/zmodem_library_engine.h"
+#include "mailer/status/session_status.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "platform/serial/com_port.h"
 #include "tests/mailer/support/emsi_station.h"
@@ -160,6 +161,25 @@ protected:
         while (!m_listener.WaitingOnLine() && std::chrono::steady_clock::now() < until_waiting)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ASSERT_TRUE(m_listener.WaitingOnLine());
+        // The answered-call lamp, looked at while the call runs.
+        std::atomic<bool> call_over{false};
+        std::thread lamp_watch([this, &call_over] {
+            while (!call_over.load()) {
+                if (mailer::LampWord(mailer::Lamp::BbsOrAnswered).load() == mailer::kLampOn)
+                    m_answered_lamp_seen = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        struct StopWatch
+        {
+            std::atomic<bool>& over;
+            std::thread& watch;
+            ~StopWatch()
+            {
+                over = true;
+                watch.join();
+            }
+        } stop_watch{call_over, lamp_watch};
         ASSERT_TRUE(m_ifcico.Start({{peertest::kIfcico, "-I", m_dir / "A/config", "-x", "jk", "-r1", "-l",
                                      fs::canonical(m_dir / "lineA").string(), "-n", "0002", "f2.n999.z2.fidonet"},
                                     "",
@@ -217,6 +237,7 @@ protected:
     PeerProcess m_line;
     PeerProcess m_ifcico;
     int m_ifcico_code = -1;
+    std::atomic<bool> m_answered_lamp_seen{false};  // the answered-call lamp was on during the session
     std::map<std::string, std::string> m_bytes;
     std::string m_a2b_big, m_a2b_small, m_b2a_big, m_b2a_small;
 };
@@ -237,6 +258,8 @@ TEST_F(IfcicoCallsOurListener, FilesGoBothWaysAndTheTosserIsStarted)
     EXPECT_FALSE(fs::exists(m_b2a_small));
     EXPECT_FALSE(fs::exists(core::InboundPath() + "/TEMP"));
     EXPECT_TRUE(m_jobs.tosser_started.load());
+    EXPECT_TRUE(m_answered_lamp_seen.load());
+    EXPECT_EQ(mailer::LampWord(mailer::Lamp::BbsOrAnswered).load(), mailer::kLampOff);
     const std::string log = IfcicoLog();
     EXPECT_NE(log.find("start outbound EMSI session"), std::string::npos) << log;
     EXPECT_TRUE(peertest::HasRemoteLine(log, "system", "Vesk Point")) << log;
