@@ -36,6 +36,7 @@ protected:
     void TearDown() override
     {
         mailer::SetFaxReceiver({});
+        mailer::SetFaxSettings({});  // the fax setup of a test stays with it
         ps::ComClosePort(kModemPort);
         TransferStation::TearDown();
     }
