@@ -210,6 +210,7 @@ void AnswerCall(int line, int flags, const std::function<bool()>& stopped)
     bool connected = false;
     if (waited == kWaitData) {
         connected = true;
+        LampWord(Lamp::BbsOrAnswered) = kLampOn;
         const std::function<bool()> aborted = [port, rejected] { return rejected() || !ps::ComCarrier(port); };
         EmsiLink link(port, aborted);
         AnswerHandshake options;
@@ -251,6 +252,7 @@ void AnswerCall(int line, int flags, const std::function<bool()>& stopped)
     }
     SetAnswerLineBusy(kAnswerModem1, false);
     SetAnswerLineBusy(kAnswerModem2, false);
+    LampWord(Lamp::BbsOrAnswered) = kLampOff;
     if (connected)
         (void)AppendCallHistory(true, MakeHistoryRecord(remote, start, std::time(nullptr)));
 

@@ -90,8 +90,12 @@ bool AnswerLineBusy(int line)
 
 void SetAnswerLineBusy(int line, bool busy)
 {
-    if (line == 1 || line == 2)
+    if (line == 1 || line == 2) {
         g_busy[line - 1].store(busy ? 1 : 0);
+        // The listener lights the line again when it watches it for rings once more.
+        if (busy || LampWord(IncomingLamp(line)).load() == kLampBlinking)
+            LampWord(IncomingLamp(line)) = busy ? kLampBlinking : kLampOff;
+    }
 }
 
 int WaitForCall(int line, ps::Port& port, int flags, const std::function<bool()>& rejected)

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "mailer/status/session_status.h"
 #include "platform/serial/com_port.h"
 
 namespace mailer {
@@ -36,6 +37,13 @@ FaxAnswerSettings LoadFaxAnswerSettings();
 
 // `WaitForCall`: port gets the port of the line. rejected: the user refuses the call now (empty: never).
 int WaitForCall(int line, platform::serial::Port& port, int flags, const std::function<bool()>& rejected = {});
+
+// The mailer window's incoming-call lamp of a line: on while the listener watches the line for rings, blinking
+// while an answered call holds it.
+constexpr Lamp IncomingLamp(int line)
+{
+    return line == kAnswerModem1 ? Lamp::Incoming1 : line == kAnswerModem2 ? Lamp::Incoming2 : Lamp::Incoming3;
+}
 
 // The line-busy flag of the first (1) and the second (2) modem: set while an answered call holds it.
 bool AnswerLineBusy(int line);

@@ -21,6 +21,19 @@ namespace mailer {
 
 namespace {
 
+// The window's incoming-call lamps: on for each line the listener watches for rings, off for the others.
+void ShowWatchedLines(int modems, bool isdn)
+{
+    for (const int line : {kAnswerModem1, kAnswerModem2})
+        LampWord(IncomingLamp(line)) = (modems & line) != 0 ? kLampOn : kLampOff;
+    LampWord(IncomingLamp(kAnswerIsdn)) = isdn ? kLampOn : kLampOff;
+}
+
+void ClearLineIndicators()
+{
+    ShowWatchedLines(0, false);
+}
+
 constexpr int kListenerEnd = 77;
 constexpr int kStartPauseMs = 2000;
 constexpr int kHoldPauseMs = 1000;
@@ -98,6 +111,7 @@ int CallListenerLoop::Run()
     while (!Stopping() && Pass() == PassEnd::Next) {
     }
     m_flags.waiting.store(0);
+    ClearLineIndicators();
     m_ports.CloseAll();
     return kListenerEnd;
 }
@@ -129,7 +143,9 @@ void CallListenerLoop::LocalLogin()
 {
     m_flags.local_login.store(0);
     m_flags.answering.store(1);
+    LampWord(Lamp::BbsOrAnswered) = kLampOn;
     m_actions.local_login();  // it logs its end
+    LampWord(Lamp::BbsOrAnswered) = kLampOff;
     m_flags.answering.store(0);
 }
 
@@ -181,6 +197,7 @@ CallListenerLoop::PassEnd CallListenerLoop::Pass()
     // a. The outgoing call holds the ports: the request is acknowledged (the ports are closed here).
     while (m_flags.hold_request.load() != 0 || m_flags.hold.load() != 0) {
         m_flags.waiting.store(0);
+        ClearLineIndicators();
         m_flags.hold_request.store(0);
         m_wake.Reset();
         if (Stopping())
@@ -207,6 +224,7 @@ CallListenerLoop::PassEnd CallListenerLoop::Pass()
     m_wake.Reset();
     if (modems == 0 && !isdn) {
         m_flags.waiting.store(0);
+        ClearLineIndicators();
         const int accept = m_flags.accept.exchange(0);
         if (accept == 0 && m_flags.local_login.load() == 0 && m_flags.hold_request.load() == 0)
             (void)m_ports.Pause(m_wake, kIdlePauseMs);
@@ -229,10 +247,12 @@ CallListenerLoop::PassEnd CallListenerLoop::Pass()
                 continue;
             m_ports.CloseAll();
             m_flags.waiting.store(0);
+            ClearLineIndicators();
             (void)m_ports.Pause(m_wake, kPrepareFailPauseMs);
             return PassEnd::Next;
         }
     }
+    ShowWatchedLines(modems, isdn);
     if (m_ports.Pause(m_wake, kSettlePauseMs)) {
         m_ports.CloseAll();
         m_flags.waiting.store(0);

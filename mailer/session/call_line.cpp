@@ -77,6 +77,8 @@ void EndCall(ps::Port port)
     f.broken = 0;
     f.line_busy = 0;
     f.line2_busy = 0;
+    LampWord(Lamp::Outgoing1) = kLampOff;
+    LampWord(Lamp::Outgoing2) = kLampOff;
     core::SetSessionPriority(0);
 }
 

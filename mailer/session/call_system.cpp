@@ -275,6 +275,16 @@ private:
 
     bool Dial()
     {
+        // The second line (ISDN or the second modem) has the window's second outgoing lamp.
+        platform::win::SharedFlag& lamp = LampWord(m_isdn || m_second ? Lamp::Outgoing2 : Lamp::Outgoing1);
+        lamp = kLampBlinking;
+        const bool connected = DialLine();
+        lamp = connected ? kLampOn : kLampOff;
+        return connected;
+    }
+
+    bool DialLine()
+    {
         if (m_isdn) {
             Log(">> " + m_number);
             std::string digits;

@@ -7,6 +7,7 @@
 #include "core/settings/base_paths.h"
 #include "mailer/answer/answer_services.h"
 #include "mailer/fax/fax_settings.h"
+#include "mailer/status/session_status.h"
 #include "platform/serial/com_port.h"
 #include "platform/serial/line_pair.h"
 #include "tests/mailer/transfer/transfer_station.h"
@@ -88,6 +89,11 @@ TEST_F(WaitForCallTest, WhatTheModemSaysAfterTheAnswerCommand)
         EXPECT_NE(heard.find("ATA\r"), std::string::npos);
         EXPECT_TRUE(m_receiver.HasLine(c.line));
         EXPECT_EQ(m_fax_port, c.result == mailer::kWaitFax ? kModemPort : -1);
+        // The line that carries the call blinks its lamp until the call lets it go.
+        EXPECT_EQ(mailer::LampWord(mailer::Lamp::Incoming1).load(), mailer::kLampBlinking);
+        EXPECT_EQ(mailer::LampWord(mailer::Lamp::Incoming2).load(), mailer::kLampOff);
+        mailer::SetAnswerLineBusy(mailer::kAnswerModem1, false);
+        EXPECT_EQ(mailer::LampWord(mailer::Lamp::Incoming1).load(), mailer::kLampOff);
         ps::ComClosePort(kModemPort);
     }
 }

@@ -9,11 +9,14 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "core/lines/call_clock.h"
 #include "core/lines/line_lists.h"
 #include "core/lines/modem_settings.h"
 #include "core/settings/profile_settings.h"
+#include "mailer/status/session_status.h"
 #include "platform/ui/testing.h"
 #include "tests/mailer/support/emsi_station.h"
 
@@ -277,6 +280,53 @@ TEST_F(CallListenerTest, APortThatWillNotOpenRestsUntilTheSettingsAreSaved)
     m_lines.failing_line = 0;
     m_listener->SettingsChanged();
     ASSERT_TRUE(m_lines.WaitFor("open 1"));
+}
+
+// The window's incoming-call lamps: the first, the second modem, ISDN.
+std::vector<int> IncomingLamps()
+{
+    using mailer::Lamp;
+    return {mailer::LampWord(Lamp::Incoming1).load(), mailer::LampWord(Lamp::Incoming2).load(),
+            mailer::LampWord(Lamp::Incoming3).load()};
+}
+
+// Waits (bounded) until the lamps show the words.
+bool LampsBecome(const std::vector<int>& words)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (IncomingLamps() != words && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    return IncomingLamps() == words;
+}
+
+TEST_F(CallListenerTest, TheLampsShowTheWatchedLinesAndTheLocalLogin)
+{
+    const std::vector<int> off = {mailer::kLampOff, mailer::kLampOff, mailer::kLampOff};
+    int login_lamp = -1;
+    mailer::ListenerActions actions;
+    actions.answer = [](int, int) {};
+    actions.local_login = [this, &login_lamp] {
+        login_lamp = mailer::LampWord(mailer::Lamp::BbsOrAnswered).load();
+        m_lines.Add("local login");
+    };
+    m_listener =
+        std::make_unique<mailer::StationCallListener>([this] { return std::make_unique<FakePorts>(m_lines); }, actions);
+
+    SetIncomingTimes(2, 0, 0, 0);
+    m_listener->Start(nullptr);
+    EXPECT_TRUE(LampsBecome({mailer::kLampOff, mailer::kLampOn, mailer::kLampOff}));
+    // The outgoing call's hold puts them out until it lets the lines go.
+    m_listener->RequestHold();
+    EXPECT_TRUE(LampsBecome(off));
+    m_listener->ReleaseHold();
+    EXPECT_TRUE(LampsBecome({mailer::kLampOff, mailer::kLampOn, mailer::kLampOff}));
+    m_listener->RequestLocalLogin();
+    ASSERT_TRUE(m_lines.WaitFor("local login"));
+    m_listener->RequestStop();
+    EXPECT_TRUE(m_listener->WaitForEnd(60000));
+    EXPECT_EQ(login_lamp, mailer::kLampOn);
+    EXPECT_EQ(mailer::LampWord(mailer::Lamp::BbsOrAnswered).load(), mailer::kLampOff);
+    EXPECT_EQ(IncomingLamps(), off);
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ protected:
             if (m_echo)
                 peer.Send(line + "\r");
             if (line.starts_with("ATD")) {
+                m_lamps_at_dial = Lamps();
                 if (m_abort_on_dial)
                     mailer::MailerAbortState() = mailer::kAbortRequested;
                 for (const Reply& r : m_replies) {
@@ -166,6 +167,8 @@ protected:
     {
         if (m_remote_codes.empty())
             return;
+        if (!m_asked)
+            m_lamps_connected = Lamps();
         if (!m_asked && arrived.find('\r') != std::string_view::npos) {
             m_asked = true;
             peer.Send(mailertest::ShortPacket("EMSI_REQ"), 50);
@@ -214,6 +217,12 @@ protected:
 
     bool Logged(const std::string& line) { return m_receiver.HasLine(line); }
 
+    // The mailer window's two outgoing-call lamps.
+    static std::vector<int> Lamps()
+    {
+        return {mailer::LampWord(mailer::Lamp::Outgoing1).load(), mailer::LampWord(mailer::Lamp::Outgoing2).load()};
+    }
+
     ps::LinePair m_pair;
     std::unique_ptr<ps::LinePair> m_pair2;
     Listener m_listener;
@@ -229,6 +238,8 @@ protected:
     bool m_asked = false;
     std::string m_emsi;
     std::vector<Reply> m_replies;
+    std::vector<int> m_lamps_at_dial;
+    std::vector<int> m_lamps_connected;
 };
 
 TEST_F(CallSystemTest, EachReplyOfTheModemGivesItsResult)
@@ -480,6 +491,28 @@ TEST_F(CallSystemTest, TheDialBreakDelaysTheCallOrEndsItOnAnAbort)
     EXPECT_EQ(Call("0002").result, mailer::kCallStopped);
     EXPECT_EQ(mailer::MailerAbortState(), mailer::kAbortHonoured);
     EXPECT_TRUE(m_heard.empty());
+}
+
+TEST_F(CallSystemTest, TheLampOfTheLineBlinksWhileDiallingAndStaysOnWhileConnected)
+{
+    const std::vector<int> off = {mailer::kLampOff, mailer::kLampOff};
+    m_remote_codes = "XMA,EII";
+    m_replies = {{1000, "CONNECT 33600"}};
+    EXPECT_EQ(Call("0002").result, mailer::kCallEmsiFailed);
+    EXPECT_EQ(m_lamps_at_dial, (std::vector<int>{mailer::kLampBlinking, mailer::kLampOff}));
+    EXPECT_EQ(m_lamps_connected, (std::vector<int>{mailer::kLampOn, mailer::kLampOff}));
+    EXPECT_EQ(Lamps(), off);
+
+    // The second modem has the second lamp; a call that gets no connection puts it out.
+    core::CConfigList isdn;
+    isdn.INT1 = 1;
+    ASSERT_EQ(isdn.SaveList(mailer::kIsdnListFile, 0), 1);
+    SaveModem(1, kSecondPort, "ATZ2", "");
+    NextCall();
+    m_replies = {{100, "NO CARRIER"}};
+    EXPECT_EQ(Call("$0002").result, mailer::kCallNoConnection);
+    EXPECT_EQ(m_lamps_at_dial, (std::vector<int>{mailer::kLampOff, mailer::kLampBlinking}));
+    EXPECT_EQ(Lamps(), off);
 }
 
 }  // namespace

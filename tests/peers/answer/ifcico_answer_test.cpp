@@ -3,23 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/lines/line_lists.h"
 #include "core/lines/modem_settings.h"
 #include "core/settings/base_paths.h"
 #include "mailer/answer/answer_call.h"
+#include "mailer/freq/request_lists.h"
 #include "mailer/listener/call_listener.h"
 #include "mailer/outbound/outbound_paths.h"
 #include "mailer/protocols/zmodem/zmodem_library_engine.h"
+#include "mailer/status/session_status.h"
 #include "mailer/transfer/session_log.h"
 #include "mailproc/jobs/job_threads_service.h"
 #include "platform/serial/com_port.h"
 #include "tests/mailer/support/emsi_station.h"
+#include "tests/mailproc/support/crashmail_station.h"
 #include "tests/peers/support/ifcico_node.h"
 #include "tests/peers/support/peer_process.h"
 #include "tests/support/peer.h"
@@ -105,6 +110,8 @@ protected:
         m_listener.RequestStop();
         EXPECT_TRUE(m_listener.WaitForEnd(60000));
         m_line.Stop();
+        (void)mailer::SaveRequestList(mailer::RequestList::Magics, {});
+        (void)mailer::SaveRequestList(mailer::RequestList::Paths, {});
         platform::serial::SetPortDeviceResolver({});
         mailproc::SetJobThreadsService(nullptr);
         core::SetIncomingTimesList(core::CConfigList());
@@ -155,6 +162,25 @@ protected:
         while (!m_listener.WaitingOnLine() && std::chrono::steady_clock::now() < until_waiting)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ASSERT_TRUE(m_listener.WaitingOnLine());
+        // The answered-call lamp, looked at while the call runs.
+        std::atomic<bool> call_over{false};
+        std::thread lamp_watch([this, &call_over] {
+            while (!call_over.load()) {
+                if (mailer::LampWord(mailer::Lamp::BbsOrAnswered).load() == mailer::kLampOn)
+                    m_answered_lamp_seen = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        struct StopWatch
+        {
+            std::atomic<bool>& over;
+            std::thread& watch;
+            ~StopWatch()
+            {
+                over = true;
+                watch.join();
+            }
+        } stop_watch{call_over, lamp_watch};
         ASSERT_TRUE(m_ifcico.Start({{peertest::kIfcico, "-I", m_dir / "A/config", "-x", "jk", "-r1", "-l",
                                      fs::canonical(m_dir / "lineA").string(), "-n", "0002", "f2.n999.z2.fidonet"},
                                     "",
@@ -184,6 +210,19 @@ protected:
         return false;
     }
 
+    // The plain files of the folder whose names start with the text, compared without regard to case.
+    static int CountNamed(const std::string& folder, const std::string& start)
+    {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(folder)) {
+            std::string name = e.path().filename().string();
+            for (char& c : name)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            n += e.is_regular_file() && name.rfind(start, 0) == 0 ? 1 : 0;
+        }
+        return n;
+    }
+
     std::string IfcicoLog() const { return ReadIfExists(m_dir / "A/log/iflog"); }
     // Our side's mailer lines, for the failure messages.
     std::string Ours()
@@ -199,6 +238,7 @@ protected:
     PeerProcess m_line;
     PeerProcess m_ifcico;
     int m_ifcico_code = -1;
+    std::atomic<bool> m_answered_lamp_seen{false};  // the answered-call lamp was on during the session
     std::map<std::string, std::string> m_bytes;
     std::string m_a2b_big, m_a2b_small, m_b2a_big, m_b2a_small;
 };
@@ -221,6 +261,8 @@ TEST_F(IfcicoCallsOurListener, FilesGoBothWaysAndTheTosserIsStarted)
     EXPECT_FALSE(fs::exists(m_b2a_small));
     EXPECT_FALSE(fs::exists(core::InboundPath() + "/TEMP"));
     EXPECT_TRUE(m_jobs.tosser_started.load());
+    EXPECT_TRUE(m_answered_lamp_seen.load());
+    EXPECT_EQ(mailer::LampWord(mailer::Lamp::BbsOrAnswered).load(), mailer::kLampOff);
     const std::string log = IfcicoLog();
     EXPECT_NE(log.find("start outbound EMSI session"), std::string::npos) << log;
     EXPECT_TRUE(peertest::HasRemoteLine(log, "system", "Vesk Point")) << log;
@@ -267,6 +309,70 @@ TEST_F(IfcicoCallsOurListener, ACallerWithoutABossAkaReceivesIntoUnsecureAndGets
     EXPECT_FALSE(HasCopy(core::InboundPath(), m_a2b_small));  // nothing for the tosser
     EXPECT_FALSE(HasCopy(m_dir / "A/inb", m_b2a_big));
     EXPECT_TRUE(fs::exists(m_b2a_small));
+}
+
+// ifcico's ifreq writes the request, ifcico sends it when it calls; our answer session serves it: a file, a magic,
+// a mask over 25 files (ten are served) and a name above the served folder, which is refused. The result mail
+// goes with the files and crashmail, as ifcico's tosser, reads it.
+TEST_F(IfcicoCallsOurListener, TheCallersFileRequestsAreServed)
+{
+    ASSERT_TRUE(testsupport::RequirePeer("crashmail"));
+    ASSERT_TRUE(fs::exists("/usr/lib/ifmail/ifreq")) << "ifreq is missing (package ifcico)";
+    SetBosses({{"2:999/1", "2:999/2", "SECRET"}});
+    const std::string pub = m_dir / "files/pub";
+    const std::string readme = MakeFile(pub + "/README.TXT", 3000, 5);
+    testsupport::WriteFileText(pub + "/FILES.BBS", "README.TXT  Read this first\r\n");
+    std::vector<std::string> masked;
+    for (int i = 1; i <= 25; ++i)
+        masked.push_back(MakeFile(pub + "/ARC" + std::to_string(100 + i) + ".ZIP", 500 + i, 10 + i));
+    const std::string news = MakeFile(m_dir / "files/news/today.txt", 700, 6);
+    MakeFile(m_dir / "files/secret.cfg", 50, 7);
+    ASSERT_TRUE(
+        mailer::SaveRequestList(mailer::RequestList::Magics, {"NEWS\t" + (m_dir / "files/news") + "/*.TXT\t\t"}));
+    ASSERT_TRUE(mailer::SaveRequestList(mailer::RequestList::Paths, {pub + "\t\t"}));
+
+    std::string error;
+    ASSERT_TRUE(
+        peertest::WriteIfcicoNode(m_dir.Str(), "A", "2:999/1", "password\t2:999/2 SECRET\noptions\tNoHydra\n", error))
+        << error;
+    const auto r = testsupport::RunPeer({"/usr/lib/ifmail/ifreq", "-I", m_dir / "A/config", "f2.n999.z2.fidonet",
+                                         "readme.txt", "news", "*.zip", "../*"});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    ASSERT_TRUE(fs::exists(m_dir / "A/outb/03e70002.req")) << r.output;
+    Call();
+    EXPECT_EQ(m_ifcico_code, 0) << IfcicoLog() << Ours();
+    const std::string inb = m_dir / "A/inb";
+    EXPECT_TRUE(HasCopy(inb, readme)) << IfcicoLog() << Ours();
+    EXPECT_TRUE(HasCopy(inb, news)) << IfcicoLog();
+    int served = 0;
+    for (const std::string& path : masked)
+        served += HasCopy(inb, path) ? 1 : 0;
+    EXPECT_EQ(served, 10) << IfcicoLog();
+    EXPECT_EQ(CountNamed(inb, "SECRET"), 0);
+    // The files served stay where they are.
+    EXPECT_TRUE(fs::exists(readme));
+    EXPECT_TRUE(fs::exists(masked[0]));
+
+    std::string packet;
+    for (const auto& e : fs::directory_iterator(inb)) {
+        if (e.path().extension() == ".pkt" || e.path().extension() == ".PKT")
+            packet = e.path().string();
+    }
+    ASSERT_FALSE(packet.empty()) << IfcicoLog() << Ours();
+    const cmpeer::Station cm = cmpeer::MakeStation(
+        m_dir / "cm", "2:999/1.0", {"NODE 2:999/2.0 \"\" \"\"", "ROUTE \"*:*/*.*\" \"2:999/2.0\" 2:999/1.0"});
+    const std::string copy = cm.Path("inb/00001234.pkt");
+    fs::copy_file(packet, copy);
+    const auto toss = testsupport::RunPeer({"crashmail", "SETTINGS", cm.prefs, "TOSSFILE", copy, "NOSECURITY"}, cm.dir);
+    ASSERT_EQ(toss.exit_code, 0) << toss.output;
+    const auto msgs = cmpeer::MsgFiles(cm.Path("msg/netmail"));
+    ASSERT_EQ(msgs.size(), 1u) << ReadIfExists(cm.Path("log/crashmail.log"));
+    const cmpeer::MsgFile msg = cmpeer::ReadMsg(msgs[0]);
+    EXPECT_EQ(msg.to, "Sysop A");
+    EXPECT_EQ(msg.from, "Vesk Request Processor");
+    EXPECT_NE(msg.text.find("README.TXT  Read this first"), std::string::npos) << msg.text;
+    EXPECT_NE(msg.text.find("../*          *File not found !*\r"), std::string::npos) << msg.text;
+    EXPECT_NE(msg.text.find("_Maximum requestcounter for *.ZIP exceeded !_"), std::string::npos) << msg.text;
 }
 
 }  // namespace

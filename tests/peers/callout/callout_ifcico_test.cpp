@@ -240,4 +240,20 @@ TEST_F(CalloutIfcico, AnAbortWhileSending)
     EXPECT_EQ(ReadIfExists(Outbound() + "/xfer.fls"), work.xfer);
 }
 
+// A request in our outbound for the boss, as a request is stored there: the call sends it and ifcico serves the
+// file from its public folder into our inbound; the request is answered and not kept.
+TEST_F(CalloutIfcico, OurRequestIsServedByTheBoss)
+{
+    Boss("");
+    Station("SECRET");
+    const auto wanted = peertest::WriteRandomFile(m_w / "B/pub/offer.bin", 30000, 15);
+    testsupport::WriteFileText(Outbound() + "/files.req", "offer.bin \n");
+    const std::string report = Call();
+    EXPECT_NE(report.find("result: 1\n"), std::string::npos) << Ours() << IfcicoLog();
+    EXPECT_TRUE(FolderHolds(m_w / "us/Inbound", wanted)) << Ours() << IfcicoLog();
+    EXPECT_FALSE(fs::exists(Outbound() + "/files.req"));
+    for (const auto& e : fs::directory_iterator(Outbound()))
+        EXPECT_NE(e.path().extension(), ".REQ") << e.path();
+}
+
 }  // namespace
