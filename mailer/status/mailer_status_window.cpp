@@ -6,10 +6,10 @@
 
 #include "core/logs/job_log.h"
 #include "core/mail/reader_state.h"
+#include "core/ui_helpers/mailer_tooltips.h"
 #include "mailer/queue/outbound_queue_list.h"
 #include "mailer/queue/queue_lines.h"
 #include "mailer/status/mailer_status_service.h"
-#include "mailer/status/mailer_tooltips.h"
 #include "mailproc/events/event_flags.h"
 #include "mailproc/events/event_log.h"
 #include "mailproc/events/event_scheduler_service.h"
@@ -86,7 +86,7 @@ public:
         m_window.reset();
         m_owner = owner;
         m_window = std::make_unique<CMailerStatusDlg>(StationMailerWindowPorts(owner));
-        m_window->SetToolTipProvider(GetMailerToolTip);
+        m_window->SetToolTipProvider(core::GetMailerToolTip);
         m_window->Create(owner);
         std::weak_ptr<bool> alive = m_window->Alive();
         CMailerStatusDlg* window = m_window.get();

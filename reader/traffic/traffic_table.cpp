@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/util/hex_number.h"
 #include "platform/win/clock.h"
 
 namespace reader {
@@ -26,28 +27,17 @@ std::string_view NextWord(std::string_view line, std::size_t& at)
     return line.substr(start, at - start);
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // A hexadecimal number at the start of the word ("0x" allowed); false without a digit or past 64 bits.
 bool ParseHex(std::string_view word, std::time_t& out)
 {
-    if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X') && HexDigit(word[2]) >= 0)
+    if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X') && core::HexDigitValue(word[2]) >= 0)
         word.remove_prefix(2);
     std::uint64_t value = 0;
     std::size_t digits = 0;
-    for (; digits < word.size() && HexDigit(word[digits]) >= 0; ++digits) {
+    for (; digits < word.size() && core::HexDigitValue(word[digits]) >= 0; ++digits) {
         if (value > (std::numeric_limits<std::uint64_t>::max() >> 4))
             return false;
-        value = (value << 4) | static_cast<std::uint64_t>(HexDigit(word[digits]));
+        value = (value << 4) | static_cast<std::uint64_t>(core::HexDigitValue(word[digits]));
     }
     if (digits == 0 || value > static_cast<std::uint64_t>(std::numeric_limits<std::time_t>::max()))
         return false;
