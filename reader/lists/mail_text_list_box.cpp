@@ -8,6 +8,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/painter.h"
 #include "platform/win/code_page.h"
+#include "reader/prefs/preference_dialogs.h"
 #include "reader/reading/reader_switches.h"
 
 namespace reader {
@@ -262,6 +263,9 @@ void CMailTextListBox::DrawItem(ui::Painter& painter, const ui::DrawItemInfo& it
     c.view_oem = CurrentReaderSwitches().view_oem;
     c.search = &TextSearchHighlight();
     DrawTextLine(painter, item, c);
+    // The pictures and sounds a line of the shown mail names for its drawing.
+    if (m_main_window && !c.line.empty() && PreferenceDialogs().Offers(kMultimediaLineDrawn))
+        (void)PreferenceDialogs().Run(kMultimediaLineDrawn, {0, {std::string(c.line)}});
 }
 
 }  // namespace reader

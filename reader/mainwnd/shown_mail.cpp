@@ -13,6 +13,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/text_metrics.h"
 #include "reader/mainwnd/reader_layout.h"
+#include "reader/prefs/preference_dialogs.h"
 #include "reader/reading/auto_save.h"
 #include "reader/reading/mail_view.h"
 #include "reader/reading/reader_switches.h"
@@ -122,6 +123,9 @@ int ShownMail::Show(int row, int number)
     list.SetCount(m_lines.GetCount());
     list.SetTopIndex(0);
     m_window.Invalidate(ctl::kTextList);
+    // The pictures and sounds the mail names for its showing.
+    if (PreferenceDialogs().Offers(kMultimediaMailShown))
+        (void)PreferenceDialogs().Run(kMultimediaMailShown, {0, {text}});
     SearchHighlight& search = TextSearchHighlight();
     if (search.on && search.countdown > 0)
         --search.countdown;

@@ -229,6 +229,17 @@ void InstallMultimedia()
         CMultimediaSelectDlg dialog(call.number == 1);
         return dialog.DoModal();
     });
+    PreferenceDialogs().Register(kMultimediaMailShown, [](const core::DialogCall& call) {
+        ResetShownMultimedia();
+        const std::string text = call.texts.empty() ? std::string() : call.texts[0];
+        TriggerMultimedia(text, MultimediaTrigger::MailShown, (call.number & ui::mod::Ctrl) != 0);
+        return 0;
+    });
+    PreferenceDialogs().Register(kMultimediaLineDrawn, [](const core::DialogCall& call) {
+        const std::string text = call.texts.empty() ? std::string() : call.texts[0];
+        TriggerMultimedia(text, MultimediaTrigger::LineDrawn, false);
+        return 0;
+    });
     // A double-clicked text line: number carries the key modifiers held.
     PreferenceDialogs().Register(kMultimediaLine, [](const core::DialogCall& call) {
         const std::string text = call.texts.empty() ? std::string() : call.texts[0];

@@ -35,6 +35,10 @@ inline constexpr const char* kFloatingToolbar = "CFloatingBarDlg";
 inline constexpr const char* kFindCarbonOriginal = "FindCarbonOriginal";
 // The multimedia step of the display for the double-clicked text line in texts[0].
 inline constexpr const char* kMultimediaLine = "MultimediaLine";
+// The multimedia step when a mail is shown (texts[0] its text; the flags of a display start afresh) and when a line
+// of the mail text is drawn (texts[0] the line). Offered by the multimedia room only, without a stand-in.
+inline constexpr const char* kMultimediaMailShown = "MultimediaMailShown";
+inline constexpr const char* kMultimediaLineDrawn = "MultimediaLineDrawn";
 
 core::DialogRegistry& PreferenceDialogs();
 

@@ -63,7 +63,8 @@ protected:
     void TearDown() override
     {
         core::SetSoundOutput(nullptr);
-        reader::PreferenceDialogs().Register(reader::kMultimediaLine, {});
+        for (const char* key : {reader::kMultimediaLine, reader::kMultimediaMailShown, reader::kMultimediaLineDrawn})
+            reader::PreferenceDialogs().Register(key, {});
         QtScreenTest::TearDown();
     }
     std::string Media(const std::string& name) const { return m_dir / ("Multimed/" + name); }
@@ -139,6 +140,33 @@ TEST_F(PictureWindowTest, DoubleClickedMarkersPlayAndShow)
     EXPECT_EQ(window->ShowPicture(Media("0000000a.wav")), 0);
     EXPECT_FALSE(window->HasPicture());
     window->DestroyWindow();
+}
+
+// Showing a mail plays what its markers of option 2 name, once a display; drawing a line plays those of option 1.
+TEST_F(PictureWindowTest, ShownMailsAndDrawnLinesPlayTheirOwnMarkers)
+{
+    ASSERT_TRUE(testsupport::RequirePeer("sox"));
+    for (const char* name : {"00000001.wav", "00000002.wav"}) {
+        const testsupport::RunResult sox =
+            testsupport::RunPeer({"sox", "-n", "-r", "8000", "-c", "1", Media(name), "synth", "0.1", "sine", "440"});
+        ASSERT_EQ(sox.exit_code, 0) << sox.output;
+    }
+    ASSERT_TRUE(reader::PreferenceDialogs().Offers(reader::kMultimediaMailShown));
+    ASSERT_TRUE(reader::PreferenceDialogs().Offers(reader::kMultimediaLineDrawn));
+    const std::string text = "On drawing VkMW11\r\nOn showing VkMW22\r\n";
+    (void)reader::PreferenceDialogs().Run(reader::kMultimediaMailShown, {0, {text}});
+    ASSERT_EQ(m_player.played.size(), 1u);
+    EXPECT_NE(m_player.played[0].find("00000002.wav"), std::string::npos) << m_player.played[0];
+    // A sound was played in this display: drawing a line plays no other.
+    (void)reader::PreferenceDialogs().Run(reader::kMultimediaLineDrawn, {0, {"On drawing VkMW11"}});
+    EXPECT_EQ(m_player.played.size(), 1u);
+    // The next showing starts a new display; its drawn line of option 1 plays, the one of option 2 does not.
+    (void)reader::PreferenceDialogs().Run(reader::kMultimediaMailShown, {0, {"Nothing to play"}});
+    (void)reader::PreferenceDialogs().Run(reader::kMultimediaLineDrawn, {0, {"On showing VkMW22"}});
+    EXPECT_EQ(m_player.played.size(), 1u);
+    (void)reader::PreferenceDialogs().Run(reader::kMultimediaLineDrawn, {0, {"On drawing VkMW11"}});
+    ASSERT_EQ(m_player.played.size(), 2u);
+    EXPECT_NE(m_player.played[1].find("00000001.wav"), std::string::npos) << m_player.played[1];
 }
 
 TEST_F(PictureWindowTest, SetupSizesAtOnceCancelRestoresOkWrites)
