@@ -215,6 +215,7 @@ public:
         LibrarySendFiles files(entries, h);
         ZModemSender sender(link, files, small_blocks ? kSmallBlock : kZModemMaxBlock);
         const ZEnd end = sender.Run();
+        LetLastFramesOut(port);
         return StatusOf(end, files.Count());
     }
     int Receive(platform::serial::Port port, std::string& directory_or_result, const zl::ProgressHook& hook,
@@ -226,6 +227,7 @@ public:
         LibraryReceiveFiles files(directory_or_result, h);
         ZModemReceiver receiver(link, files);
         const ZEnd end = receiver.Run();
+        LetLastFramesOut(port);
         const int status = StatusOf(end, files.Count());
         directory_or_result = ZModemStatusText(status);
         return status;
@@ -233,6 +235,12 @@ public:
     void SetMode(int mode) override { m_mode = mode; }
 
 private:
+    // The session's last frames (the receiver's ZFIN, the sender's "OO") leave the line before the caller goes on:
+    // a caller that clears the line's buffers next would otherwise drop them while they wait in the output queue,
+    // and the other side would repeat its ZFIN into the next batch.
+    static void LetLastFramesOut(platform::serial::Port port) { (void)platform::serial::ComDrain(port, kLastFramesMs); }
+    static constexpr int kLastFramesMs = 2000;
+
     std::atomic<int> m_mode{0};
 };
 

@@ -204,6 +204,13 @@ void ZModemSender::WaitRInit()
     case kZChallenge: m_link.SendHexHeader(kZAck, m_header); return;
     case kZCommand:
     case kZNak: Enter(ZTx::RqInit); return;
+    case kZFin:
+        // The other side still ends its own batch: our receiving side's closing ZFIN did not reach it. It gets it
+        // again, so that it turns to receiving; its ZRINIT then answers our ZRQINIT.
+        LogSession("tx_zmodem: the remote's batch still ends, its ZFIN answered");
+        m_link.SendHexHeader(kZFin, ZPosition(0));
+        Enter(ZTx::RqInit);
+        return;
     default: LogSessionF("tx_zmodem: got unexpected frame %d", h); return;
     }
 }

@@ -186,6 +186,32 @@ TEST_F(ZModemEngine, AnEmptyListAsksEndsAndSaysOverAndOut)
     EXPECT_TRUE(script.Outside().ends_with("OO"));
 }
 
+// The other side missed our receiving side's closing ZFIN and repeats its own: it gets ours again, turns to
+// receiving and our batch goes through (without the answer the sender's tries ran out on the repeated ZFIN).
+TEST_F(ZModemEngine, ARemoteStillEndingItsBatchGetsOurZfinAndThenReceives)
+{
+    ZScript script;
+    auto finished = std::make_shared<bool>(false);
+    const ZScript::React receiver = Receiver(0);
+    const ZEnd end = Send(script, {}, [finished, receiver](ps::ScriptedPeer& peer, const ZSeen& f) {
+        if (!*finished) {
+            if (f.header && f.type == kZFin) {
+                *finished = true;  // our ZFIN: the remote's batch is over, it receives now
+                peer.Send("OO", 1);
+                peer.Send(ZScript::Hex(kZRInit, ZHeaderData{0, 0, 0, kZCanFdx | kZCanOvio | kZCanFc32}), 1);
+            } else if (f.header && f.type == kZRqInit) {
+                peer.Send(ZScript::Hex(kZFin, 0), 1);  // still ending its own batch
+            }
+            return;
+        }
+        receiver(peer, f);
+    });
+    EXPECT_EQ(end.code, 0);
+    EXPECT_TRUE(*finished);
+    EXPECT_NE(SessionLog().find("its ZFIN answered"), std::string::npos) << SessionLog();
+    EXPECT_TRUE(script.Outside().ends_with("OO"));
+}
+
 TEST_F(ZModemEngine, UnreadableEntriesArePassedOver)
 {
     const std::string b = MakeFile(m_dir / "files/B.BIN", 100);
