@@ -99,16 +99,6 @@ std::function<void(const std::string&)>& AddressInfoOpener()
     return opener;
 }
 
-void NoteStandIn(std::string_view what)
-{
-    static std::once_flag tool_setup;
-    static std::once_flag info;
-    std::once_flag* flag = &info;
-    if (what.starts_with("External"))
-        flag = &tool_setup;
-    core::NoteNotBuilt(*flag, core::kMailerLog, what);
-}
-
 std::string Field(std::string_view line, int n)
 {
     std::string field;
@@ -152,8 +142,6 @@ CFileRequestDlg::CFileRequestDlg(std::string outbound, std::string util, std::st
     On(kInfoAddress, ui::Notify::Clicked, [this] {
         if (AddressInfoOpener())
             AddressInfoOpener()(core::Trimmed(Text(kAddress)));
-        else
-            NoteStandIn("Address information");
     });
     On(kSchedule, ui::Notify::Clicked, [this] { OnSchedule(); });
     On(kOtherLines, ui::Notify::Clicked, [this] { OnOtherLines(); });

@@ -17,7 +17,7 @@
 namespace mailer {
 
 // Opens the nodelist information of an address ("Info address"); the reader installs it. Without one the
-// button notes that it is not built.
+// button does nothing.
 void SetAddressInfoOpener(std::function<void(const std::string& address)> opener);
 
 class CFileRequestDlg : public platform::ui::Dialog

@@ -33,7 +33,6 @@ struct ChangeDestinationSlot
 {
     std::mutex lock;
     ChangeDestinationRunner runner;
-    std::once_flag noted;
 };
 
 ChangeDestinationSlot& ChangeDestination()
@@ -50,11 +49,7 @@ bool RunChangeDestination(std::string& line)
         std::lock_guard guard(slot.lock);
         runner = slot.runner;
     }
-    if (!runner) {
-        core::NoteNotBuilt(slot.noted, core::kMailerLog, "Change destination dialog");
-        return false;
-    }
-    return runner(line);
+    return runner && runner(line);
 }
 
 // The scan runs on its worker; meanwhile the windows stay drawn and its window calls are answered.

@@ -9,8 +9,8 @@
 
 namespace mailer {
 
-// The change-destination dialog on a queue line (true on OK, the edited line in place). Until one is set, a
-// double-click on a queue line notes once in the mailer log that the dialog is not available.
+// The change-destination dialog on a queue line (true on OK, the edited line in place); the program sets the
+// reader's at start. Without one a double click on a queue line changes nothing.
 using ChangeDestinationRunner = std::function<bool(std::string& line)>;
 void SetChangeDestinationRunner(ChangeDestinationRunner runner);
 

@@ -174,11 +174,8 @@ void CEchoFilelistDlg::OnManualOrder()
         (void)core::ShowMessage("E_PSELABOS");
         return;
     }
-    if (!OrderRunner()) {
-        static std::once_flag logged;
-        core::NoteNotBuilt(logged, core::kEventsLog, "Manual area order");
+    if (!OrderRunner())
         return;
-    }
     const std::optional<std::vector<std::string>> lines = OrderRunner()(m_boss_address);
     if (!lines || lines->empty() || core::ShowMessage("DY_ABOUTSENDMANUAL") != ui::kIdYes)
         return;

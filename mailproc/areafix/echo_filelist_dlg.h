@@ -19,8 +19,8 @@ namespace mailproc {
 // or "Not configured" when field 7 has 2 characters or fewer.
 std::string EchoListFileState(const std::string& boss_line);
 
-// The area order dialog: the lines of a hand-made order, or nothing when it was left without one. Empty until
-// that dialog is offered.
+// The area order dialog: the lines of a hand-made order, or nothing when it was left without one; the program
+// sets the reader's at start. Without one Manual Order sends nothing.
 using AreaOrderRunner = std::function<std::optional<std::vector<std::string>>(const std::string& boss_address)>;
 void SetAreaOrderRunner(AreaOrderRunner runner);
 

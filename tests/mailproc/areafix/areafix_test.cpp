@@ -366,7 +366,7 @@ TEST_F(Areafix, ManualOrderWaitsForTheAreaOrderDialogThenSendsItsLines)
     });
     EXPECT_TRUE(SentLines().empty());
     EXPECT_TRUE(Shown("E_PSELABOS"));
-    EXPECT_NE(EventsLog().find("Manual area order: not available in this build"), std::string::npos);
+    EXPECT_EQ(EventsLog().find("not available in this build"), std::string::npos);
 
     std::string asked;
     mailproc::SetAreaOrderRunner([&](const std::string& boss) {
