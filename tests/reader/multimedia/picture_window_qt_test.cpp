@@ -151,6 +151,8 @@ TEST_F(PictureWindowTest, ShownMailsAndDrawnLinesPlayTheirOwnMarkers)
             testsupport::RunPeer({"sox", "-n", "-r", "8000", "-c", "1", Media(name), "synth", "0.1", "sine", "440"});
         ASSERT_EQ(sox.exit_code, 0) << sox.output;
     }
+    // This test's settings (sounds on by default), whatever an earlier test of the run left.
+    reader::LoadMultimediaSettings();
     ASSERT_TRUE(reader::PreferenceDialogs().Offers(reader::kMultimediaMailShown));
     ASSERT_TRUE(reader::PreferenceDialogs().Offers(reader::kMultimediaLineDrawn));
     const std::string text = "On drawing VkMW11\r\nOn showing VkMW22\r\n";
