@@ -4,6 +4,7 @@
 #include "core/ui_helpers/mailer_tooltips.h"
 #include "platform/ui/template_registry.h"
 #include "reader/mainwnd/reader_layout.h"
+#include "reader/menus/context_menus.h"
 #include "reader/prefs/preference_dialogs.h"
 #include "reader/toolbar/floating_layout.h"
 #include "reader/toolbar/icon_cfg_dlg.h"
@@ -29,7 +30,7 @@ CFloatingBarDlg::CFloatingBarDlg() : Dialog(Template())
             continue;
         const int id = b.control_id;
         On(id, ui::Notify::Clicked, [this, id] { OnButton(id); });
-        On(id, ui::Notify::RightClicked, [this] { (void)RunIconSetup(); });
+        On(id, ui::Notify::RightClicked, [this, id] { OnRightButton(id); });
         m_buttons[n++].Attach(*this, id);
     }
 }
@@ -108,6 +109,14 @@ void CFloatingBarDlg::OnButton(int control_id)
         m_owner->SetCheck(ctl::kFilter, filter.GetChecked() ? 1 : 0);
     }
     m_owner->SendNotify(control_id, ui::Notify::Clicked);
+}
+
+void CFloatingBarDlg::OnRightButton(int control_id)
+{
+    // A button with a second command answers like the main window's button; the others open the icon setup.
+    if (m_owner && OnFloatingBarRightClick(*m_owner, control_id) == 1)
+        return;
+    (void)RunIconSetup();
 }
 
 bool CFloatingBarDlg::PreTranslateMouse(const ui::MouseEvent& event)

@@ -1,5 +1,6 @@
-// The floating toolbar without a screen: the places of "iconord.cfg" names, the icon button's faces, the bar's
-// clicks and the icon setup, and the tooltips of the reader and the mailer window in three languages.
+// The floating toolbar without a screen: the places of "iconord.cfg" names, the icon button's faces and busy
+// animation, the bar's clicks and right clicks and the icon setup, and the tooltips of the reader and the mailer
+// window in three languages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -308,6 +309,55 @@ TEST_F(ToolbarTest, TheBarRunsTheMainWindowsCommandsAndFollowsItsWidth)
     EXPECT_FALSE(bar.IsWindowVisible());
     // Its tooltips are the reader's.
     EXPECT_EQ(bar.ToolTipText(kExit), "Exit Vesk (F10)");
+    bar.DestroyWindow();
+    owner.DestroyWindow();
+}
+
+TEST_F(ToolbarTest, ARightClickRunsAButtonsSecondCommandOrOpensTheIconSetup)
+{
+    // The main window's side: which of its buttons were right-clicked.
+    OwnerWindow owner;
+    std::vector<int> right_clicked;
+    for (const reader::FloatingButton& b : reader::FloatingButtons())
+        if (b.control_id != 0)
+            owner.On(b.control_id, ui::Notify::RightClicked, [&, id = b.control_id] { right_clicked.push_back(id); });
+    ASSERT_TRUE(owner.Create());
+    reader::CFloatingBarDlg bar;
+    bar.Create(&owner);
+    const struct
+    {
+        const char* name;
+        int id;
+        bool second_command;  // false: the icon setup
+    } cases[] = {
+        {"AUTOSAVE", 1560, true},     {"FIND", 1561, true},    {"CREATEMAIL", 1562, false}, {"QUOTE", 1570, true},
+        {"QUOTEANOTHER", 1563, true}, {"REQUEST", 1038, true}, {"UDEF1", 1564, true},       {"UDEF2", 1565, true},
+        {"UDEF3", 1566, true},        {"UDEF4", 1567, true},   {"UDEF5", 1569, true},       {"EXIT", 1568, false},
+        {"FILTER", 1629, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        right_clicked.clear();
+        int setups = 0;
+        if (!c.second_command)
+            ui::testing::ExpectDialog(reader::CIconCfgDlg::kDialogKey, [&](ui::Dialog& d) {
+                ++setups;
+                d.Click(reader::CIconCfgDlg::kCancel);
+            });
+        bar.SendNotify(c.id, ui::Notify::RightClicked);
+        EXPECT_EQ(right_clicked, c.second_command ? std::vector<int>{c.id} : std::vector<int>{});
+        EXPECT_EQ(setups, c.second_command ? 0 : 1);
+    }
+    // A press on the bar between its buttons opens the setup too.
+    right_clicked.clear();
+    int setups = 0;
+    ui::testing::ExpectDialog(reader::CIconCfgDlg::kDialogKey, [&](ui::Dialog& d) {
+        ++setups;
+        d.Click(reader::CIconCfgDlg::kCancel);
+    });
+    EXPECT_TRUE(bar.MouseDown({ui::MouseButton::Right, true, {190, 70}, {290, 170}, 0}));
+    EXPECT_EQ(setups, 1);
+    EXPECT_TRUE(right_clicked.empty());
     bar.DestroyWindow();
     owner.DestroyWindow();
 }
