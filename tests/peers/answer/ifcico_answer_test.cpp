@@ -65,6 +65,7 @@ public:
     bool MailerBusy() override { return false; }
     bool ClaimJob(mailproc::Job) override { return true; }
     void ReleaseJob(mailproc::Job) override {}
+    void ShowJobBusy(mailproc::Job, bool) override {}
 
     std::atomic<bool> tosser_started{false};
 };
