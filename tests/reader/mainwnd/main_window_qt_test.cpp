@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 
 #include "core/msgbase/area_database.h"
 #include "core/settings/profile_settings.h"
@@ -105,6 +106,24 @@ protected:
         testsupport::ClearQtScreen();
         fixture::MsgBaseTest::TearDown();
     }
+
+    // Runs the window with the script, saves its picture under the name and keeps it in the screenshots folder.
+    void Shoot(const std::string& name, const std::function<void(CMainReaderDlg&)>& script)
+    {
+        const std::string png = m_dir / name;
+        CMainReaderDlg window({"nosplash"});
+        ui::testing::ExpectDialog(CMainReaderDlg::kDialogKey, [&](ui::Dialog& d) {
+            auto& w = static_cast<CMainReaderDlg&>(d);
+            script(w);
+            EXPECT_TRUE(w.SaveImage(png));
+            w.SendCommand(ctl::kExit);
+        });
+        EXPECT_EQ(window.DoModal(), ui::kIdCancel);
+        int width = 0, height = 0;
+        ASSERT_TRUE(testsupport::PngSize(png, width, height));
+        std::filesystem::copy_file(png, testsupport::ScreenshotsDir() / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 };
 
 }  // namespace
@@ -148,28 +167,17 @@ TEST_F(MainWindowQt, ScreenshotsOfTheStatusTextInThreeLanguages)
         {"German", "Es ist keine Hilfeseite installiert"},
         {"Russian", "Страница справки не установлена"},
     };
-    const auto shots = testsupport::ScreenshotsDir();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         core::ProfileWriteString(core::ProfileSection::Common, "Language", c.language, false);
-        const std::string png = m_dir / (std::string("main_window_status_") + c.language + ".png");
-        CMainReaderDlg window({"nosplash"});
-        ui::testing::ExpectDialog(CMainReaderDlg::kDialogKey, [&](ui::Dialog& d) {
-            auto& w = static_cast<CMainReaderDlg&>(d);
+        Shoot(std::string("main_window_status_") + c.language + ".png", [&](CMainReaderDlg& w) {
             w.SelectAreaByIndex(2);
             w.KeyDown({ui::key::F1, 0, ctl::kSubjectList, true});
             EXPECT_EQ(w.Text(ctl::kStatusText), platform::win::FromUtf8(c.want, platform::win::CodePage::Cp1251));
             EXPECT_TRUE(w.IsVisible(ctl::kStatusText));
             // Beside the caption, not over it.
             EXPECT_LE(w.ControlRect(ctl::kAreaCaption).right, w.ControlRect(ctl::kStatusText).left);
-            EXPECT_TRUE(w.SaveImage(png));
-            w.SendCommand(ctl::kExit);
         });
-        EXPECT_EQ(window.DoModal(), ui::kIdCancel);
-        int width = 0, height = 0;
-        ASSERT_TRUE(testsupport::PngSize(png, width, height));
-        std::filesystem::copy_file(png, shots / std::filesystem::path(png).filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
     }
 }
 
@@ -177,14 +185,10 @@ TEST_F(MainWindowQt, ScreenshotsOfTheStatusTextInThreeLanguages)
 // a frame of their own; the purger idle. A click over a playing animation still reaches its button.
 TEST_F(MainWindowQt, ScreenshotsOfTheBusyJobButtonsInThreeLanguages)
 {
-    const auto shots = testsupport::ScreenshotsDir();
     for (const char* language : {"English", "German", "Russian"}) {
         SCOPED_TRACE(language);
         core::ProfileWriteString(core::ProfileSection::Common, "Language", language, false);
-        const std::string png = m_dir / (std::string("main_window_busy_") + language + ".png");
-        CMainReaderDlg window({"nosplash"});
-        ui::testing::ExpectDialog(CMainReaderDlg::kDialogKey, [&](ui::Dialog& d) {
-            auto& w = static_cast<CMainReaderDlg&>(d);
+        Shoot(std::string("main_window_busy_") + language + ".png", [&](CMainReaderDlg& w) {
             w.SelectAreaByIndex(2);
             for (const int job : {ctl::kMailerJob, ctl::kTosserJob}) {
                 reader::CIconButton* button = w.Toolbar().JobButton(job);
@@ -207,13 +211,6 @@ TEST_F(MainWindowQt, ScreenshotsOfTheBusyJobButtonsInThreeLanguages)
                     }
             ASSERT_NE(mailer, nullptr);
             EXPECT_EQ(client->childAt(mailer->geometry().center()), mailer);
-            EXPECT_TRUE(w.SaveImage(png));
-            w.SendCommand(ctl::kExit);
         });
-        EXPECT_EQ(window.DoModal(), ui::kIdCancel);
-        int width = 0, height = 0;
-        ASSERT_TRUE(testsupport::PngSize(png, width, height));
-        std::filesystem::copy_file(png, shots / std::filesystem::path(png).filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
     }
 }
