@@ -52,7 +52,6 @@ public:
     int SeekAnimation(int frame);
     int StopAnimation();
     bool AnimationPlaying() const;
-    int AnimationId() const { return m_animation; }
 
     int ImageWidth() const { return m_width; }
     int ImageHeight() const { return m_height; }
