@@ -116,14 +116,21 @@ void CFloatingBarDlg::OnRightButton(int control_id)
     // A button with a second command answers like the main window's button; the others open the icon setup.
     if (m_owner && OnFloatingBarRightClick(*m_owner, control_id) == 1)
         return;
+    SetupFromBar();
+}
+
+void CFloatingBarDlg::SetupFromBar()
+{
     (void)RunIconSetup();
+    if (m_owner)
+        m_owner->SetFocus(ctl::kSubjectList);
 }
 
 bool CFloatingBarDlg::PreTranslateMouse(const ui::MouseEvent& event)
 {
     if (event.button != ui::MouseButton::Right || !event.down || event.control_id != 0)
         return false;
-    (void)RunIconSetup();
+    SetupFromBar();
     return true;
 }
 

@@ -54,6 +54,8 @@ public:
 private:
     void OnButton(int control_id);
     void OnRightButton(int control_id);
+    // The icon setup of a right click on the bar; the main window has the focus after it.
+    void SetupFromBar();
 
     platform::ui::Dialog* m_owner = nullptr;
     core::CConfigList m_order;

@@ -50,7 +50,7 @@ std::map<int, int> Places(const Names& order, int width)
     return places;
 }
 
-constexpr int kFind = 1561, kExit = 1568, kFilter = 1629, kAutoSave = 1560;
+constexpr int kFind = 1561, kExit = 1568, kFilter = 1629, kAutoSave = 1560, kSubjects = 1665;
 
 TEST(FloatingLayout, NamesTakePlacesInOrder)
 {
@@ -269,7 +269,8 @@ public:
                                     {0, 0, 200, 100},
                                     {{ui::Kind::Button, kFind, {0, 0, 20, 10}},
                                      {ui::Kind::Check, kFilter, {0, 20, 20, 10}, "", ui::style::PushLike},
-                                     {ui::Kind::Static, 1006, {0, 40, 80, 10}, "2:5020/1"}}})
+                                     {ui::Kind::Static, 1006, {0, 40, 80, 10}, "2:5020/1"},
+                                     {ui::Kind::ListBox, kSubjects, {30, 0, 100, 80}}}})
     {
         On(kFind, ui::Notify::Clicked, [this] { clicked.push_back(kFind); });
         On(kFilter, ui::Notify::Clicked, [this] { filter_seen.push_back(GetCheck(kFilter)); });
@@ -344,9 +345,13 @@ TEST_F(ToolbarTest, ARightClickRunsAButtonsSecondCommandOrOpensTheIconSetup)
                 ++setups;
                 d.Click(reader::CIconCfgDlg::kCancel);
             });
+        owner.SetFocus(kFind);
         bar.SendNotify(c.id, ui::Notify::RightClicked);
         EXPECT_EQ(right_clicked, c.second_command ? std::vector<int>{c.id} : std::vector<int>{});
         EXPECT_EQ(setups, c.second_command ? 0 : 1);
+        if (!c.second_command) {
+            EXPECT_EQ(owner.Focus(), kSubjects);  // the main window's list has the focus after the setup
+        }
     }
     // A press on the bar between its buttons opens the setup too.
     right_clicked.clear();
