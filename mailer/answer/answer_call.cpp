@@ -184,6 +184,17 @@ void ShowRemote(const RemoteSessionData& remote)
     core::UpdateMailerWindow();
 }
 
+// The main window's mailer button plays its busy animation while a call is answered, to the end of the
+// answer however it ends.
+class AnswerAnimation
+{
+public:
+    AnswerAnimation() { mailproc::JobThreads().ShowJobBusy(mailproc::Job::Mailer, true); }
+    ~AnswerAnimation() { mailproc::JobThreads().ShowJobBusy(mailproc::Job::Mailer, false); }
+    AnswerAnimation(const AnswerAnimation&) = delete;
+    AnswerAnimation& operator=(const AnswerAnimation&) = delete;
+};
+
 }  // namespace
 
 std::string AnswerInboundFolder(bool secure)
@@ -199,6 +210,7 @@ bool AnswerInSession()
 
 void AnswerCall(int line, int flags, const std::function<bool()>& stopped)
 {
+    const AnswerAnimation animation;
     const std::time_t start = std::time(nullptr);
     zl::ZModemSetMode(0);
     ps::Port port = -1;

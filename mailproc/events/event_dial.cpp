@@ -105,8 +105,10 @@ int DialEventSystem(const std::string& target, const EventRecord& record, EventP
     }
     EventFlags& flags = EventManagerFlags();
     flags.dialing = 1;
+    ports.ShowDialing(true);
     for (int step = 0; step < kDialPauseSteps; ++step) {
         if (StopOrRestart()) {
+            ports.ShowDialing(false);
             flags.dialing = 0;
             return kEventDialInterrupted;
         }
@@ -116,6 +118,7 @@ int DialEventSystem(const std::string& target, const EventRecord& record, EventP
     ports.Log(FormatEventText(core::LangText2("Event <%s>: Dialing %s", "Событие <%s>: набор %s"), record.name,
                               request.number));
     const mailer::CallOutcome outcome = ports.CallSystem(request);
+    ports.ShowDialing(false);
     flags.dialing = 0;
     return outcome.result;
 }

@@ -30,6 +30,8 @@ public:
     virtual void ReleaseLine() = 0;
     // The mailer window in its session state, or back.
     virtual void SetSessionControls(bool in_session) = 0;
+    // The busy animation of the main window's mailer button while the event dials, or stopped on its first frame.
+    virtual void ShowDialing(bool dialing) = 0;
     virtual mailer::CallOutcome CallSystem(const mailer::CallRequest& request) = 0;
     virtual void PlaySound(const std::string& event) = 0;
     virtual void WriteLastCallTime() = 0;
@@ -38,7 +40,8 @@ public:
 };
 
 // The station's ports: the local clock, LogEventLine, catalog boxes queued to the user-interface thread, the
-// script runner, the job threads' mailer claim, CallSystem, WriteEventInfomail and InboundProcessor.
+// script runner, the job threads' mailer claim and busy sign, CallSystem, WriteEventInfomail and
+// InboundProcessor.
 std::unique_ptr<EventPorts> MakeStationEventPorts();
 
 }  // namespace mailproc

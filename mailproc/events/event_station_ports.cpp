@@ -36,6 +36,7 @@ public:
     bool ClaimLine() override { return JobThreads().ClaimJob(Job::Mailer); }
     void ReleaseLine() override { JobThreads().ReleaseJob(Job::Mailer); }
     void SetSessionControls(bool in_session) override { mailer::OutboundQueue().SetSessionControls(in_session); }
+    void ShowDialing(bool dialing) override { JobThreads().ShowJobBusy(Job::Mailer, dialing); }
     mailer::CallOutcome CallSystem(const mailer::CallRequest& request) override
     {
         return mailer::CallSession().CallSystem(request);

@@ -24,7 +24,7 @@ public:
     // After a toss: the shown area is filled again and the same mail selected, unless the window is busy with a
     // modal operation.
     virtual void ReloadCurrentArea() = 0;
-    // The busy sign of the job's button (mailer, tosser, purger) while the job works.
+    // The busy animation of the job's button (mailer, tosser, purger) while the job works.
     virtual void SetJobBusy(Job job, bool busy) = 0;
     // The script window (the stop-script button) while a script runs.
     virtual void ShowScriptWindow(bool shown) = 0;

@@ -48,6 +48,8 @@ public:
     // ReleaseJob.
     virtual bool ClaimJob(Job job) = 0;
     virtual void ReleaseJob(Job job) = 0;
+    // The busy sign of the job's button for such work, through the bound host (nothing without one).
+    virtual void ShowJobBusy(Job job, bool busy) = 0;
 };
 
 // The service of the run: the station's job threads unless one was set; nullptr puts the station's back.

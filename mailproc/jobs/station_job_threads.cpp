@@ -72,6 +72,17 @@ void StationJobThreads::ReleaseJob(Job job)
     m_claims[Slot(job)] = false;
 }
 
+void StationJobThreads::ShowJobBusy(Job job, bool busy)
+{
+    std::shared_ptr<JobHost> host;
+    {
+        std::lock_guard lock(m_lock);
+        host = m_host;
+    }
+    if (host)
+        host->SetJobBusy(job, busy);
+}
+
 int StationJobThreads::ExitCode(Job job) const
 {
     return m_exit_codes[Slot(job)].load();

@@ -47,6 +47,7 @@ public:
     bool MailerBusy() override { return Running(Job::Mailer); }
     bool ClaimJob(Job job) override;
     void ReleaseJob(Job job) override;
+    void ShowJobBusy(Job job, bool busy) override;
 
     // Waits until every thread started so far has ended.
     void WaitForJobs();

@@ -1,8 +1,39 @@
 #include "platform/ui/animation.h"
 
+#include <map>
+#include <mutex>
+#include <utility>
+
 #include "platform/ui/dialog.h"
 
 namespace platform::ui {
+
+namespace {
+
+std::mutex g_clips_lock;
+
+std::map<int, AnimationClip>& Clips()
+{
+    static std::map<int, AnimationClip> clips;
+    return clips;
+}
+
+}  // namespace
+
+void RegisterAnimationClip(int clip_id, AnimationClip clip)
+{
+    std::lock_guard lock(g_clips_lock);
+    Clips()[clip_id] = std::move(clip);
+}
+
+std::optional<AnimationClip> FindAnimationClip(int clip_id)
+{
+    std::lock_guard lock(g_clips_lock);
+    const auto it = Clips().find(clip_id);
+    if (it == Clips().end())
+        return std::nullopt;
+    return it->second;
+}
 
 void Animation::Open(std::vector<int> frame_image_ids, int frame_ms)
 {
@@ -11,6 +42,15 @@ void Animation::Open(std::vector<int> frame_image_ids, int frame_ms)
         c.animation.frames = std::move(frame_image_ids);
         c.animation.frame_ms = frame_ms > 0 ? frame_ms : 100;
     });
+}
+
+bool Animation::OpenClip(int clip_id)
+{
+    std::optional<AnimationClip> clip = FindAnimationClip(clip_id);
+    if (!clip || clip->frames.empty())
+        return false;
+    Open(std::move(clip->frames), clip->frame_ms);
+    return true;
 }
 
 bool Animation::IsOpen() const

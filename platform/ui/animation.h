@@ -2,11 +2,23 @@
 // An animation control of a dialog, by id, playing frames that are images of our own (by resource id).
 // Workers call it directly; the calls are carried to the user-interface thread.
 
+#include <optional>
 #include <vector>
 
 namespace platform::ui {
 
 class Dialog;
+
+// An animation resource: its frames (image resource ids) in order and the time each is shown.
+struct AnimationClip
+{
+    std::vector<int> frames;
+    int frame_ms = 100;
+};
+
+// The clips by resource id, registered once (any thread); a later registration replaces an earlier one.
+void RegisterAnimationClip(int clip_id, AnimationClip clip);
+std::optional<AnimationClip> FindAnimationClip(int clip_id);
 
 class Animation
 {
@@ -15,6 +27,8 @@ public:
 
     // Opens a clip: the frames in order and the time each is shown.
     void Open(std::vector<int> frame_image_ids, int frame_ms = 100);
+    // Opens a registered clip; false (and nothing opened) when no clip has that id.
+    bool OpenClip(int clip_id);
     bool IsOpen() const;
     // Plays frames from..to (to -1: the last), repeat times (-1: endlessly); shows the control.
     void Play(int from, int to, int repeat);

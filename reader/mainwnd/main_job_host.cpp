@@ -45,10 +45,17 @@ void MainJobHost::SetJobBusy(mailproc::Job job, bool busy)
     const int button = JobButton(job);
     if (button == 0)
         return;
-    // The button is drawn sunken while it is checked.
+    // The button plays its busy animation while the job works; after it, the first frame waits hidden.
     Post([button, busy](CMainReaderDlg& w) {
-        w.SetCheck(button, busy ? 1 : 0);
-        w.Invalidate(button);
+        CIconButton* icon = w.Toolbar().JobButton(button);
+        if (!icon)
+            return;
+        if (busy) {
+            icon->PlayAnimation(0, -1, -1);
+        } else {
+            (void)icon->StopAnimation();
+            (void)icon->SeekAnimation(0);
+        }
     });
 }
 

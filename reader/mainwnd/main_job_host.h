@@ -1,7 +1,8 @@
 #pragma once
 // The main window's side of the job threads: the purge of areas for the purge job, the reload of the shown area
-// after a toss, the sunken job buttons while their jobs work and the stop-script button. Whatever touches the
-// window is posted to the user-interface thread and dropped once the window is gone, so no job waits for it.
+// after a toss, the busy animation of the job buttons while their jobs work and the stop-script button. Whatever
+// touches the window is posted to the user-interface thread and dropped once the window is gone, so no job waits
+// for it.
 
 #include <functional>
 #include <memory>

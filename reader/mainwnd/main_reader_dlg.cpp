@@ -145,7 +145,7 @@ bool CMainReaderDlg::OnInitDialog()
     CreateLongLivedWindows();
     m_status_receiver.Install();
     // 11. The toolbar and the two-state buttons.
-    BindToolbarButtons(*this);
+    m_toolbar.Bind(*this);
     ApplyDisplaySwitches(*this);
     // 12. The three lists (bound at construction) serve the mail operations from now on.
     core::SetSubjectListPort(&m_reader);

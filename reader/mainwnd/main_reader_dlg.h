@@ -20,6 +20,7 @@
 #include "reader/mainwnd/mail_reader.h"
 #include "reader/mainwnd/main_job_host.h"
 #include "reader/mainwnd/main_status_receiver.h"
+#include "reader/mainwnd/main_toolbar.h"
 #include "reader/mainwnd/main_window_commands.h"
 #include "reader/mainwnd/main_window_layout.h"
 #include "reader/mainwnd/main_window_services.h"
@@ -81,6 +82,7 @@ public:
     StatusLine& Status() { return m_status_line; }
     MainWindowCommands& Commands() { return m_commands; }
     MainStatusReceiver& StatusReceiver() { return m_status_receiver; }
+    MainToolbar& Toolbar() { return m_toolbar; }
     const MainWindowServices& Services() const { return m_services; }
 
     // ---- start-up and closing
@@ -198,6 +200,7 @@ private:
     MainStatusReceiver m_status_receiver{m_services};
     ExitPath m_exit{*this, m_services, m_run.job_mutex};
     MainWindowCommands m_commands{*this, m_status_line};
+    MainToolbar m_toolbar;
     std::shared_ptr<MainJobHost> m_job_host = std::make_shared<MainJobHost>(m_self);
     std::unique_ptr<mailproc::ScriptWindowPort> m_script_port;
 

@@ -55,6 +55,10 @@ const platform::ui::DialogTemplate& CMainReaderDlg::Template()
             {Kind::Button, ctl::kUser5, {1, 204, 25, 16}, "", kTool},
             {Kind::Button, ctl::kExit, {1, 221, 25, 16}, "", kTool},
             {Kind::Button, ctl::kStopScript, {1, 238, 25, 16}, "", kTool},
+            // Over their buttons, so after them.
+            {Kind::Animation, ctl::kMailerBusy, {1, 0, 25, 16}, "", style::Hidden},
+            {Kind::Animation, ctl::kTosserBusy, {27, 0, 25, 16}, "", style::Hidden},
+            {Kind::Animation, ctl::kPurgerBusy, {53, 0, 25, 16}, "", style::Hidden},
         },
         dialog_style::Resizable | dialog_style::MinimizeBox | dialog_style::MaximizeBox};
     return t;

@@ -15,12 +15,22 @@ namespace ui = platform::ui;
 
 namespace {
 
-// The toolbar's icon buttons (the two-state buttons A, H and D carry letters).
-const int kToolbarButtons[] = {ctl::kAutoSave,  ctl::kPreviousMail,   ctl::kNextMail,      ctl::kSearch,
-                               ctl::kAnswer,    ctl::kAnswerOriginal, ctl::kAreaSelection, ctl::kFileRequest,
-                               ctl::kUser1,     ctl::kUser2,          ctl::kUser3,         ctl::kUser4,
-                               ctl::kUser5,     ctl::kExit,           ctl::kStopScript,    ctl::kFilter,
-                               ctl::kMailerJob, ctl::kTosserJob,      ctl::kPurgerJob};
+// The toolbar's picture buttons besides the job buttons (the two-state buttons A, H and D carry letters).
+const int kToolbarButtons[] = {ctl::kAutoSave, ctl::kPreviousMail,   ctl::kNextMail,      ctl::kSearch,
+                               ctl::kAnswer,   ctl::kAnswerOriginal, ctl::kAreaSelection, ctl::kFileRequest,
+                               ctl::kUser1,    ctl::kUser2,          ctl::kUser3,         ctl::kUser4,
+                               ctl::kUser5,    ctl::kExit,           ctl::kStopScript,    ctl::kFilter};
+
+struct JobButtonPlace
+{
+    int button;
+    int animation;
+};
+constexpr JobButtonPlace kJobButtons[] = {
+    {ctl::kMailerJob, ctl::kMailerBusy},
+    {ctl::kTosserJob, ctl::kTosserBusy},
+    {ctl::kPurgerJob, ctl::kPurgerBusy},
+};
 
 // A flat button face with its picture in the middle (or its text, while it has one), sunken while pushed or
 // checked.
@@ -45,8 +55,18 @@ void DrawIconButton(ui::Painter& p, const ui::DrawItemInfo& item, int bitmap, co
 
 }  // namespace
 
-void BindToolbarButtons(ui::Dialog& window)
+void MainToolbar::Bind(ui::Dialog& window)
 {
+    // The job buttons keep their edge at all times, like the others.
+    for (std::size_t n = 0; n < m_jobs.size(); ++n) {
+        CIconButton& button = m_jobs[n];
+        const JobButtonPlace& place = kJobButtons[n];
+        window.SetImage(place.button, ToolbarBitmap(place.button));
+        button.Attach(window, place.button, place.animation);
+        (void)button.SetImage(ToolbarBitmap(place.button), 0, false, CIconButton::ImageKind::Bitmap);
+        button.SetFlat(false);
+        (void)button.OpenAnimation(kBusyClip);
+    }
     for (const int id : kToolbarButtons) {
         const int bitmap = ToolbarBitmap(id);
         window.SetImage(id, bitmap);
@@ -56,6 +76,14 @@ void BindToolbarButtons(ui::Dialog& window)
     }
     window.SetToolTipProvider(
         [&window](int id) { return GetReaderToolTip(id, [&window](int field) { return window.Text(field); }); });
+}
+
+CIconButton* MainToolbar::JobButton(int control_id)
+{
+    for (std::size_t n = 0; n < m_jobs.size(); ++n)
+        if (kJobButtons[n].button == control_id)
+            return &m_jobs[n];
+    return nullptr;
 }
 
 }  // namespace reader

@@ -1,6 +1,11 @@
 #pragma once
-// The main window's toolbar buttons as the user sees them: each drawn as a flat face with its picture (or its
-// text, while it has one), and the tooltips of the job buttons and the filter button.
+// The main window's toolbar buttons as the user sees them: each drawn as a face with its picture (or its text,
+// while it has one), and the tooltips of the job buttons and the filter button. The three job buttons (mailer,
+// tosser, purger) are icon buttons that play the busy animation while their job works.
+
+#include <array>
+
+#include "reader/toolbar/icon_button.h"
 
 namespace platform::ui {
 class Dialog;
@@ -8,6 +13,16 @@ class Dialog;
 
 namespace reader {
 
-void BindToolbarButtons(platform::ui::Dialog& window);
+class MainToolbar
+{
+public:
+    // Binds the buttons of the window, which must outlive this object's drawing.
+    void Bind(platform::ui::Dialog& window);
+    // The icon button of a job button control (mailer, tosser, purger); null for any other id.
+    CIconButton* JobButton(int control_id);
+
+private:
+    std::array<CIconButton, 3> m_jobs;
+};
 
 }  // namespace reader

@@ -2,6 +2,7 @@
 
 #include "core/settings/settings_loaders.h"
 #include "core/ui_helpers/font_helpers.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/text_metrics.h"
@@ -58,6 +59,9 @@ void MainWindowLayout::LayoutToolbar()
         m_window.MoveControl(id, rect, false);
         m_window.Show(id, m_toolbar_shown);
     }
+    // A job button's busy animation shows with its button while it plays.
+    for (const int id : {ctl::kMailerBusy, ctl::kTosserBusy, ctl::kPurgerBusy})
+        m_window.Show(id, m_toolbar_shown && ui::Animation(m_window, id).Playing());
 }
 
 void MainWindowLayout::LayoutWindow(bool first)

@@ -53,6 +53,10 @@ enum : int {
     kMailerJob = 1661,
     kTosserJob = 1662,
     kPurgerJob = 1663,
+    // The busy animations over the job buttons.
+    kMailerBusy = 1681,
+    kTosserBusy = 1682,
+    kPurgerBusy = 1683,
 };
 }  // namespace ctl
 

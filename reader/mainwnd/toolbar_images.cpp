@@ -1,7 +1,9 @@
 #include "reader/mainwnd/toolbar_images.h"
 
 #include <string>
+#include <utility>
 
+#include "platform/ui/animation.h"
 #include "platform/ui/images.h"
 #include "platform/ui/painter.h"
 #include "reader/mainwnd/reader_layout.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr ui::Size kButtonImage{32, 20};
 constexpr ui::Size kArrowImage{20, 20};
+constexpr ui::Size kBusyFrameSize{37, 26};  // the job button's face
 
 struct Picture
 {
@@ -69,6 +72,21 @@ void DrawArrow(ui::Painter& p, bool up)
     }
 }
 
+// A frame of the busy animation, drawn over the button's face (transparent elsewhere): a light block that
+// runs along a dark track at the foot of the picture, wrapping round at its end.
+constexpr int kTrackLeft = 3, kTrackRight = 34, kTrackTop = 19, kTrackBottom = 25, kBlockWidth = 10;
+
+void DrawBusyFrame(ui::Painter& p, int frame)
+{
+    p.FillRect({kTrackLeft, kTrackTop, kTrackRight, kTrackBottom}, ui::Rgb(24, 24, 24));
+    const int track = kTrackRight - kTrackLeft - 2;
+    const int start = frame * track / kBusyFrameCount;
+    for (int x = start; x < start + kBlockWidth; ++x) {
+        const int at = kTrackLeft + 1 + x % track;
+        p.FillRect({at, kTrackTop + 1, at + 1, kTrackBottom - 1}, ui::Rgb(255, 208, 32));
+    }
+}
+
 void DrawIcon(ui::Painter& p)
 {
     p.FillRect({0, 0, 32, 32}, ui::Rgb(16, 48, 96));
@@ -108,6 +126,15 @@ void RegisterToolbarImages()
             const bool up = picture.control == ctl::kPreviousMail;
             ui::RegisterDrawing(picture.bitmap, kArrowImage, [up](ui::Painter& p) { DrawArrow(p, up); });
         }
+    }
+    if (!ui::FindAnimationClip(kBusyClip)) {
+        ui::AnimationClip clip;
+        for (int frame = 0; frame < kBusyFrameCount; ++frame) {
+            const int id = kBusyClip + 1 + frame;
+            ui::RegisterDrawing(id, kBusyFrameSize, [frame](ui::Painter& p) { DrawBusyFrame(p, frame); });
+            clip.frames.push_back(id);
+        }
+        ui::RegisterAnimationClip(kBusyClip, std::move(clip));
     }
     if (!ui::HasImage(kMainWindowIcon))
         ui::RegisterDrawing(kMainWindowIcon, {32, 32}, DrawIcon);

@@ -3,6 +3,7 @@
 
 #include "core/config/config_list_ui.h"
 #include "core/lang/ui_language.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/menu.h"
 
 namespace reader {
@@ -162,6 +163,17 @@ int ShowContextMenu(ContextMenu menu, platform::ui::Point screen, platform::ui::
 std::span<const ButtonRightClick> ButtonRightClicks()
 {
     return kButtonRightClicks;
+}
+
+int OnFloatingBarRightClick(platform::ui::Dialog& main_window, int control_id)
+{
+    for (const ButtonRightClick& b : kButtonRightClicks) {
+        if (b.button == control_id) {
+            main_window.SendNotify(control_id, platform::ui::Notify::RightClicked);
+            return 1;
+        }
+    }
+    return 0;
 }
 
 }  // namespace reader

@@ -57,4 +57,9 @@ struct ButtonRightClick
 };
 std::span<const ButtonRightClick> ButtonRightClicks();
 
+// The floating toolbar's right-click handler: a press on a bar button that has a second command runs it in the
+// main window, as a right click on the main window's button of the same command does. 1 when the press was
+// handled, 0 when the bar's own processing (its icon setup) is to take it.
+int OnFloatingBarRightClick(platform::ui::Dialog& main_window, int control_id);
+
 }  // namespace reader

@@ -4,6 +4,7 @@
 #include "core/ui_helpers/mailer_tooltips.h"
 #include "platform/ui/template_registry.h"
 #include "reader/mainwnd/reader_layout.h"
+#include "reader/menus/context_menus.h"
 #include "reader/prefs/preference_dialogs.h"
 #include "reader/toolbar/floating_layout.h"
 #include "reader/toolbar/icon_cfg_dlg.h"
@@ -29,7 +30,7 @@ CFloatingBarDlg::CFloatingBarDlg() : Dialog(Template())
             continue;
         const int id = b.control_id;
         On(id, ui::Notify::Clicked, [this, id] { OnButton(id); });
-        On(id, ui::Notify::RightClicked, [this] { (void)RunIconSetup(); });
+        On(id, ui::Notify::RightClicked, [this, id] { OnRightButton(id); });
         m_buttons[n++].Attach(*this, id);
     }
 }
@@ -110,11 +111,26 @@ void CFloatingBarDlg::OnButton(int control_id)
     m_owner->SendNotify(control_id, ui::Notify::Clicked);
 }
 
+void CFloatingBarDlg::OnRightButton(int control_id)
+{
+    // A button with a second command answers like the main window's button; the others open the icon setup.
+    if (m_owner && OnFloatingBarRightClick(*m_owner, control_id) == 1)
+        return;
+    SetupFromBar();
+}
+
+void CFloatingBarDlg::SetupFromBar()
+{
+    (void)RunIconSetup();
+    if (m_owner)
+        m_owner->SetFocus(ctl::kSubjectList);
+}
+
 bool CFloatingBarDlg::PreTranslateMouse(const ui::MouseEvent& event)
 {
     if (event.button != ui::MouseButton::Right || !event.down || event.control_id != 0)
         return false;
-    (void)RunIconSetup();
+    SetupFromBar();
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // CFloatingBarDlg: the floating toolbar, a small window without caption that lives for the whole run and shows
 // the reader's most used commands as flat icon buttons in the order of "iconord.cfg". A click runs the main
-// window's command of the same control id; a right click opens the icon setup.
+// window's command of the same control id; a right click runs the second command of a button that has one, as
+// on the main window, and opens the icon setup anywhere else.
 
 #include <array>
 #include <string>
@@ -52,6 +53,9 @@ public:
 
 private:
     void OnButton(int control_id);
+    void OnRightButton(int control_id);
+    // The icon setup of a right click on the bar; the main window has the focus after it.
+    void SetupFromBar();
 
     platform::ui::Dialog* m_owner = nullptr;
     core::CConfigList m_order;

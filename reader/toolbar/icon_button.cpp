@@ -1,5 +1,6 @@
 #include "reader/toolbar/icon_button.h"
 
+#include "platform/ui/animation.h"
 #include "platform/ui/images.h"
 #include "platform/ui/painter.h"
 
@@ -13,10 +14,11 @@ constexpr int kGap = 3;
 
 }  // namespace
 
-void CIconButton::Attach(ui::Dialog& dialog, int control_id)
+void CIconButton::Attach(ui::Dialog& dialog, int control_id, int animation_id)
 {
     m_dialog = &dialog;
     m_id = control_id;
+    m_animation = animation_id;
     dialog.SetDrawItem(control_id, [this, &dialog, control_id](ui::Painter& p, const ui::DrawItemInfo& item) {
         Draw(p, item, dialog.Text(control_id));
     });
@@ -72,6 +74,52 @@ void CIconButton::Pressed()
 {
     if (m_toggle)
         SetChecked(!m_checked);
+}
+
+bool CIconButton::OpenAnimation(int clip_id)
+{
+    if (!m_dialog || m_animation == 0 || !m_dialog->HasControl(m_animation))
+        return false;
+    PlaceAnimation();
+    return ui::Animation(*m_dialog, m_animation).OpenClip(clip_id);
+}
+
+void CIconButton::PlaceAnimation()
+{
+    const ui::Rect button = m_dialog->ControlRect(m_id);
+    m_dialog->MoveControl(
+        m_animation, {button.left, button.top, button.left + kAnimationSize.width, button.top + kAnimationSize.height});
+}
+
+void CIconButton::PlayAnimation(int from, int to, int repeat)
+{
+    if (!m_dialog || m_animation == 0)
+        return;
+    // The child stays at the button's origin wherever the button was laid out since.
+    PlaceAnimation();
+    ui::Animation(*m_dialog, m_animation).Play(from, to, repeat);
+    // The child shows only with its button.
+    if (!m_dialog->IsVisible(m_id))
+        m_dialog->Show(m_animation, false);
+}
+
+int CIconButton::SeekAnimation(int frame)
+{
+    if (!m_dialog || m_animation == 0)
+        return 0;
+    return ui::Animation(*m_dialog, m_animation).Seek(frame) ? 1 : 0;
+}
+
+int CIconButton::StopAnimation()
+{
+    if (!m_dialog || m_animation == 0)
+        return 0;
+    return ui::Animation(*m_dialog, m_animation).Stop() ? 1 : 0;
+}
+
+bool CIconButton::AnimationPlaying() const
+{
+    return m_dialog && m_animation != 0 && ui::Animation(*m_dialog, m_animation).Playing();
 }
 
 void CIconButton::Draw(ui::Painter& p, const ui::DrawItemInfo& item, const std::string& caption) const

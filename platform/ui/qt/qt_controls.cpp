@@ -462,7 +462,14 @@ QWidget* CreateControlWidget(QtWindowPeer& peer, const ControlState& c, QWidget*
         w = slider;
         break;
     }
-    case Kind::Animation: w = new QLabel(parent); break;
+    case Kind::Animation: {
+        // Centred and transparent; over the button it plays on, clicks go through to the button.
+        auto* label = new QLabel(parent);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w = label;
+        break;
+    }
     case Kind::SizeGrip: w = new QSizeGrip(parent); break;
     case Kind::Custom: w = new CustomArea(peer, id, parent); break;
     }

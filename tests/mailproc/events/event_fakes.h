@@ -34,6 +34,7 @@ public:
     bool ClaimLine() override { return line_free; }
     void ReleaseLine() override {}
     void SetSessionControls(bool in_session) override { happened.push_back(in_session ? "session on" : "session off"); }
+    void ShowDialing(bool dialing) override { happened.push_back(dialing ? "busy on" : "busy off"); }
     mailer::CallOutcome CallSystem(const mailer::CallRequest& request) override
     {
         calls.push_back(request);

@@ -83,8 +83,8 @@ TEST_F(Sequencer, ABossCallSucceedsWithItsDialDataAndTheSuccessSteps)
     EXPECT_FALSE(call.no_hydra);
     EXPECT_TRUE(call.no_zedzap);
     const std::vector<std::string> want = {
-        "session on", "sound EVENT_DIALING", "call +7-495-1111",         "session off",
-        "last call",  "script ok.vks",       "infomail ok Poll tries 0", "inbound"};
+        "session on",  "busy on",   "sound EVENT_DIALING", "call +7-495-1111",         "busy off",
+        "session off", "last call", "script ok.vks",       "infomail ok Poll tries 0", "inbound"};
     EXPECT_EQ(m_ports.happened, want);
     EXPECT_TRUE(m_ports.Logged("Event <Poll>: Inwait 2 sec."));
     EXPECT_TRUE(m_ports.Logged("Event <Poll>: Outwait 1 sec."));
@@ -279,6 +279,9 @@ TEST_F(Sequencer, AnInterruptedPauseBeforeTheCallLeavesTheEventAsItWas)
     EXPECT_EQ(m_ports.Count("script ok.vks"), 0);
     EXPECT_EQ(m_ports.Count("infomail ok Freq tries 0"), 0);
     EXPECT_EQ(EventManagerFlags().dialing.load(), 0);
+    // The mailer button's animation was started for the pause and stopped with it.
+    EXPECT_EQ(m_ports.Count("busy on"), 1);
+    EXPECT_EQ(m_ports.Count("busy off"), 1);
 }
 
 TEST_F(Sequencer, AnAbortDuringTheCallFailsTheEvent)

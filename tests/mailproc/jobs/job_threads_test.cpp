@@ -161,6 +161,12 @@ TEST_F(Jobs, ASecondStartWhileAJobRunsStartsNothing)
     EXPECT_EQ(m_events.Count("script window off"), 2);
     EXPECT_TRUE(m_mutex.Lock(0));  // every job let the mutex go
     m_mutex.Unlock();
+    // Work that claims the mailer on its own thread (an event's call) shows its busy sign through the host.
+    const int on = m_events.Count("busy 3 on"), off = m_events.Count("busy 3 off");
+    m_jobs->ShowJobBusy(Job::Mailer, true);
+    m_jobs->ShowJobBusy(Job::Mailer, false);
+    EXPECT_EQ(m_events.Count("busy 3 on"), on + 1);
+    EXPECT_EQ(m_events.Count("busy 3 off"), off + 1);
 }
 
 TEST_F(Jobs, ATosserStartedDuringAPurgeWaitsForIt)

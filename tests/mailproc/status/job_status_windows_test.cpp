@@ -60,6 +60,7 @@ public:
         if (job == Job::NodelistCompiler)
             compiling = false;
     }
+    void ShowJobBusy(Job, bool) override {}
 };
 
 class JobStatusWindows : public nltest::NodelistTest

@@ -65,8 +65,14 @@ public:
     bool MailerBusy() override { return false; }
     bool ClaimJob(mailproc::Job) override { return true; }
     void ReleaseJob(mailproc::Job) override {}
+    void ShowJobBusy(mailproc::Job job, bool busy) override
+    {
+        if (job == mailproc::Job::Mailer)
+            ++(busy ? busy_on : busy_off);
+    }
 
     std::atomic<bool> tosser_started{false};
+    std::atomic<int> busy_on{0}, busy_off{0};  // the mailer button's animation
 };
 
 class IfcicoCallsOurListener : public mailertest::EmsiStation
@@ -109,6 +115,9 @@ protected:
         m_ifcico.Stop();
         m_listener.RequestStop();
         EXPECT_TRUE(m_listener.WaitForEnd(60000));
+        // Each answered call played the mailer button's busy animation and stopped it.
+        EXPECT_GE(m_jobs.busy_on.load(), 1);
+        EXPECT_EQ(m_jobs.busy_on.load(), m_jobs.busy_off.load());
         m_line.Stop();
         (void)mailer::SaveRequestList(mailer::RequestList::Magics, {});
         (void)mailer::SaveRequestList(mailer::RequestList::Paths, {});

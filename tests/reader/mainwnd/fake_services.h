@@ -167,6 +167,11 @@ public:
     bool MailerBusy() override { return false; }
     bool ClaimJob(mailproc::Job) override { return true; }
     void ReleaseJob(mailproc::Job) override {}
+    void ShowJobBusy(mailproc::Job job, bool busy) override
+    {
+        if (host)
+            host->SetJobBusy(job, busy);
+    }
 
 private:
     Log& m_log;

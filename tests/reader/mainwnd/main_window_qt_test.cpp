@@ -2,10 +2,14 @@
 // and Russian mails. Its screenshot lands in build/*/screenshots for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <filesystem>
+#include <functional>
 
 #include "core/msgbase/area_database.h"
 #include "core/settings/profile_settings.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/testing.h"
@@ -102,6 +106,24 @@ protected:
         testsupport::ClearQtScreen();
         fixture::MsgBaseTest::TearDown();
     }
+
+    // Runs the window with the script, saves its picture under the name and keeps it in the screenshots folder.
+    void Shoot(const std::string& name, const std::function<void(CMainReaderDlg&)>& script)
+    {
+        const std::string png = m_dir / name;
+        CMainReaderDlg window({"nosplash"});
+        ui::testing::ExpectDialog(CMainReaderDlg::kDialogKey, [&](ui::Dialog& d) {
+            auto& w = static_cast<CMainReaderDlg&>(d);
+            script(w);
+            EXPECT_TRUE(w.SaveImage(png));
+            w.SendCommand(ctl::kExit);
+        });
+        EXPECT_EQ(window.DoModal(), ui::kIdCancel);
+        int width = 0, height = 0;
+        ASSERT_TRUE(testsupport::PngSize(png, width, height));
+        std::filesystem::copy_file(png, testsupport::ScreenshotsDir() / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 };
 
 }  // namespace
@@ -145,27 +167,50 @@ TEST_F(MainWindowQt, ScreenshotsOfTheStatusTextInThreeLanguages)
         {"German", "Es ist keine Hilfeseite installiert"},
         {"Russian", "Страница справки не установлена"},
     };
-    const auto shots = testsupport::ScreenshotsDir();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         core::ProfileWriteString(core::ProfileSection::Common, "Language", c.language, false);
-        const std::string png = m_dir / (std::string("main_window_status_") + c.language + ".png");
-        CMainReaderDlg window({"nosplash"});
-        ui::testing::ExpectDialog(CMainReaderDlg::kDialogKey, [&](ui::Dialog& d) {
-            auto& w = static_cast<CMainReaderDlg&>(d);
+        Shoot(std::string("main_window_status_") + c.language + ".png", [&](CMainReaderDlg& w) {
             w.SelectAreaByIndex(2);
             w.KeyDown({ui::key::F1, 0, ctl::kSubjectList, true});
             EXPECT_EQ(w.Text(ctl::kStatusText), platform::win::FromUtf8(c.want, platform::win::CodePage::Cp1251));
             EXPECT_TRUE(w.IsVisible(ctl::kStatusText));
             // Beside the caption, not over it.
             EXPECT_LE(w.ControlRect(ctl::kAreaCaption).right, w.ControlRect(ctl::kStatusText).left);
-            EXPECT_TRUE(w.SaveImage(png));
-            w.SendCommand(ctl::kExit);
         });
-        EXPECT_EQ(window.DoModal(), ui::kIdCancel);
-        int width = 0, height = 0;
-        ASSERT_TRUE(testsupport::PngSize(png, width, height));
-        std::filesystem::copy_file(png, shots / std::filesystem::path(png).filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+// The job buttons while their jobs work, in each UI language: the mailer's and the tosser's busy animations on
+// a frame of their own; the purger idle. A click over a playing animation still reaches its button.
+TEST_F(MainWindowQt, ScreenshotsOfTheBusyJobButtonsInThreeLanguages)
+{
+    for (const char* language : {"English", "German", "Russian"}) {
+        SCOPED_TRACE(language);
+        core::ProfileWriteString(core::ProfileSection::Common, "Language", language, false);
+        Shoot(std::string("main_window_busy_") + language + ".png", [&](CMainReaderDlg& w) {
+            w.SelectAreaByIndex(2);
+            for (const int job : {ctl::kMailerJob, ctl::kTosserJob}) {
+                reader::CIconButton* button = w.Toolbar().JobButton(job);
+                ASSERT_NE(button, nullptr);
+                button->PlayAnimation(0, -1, -1);
+            }
+            for (int i = 0; i < 3; ++i)
+                (void)ui::Animation(w, ctl::kMailerBusy).Step();
+            for (int i = 0; i < 7; ++i)
+                (void)ui::Animation(w, ctl::kTosserBusy).Step();
+            EXPECT_EQ(ui::Animation(w, ctl::kMailerBusy).CurrentFrame(), 3);
+            // The point in the middle of the mailer button hits the button, not the animation over it.
+            const QWidget* client = nullptr;
+            const QWidget* mailer = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (QWidget* child : top->findChildren<QWidget*>())
+                    if (child->property("vesk_control_id").toInt() == ctl::kMailerJob && child->isVisible()) {
+                        mailer = child;
+                        client = child->parentWidget();
+                    }
+            ASSERT_NE(mailer, nullptr);
+            EXPECT_EQ(client->childAt(mailer->geometry().center()), mailer);
+        });
     }
 }

@@ -33,6 +33,7 @@
 #include "mailproc/scripts/script_runner.h"
 #include "mailproc/scripts/script_runner_service.h"
 #include "mailproc/scripts/script_station_host.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/application.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box.h"
@@ -42,6 +43,7 @@
 #include "platform/win/file.h"
 #include "reader/mailops/area_select_dlg.h"
 #include "reader/mainwnd/main_reader_dlg.h"
+#include "reader/mainwnd/toolbar_images.h"
 #include "reader/reader_globals.h"
 #include "reader/reading/purge_loop.h"
 #include "tests/core/msgbase/base_fixture.h"
@@ -644,6 +646,73 @@ TEST_F(MainWindowTest, PurgeLinesFromTheWorkerReachThePurgeWindowInOrder)
         const mailproc::PurgeProgress progress = mailproc::GetPurgeProgress();
         EXPECT_EQ(progress.current, 3);
         EXPECT_EQ(progress.total, 3);
+        w.SendCommand(ctl::kExit);
+    });
+}
+
+TEST_F(MainWindowTest, AJobButtonPlaysItsBusyAnimationWhileItsJobWorksAndStopsAfter)
+{
+    core::ProfileWriteInt(core::ProfileSection::Common, "LeftToolbar", 1, false);
+    Run([&](CMainReaderDlg& w) {
+        ASSERT_NE(m_jobs.host, nullptr);
+        ASSERT_TRUE(w.ToolbarShown());
+        // The job's call comes from its thread and is served on this one.
+        const auto busy = [&](mailproc::Job job, bool on) {
+            std::thread worker([&] { m_jobs.host->SetJobBusy(job, on); });
+            worker.join();
+            return ui::ProcessPendingCalls();
+        };
+        const struct
+        {
+            mailproc::Job job;
+            int button;
+            int animation;
+        } cases[] = {
+            {mailproc::Job::Mailer, ctl::kMailerJob, ctl::kMailerBusy},
+            {mailproc::Job::Tosser, ctl::kTosserJob, ctl::kTosserBusy},
+            {mailproc::Job::Purger, ctl::kPurgerJob, ctl::kPurgerBusy},
+        };
+        const auto playing = [&] {
+            std::vector<int> out;
+            for (const auto& c : cases)
+                if (ui::Animation(w, c.animation).Playing())
+                    out.push_back(c.button);
+            return out;
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.button);
+            ui::Animation child(w, c.animation);
+            EXPECT_FALSE(w.IsVisible(c.animation));
+            EXPECT_EQ(busy(c.job, true), 1u);
+            EXPECT_EQ(playing(), std::vector<int>{c.button});
+            EXPECT_TRUE(w.IsVisible(c.animation));
+            const ui::Rect face = w.ControlRect(c.button);
+            EXPECT_EQ(w.ControlRect(c.animation), (ui::Rect{face.left, face.top, face.left + 37, face.top + 26}));
+            for (int i = 1; i <= reader::kBusyFrameCount; ++i) {
+                EXPECT_TRUE(child.Step());
+                EXPECT_EQ(child.CurrentFrame(), i % reader::kBusyFrameCount);
+            }
+            EXPECT_TRUE(child.Step());
+            EXPECT_EQ(busy(c.job, false), 1u);
+            EXPECT_TRUE(playing().empty());
+            EXPECT_FALSE(w.IsVisible(c.animation));
+            EXPECT_EQ(child.CurrentFrame(), 0);
+        }
+        // The compiler and the script runner have no button.
+        EXPECT_EQ(busy(mailproc::Job::NodelistCompiler, true), 0u);
+        EXPECT_EQ(busy(mailproc::Job::Script, true), 0u);
+        EXPECT_TRUE(playing().empty());
+        // Hiding the toolbar hides a playing animation with its button; showing it brings it back.
+        (void)busy(mailproc::Job::Tosser, true);
+        w.ToggleToolbar();
+        EXPECT_FALSE(w.IsVisible(ctl::kTosserBusy));
+        EXPECT_EQ(playing(), std::vector<int>{ctl::kTosserJob});
+        (void)busy(mailproc::Job::Mailer, true);
+        EXPECT_FALSE(w.IsVisible(ctl::kMailerBusy));
+        w.ToggleToolbar();
+        EXPECT_TRUE(w.IsVisible(ctl::kTosserBusy));
+        EXPECT_TRUE(w.IsVisible(ctl::kMailerBusy));
+        EXPECT_FALSE(w.IsVisible(ctl::kPurgerBusy));
         w.SendCommand(ctl::kExit);
     });
 }

@@ -12,6 +12,7 @@
 #include "core/settings/profile_settings.h"
 #include "mailproc/jobs/station_job_threads.h"
 #include "mailproc/status/tosser_status_dlg.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/application.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/testing.h"
@@ -177,7 +178,9 @@ TEST_F(MainWindowToss, TheTosserButtonTossesAndTheShownAreaKeepsItsMail)
         EXPECT_LT(at("End tossing"), static_cast<long>(texts.size()));
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "Syncronizing Threads ..."), 1);
         EXPECT_EQ(m_jobs->ExitCode(mailproc::Job::Tosser), 3);
-        EXPECT_EQ(w.GetCheck(ctl::kTosserJob), 0);  // no longer busy
+        // The busy animation was stopped and put back on its first frame (-1 before it ever ran).
+        EXPECT_FALSE(ui::Animation(w, ctl::kTosserBusy).Playing());
+        EXPECT_EQ(ui::Animation(w, ctl::kTosserBusy).CurrentFrame(), 0);
         w.SendCommand(ctl::kExit);
     });
     (void)window.DoModal();

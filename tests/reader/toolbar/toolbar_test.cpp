@@ -1,10 +1,14 @@
-// The floating toolbar without a screen: the places of "iconord.cfg" names, the icon button's faces, the bar's
-// clicks and the icon setup, and the tooltips of the reader and the mailer window in three languages.
+// The floating toolbar without a screen: the places of "iconord.cfg" names, the icon button's faces and busy
+// animation, the bar's clicks and right clicks and the icon setup, and the tooltips of the reader and the mailer
+// window in three languages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "core/dialogs/language_table.h"
 #include "core/lang/fido_date.h"
@@ -12,12 +16,14 @@
 #include "core/settings/profile_settings.h"
 #include "core/ui_helpers/mailer_tooltips.h"
 #include "core/ui_helpers/user_script_hint.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/application.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/images.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/recording_painter.h"
 #include "platform/ui/testing.h"
+#include "platform/ui/ui_thread.h"
 #include "platform/win/code_page.h"
 #include "reader/toolbar/floating_bar_dlg.h"
 #include "reader/toolbar/floating_layout.h"
@@ -44,7 +50,7 @@ std::map<int, int> Places(const Names& order, int width)
     return places;
 }
 
-constexpr int kFind = 1561, kExit = 1568, kFilter = 1629, kAutoSave = 1560;
+constexpr int kFind = 1561, kExit = 1568, kFilter = 1629, kAutoSave = 1560, kSubjects = 1665;
 
 TEST(FloatingLayout, NamesTakePlacesInOrder)
 {
@@ -105,6 +111,9 @@ protected:
         ui::InitializeUi(ui::BackendKind::Headless);
         ui::testing::Reset();
         ui::RegisterDrawing(kImage, {24, 20}, [](ui::Painter&) {});
+        ui::RegisterDrawing(kImage + 10, {37, 26}, [](ui::Painter&) {});
+        ui::RegisterDrawing(kImage + 11, {37, 26}, [](ui::Painter&) {});
+        ui::RegisterDrawing(kImage + 12, {37, 26}, [](ui::Painter&) {});
     }
     void TearDown() override
     {
@@ -168,6 +177,87 @@ TEST_F(ToolbarTest, IconButtonFaces)
     EXPECT_TRUE(has(draw(false, false), "edge 0,0,37,26 raised soft"));
 }
 
+// The busy animation: a button and its animation child, with a clip of three frames of its own.
+class AnimatedWindow : public ui::Dialog
+{
+public:
+    static constexpr int kButton = 1661, kChild = 1681, kClip = 60010;
+    AnimatedWindow()
+        : Dialog(ui::DialogTemplate{102,
+                                    "Animated",
+                                    "",
+                                    {0, 0, 200, 100},
+                                    {{ui::Kind::Button, kButton, {20, 10, 25, 16}, "", ui::style::OwnerDraw},
+                                     {ui::Kind::Animation, kChild, {0, 0, 10, 10}, "", ui::style::Hidden}}})
+    {
+    }
+};
+
+TEST_F(ToolbarTest, AWorkersAnimationCallsReachTheChildOnTheUserInterfaceThread)
+{
+    using W = AnimatedWindow;
+    ui::RegisterAnimationClip(W::kClip, {{kImage + 10, kImage + 11, kImage + 12}, 100});
+    W window;
+    ASSERT_TRUE(window.Create());
+    reader::CIconButton button;
+    button.Attach(window, W::kButton, W::kChild);
+    // Nothing to play, seek or stop before the child is open; an unknown clip opens nothing.
+    button.PlayAnimation(0, -1, -1);
+    EXPECT_FALSE(button.AnimationPlaying());
+    EXPECT_EQ(button.SeekAnimation(0), 0);
+    EXPECT_EQ(button.StopAnimation(), 0);
+    EXPECT_FALSE(button.OpenAnimation(W::kClip + 1));
+    ASSERT_TRUE(button.OpenAnimation(W::kClip));
+    const ui::Rect face = window.ControlRect(W::kButton);
+    EXPECT_EQ(window.ControlRect(W::kChild), (ui::Rect{face.left, face.top, face.left + 37, face.top + 26}));
+    EXPECT_FALSE(window.IsVisible(W::kChild));
+
+    // A worker's call waits for the user-interface thread, which serves its queue here.
+    const auto from_worker = [](auto call) {
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            call();
+            done = true;
+        });
+        std::size_t served = 0;
+        while (!done) {
+            (void)ui::WaitForPendingCall(std::chrono::milliseconds(50));
+            served += ui::ProcessPendingCalls();
+        }
+        worker.join();
+        return served;
+    };
+    EXPECT_GT(from_worker([&] { button.PlayAnimation(0, -1, -1); }), 0u);
+    EXPECT_TRUE(button.AnimationPlaying());
+    EXPECT_TRUE(window.IsVisible(W::kChild));
+    // The frame timer's steps go round and round.
+    ui::Animation child(window, W::kChild);
+    std::vector<int> frames{child.CurrentFrame()};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(child.Step());
+        frames.push_back(child.CurrentFrame());
+    }
+    EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 0, 1}));
+    int stopped = -1, sought = -1;
+    EXPECT_GT(from_worker([&] {
+                  stopped = button.StopAnimation();
+                  sought = button.SeekAnimation(0);
+              }),
+              0u);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(sought, 1);
+    EXPECT_FALSE(button.AnimationPlaying());
+    EXPECT_FALSE(window.IsVisible(W::kChild));
+    EXPECT_EQ(child.CurrentFrame(), 0);
+    EXPECT_FALSE(child.Step());
+    // A hidden button keeps its child hidden while it plays.
+    window.Show(W::kButton, false);
+    button.PlayAnimation(1, 2, 1);
+    EXPECT_TRUE(button.AnimationPlaying());
+    EXPECT_FALSE(window.IsVisible(W::kChild));
+    window.DestroyWindow();
+}
+
 // The main window's part: its buttons and the filter's check box, and what they were asked.
 class OwnerWindow : public ui::Dialog
 {
@@ -179,7 +269,8 @@ public:
                                     {0, 0, 200, 100},
                                     {{ui::Kind::Button, kFind, {0, 0, 20, 10}},
                                      {ui::Kind::Check, kFilter, {0, 20, 20, 10}, "", ui::style::PushLike},
-                                     {ui::Kind::Static, 1006, {0, 40, 80, 10}, "2:5020/1"}}})
+                                     {ui::Kind::Static, 1006, {0, 40, 80, 10}, "2:5020/1"},
+                                     {ui::Kind::ListBox, kSubjects, {30, 0, 100, 80}}}})
     {
         On(kFind, ui::Notify::Clicked, [this] { clicked.push_back(kFind); });
         On(kFilter, ui::Notify::Clicked, [this] { filter_seen.push_back(GetCheck(kFilter)); });
@@ -219,6 +310,59 @@ TEST_F(ToolbarTest, TheBarRunsTheMainWindowsCommandsAndFollowsItsWidth)
     EXPECT_FALSE(bar.IsWindowVisible());
     // Its tooltips are the reader's.
     EXPECT_EQ(bar.ToolTipText(kExit), "Exit Vesk (F10)");
+    bar.DestroyWindow();
+    owner.DestroyWindow();
+}
+
+TEST_F(ToolbarTest, ARightClickRunsAButtonsSecondCommandOrOpensTheIconSetup)
+{
+    // The main window's side: which of its buttons were right-clicked.
+    OwnerWindow owner;
+    std::vector<int> right_clicked;
+    for (const reader::FloatingButton& b : reader::FloatingButtons())
+        if (b.control_id != 0)
+            owner.On(b.control_id, ui::Notify::RightClicked, [&, id = b.control_id] { right_clicked.push_back(id); });
+    ASSERT_TRUE(owner.Create());
+    reader::CFloatingBarDlg bar;
+    bar.Create(&owner);
+    const struct
+    {
+        const char* name;
+        int id;
+        bool second_command;  // false: the icon setup
+    } cases[] = {
+        {"AUTOSAVE", 1560, true},     {"FIND", 1561, true},    {"CREATEMAIL", 1562, false}, {"QUOTE", 1570, true},
+        {"QUOTEANOTHER", 1563, true}, {"REQUEST", 1038, true}, {"UDEF1", 1564, true},       {"UDEF2", 1565, true},
+        {"UDEF3", 1566, true},        {"UDEF4", 1567, true},   {"UDEF5", 1569, true},       {"EXIT", 1568, false},
+        {"FILTER", 1629, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        right_clicked.clear();
+        int setups = 0;
+        if (!c.second_command)
+            ui::testing::ExpectDialog(reader::CIconCfgDlg::kDialogKey, [&](ui::Dialog& d) {
+                ++setups;
+                d.Click(reader::CIconCfgDlg::kCancel);
+            });
+        owner.SetFocus(kFind);
+        bar.SendNotify(c.id, ui::Notify::RightClicked);
+        EXPECT_EQ(right_clicked, c.second_command ? std::vector<int>{c.id} : std::vector<int>{});
+        EXPECT_EQ(setups, c.second_command ? 0 : 1);
+        if (!c.second_command) {
+            EXPECT_EQ(owner.Focus(), kSubjects);  // the main window's list has the focus after the setup
+        }
+    }
+    // A press on the bar between its buttons opens the setup too.
+    right_clicked.clear();
+    int setups = 0;
+    ui::testing::ExpectDialog(reader::CIconCfgDlg::kDialogKey, [&](ui::Dialog& d) {
+        ++setups;
+        d.Click(reader::CIconCfgDlg::kCancel);
+    });
+    EXPECT_TRUE(bar.MouseDown({ui::MouseButton::Right, true, {190, 70}, {290, 170}, 0}));
+    EXPECT_EQ(setups, 1);
+    EXPECT_TRUE(right_clicked.empty());
     bar.DestroyWindow();
     owner.DestroyWindow();
 }
