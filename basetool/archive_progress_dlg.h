@@ -1,6 +1,7 @@
 #pragma once
 // The small window shown while the base is backed up or restored: a notice, the entry being worked on, a bar of
-// its progress, and a Cancel button (only for a backup) that asks before it stops the work.
+// its progress, and a Cancel button (only for a backup) that asks before it stops the work. The work runs behind
+// it (platform/ui/work_window.h): each Progress call pumps, and there the Cancel button can be pressed.
 
 #include <string>
 
