@@ -77,6 +77,10 @@ TEST_F(ToolWindowsQtTest, MainWindowAndTheCheckAfterARun)
             c.Click(basetool::CheckDlg::kFullProtocol);
             ui::testing::QueueBoxAnswer(ui::kIdOk);
             ui::testing::QueueBoxAnswer(ui::kIdNo);  // no backup first
+            ui::testing::DuringWork(basetool::CheckDlg::kDialogKey, [&](ui::Dialog& running) {
+                Shoot(running, "vesktool_check_running_ru.png");
+                return true;
+            });
             c.Click(basetool::CheckDlg::kStart);
             Shoot(c, "vesktool_check_ru.png");
             c.Click(basetool::CheckDlg::kExit);
@@ -121,6 +125,7 @@ TEST_F(ToolWindowsQtTest, AClickOnCancelReachesTheProgressWindowWhileTheBackupRu
     using P = basetool::ArchiveProgressDlg;
     bool queued = false;
     ui::testing::DuringWork(P::kDialogKey, [&](ui::Dialog& d) {
+        Shoot(d, "vesktool_archive_backup_running_ru.png");
         queued = testsupport::QueueClick(d, P::kCancel);
         return true;
     });
