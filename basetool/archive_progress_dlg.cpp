@@ -49,6 +49,8 @@ bool ArchiveProgressDlg::OnInitDialog()
 
 void ArchiveProgressDlg::OnCancel() {}
 
+void ArchiveProgressDlg::OnOK() {}
+
 void ArchiveProgressDlg::AskToStop()
 {
     if (m_abort)

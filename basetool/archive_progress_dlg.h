@@ -29,6 +29,7 @@ public:
 
     bool OnInitDialog() override;
     void OnCancel() override;  // no close box: Escape does nothing
+    void OnOK() override;      // nor Return, unless on a button: the window stays until the work is done
 
     // Shows the step and the entry; true once the user chose to stop.
     bool Progress(ArchiveStep step, const std::string& entry, int percent);

@@ -90,6 +90,12 @@ void CheckDlg::OnCancel()
         Dialog::OnCancel();
 }
 
+void CheckDlg::OnOK()
+{
+    if (!m_running)
+        Dialog::OnOK();
+}
+
 void CheckDlg::StartOrStop()
 {
     if (!m_running) {

@@ -16,8 +16,9 @@
 //     }
 //
 // The window must live longer than the WorkWindow (destroying its window first is fine), and its own handlers
-// must refuse to close it while the work runs. A WorkWindow made while another lives (a backup the check run
-// starts) takes over until it ends. Without a WorkWindow, PumpWork lets no user input through.
+// must refuse to close or hide it while the work runs (OnCancel and OnOK: the close box, Escape and Return). A
+// WorkWindow made while another lives (a backup the check run starts) takes over until it ends. Without a WorkWindow,
+// PumpWork lets no user input through.
 
 #include <functional>
 

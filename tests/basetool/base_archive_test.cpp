@@ -357,6 +357,11 @@ TEST_F(BaseArchiveTest, TheBackupCommandStopsAtItsCancelOnlyWhenTheQuestionIsAns
             if (d.Text(ArchiveProgressDlg::kFile).find(ToolText("Добавляется ")) != 0)
                 return false;
             EXPECT_TRUE(d.IsVisible(ArchiveProgressDlg::kCancel));
+            // Return off the buttons and Escape leave the window as it is.
+            d.SetFocus(ArchiveProgressDlg::kFile);
+            for (const int key : {ui::key::Return, ui::key::Escape})
+                EXPECT_TRUE(d.KeyDown({key}));
+            EXPECT_TRUE(d.IsWindowVisible());
             ui::testing::QueueBoxAnswer(answer);
             d.Click(ArchiveProgressDlg::kCancel);
             return true;
