@@ -7,7 +7,7 @@
 #include "platform/ui/font_spec.h"
 #include "platform/ui/range_controls.h"
 #include "platform/ui/template_registry.h"
-#include "platform/ui/ui_thread.h"
+#include "platform/ui/work_window.h"
 
 namespace basetool {
 namespace {
@@ -49,6 +49,8 @@ bool ArchiveProgressDlg::OnInitDialog()
 
 void ArchiveProgressDlg::OnCancel() {}
 
+void ArchiveProgressDlg::OnOK() {}
+
 void ArchiveProgressDlg::AskToStop()
 {
     if (m_abort)
@@ -62,7 +64,8 @@ bool ArchiveProgressDlg::Progress(ArchiveStep step, const std::string& entry, in
         SetText(kFile, ToolText(ArchiveStepVerb(step)) + entry);
         ui::ProgressBar(*this, kBar).SetPos(percent);
     }
-    ui::ProcessUiEvents();
+    // Behind a WorkWindow of this window the user's Cancel comes in here.
+    ui::PumpWork();
     return m_abort;
 }
 

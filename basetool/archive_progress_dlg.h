@@ -1,6 +1,7 @@
 #pragma once
 // The small window shown while the base is backed up or restored: a notice, the entry being worked on, a bar of
-// its progress, and a Cancel button (only for a backup) that asks before it stops the work.
+// its progress, and a Cancel button (only for a backup) that asks before it stops the work. The work runs behind
+// it (platform/ui/work_window.h): each Progress call pumps, and there the Cancel button can be pressed.
 
 #include <string>
 
@@ -28,6 +29,7 @@ public:
 
     bool OnInitDialog() override;
     void OnCancel() override;  // no close box: Escape does nothing
+    void OnOK() override;      // nor Return, unless on a button: the window stays until the work is done
 
     // Shows the step and the entry; true once the user chose to stop.
     bool Progress(ArchiveStep step, const std::string& entry, int percent);

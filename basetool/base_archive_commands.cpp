@@ -1,5 +1,6 @@
 #include "basetool/base_archive_commands.h"
 
+#include <optional>
 #include <vector>
 
 #include "basetool/archive_progress_dlg.h"
@@ -10,6 +11,7 @@
 #include "basetool/tool_time.h"
 #include "basetool/wwd.h"
 #include "platform/ui/box_style.h"
+#include "platform/ui/work_window.h"
 #include "platform/win/code_page.h"
 #include "platform/win/path_names.h"
 
@@ -19,19 +21,24 @@ namespace {
 namespace ui = platform::ui;
 namespace pw = platform::win;
 
-// The progress window for the life of the object.
+// The progress window for the life of the object, the work running behind it: the rest of the program takes no
+// input meanwhile, and the window's Cancel comes in at each step.
 class ShownProgress
 {
 public:
     ShownProgress(ToolProgram& program, bool cancellable, ui::Dialog* parent) : m_dlg(program.Paths(), cancellable)
     {
-        if (m_dlg.Create(parent))
-            m_dlg.ShowWindow(true);
+        if (!m_dlg.Create(parent))
+            return;
+        m_work.emplace(m_dlg);
+        m_dlg.ShowWindow(true);
     }
     ~ShownProgress()
     {
+        // The window goes before the WorkWindow, which would otherwise show it once more to stop blocking.
         if (m_dlg.HasWindow())
             m_dlg.DestroyWindow();
+        m_work.reset();
     }
     ShownProgress(const ShownProgress&) = delete;
     ShownProgress& operator=(const ShownProgress&) = delete;
@@ -39,6 +46,7 @@ public:
 
 private:
     ArchiveProgressDlg m_dlg;
+    std::optional<ui::WorkWindow> m_work;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/range_controls.h"
 #include "platform/ui/template_registry.h"
-#include "platform/ui/ui_thread.h"
+#include "platform/ui/work_window.h"
 
 namespace basetool {
 namespace {
@@ -90,6 +90,12 @@ void CheckDlg::OnCancel()
         Dialog::OnCancel();
 }
 
+void CheckDlg::OnOK()
+{
+    if (!m_running)
+        Dialog::OnOK();
+}
+
 void CheckDlg::StartOrStop()
 {
     if (!m_running) {
@@ -108,10 +114,12 @@ void CheckDlg::Start()
     m_stop = false;
     m_running = true;
     ShowButtons();
+    // The run goes on behind this window: its buttons act between the run's steps, the rest of the program waits.
+    ui::WorkWindow busy(*this);
     ui::ProgressBar areas(*this, kAreas);
     ui::ProgressBar mails(*this, kMails);
     CheckRunHooks hooks;
-    hooks.pump = [] { ui::ProcessUiEvents(); };
+    hooks.pump = [] { ui::PumpWork(); };
     hooks.areas = [&areas](int position, int maximum) {
         areas.SetRange(0, std::max(maximum, 1));
         areas.SetPos(position);

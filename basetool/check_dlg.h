@@ -49,6 +49,7 @@ public:
 
     bool OnInitDialog() override;
     void OnCancel() override;  // the close box: not while a run goes
+    void OnOK() override;      // Return off the buttons: not while a run goes either
 
     bool Running() const { return m_running; }
 

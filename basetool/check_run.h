@@ -3,7 +3,7 @@
 // files in the list's folder, the rebuild of the chosen areas and the search for tags defined twice, each step
 // told in the protocol. The area list changes in memory only; the user saves it in the main window. The window
 // gives the run its options, the selection of its list, and the calls it makes between steps (the window pumps
-// its queue there, which is where a stop request comes in).
+// its work there, platform/ui/work_window.h, which is where a stop request comes in).
 
 #include <functional>
 #include <string>
@@ -26,8 +26,8 @@ struct CheckOptions
 
 struct CheckRunHooks
 {
-    // Between steps, areas and mails: the window lets its queue run. Returns nothing; a stop request sets the
-    // flag the run was given.
+    // Between steps, areas and mails: the window pumps its work. Returns nothing; a stop request sets the flag
+    // the run was given.
     std::function<void()> pump;
     // Progress of the areas (position, maximum) and of the mails of the area in work.
     std::function<void(int position, int maximum)> areas;

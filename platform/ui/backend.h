@@ -45,6 +45,9 @@ public:
     // Runs the window modally until EndModal; `script` (may be empty) runs once the window is shown.
     virtual void RunModal(const std::function<void()>& script) = 0;
     virtual void EndModal() = 0;
+    // While on, every other window of the program takes no user input (long work runs behind this one); calls
+    // nest, each on paired with an off.
+    virtual void BlockOtherWindows(bool) {}
     virtual bool SaveImage(const std::string& png_path) = 0;
     virtual std::vector<ClippedText> ClippedTexts() = 0;
 };

@@ -4,6 +4,8 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/ui/dialog.h"
+
 namespace platform::ui {
 
 namespace {
@@ -14,10 +16,17 @@ struct DialogScript
     std::function<void(Dialog&)> script;
 };
 
+struct WorkScript
+{
+    std::string key;
+    std::function<bool(Dialog&)> script;
+};
+
 struct State
 {
     std::mutex lock;
     std::deque<DialogScript> dialogs;
+    std::deque<WorkScript> work;
     std::deque<int> boxes;
     std::function<std::optional<int>(const testing::BoxCall&)> answerer;
     std::vector<testing::BoxCall> box_log;
@@ -61,6 +70,12 @@ std::size_t PendingDialogScripts()
 {
     std::lock_guard lock(S().lock);
     return S().dialogs.size();
+}
+
+void DuringWork(std::string key, std::function<bool(Dialog&)> script)
+{
+    std::lock_guard lock(S().lock);
+    S().work.push_back({std::move(key), std::move(script)});
 }
 
 void QueueBoxAnswer(int button_id)
@@ -143,6 +158,7 @@ void Reset()
     std::lock_guard lock(S().lock);
     State& s = S();
     s.dialogs.clear();
+    s.work.clear();
     s.boxes.clear();
     s.answerer = nullptr;
     s.box_log.clear();
@@ -228,6 +244,24 @@ void AddFailure(std::string text)
 {
     std::lock_guard lock(S().lock);
     S().failures.push_back(std::move(text));
+}
+
+void RunWorkScript(Dialog& window)
+{
+    std::function<bool(Dialog&)> script;
+    {
+        std::lock_guard lock(S().lock);
+        auto& queue = S().work;
+        if (queue.empty() || (!queue.front().key.empty() && queue.front().key != window.Key()))
+            return;
+        script = queue.front().script;
+    }
+    // Unlocked: the script may queue answers and further scripts.
+    if (!script(window))
+        return;
+    std::lock_guard lock(S().lock);
+    if (!S().work.empty())
+        S().work.pop_front();
 }
 
 }  // namespace scripts

@@ -19,5 +19,7 @@ bool TakeFontAnswer(std::optional<FontSpec>& out);
 bool TakeColorAnswer(std::optional<Color>& out);
 bool TakeMenuAnswer(int& out);
 void AddFailure(std::string text);
+// At a pump of the work behind the window (work_window.h): runs the first script waiting for its key.
+void RunWorkScript(Dialog& window);
 
 }  // namespace platform::ui::scripts

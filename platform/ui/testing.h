@@ -32,6 +32,11 @@ struct BoxCall
 void ExpectDialog(std::string key, std::function<void(Dialog&)> script);
 std::size_t PendingDialogScripts();
 
+// While work runs behind the window of the key (or, with an empty key, any; work_window.h), the script runs at
+// each pump of the work, in place of a user acting on that window (clicking its Cancel or Stop), until it
+// returns true. Scripts run one after the other, in the order given.
+void DuringWork(std::string key, std::function<bool(Dialog&)> script);
+
 // Message boxes: each queued answer is taken by the next box; without one a box answers its default button.
 void QueueBoxAnswer(int button_id);
 // Called for every box before the queue; returning nullopt lets the queue or the default decide.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 
+#include "basetool/archive_progress_dlg.h"
 #include "basetool/base_archive_commands.h"
 #include "basetool/tool_program.h"
 #include "basetool/tool_text.h"
@@ -340,6 +341,48 @@ TEST_F(BaseArchiveTest, RestoresOfStrangeArchivesWriteNothingOutsideAndADamagedE
 
     testsupport::WriteFileText(dir / "not.zip", "no archive at all");
     EXPECT_FALSE(ListRestore(dir / "not.zip", target).ok);
+}
+
+// The backup as the user runs it: the Cancel button pressed while the archive is made asks first; Yes stops the
+// backup, the archive made before stays and the box names the stop, No lets the backup go on to its end.
+TEST_F(BaseArchiveTest, TheBackupCommandStopsAtItsCancelOnlyWhenTheQuestionIsAnsweredYes)
+{
+    tooltest::WriteCoreBase({"R50.SYSOP", "RU.TEST"}, 2);
+    ToolProgram program({}, Paths(), {});
+    ASSERT_TRUE(Backup().Made());
+    const std::vector<std::uint8_t> old = testsupport::ReadFileBytes(Archive());
+    testsupport::WriteFileBytes(BasePath("00000009.mes"), NoiseBytes(5000, 5));
+    auto press_cancel_while_adding = [](int answer) {
+        ui::testing::DuringWork(ArchiveProgressDlg::kDialogKey, [answer](ui::Dialog& d) {
+            if (d.Text(ArchiveProgressDlg::kFile).find(ToolText("Добавляется ")) != 0)
+                return false;
+            EXPECT_TRUE(d.IsVisible(ArchiveProgressDlg::kCancel));
+            // Return off the buttons and Escape leave the window as it is.
+            d.SetFocus(ArchiveProgressDlg::kFile);
+            for (const int key : {ui::key::Return, ui::key::Escape})
+                EXPECT_TRUE(d.KeyDown({key}));
+            EXPECT_TRUE(d.IsWindowVisible());
+            ui::testing::QueueBoxAnswer(answer);
+            d.Click(ArchiveProgressDlg::kCancel);
+            return true;
+        });
+    };
+
+    press_cancel_while_adding(ui::kIdYes);
+    EXPECT_FALSE(RunBaseBackup(program, Base(), nullptr));
+    EXPECT_EQ(tooltest::ShownBoxes(), (std::vector<std::string>{"ArchiveAbort", "BackupFailed"}));
+    const std::vector<ui::testing::BoxCall> boxes = ui::testing::BoxLog();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].text.find(ToolText("Архивация прервана пользователем")), std::string::npos) << boxes[1].text;
+    EXPECT_EQ(testsupport::ReadFileBytes(Archive()), old);
+    EXPECT_TRUE(TempFilesIn(Base()).empty());
+
+    ui::testing::ClearBoxLog();
+    press_cancel_while_adding(ui::kIdNo);
+    EXPECT_TRUE(RunBaseBackup(program, Base(), nullptr));
+    EXPECT_EQ(tooltest::ShownBoxes(), std::vector<std::string>{"ArchiveAbort"});
+    const testsupport::RunResult names = testsupport::RunPeer({"unzip", "-Z1", Archive()});
+    EXPECT_NE(names.output.find("00000009.mes"), std::string::npos) << names.output;
 }
 
 // The restore as the main window runs it: the questions, and the restored list loaded again from the disk.

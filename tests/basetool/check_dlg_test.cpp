@@ -108,4 +108,39 @@ TEST_F(CheckDlgTest, AStopRequestDuringARunLeavesOutTheAreasAndTheButtonGoesBack
     EXPECT_EQ(m_refills, 0);
 }
 
+// Stop pressed while an area is rebuilt: that area is finished, the next one is not begun.
+TEST_F(CheckDlgTest, StopPressedWhileAnAreaIsRebuiltEndsTheRunBeforeTheNextArea)
+{
+    m_selected = {false, true, true};
+    basetool::CheckSession session;
+    CheckDlg dlg(
+        m_program, session, [this] { return m_selected; }, [this] { ++m_refills; });
+    int pumps_in_localmail = 0;
+    ui::testing::ExpectDialog(CheckDlg::kDialogKey, [&](ui::Dialog& d) {
+        ui::testing::QueueBoxAnswer(ui::kIdOk);  // the warning
+        ui::testing::QueueBoxAnswer(ui::kIdNo);  // no backup first
+        ui::testing::DuringWork(CheckDlg::kDialogKey, [&](ui::Dialog& w) {
+            if (!Shows(w, "Проверяется база писем области LOCALMAIL"))
+                return false;
+            ++pumps_in_localmail;
+            ui::testing::QueueBoxAnswer(ui::kIdYes);
+            w.Click(CheckDlg::kStart);
+            return true;
+        });
+        d.Click(CheckDlg::kStart);
+        EXPECT_EQ(ui::testing::BoxLog().back().caption, basetool::ToolBoxCaption("CheckStop"));
+        EXPECT_TRUE(Shows(d, "******  Проверка базы прервана пользователем   ******"));
+        EXPECT_TRUE(Shows(d, "База писем области LOCALMAIL проверена"));
+        EXPECT_FALSE(Shows(d, "Проверяется база писем области R50.SYSOP"));
+        EXPECT_EQ(d.Text(CheckDlg::kStart), ToolText("&Начать"));
+        EXPECT_TRUE(d.IsEnabled(CheckDlg::kExit));
+        d.Click(CheckDlg::kExit);
+    });
+    EXPECT_EQ(dlg.DoModal(), ui::kIdCancel);
+    EXPECT_EQ(pumps_in_localmail, 1);
+    EXPECT_TRUE(Exists("00000001.mes.bak"));
+    EXPECT_FALSE(Exists("00000002.mes.bak"));
+    EXPECT_EQ(m_refills, 0);
+}
+
 }  // namespace

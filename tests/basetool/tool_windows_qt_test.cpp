@@ -10,7 +10,10 @@
 
 #include <filesystem>
 
+#include "basetool/base_archive_commands.h"
+#include "basetool/base_backup.h"
 #include "basetool/tool_program.h"
+#include "basetool/tool_time.h"
 #include "basetool/wwd.h"
 #include "core/lang/fido_date.h"
 #include "core/lang/ui_language.h"
@@ -21,6 +24,7 @@
 #include "platform/win/code_page.h"
 #include "tests/basetool/tool_test_support.h"
 #include "tests/support/dialog_shots.h"
+#include "tests/support/qt_input.h"
 #include "tests/support/qt_screen.h"
 
 namespace {
@@ -73,6 +77,10 @@ TEST_F(ToolWindowsQtTest, MainWindowAndTheCheckAfterARun)
             c.Click(basetool::CheckDlg::kFullProtocol);
             ui::testing::QueueBoxAnswer(ui::kIdOk);
             ui::testing::QueueBoxAnswer(ui::kIdNo);  // no backup first
+            ui::testing::DuringWork(basetool::CheckDlg::kDialogKey, [&](ui::Dialog& running) {
+                Shoot(running, "vesktool_check_running_ru.png");
+                return true;
+            });
             c.Click(basetool::CheckDlg::kStart);
             Shoot(c, "vesktool_check_ru.png");
             c.Click(basetool::CheckDlg::kExit);
@@ -106,6 +114,27 @@ TEST_F(ToolWindowsQtTest, TheArchiveProgressWindowOfABackupAndARestore)
             dlg.DestroyWindow();
         }
     }
+}
+
+// A click on Cancel while the backup runs, queued as the window system delivers it, reaches the progress window
+// (the backup as the command line starts it, with no other window), and Yes to the question stops the backup.
+TEST_F(ToolWindowsQtTest, AClickOnCancelReachesTheProgressWindowWhileTheBackupRuns)
+{
+    tooltest::WriteCoreBase({"R50.SYSOP", "RU.TEST"}, 2);
+    basetool::ToolProgram program({}, Paths(), {});
+    using P = basetool::ArchiveProgressDlg;
+    bool queued = false;
+    ui::testing::DuringWork(P::kDialogKey, [&](ui::Dialog& d) {
+        Shoot(d, "vesktool_archive_backup_running_ru.png");
+        queued = testsupport::QueueClick(d, P::kCancel);
+        return true;
+    });
+    ui::testing::QueueBoxAnswer(ui::kIdYes);  // stop the work
+    ui::testing::QueueBoxAnswer(ui::kIdOk);   // the box that tells it
+    EXPECT_FALSE(basetool::RunBaseBackup(program, Base(), nullptr));
+    EXPECT_TRUE(queued);
+    EXPECT_EQ(tooltest::ShownBoxes(), (std::vector<std::string>{"ArchiveAbort", "BackupFailed"}));
+    EXPECT_FALSE(std::filesystem::exists(basetool::BackupArchiveName(Base(), basetool::Today())));
 }
 
 TEST_F(ToolWindowsQtTest, HeaderEditorWithACyrillicMailInBothViewsAndItsAttributes)

@@ -22,6 +22,7 @@
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/qt_window.h"
 #include "platform/ui/ui_thread.h"
+#include "platform/ui/work_window.h"
 
 namespace platform::ui {
 
@@ -87,10 +88,13 @@ public:
                 qApp, [] { ProcessPendingCalls(); }, Qt::QueuedConnection);
         });
         SetEventPump([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        // The windows that modal ones block get no input: behind work, the working window alone takes it.
+        SetInputPump([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
     }
 
     ~QtBackend() override
     {
+        SetInputPump(nullptr);
         SetEventPump(nullptr);
         SetWakeHook(nullptr);
     }

@@ -547,6 +547,30 @@ void QtWindowPeer::EndModal()
         m_loop->quit();
 }
 
+void QtWindowPeer::BlockOtherWindows(bool on)
+{
+    if (!m_top)
+        return;
+    // Qt takes a window's modality when it is shown: a shown window is hidden for the change and shown again.
+    auto set = [this](Qt::WindowModality modality) {
+        const bool shown = m_top->isVisible();
+        if (shown)
+            m_top->hide();
+        m_top->setWindowModality(modality);
+        if (shown)
+            m_top->show();
+    };
+    if (on) {
+        if (m_blocking++ == 0 && m_top->windowModality() != Qt::ApplicationModal) {
+            m_made_modal = true;
+            set(Qt::ApplicationModal);
+        }
+    } else if (m_blocking > 0 && --m_blocking == 0 && m_made_modal) {
+        m_made_modal = false;
+        set(Qt::NonModal);
+    }
+}
+
 bool QtWindowPeer::SaveImage(const std::string& png_path)
 {
     if (!m_top)

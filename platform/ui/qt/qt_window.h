@@ -64,6 +64,7 @@ public:
     void StopTimer(int id) override;
     void RunModal(const std::function<void()>& script) override;
     void EndModal() override;
+    void BlockOtherWindows(bool on) override;
     bool SaveImage(const std::string& png_path) override;
     std::vector<ClippedText> ClippedTexts() override;
 
@@ -99,6 +100,8 @@ private:
     QTimer m_animation_timer;
     QEventLoop* m_loop = nullptr;
     bool m_end_requested = false;
+    int m_blocking = 0;         // BlockOtherWindows calls on less those off
+    bool m_made_modal = false;  // the window is application-modal for them alone
     bool m_syncing = false;
     bool m_placing = false;
     bool m_frame_known = false;  // the platform has reported this window's own frame
