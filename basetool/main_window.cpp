@@ -355,7 +355,10 @@ void ToolMainWindow::RunCommand(MainCommand c)
         if (m_program.Windows().header_editor)
             m_program.Windows().header_editor(m_program, area_file + ".hdr");
         break;
-    case M::Export: NoteNotBuilt("Export of areas"); break;
+    case M::Export:
+        (void)ExportDlg(m_program, m_export, Selection()).DoModal();
+        FillAreaList();
+        break;
     case M::Statistics: Statistics(); break;
     case M::SubscriberList: SubscriberList(); break;
     case M::Check: Check(); break;

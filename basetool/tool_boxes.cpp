@@ -170,6 +170,20 @@ constexpr ToolBox kBoxes[] = {
      "При переименовании файлов базы писем произошла ошибка. Вероятно, диск переполнен, защищен от записи или "
      "файлы блокированы",
      "Переименование файлов проверенной области", kError},
+    // The export of areas.
+    {"ExportCreateFolder", "Указанная папка не существует. Создать её?", "Создание папки для экспорта",
+     ui::kMbIconExclamation | ui::kMbOkCancel},
+    {"ExportCannotCreateFolder", "Невозможно создать папку. Проверьте доступность диска для записи",
+     "Невозможно создать папку для экспорта", kError},
+    {"ExportStop", "Прервать экспорт баз писем?", "Подтверждение прерывания экспорта",
+     ui::kMbIconQuestion | ui::kMbYesNo | ui::kMbDefButton2},
+    {"ExportIoError", "Ошибка открытия/создания файла. Проверьте доступность диска для записи",
+     "Ошибка ввода/вывода", kError},
+    {"ExportAppendAsk", "Файл %s уже существует. Дописать экспортируемые письма в конец архива базы?",
+     "Дописать или перезаписать архив базы", ui::kMbIconQuestion | ui::kMbYesNo},
+    {"ExportEmptyAsk", "Удалить базу писем области %s ?", "Подтверждение удаления базы писем",
+     ui::kMbIconQuestion | ui::kMbYesNo},
+    {"ExportClearProtocol", "Очистить протокол?", "Запрос на очистку протокола", ui::kMbIconQuestion | ui::kMbYesNo},
 };
 // clang-format on
 
