@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "basetool/archive_progress_dlg.h"
+#include "basetool/archive_window.h"
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_help.h"
 #include "basetool/tool_program.h"
@@ -36,24 +36,6 @@ constexpr int kOptions[] = {ExportDlg::kPageText,  ExportDlg::kPageZvmf,   Expor
                             ExportDlg::kKludgesIn, ExportDlg::kKludgesOut, ExportDlg::kNamesDate, ExportDlg::kNamesTag,
                             ExportDlg::kAppend,    ExportDlg::kOverwrite,  ExportDlg::kAsk,       ExportDlg::kKeep,
                             ExportDlg::kEmptyAsk,  ExportDlg::kEmptyAlways};
-
-// The archive progress window while the work runs.
-void WithArchiveWindow(ToolProgram& program, ui::Dialog* owner, const std::function<void(const ArchiveProgress&)>& work)
-{
-    ArchiveProgressDlg window(program.Paths(), false);
-    const bool shown = window.Create(owner);
-    if (shown)
-        window.ShowWindow(true);
-    try {
-        work(shown ? window.Callback() : ArchiveProgress{});
-    } catch (...) {
-        if (window.HasWindow())
-            window.DestroyWindow();
-        throw;
-    }
-    if (window.HasWindow())
-        window.DestroyWindow();
-}
 
 }  // namespace
 
@@ -199,9 +181,7 @@ void ExportDlg::Start()
             bar.SetRange(0, 1000);
             bar.SetPos(size > 0 ? static_cast<int>(std::min(position, size) * 1000 / size) : 0);
         };
-        hooks.archive_window = [this](const std::function<void(const ArchiveProgress&)>& work) {
-            WithArchiveWindow(m_program, this, work);
-        };
+        hooks.archive_window = [this](const ArchiveWork& work) { WithArchiveWindow(m_program.Paths(), this, work); };
         (void)RunExport(m_program.Wwd(), m_program.Guard(), m_session.protocol, m_session.options, folder, m_selected,
                         m_stop, Today(), hooks);
     }

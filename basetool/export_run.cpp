@@ -307,7 +307,7 @@ private:
     }
 
     // Runs archive work with the window; the library's failure ends the run with its text.
-    bool ArchiveWork(const std::function<void(const ArchiveProgress&)>& work)
+    bool RunArchiveWork(const ArchiveWork& work)
     {
         try {
             if (m_hooks.archive_window)
@@ -338,7 +338,9 @@ private:
                 m_log.LogLine(ToolText("Файл с именем ") + name + ToolText(" существует. Старый файл удален"));
         }
         if (!append)
-            return ArchiveWork([&](const ArchiveProgress& p) { WriteZvmf(name, {records, std::nullopt, false}, p); });
+            return RunArchiveWork([&](const ArchiveProgress& p) {
+                WriteZvmf(name, {records, std::nullopt, false}, p);
+            });
 
         OwnFile joined;
         if (!joined.Create(temp_folder)) {
@@ -347,7 +349,7 @@ private:
         }
         joined.file.Close();
         m_log.LogLine(ToolText("Чтение писем из существующего файла"));
-        if (!ArchiveWork(
+        if (!RunArchiveWork(
                 [&](const ArchiveProgress& p) { (void)ExtractZvmfMember(name, kZvmfRecordsMember, joined.name, p); }))
             return false;
         if (!AppendFile(records, joined.name)) {
@@ -355,7 +357,7 @@ private:
             return false;
         }
         m_log.LogLine(ToolText("Запись нового архивного файла"));
-        return ArchiveWork([&](const ArchiveProgress& p) { WriteZvmf(name, {joined.name, std::nullopt, true}, p); });
+        return RunArchiveWork([&](const ArchiveProgress& p) { WriteZvmf(name, {joined.name, std::nullopt, true}, p); });
     }
 
     static bool AppendFile(const std::string& from, const std::string& to)

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "basetool/base_archive_progress.h"
+#include "basetool/archive_window.h"
 
 namespace basetool {
 
@@ -54,7 +54,7 @@ struct ExportHooks
     // The read position in the area's text file, of its size.
     std::function<void(std::int64_t position, std::int64_t size)> progress;
     // Runs the work with the archive progress window shown; empty runs it without one.
-    std::function<void(const std::function<void(const ArchiveProgress&)>& work)> archive_window;
+    std::function<void(const ArchiveWork& work)> archive_window;
 };
 
 enum class ExportEnd { Done, Stopped, Failed };

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "basetool/stand_ins.h"
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_help.h"
 #include "basetool/tool_program.h"
