@@ -92,7 +92,8 @@ public:
     std::int64_t TextSize() const { return m_text_size; }
     // The number of headers; -1 when the header file does not end on a whole record.
     std::int64_t Count() const { return m_hdr.Size() % kHdr == 0 ? m_hdr.Size() / kHdr : -1; }
-    // The record of header i: its prefix (whose copy of the header takes the header's length) and its text.
+    // The record of header i: its prefix (whose copy of the header takes the header's number and length) and its
+    // text.
     // False for a header, an offset, a length or a prefix that does not hold.
     bool Read(std::int64_t i, MesPrefix& prefix, std::string& text)
     {
@@ -115,7 +116,10 @@ public:
                 pw::FileError::None ||
             done != text.size())
             return false;
+        // The header holds: its number and its length stand in the copy (a sorted area's prefixes keep the
+        // numbers of the old order).
         le::PutI32(prefix, kCopy + H::kTextLength, static_cast<std::int32_t>(length));
+        le::PutI32(prefix, kCopy + H::kIndex, le::GetI32(h, H::kIndex));
         m_position = offset + kPrefix + length;
         return true;
     }

@@ -80,7 +80,8 @@ void WriteTestBase()
     core::DbCloseAreas();
 }
 
-// The text file as python writes it from the layout: header, each mail by the header file's order, footer.
+// The text file as python writes it from the layout: header, each mail by the header file's order (numbered by
+// its header), footer.
 constexpr const char* kTextScript = R"(import sys, struct, re
 hdr, mes, tag, date, page, kl, out = sys.argv[1:8]
 H = open(hdr, 'rb').read(); M = open(mes, 'rb').read()
@@ -97,7 +98,7 @@ for i in range(len(H) // 238):
     c = M[off + 40:off + 278]; t = M[off + 278:off + 278 + ln].split(b'\0')[0]
     addr = lambda at: ('%d:%d/%d.%d' % struct.unpack_from('<4H', c, at)).encode()
     L(b'=' * 66)
-    L(own('         Письмо № ') + str(struct.unpack_from('<i', c, 188)[0] + 1).encode() + own('     от ') + base(fixed(c, 72, 19)))
+    L(own('         Письмо № ') + str(struct.unpack_from('<i', H, i * 238 + 188)[0] + 1).encode() + own('     от ') + base(fixed(c, 72, 19)))
     L(own('От  : ') + base(fixed(c, 128, 35)) + b'  ' + addr(198))
     L(own('Кому: ') + base(fixed(c, 92, 35)) + b'  ' + addr(206))
     L(own('Тема: ') + base(fixed(c, 0, 71)))
@@ -272,7 +273,9 @@ TEST_F(ExportRunTest, RecordsAreTakenAtTheirHeadersOffsetsInTheHeaderFilesOrder)
     m_wwd.SelectRecord(2);
     const std::string hdr = m_wwd.GetHdrFileName(), mes = m_wwd.GetMesFileName();
     Python({"import sys\nH = bytearray(open(sys.argv[1], 'rb').read()); M = open(sys.argv[2], 'rb').read()\n"
-            "H[0:238], H[476:714] = H[476:714], H[0:238]\nopen(sys.argv[1], 'wb').write(H)\n"
+            "H[0:238], H[476:714] = H[476:714], H[0:238]\n"
+            "for i in range(3): H[i * 238 + 188:i * 238 + 192] = i.to_bytes(4, 'little')\n"
+            "open(sys.argv[1], 'wb').write(H)\n"
             "open(sys.argv[2], 'ab').write(M[0:278] + b'DEAD COPY\\0')\n",
             hdr, mes});
     ExportOptions o;
@@ -281,6 +284,18 @@ TEST_F(ExportRunTest, RecordsAreTakenAtTheirHeadersOffsetsInTheHeaderFilesOrder)
     const std::string records = m_dir / "records";
     ASSERT_TRUE(ExtractZvmfMember(Folder() + "RU.TEST.ZVMF", kZvmfRecordsMember, records));
     EXPECT_EQ(testsupport::ReadFileText(records).find("DEAD COPY"), std::string::npos);
+
+    // The text file likewise, its mails numbered by their headers.
+    o.format = ExportFormat::Text;
+    ASSERT_EQ(Run(o, {false, false, true}), ExportEnd::Done);
+    const std::string expected = m_dir / "expected.txt";
+    Python({kTextScript, hdr, mes, "RU.TEST", "07.12.2026", "cp1251", "0", expected});
+    const std::string text = testsupport::ReadFileText(Folder() + "RU.TEST.txt");
+    EXPECT_EQ(text, testsupport::ReadFileText(expected));
+    EXPECT_EQ(text.find("DEAD COPY"), std::string::npos);
+    EXPECT_LT(text.find(ToolText("Письмо № 1 ")), text.find(ToolText("Письмо № 2 ")));
+    EXPECT_LT(text.find(ToolText("Письмо № 1 ")), text.find("Nobody"));
+    EXPECT_GT(text.find(ToolText("Письмо № 3 ")), text.find("Nobody"));
 }
 
 TEST_F(ExportRunTest, AreasAreEmptiedOnlyAfterEveryFileWasWritten)
