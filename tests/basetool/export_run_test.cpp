@@ -264,6 +264,18 @@ TEST_F(ExportRunTest, ArchivesHoldTheRecordsAndAppendOldThenNewOrOverwriteOrAsk)
     ASSERT_EQ(Run(o), ExportEnd::Done);
     m_wwd.SelectRecord(2);
     EXPECT_EQ(Python({kZvmfScript, zip, hdr, mes, "1"}), "same 3\n");
+
+    // An archive that does not read is not appended to: the run ends with the library's text, the file stays as it
+    // was and no area is emptied.
+    const std::vector<std::uint8_t> garbage(400, 'x');
+    testsupport::WriteFileBytes(zip, garbage);
+    const std::vector<std::uint8_t> area = AreaBytes(2);
+    o.if_exists = ExportIfExists::Append;
+    o.emptying = ExportEmptying::Always;
+    EXPECT_EQ(Run(o), ExportEnd::Failed);
+    EXPECT_EQ(m_protocol.Lines().back(), ToolText("Ошибка!!! ") + "Invalid file - not a PKZip file");
+    EXPECT_EQ(testsupport::ReadFileBytes(zip), garbage);
+    EXPECT_EQ(AreaBytes(2), area);
 }
 
 // A base the station sorted and whose mail it replaced: the headers' order differs from the text file's, and a
