@@ -207,7 +207,8 @@ public:
         if (m_options.format == ExportFormat::Text) {
             m_log.LogLine(ToolText("Экспорт в файл ") + name);
             if (!WriteText(reader, tag, out.file) || !out.PutAs(name)) {
-                m_log.LogError(ToolText("Ошибка записи в файл ") + name);
+                if (!m_told)
+                    m_log.LogError(ToolText("Ошибка записи в файл ") + name);
                 return false;
             }
         } else {
@@ -250,6 +251,7 @@ private:
     {
         if (reader.Read(i, prefix, text))
             return true;
+        m_told = true;
         m_log.LogError(ToolText("Файл ") + m_wwd.GetHdrFileName() + ToolText(" поврежден: письмо № ") +
                        std::to_string(i + 1));
         return false;
@@ -260,6 +262,7 @@ private:
         count = reader.Count();
         if (count >= 0)
             return true;
+        m_told = true;
         m_log.LogError(ToolText("Файл ") + m_wwd.GetHdrFileName() + ToolText(" поврежден"));
         return false;
     }
@@ -393,6 +396,7 @@ private:
     const std::string& m_folder;
     double m_today;
     const ExportHooks& m_hooks;
+    bool m_told = false;  // a damaged header file was named in the protocol
 };
 
 }  // namespace

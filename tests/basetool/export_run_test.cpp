@@ -337,6 +337,11 @@ TEST_F(ExportRunTest, AreasAreEmptiedOnlyAfterEveryFileWasWritten)
     testsupport::WriteFileBytes(sysop_hdr, std::vector<std::uint8_t>(sysop_area.begin(), sysop_area.begin() + 300));
     EXPECT_EQ(Run(o), ExportEnd::Failed);
     EXPECT_EQ(m_protocol.Lines().back(), ToolText("Ошибка!!! Файл ") + sysop_hdr + ToolText(" поврежден"));
+    ExportOptions text = o;
+    text.format = ExportFormat::Text;
+    EXPECT_EQ(Run(text), ExportEnd::Failed);
+    EXPECT_EQ(m_protocol.Lines().back(), ToolText("Ошибка!!! Файл ") + sysop_hdr + ToolText(" поврежден"));
+    EXPECT_FALSE(fs::exists(m_out + "/R50.SYSOP.txt"));
     fs::remove(sysop_hdr);
     EXPECT_EQ(Run(o), ExportEnd::Failed);
     EXPECT_EQ(m_protocol.Lines().back(), ToolText("Ошибка!!! Файл ") + sysop_hdr + ToolText(" не найден"));
