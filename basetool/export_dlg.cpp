@@ -14,7 +14,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/range_controls.h"
 #include "platform/ui/template_registry.h"
-#include "platform/ui/ui_thread.h"
+#include "platform/ui/work_window.h"
 #include "platform/win/file_system.h"
 
 namespace basetool {
@@ -88,6 +88,12 @@ void ExportDlg::OnCancel()
 {
     if (!m_running)
         Dialog::OnCancel();
+}
+
+void ExportDlg::OnOK()
+{
+    if (!m_running)
+        Dialog::OnOK();
 }
 
 void ExportDlg::ShowOptions()
@@ -173,9 +179,11 @@ void ExportDlg::Start()
     m_session.protocol.LogLine(ToolText("Начало экспорта выделенных областей"));
     std::string folder;
     if (ReadyFolder(folder)) {
+        // Only this window takes input while the run goes, so its Stop button can be pressed.
+        ui::WorkWindow busy(*this);
         ui::ProgressBar bar(*this, kProgress);
         ExportHooks hooks;
-        hooks.pump = [] { ui::ProcessUiEvents(); };
+        hooks.pump = [] { ui::PumpWork(); };
         // The bar counts in thousandths: byte counts pass what it holds.
         hooks.progress = [&bar](std::int64_t position, std::int64_t size) {
             bar.SetRange(0, 1000);

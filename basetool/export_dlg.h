@@ -62,6 +62,7 @@ public:
 
     bool OnInitDialog() override;
     void OnCancel() override;  // the close box: not while a run goes
+    void OnOK() override;      // Return: not while a run goes
 
     bool Running() const { return m_running; }
 

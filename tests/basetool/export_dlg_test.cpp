@@ -97,6 +97,38 @@ TEST_F(ExportDlgTest, ARunMakesTheMissingFolderExportsTheSelectedAreaAndTheOptio
     EXPECT_TRUE(session.protocol.Lines().empty());
 }
 
+// Stop pressed while the first area's mails are packed: Return does not end the window meanwhile, the question comes
+// before the next area, and Yes leaves that area unexported.
+TEST_F(ExportDlgTest, StopWhileTheRunGoesAsksBeforeTheNextAreaAndReturnDoesNotCloseTheWindow)
+{
+    const std::string folder = m_dir / "stop";
+    fs::create_directories(folder);
+    m_program.Settings().path2export = folder;
+    basetool::ExportSession session;
+    ExportDlg dlg(m_program, session, {false, false, true, true});
+    int pumps = 0;
+    ui::testing::DuringWork(ExportDlg::kDialogKey, [&](ui::Dialog& d) {
+        if (++pumps < 2)  // the first comes before the first area
+            return false;
+        EXPECT_EQ(d.Text(ExportDlg::kStart), ToolText("Прервать"));
+        EXPECT_FALSE(d.IsEnabled(ExportDlg::kExit));
+        d.Click(ui::kIdOk);
+        d.Click(ExportDlg::kStart);
+        return true;
+    });
+    ui::testing::ExpectDialog(ExportDlg::kDialogKey, [&](ui::Dialog& d) {
+        ui::testing::QueueBoxAnswer(ui::kIdYes);
+        d.Click(ExportDlg::kStart);
+        EXPECT_EQ(pumps, 2);
+        EXPECT_EQ(d.Text(ExportDlg::kStart), ToolText("&Начать"));
+        d.Click(ExportDlg::kExit);
+    });
+    EXPECT_EQ(dlg.DoModal(), ui::kIdCancel);
+    EXPECT_EQ(tooltest::ShownBoxes(), (std::vector<std::string>{"ExportStop"}));
+    EXPECT_TRUE(fs::exists(folder + "/R50.SYSOP.ZVMF"));
+    EXPECT_FALSE(fs::exists(folder + "/RU.TEST.ZVMF"));
+}
+
 TEST_F(ExportDlgTest, TheMainWindowsCommandOpensTheWindowOnItsSelection)
 {
     basetool::ToolMainWindow window(m_program);
