@@ -123,11 +123,13 @@ TEST_F(ToolWindowsQtTest, HeaderEditorWithACyrillicMailInBothViewsAndItsAttribut
     h.destination = {2, 5020, 0, 0};
     h.attributes = 0x0100;
     ASSERT_EQ(core::DbAddMail(area, h,
-                              oem("\x01MSGID: 2:5020/1234.5 12345678\rПривет всем!\r\rКак настроить узел? "
-                                  "Ёлки-палки, ничего не выходит.\r\r--- Vesk\r")),
+                              oem("\x01MSGID: 2:5020/1234.5 12345678\rПривет всем!\r\rКак *настроить* узел? "
+                                  "Ёлки-палки, /ничего/ не выходит.\r\r ИП> Это цитата\r ИП>> А это вторая\r\r"
+                                  "--- Vesk\r * Origin: Москва (2:5020/1234.5)\rSEEN-BY: 5020/1 1234\r")),
               core::AREADB_OK);
     core::DbCloseAreas();
     basetool::ToolProgram program({}, Paths(), basetool::StandInWindows());
+    program.Settings() = basetool::ToolIni::Defaults(Paths());
     program.Guard().Open(Base(), false);
     ASSERT_EQ(program.Wwd().LoadFromFile(BasePath("areas.wwd")), 0);
     program.Wwd().SelectRecord(2);
