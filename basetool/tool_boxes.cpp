@@ -170,6 +170,16 @@ constexpr ToolBox kBoxes[] = {
      "При переименовании файлов базы писем произошла ошибка. Вероятно, диск переполнен, защищен от записи или "
      "файлы блокированы",
      "Переименование файлов проверенной области", kError},
+    // The archive editor.
+    {"ZvmfNotFound", "Файл %s не найден", "Невозможно открыть архив базы писем", kError},
+    {"ZvmfBadFormat", "Неверный формат файла %s", "Ошибка открытия ZVMF-файла", kError},
+    {"ZvmfDeleteAsk", "Удалить выделенные письма?", "Физическое удаление писем из архива базы",
+     ui::kMbIconQuestion | ui::kMbYesNo},
+    {"ZvmfNoArchive", "Нет открытой архивной базы писем", "Нет открытого ZVMF-файла",
+     ui::kMbIconExclamation | ui::kMbOk},
+    {"ZvmfSaveAsk", "Изменения в файловом архиве не были сохранены.\n Сохранить?", "Сохранение архива базы",
+     ui::kMbIconQuestion | ui::kMbYesNoCancel},
+    {"ZvmfFailed", "%s", kTitle, kError},
 };
 // clang-format on
 
