@@ -42,10 +42,10 @@ constexpr const char* kOpenFilter =
 constexpr const char* kAppendFile = "vesktool.~append";
 constexpr std::int64_t kShortestArchive = 10;  // a working copy with fewer bytes is no archive of mails
 
-// Commands that act on the mails of an open archive.
-constexpr int kListBound[] = {ZvmfEditor::kSave,   ZvmfEditor::kSaveAs,        ZvmfEditor::kSaveRtf,
-                              ZvmfEditor::kInfo,   ZvmfEditor::kCopyClipboard, ZvmfEditor::kCopyToBuffer,
-                              ZvmfEditor::kDelete, ZvmfEditor::kFind,          ZvmfEditor::kAppendArchive};
+// Commands that act on the mails of an open archive (the information names a missing one in its box).
+constexpr int kListBound[] = {ZvmfEditor::kSave,          ZvmfEditor::kSaveAs,       ZvmfEditor::kSaveRtf,
+                              ZvmfEditor::kCopyClipboard, ZvmfEditor::kCopyToBuffer, ZvmfEditor::kDelete,
+                              ZvmfEditor::kFind,          ZvmfEditor::kAppendArchive};
 
 ui::MenuItem Item(int id, const char* text)
 {

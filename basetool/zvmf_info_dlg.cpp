@@ -66,7 +66,10 @@ void ZvmfInfoDlg::Load()
 
 void ZvmfInfoDlg::OnOK()
 {
+    // Each line of the memo ends in CR LF, the last one too.
     m_description = CrLfLines(Text(kDescription));
+    if (!m_description.empty() && m_description.back() != '\n')
+        m_description += "\r\n";
     EndDialog(ui::kIdOk);
 }
 
