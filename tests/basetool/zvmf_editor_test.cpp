@@ -31,30 +31,8 @@ using basetool::ToolText;
 using basetool::ZvmfEditor;
 using E = ZvmfEditor;
 
-struct Mail
-{
-    std::string from, subject, text;  // OEM
-};
-
-// vmf records written field by field, independent of the editor's reading.
-std::vector<std::uint8_t> Records(const std::vector<Mail>& mails)
-{
-    std::vector<std::uint8_t> out;
-    for (const Mail& m : mails) {
-        basetool::VmfHeader h{};
-        le::PutI32(h, basetool::vmf::kKind, 1);
-        basetool::vmf::PutText(h, basetool::vmf::kAreaTag, 20, "RU.TEST");
-        basetool::vmf::PutText(h, basetool::vmf::kFrom, 36, m.from);
-        basetool::vmf::PutText(h, basetool::vmf::kTo, 36, "All");
-        basetool::vmf::PutText(h, basetool::vmf::kSubject, 72, m.subject);
-        le::PutI32(h, basetool::vmf::kTextLength, static_cast<std::int32_t>(m.text.size()));
-        le::PutU16(h, basetool::vmf::kOrigin, 2);
-        le::PutU16(h, basetool::vmf::kOrigin + 2, 5020);
-        out.insert(out.end(), h.begin(), h.end());
-        out.insert(out.end(), m.text.begin(), m.text.end());
-    }
-    return out;
-}
+using tooltest::Mail;
+using tooltest::Records;
 
 std::string Oem(const char* utf8)
 {
