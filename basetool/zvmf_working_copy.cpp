@@ -192,14 +192,17 @@ bool ZvmfWorkingCopy::DeleteRows(int first, int last)
     pw::File kept;
     if (kept.Open(kept_path, CopyMode(pw::FileDisposition::CreateAlways)) != pw::FileError::None)
         return false;
-    const std::int64_t size = m_file.Size();
+    // Each kept row's header and text; bytes behind the last record that the index could not take go too.
     bool ok = true;
     for (int row = 0; ok && row < Count(); ++row) {
         if (row >= first && row <= last)
             continue;
         const std::int64_t at = m_offsets[static_cast<std::size_t>(row)];
-        const std::int64_t end = row + 1 < Count() ? m_offsets[static_cast<std::size_t>(row) + 1] : size;
-        ok = CopyRange(m_file, at, end - at, kept);
+        VmfHeader h{};
+        std::size_t got = 0;
+        ok = m_file.ReadAt(static_cast<std::uint64_t>(at), h.data(), h.size(), got) == pw::FileError::None &&
+             got == h.size() &&
+             CopyRange(m_file, at, static_cast<std::int64_t>(kVmfHeaderSize) + VmfTextLength(h), kept);
     }
     // The rename puts the kept records in place of the working copy in one step; a failure leaves it as it was.
     if (!ok || kept.Sync() != pw::FileError::None) {
