@@ -44,12 +44,6 @@ constexpr const char* kFilters =
     "Файлы заголовков (*.hdr)|*.hdr|Файлы базы писем (*.mes)|*.mes|Файлы для импорта (*.ZVMF;*.MES)|*.ZVMF;*.mes|"
     "Все файлы (*.*)|*.*";
 
-std::string Address(std::span<const std::uint8_t> h, std::size_t at)
-{
-    return std::to_string(le::GetU16(h, at)) + ":" + std::to_string(le::GetU16(h, at + 2)) + "/" +
-           std::to_string(le::GetU16(h, at + 4)) + "." + std::to_string(le::GetU16(h, at + 6));
-}
-
 bool ReadNumber(const std::string& text, std::int64_t& out)
 {
     const char* end = text.data() + text.size();
@@ -96,17 +90,8 @@ void HeaderEditor::Wire()
     for (int id = kOpen; id < kFindDone; ++id)
         On(id, ui::Notify::Clicked, [this, id] { Run(id); });
     // The "A" box: sunken with a red letter while the attributes are shown, flat with a black one otherwise.
-    SetDrawItem(kAttributeSwitch, [this](ui::Painter& p, const ui::DrawItemInfo& info) {
-        p.FillRect(info.rect, ui::kButtonFace);
-        if (m_attributes)
-            p.Edge(info.rect, true, false);
-        p.SetFont(ui::FontSpec{});
-        p.SetTextColor(m_attributes ? ui::Rgb(255, 0, 0) : ui::kWindowText);
-        p.SetTextBackground(std::nullopt);
-        const ui::Size size = p.TextExtent("A");
-        p.Text(info.rect.left + (info.rect.Width() - size.width) / 2,
-               info.rect.top + (info.rect.Height() - size.height) / 2, "A");
-    });
+    SetDrawItem(kAttributeSwitch,
+                [this](ui::Painter& p, const ui::DrawItemInfo& info) { DrawToggle(p, info, m_attributes, "A"); });
     On(kList, ui::Notify::SelChange, [this] { ShowMail(); });
     On(kList, ui::Notify::DoubleClicked, [this] { GoTo(); });
     On(kStatus, ui::Notify::DoubleClicked, [this] { EditFlags(); });
@@ -270,8 +255,8 @@ void HeaderEditor::FillFields()
     SetText(kToName, OemToAnsi(FixedToStr(src, H::kTo, kNameChars)));
     SetText(kSubject, OemToAnsi(FixedToStr(src, H::kSubject, kSubjectChars)));
     SetText(kDate, OemToAnsi(FixedToStr(src, H::kDate, kDateChars)));
-    SetText(kFromAddress, Address(src, H::kOrigin));
-    SetText(kToAddress, Address(src, H::kDestination));
+    SetText(kFromAddress, FourPartAddress(src, H::kOrigin));
+    SetText(kToAddress, FourPartAddress(src, H::kDestination));
     SetText(kOffset, std::to_string(le::GetI32(src, H::kTextOffset)));
     SetText(kLength, std::to_string(le::GetI32(src, H::kTextLength)));
     SetText(kStatus, std::to_string(le::GetU32(src, H::kStatus)));
@@ -498,16 +483,11 @@ void HeaderEditor::Find()
 {
     m_find_from = 0;
     if (!m_find_dialog) {
-        ui::FindOptions options;
-        options.offer_whole_word = false;
-        options.offer_direction = false;
-        m_find_dialog = std::make_unique<ui::FindDialog>(
-            options, [this](const ui::FindRequest& request) { FindNext(request); },
-            [this] {
-                m_find_from = 0;
-                ui::RichText(*this, kText).SetKeepSelection(true);
-            },
-            ToolFindTexts());
+        m_find_dialog = MakeMailFindDialog([this](const ui::FindRequest& request) { FindNext(request); },
+                                           [this] {
+                                               m_find_from = 0;
+                                               ui::RichText(*this, kText).SetKeepSelection(true);
+                                           });
     }
     m_find_dialog->Open(this);
 }

@@ -2,7 +2,10 @@
 
 #include "basetool/tool_code_pages.h"
 #include "basetool/tool_text.h"
+#include "core/util/byte_fields.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/painter.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/rtf_writer.h"
 #include "platform/win/code_page.h"
@@ -82,7 +85,8 @@ bool SaveMailAsRtf(ui::Dialog& dialog, int id, const ui::FontSpec& font, bool co
     return pw::WriteFileAtomically(path, rtf, false) == pw::FileError::None;
 }
 
-ui::FindTexts ToolFindTexts()
+std::unique_ptr<ui::FindDialog> MakeMailFindDialog(std::function<void(const ui::FindRequest&)> on_find,
+                                                   std::function<void()> on_close)
 {
     ui::FindTexts t;
     t.caption = ToolText("Найти");
@@ -94,7 +98,42 @@ ui::FindTexts ToolFindTexts()
     t.down = ToolText("Вн&из");
     t.find_next = ToolText("&Найти далее");
     t.cancel = ToolText("Отмена");
-    return t;
+    ui::FindOptions options;
+    options.offer_whole_word = false;
+    options.offer_direction = false;
+    return std::make_unique<ui::FindDialog>(options, std::move(on_find), std::move(on_close), std::move(t));
+}
+
+std::string FourPartAddress(std::span<const std::uint8_t> record, std::size_t at)
+{
+    namespace le = core::le;
+    return std::to_string(le::GetU16(record, at)) + ":" + std::to_string(le::GetU16(record, at + 2)) + "/" +
+           std::to_string(le::GetU16(record, at + 4)) + "." + std::to_string(le::GetU16(record, at + 6));
+}
+
+void DrawToggle(ui::Painter& p, const ui::DrawItemInfo& info, bool on, const char* letter)
+{
+    p.FillRect(info.rect, ui::kButtonFace);
+    if (on)
+        p.Edge(info.rect, true, false);
+    p.SetFont(ui::FontSpec{});
+    p.SetTextColor(on ? ui::Rgb(255, 0, 0) : ui::kWindowText);
+    p.SetTextBackground(std::nullopt);
+    const ui::Size size = p.TextExtent(letter);
+    p.Text(info.rect.left + (info.rect.Width() - size.width) / 2,
+           info.rect.top + (info.rect.Height() - size.height) / 2, letter);
+}
+
+bool SelectListRow(ui::Dialog& dialog, int id, int row)
+{
+    ui::ListView list(dialog, id);
+    if (row < 0 || row >= list.Count())
+        return false;
+    list.SetSelected(-1, false);
+    list.SetSelected(row, true);
+    list.SetFocused(row);
+    list.EnsureVisible(row);
+    return true;
 }
 
 }  // namespace basetool

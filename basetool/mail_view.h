@@ -1,8 +1,12 @@
 #pragma once
 // The mail text view of the tool's two editors: a stored text rendered for a rich-text view (line ends, the code
 // page of the view, the renderer when attributes are shown), put into the view in its font, the hits of a search
-// coloured in it, and its text saved as RTF.
+// coloured in it, and its text saved as RTF; and the pieces around it that both editors show alike.
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,7 +16,9 @@
 
 namespace platform::ui {
 class Dialog;
-}
+class Painter;
+struct DrawItemInfo;
+}  // namespace platform::ui
 
 namespace basetool {
 
@@ -38,7 +44,17 @@ bool MarkMailHits(platform::ui::Dialog& dialog, int id, const std::string& key, 
 [[nodiscard]] bool SaveMailAsRtf(platform::ui::Dialog& dialog, int id, const platform::ui::FontSpec& font,
                                  bool converted, const std::string& path);
 
-// The find dialog's texts in the tool's language.
-platform::ui::FindTexts ToolFindTexts();
+// The editors' find dialog: the case option alone, in the tool's language.
+std::unique_ptr<platform::ui::FindDialog>
+MakeMailFindDialog(std::function<void(const platform::ui::FindRequest&)> on_find, std::function<void()> on_close);
+
+// Four 16-bit words at the offset as zone:net/node.point, the point always written.
+std::string FourPartAddress(std::span<const std::uint8_t> record, std::size_t at);
+
+// A display toggle's letter: sunken and red while on, flat and black while off.
+void DrawToggle(platform::ui::Painter& painter, const platform::ui::DrawItemInfo& info, bool on, const char* letter);
+
+// Makes the row the one selected, focused and in view; false for a row the list does not hold.
+bool SelectListRow(platform::ui::Dialog& dialog, int id, int row);
 
 }  // namespace basetool

@@ -57,12 +57,6 @@ ui::MenuItem Popup(const char* text, std::vector<ui::MenuItem> items)
     return ui::MenuItem{0, ToolText(text), 0, std::move(items)};
 }
 
-std::string Address(const VmfHeader& h, std::size_t at)
-{
-    return std::to_string(le::GetU16(h, at)) + ":" + std::to_string(le::GetU16(h, at + 2)) + "/" +
-           std::to_string(le::GetU16(h, at + 4)) + "." + std::to_string(le::GetU16(h, at + 6));
-}
-
 std::string UpperOem(std::string_view text)
 {
     return pw::UpperCase(text, pw::CurrentCodePages().oem);
@@ -110,20 +104,9 @@ void ZvmfEditor::Wire()
     On(kAttributeSwitch, ui::Notify::Clicked, [this] { Run(kAttributes); });
     On(kKludgeSwitch, ui::Notify::Clicked, [this] { Run(kKludges); });
     On(kList, ui::Notify::SelChange, [this] { ShowRecord(); });
-    // The toggles: sunken with a red letter while on, flat with a black one while off.
     for (const int id : {kAttributeSwitch, kKludgeSwitch}) {
         SetDrawItem(id, [this, id](ui::Painter& p, const ui::DrawItemInfo& info) {
-            const bool on = id == kAttributeSwitch ? m_attributes : m_kludges;
-            p.FillRect(info.rect, ui::kButtonFace);
-            if (on)
-                p.Edge(info.rect, true, false);
-            p.SetFont(ui::FontSpec{});
-            p.SetTextColor(on ? ui::Rgb(255, 0, 0) : ui::kWindowText);
-            p.SetTextBackground(std::nullopt);
-            const char* letter = id == kAttributeSwitch ? "A" : "C";
-            const ui::Size size = p.TextExtent(letter);
-            p.Text(info.rect.left + (info.rect.Width() - size.width) / 2,
-                   info.rect.top + (info.rect.Height() - size.height) / 2, letter);
+            DrawToggle(p, info, id == kAttributeSwitch ? m_attributes : m_kludges, id == kAttributeSwitch ? "A" : "C");
         });
     }
 }
@@ -291,14 +274,8 @@ int ZvmfEditor::Row() const
 
 void ZvmfEditor::SelectRow(int row)
 {
-    ui::ListView list(*this, kList);
-    if (row < 0 || row >= list.Count())
-        return;
-    list.SetSelected(-1, false);
-    list.SetSelected(row, true);
-    list.SetFocused(row);
-    list.EnsureVisible(row);
-    ShowRecord();
+    if (SelectListRow(*this, kList, row))
+        ShowRecord();
 }
 
 void ZvmfEditor::SelectedRange(int& first, int& last) const
@@ -323,8 +300,8 @@ void ZvmfEditor::ShowRecord()
     SetText(kSubject, OemToAnsi(vmf::GetText(h, vmf::kSubject, vmf::kSubjectChars)));
     SetText(kDate, vmf::GetText(h, vmf::kDate, vmf::kDateChars));
     SetText(kEcho, vmf::GetText(h, vmf::kAreaTag, vmf::kAreaTagChars));
-    SetText(kFromAddress, Address(h, vmf::kOrigin));
-    SetText(kToAddress, Address(h, vmf::kDestination));
+    SetText(kFromAddress, FourPartAddress(h, vmf::kOrigin));
+    SetText(kToAddress, FourPartAddress(h, vmf::kDestination));
 }
 
 void ZvmfEditor::ShowSwitches()
@@ -561,16 +538,11 @@ void ZvmfEditor::Find()
 {
     m_find_from = 0;
     if (!m_find_dialog) {
-        ui::FindOptions options;
-        options.offer_whole_word = false;
-        options.offer_direction = false;
-        m_find_dialog = std::make_unique<ui::FindDialog>(
-            options, [this](const ui::FindRequest& request) { FindNext(request); },
-            [this] {
-                m_find_from = 0;
-                ui::RichText(*this, kText).SetKeepSelection(true);
-            },
-            ToolFindTexts());
+        m_find_dialog = MakeMailFindDialog([this](const ui::FindRequest& request) { FindNext(request); },
+                                           [this] {
+                                               m_find_from = 0;
+                                               ui::RichText(*this, kText).SetKeepSelection(true);
+                                           });
     }
     m_find_dialog->Open(this);
 }
