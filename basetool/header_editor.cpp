@@ -128,7 +128,7 @@ bool HeaderEditor::OnInitDialog()
     list.InsertColumn(3, ToolText("Кому"), 140);
     list.InsertColumn(4, ToolText("Тема"), 260);
     list.SetExtendedStyle(true, false);
-    SetFont(kList, FontSpecOf(m_program.Settings().fonts[kHeaderListFont]));
+    SetFont(kList, AnsiFontSpecOf(m_program.Settings().fonts[kHeaderListFont]));
     const auto& form = m_program.Settings().windows["form2"];
     if (const auto color = form.find("memo1_color"); color != form.end())
         ui::RichText(*this, kText).SetBackground(ColorOfSetting(color->second, ui::Rgb(255, 255, 255)));
@@ -324,7 +324,7 @@ void HeaderEditor::ChooseListFont()
     if (!ui::ChooseFontDialog(spec, this))
         return;
     font = ToolFontOf(spec, font);
-    SetFont(kList, FontSpecOf(font));
+    SetFont(kList, AnsiFontSpecOf(font));
 }
 
 void HeaderEditor::ChooseBackground()

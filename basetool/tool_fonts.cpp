@@ -22,6 +22,14 @@ ui::FontSpec FontSpecOf(const ToolFont& font)
     return spec;
 }
 
+ui::FontSpec AnsiFontSpecOf(const ToolFont& font)
+{
+    ui::FontSpec spec = FontSpecOf(font);
+    if (spec.charset == ui::kOemCharset)
+        spec.charset = 1;
+    return spec;
+}
+
 ToolFont ToolFontOf(const ui::FontSpec& chosen, const ToolFont& was)
 {
     ToolFont font = was;

@@ -27,6 +27,8 @@ enum ToolFontIndex : std::size_t {
 };
 
 platform::ui::FontSpec FontSpecOf(const ToolFont& font);
+// The same for a control that shows ANSI texts (lists, fields), whatever character set the setting names.
+platform::ui::FontSpec AnsiFontSpecOf(const ToolFont& font);
 // The font a dialog chose, with the colour and character set of the setting kept.
 ToolFont ToolFontOf(const platform::ui::FontSpec& chosen, const ToolFont& was);
 // A font's look as a span: its face, height and style bits, and its colour unless it is a system colour.

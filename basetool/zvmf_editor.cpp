@@ -143,10 +143,7 @@ bool ZvmfEditor::OnInitDialog()
     list.InsertColumn(3, ToolText("Кому"), 184);
     list.InsertColumn(4, ToolText("Тема"), 148);
     list.SetExtendedStyle(true, false);
-    const ToolSettings& settings = m_program.Settings();
-    const ui::FontSpec list_font = FontSpecOf(settings.fonts[kZvmfListFont]);
-    for (const int id : {kList, kFromName, kFromAddress, kToName, kToAddress, kSubject, kDate, kEcho})
-        SetFont(id, list_font);
+    ApplyListFont();
     const auto& form = m_program.Settings().windows["form7"];
     if (const auto color = form.find("msgtext_color"); color != form.end())
         ui::RichText(*this, kText).SetBackground(ColorOfSetting(color->second, ui::Rgb(255, 255, 255)));
@@ -612,9 +609,17 @@ void ZvmfEditor::ChooseFont(int command)
     settings.fonts[index] = ToolFontOf(spec, settings.fonts[index]);
     // The list font is the list's own and shows nothing again.
     if (index == kZvmfListFont)
-        SetFont(kList, FontSpecOf(settings.fonts[index]));
+        ApplyListFont();
     else
         ShowRecord();
+}
+
+void ZvmfEditor::ApplyListFont()
+{
+    // The list font is also the header panel's.
+    const ui::FontSpec font = AnsiFontSpecOf(m_program.Settings().fonts[kZvmfListFont]);
+    for (const int id : {kList, kFromName, kFromAddress, kToName, kToAddress, kSubject, kDate, kEcho})
+        SetFont(id, font);
 }
 
 void ZvmfEditor::ChooseBackground()

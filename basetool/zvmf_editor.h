@@ -106,6 +106,7 @@ private:
     void Find();
     void FindNext(const platform::ui::FindRequest& request);
     void ChooseFont(int command);
+    void ApplyListFont();
     void ChooseBackground();
     void ShowSwitches();
     void UpdateCommands();
