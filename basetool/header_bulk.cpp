@@ -1,6 +1,7 @@
 #include "basetool/header_bulk.h"
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -9,10 +10,14 @@
 #include "basetool/msg_buffer.h"
 #include "basetool/pair_replacement.h"
 #include "basetool/tool_boxes.h"
+#include "basetool/tool_routines.h"
 #include "basetool/tool_stream.h"
+#include "basetool/zvmf_file.h"
 #include "core/msgbase/area_record.h"
 #include "core/util/byte_fields.h"
+#include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
+#include "platform/win/temp_files.h"
 
 namespace basetool {
 namespace {
@@ -168,11 +173,12 @@ BulkResult AppendMail(BaseGuard& guard, const AreaFilePaths& paths, const HdrRec
     return BulkResult::Done;
 }
 
-BulkResult ImportTextFile(BaseGuard& guard, const AreaFilePaths& paths, const std::string& source,
-                          const std::string& area_tag)
+namespace {
+
+// Appends the source's records: a 278-byte text prefix or (packed) a 227-byte vmf header, then its text. Only a
+// whole record is written: its head and every byte of its text must be in the source.
+BulkResult ImportRecords(const AreaFilePaths& paths, pw::File& from, bool packed, const std::string& area_tag)
 {
-    if (!MayChangeBoth(guard, paths))
-        return BulkResult::Refused;
     AreaFiles files;
     if (!files.Open(paths))
         return BulkResult::NotOpened;
@@ -180,38 +186,119 @@ BulkResult ImportTextFile(BaseGuard& guard, const AreaFilePaths& paths, const st
         (void)ShowToolBox("ImportEmptyBase");
         return BulkResult::Failed;
     }
-    pw::File from;
-    if (from.Open(source, pw::OpenMode{}) != pw::FileError::None) {
-        (void)ShowToolBox("ImportCannotOpen");
-        return BulkResult::Failed;
-    }
     Appender appender(files);
     const std::int64_t size = from.Size();
+    const std::int64_t head = packed ? static_cast<std::int64_t>(kVmfHeaderSize) : kPrefix;
     MesPrefix p{};
+    VmfHeader v{};
     std::vector<std::uint8_t> text;
     for (std::int64_t at = 0; at < size;) {
-        // Only a whole record is written: its prefix and every byte of its text must be in the source.
-        const std::int64_t length = size - at >= kPrefix && ReadAtExactly(from, at, p.data(), p.size())
-                                        ? le::GetI32(p, kCopy + H::kTextLength)
-                                        : -1;
-        if (length < 0 || length > size - (at + kPrefix)) {
+        std::int64_t length = -1;
+        if (size - at >= head) {
+            if (!packed && ReadAtExactly(from, at, p.data(), p.size())) {
+                length = le::GetI32(p, kCopy + H::kTextLength);
+            } else if (packed && ReadAtExactly(from, at, v.data(), v.size())) {
+                length = VmfTextLength(v);
+                p.fill(0);
+                VmfToMesHeader(v, p);
+            }
+        }
+        if (length < 0 || length > size - (at + head)) {
             (void)ShowToolBox("ImportFailed");
             return BulkResult::Failed;
         }
         text.resize(static_cast<std::size_t>(length));
-        if (!ReadAtExactly(from, at + kPrefix, text.data(), text.size())) {
+        if (!ReadAtExactly(from, at + head, text.data(), text.size())) {
             (void)ShowToolBox("ImportFailed");
             return BulkResult::Failed;
         }
         PlacePrefix(p, appender.Count(), appender.TextEnd());
+        le::PutI32(p, kCopy + H::kTextLength, static_cast<std::int32_t>(length));
         StrToFixed(p, core::MailTextPrefix::kTagOffset, kTagChars, area_tag.substr(0, kTagChars));
         if (!appender.Append(HeaderOf(p), p, text.data(), text.size())) {
             (void)ShowToolBox("ImportFailed");
             return BulkResult::Failed;
         }
-        at += kPrefix + length;
+        at += head + length;
     }
     return BulkResult::Done;
+}
+
+// A temporary file of the tool's own, deleted with the object.
+class TempFile
+{
+public:
+    TempFile()
+    {
+        if (pw::CreateUniqueFile(GetTempDir(), "vtl", ".vmf", m_name) != pw::FileError::None)
+            m_name.clear();
+    }
+    ~TempFile()
+    {
+        if (!m_name.empty())
+            (void)pw::DeleteFile(m_name);
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const std::string& Name() const { return m_name; }
+
+private:
+    std::string m_name;
+};
+
+}  // namespace
+
+BulkResult ImportTextFile(BaseGuard& guard, const AreaFilePaths& paths, const std::string& source,
+                          const std::string& area_tag)
+{
+    if (!MayChangeBoth(guard, paths))
+        return BulkResult::Refused;
+    pw::File from;
+    if (from.Open(source, pw::OpenMode{}) != pw::FileError::None) {
+        (void)ShowToolBox("ImportCannotOpen");
+        return BulkResult::Failed;
+    }
+    return ImportRecords(paths, from, false, area_tag);
+}
+
+BulkResult ImportZvmf(BaseGuard& guard, const AreaFilePaths& paths, const std::string& archive,
+                      const std::string& area_tag, const std::function<void(const ArchiveWork&)>& archive_window)
+{
+    if (!MayChangeBoth(guard, paths))
+        return BulkResult::Refused;
+    {
+        // The area's files must open and hold a mail before the archive is read.
+        AreaFiles files;
+        if (!files.Open(paths))
+            return BulkResult::NotOpened;
+        if (files.mes.Size() < kPrefix) {
+            (void)ShowToolBox("ImportEmptyBase");
+            return BulkResult::Failed;
+        }
+    }
+    const TempFile records;
+    if (records.Name().empty()) {
+        (void)ShowToolBox("ImportCannotOpen");
+        return BulkResult::Failed;
+    }
+    try {
+        const ArchiveWork extract = [&](const ArchiveProgress& progress) {
+            (void)ExtractZvmfMember(archive, kZvmfRecordsMember, records.Name(), progress);
+        };
+        if (archive_window)
+            archive_window(extract);
+        else
+            extract({});
+    } catch (const std::exception& e) {
+        (void)ShowToolBox("ImportArchiveFailed", {e.what()});
+        return BulkResult::Failed;
+    }
+    pw::File from;
+    if (from.Open(records.Name(), pw::OpenMode{}) != pw::FileError::None) {
+        (void)ShowToolBox("ImportCannotOpen");
+        return BulkResult::Failed;
+    }
+    return ImportRecords(paths, from, true, area_tag);
 }
 
 BulkResult CopyToBuffer(const AreaFilePaths& paths, TMSGBuffer& buffer, int top, int bottom)

@@ -5,8 +5,10 @@
 // old files or neither; the additions write a record only when it is whole and cut the files back to their last
 // whole record when a write fails. Every change asks the base guard first. Each returns after its box, if any.
 
+#include <functional>
 #include <string>
 
+#include "basetool/archive_window.h"
 #include "basetool/header_editor_base.h"
 
 namespace basetool {
@@ -29,6 +31,11 @@ BulkResult AppendMail(BaseGuard& guard, const AreaFilePaths& paths, const HdrRec
 // record keeps the records before it and reports the failure.
 BulkResult ImportTextFile(BaseGuard& guard, const AreaFilePaths& paths, const std::string& source,
                           const std::string& area_tag);
+// Appends the records of a ZVMF archive's "base.vmf", extracted into a temporary file first (with the archive
+// window around it), each with the area's tag and a prefix that starts from zeros; a record is written only when
+// it is whole, and a member that ends inside a record keeps the records before it and reports the failure.
+BulkResult ImportZvmf(BaseGuard& guard, const AreaFilePaths& paths, const std::string& archive,
+                      const std::string& area_tag, const std::function<void(const ArchiveWork&)>& archive_window);
 // Copies the rows top to bottom into the emptied message buffer.
 BulkResult CopyToBuffer(const AreaFilePaths& paths, TMSGBuffer& buffer, int top, int bottom);
 // Appends every mail of the buffer; each keeps the area tag it was buffered with.

@@ -580,7 +580,8 @@ void HeaderEditor::Import()
     if (EndsWithNoCase(*chosen, ".mes"))
         (void)ImportTextFile(m_program.Guard(), m_paths, *chosen, ListTag());
     else if (EndsWithNoCase(*chosen, ".zvmf"))
-        NoteNotBuilt("Import of ZVMF archives");
+        (void)ImportZvmf(m_program.Guard(), m_paths, *chosen, ListTag(),
+                         [this](const ArchiveWork& work) { WithArchiveWindow(m_program.Paths(), this, work); });
     Relist(row);
 }
 

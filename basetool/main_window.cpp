@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "basetool/stand_ins.h"
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_help.h"
 #include "basetool/tool_program.h"
@@ -355,7 +354,10 @@ void ToolMainWindow::RunCommand(MainCommand c)
         if (m_program.Windows().header_editor)
             m_program.Windows().header_editor(m_program, area_file + ".hdr");
         break;
-    case M::Export: NoteNotBuilt("Export of areas"); break;
+    case M::Export:
+        (void)ExportDlg(m_program, m_export, Selection()).DoModal();
+        FillAreaList();
+        break;
     case M::Statistics: Statistics(); break;
     case M::SubscriberList: SubscriberList(); break;
     case M::Check: Check(); break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basetool/check_dlg.h"
+#include "basetool/export_dlg.h"
 #include "basetool/idle_rules.h"
 #include "platform/ui/dialog.h"
 
@@ -100,6 +101,7 @@ private:
 
     ToolProgram& m_program;
     CheckSession m_check;
+    ExportSession m_export;
 };
 
 // The statistics box of the current record: its title and its text.

@@ -18,6 +18,7 @@
 #include "core/util/byte_fields.h"
 #include "platform/ui/testing.h"
 #include "tests/basetool/tool_test_support.h"
+#include "tests/support/peer.h"
 
 namespace {
 
@@ -312,6 +313,69 @@ TEST_F(HeaderEditorTest, ImportTakesWholeRecordsWithTheAreasTagAndStopsAtAPartia
     EXPECT_EQ(tooltest::ShownBoxes(), std::vector<std::string>{"ImportFailed"});
     EXPECT_EQ(Read(p.hdr).size(), 8u * 238);
     ExpectConsistent(p);
+}
+
+// ZVMF archives of another writer: two packed mails, and the same with a "base.vmf" that ends inside the second.
+TEST_F(HeaderEditorTest, ImportOfAZvmfArchiveTakesWholeRecordsAndRefusesADamagedArchive)
+{
+    const AreaFilePaths p = WriteArea("RU.TARGET", 2);
+    const std::string whole = (fs::path(Base()) / "whole.zvmf").string();
+    const std::string cut = (fs::path(Base()) / "cut.zvmf").string();
+    ASSERT_TRUE(testsupport::RequirePeer("python3"));
+    const testsupport::RunResult made = testsupport::RunPeer(
+        {"python3", "-c",
+         "import sys, struct, zipfile\n"
+         "ps = lambda s, cap: bytes([len(s)]) + s.ljust(cap, b'\\0')\n"
+         "def rec(subj, text):\n"
+         "    h = struct.pack('<i', 1) + ps(b'RU.OTHER', 20) + ps(subj, 72) + ps(b'14 Nov 23  22:14:20', 20)\n"
+         "    h += ps(b'All', 36) + ps(b'Ivan', 36) + struct.pack('<iiiiH4H4H', 8, 77, 99, len(text), 0x101, 2, "
+         "5020, 1, 5, 2, 5020, 0, 0)\n"
+         "    return h + text\n"
+         "v = rec(b'First', b'Hello\\r\\0') + rec(b'Second', b'World\\r\\0')\n"
+         "for name, data in ((sys.argv[1], v), (sys.argv[2], v[:-3])):\n"
+         "    z = zipfile.ZipFile(name, 'w', zipfile.ZIP_DEFLATED)\n"
+         "    z.writestr('descript.txt', 'two mails')\n    z.writestr('base.vmf', data)\n    z.close()\n",
+         whole, cut});
+    ASSERT_EQ(made.exit_code, 0) << made.output;
+
+    int windows = 0;
+    const auto window = [&](const basetool::ArchiveWork& work) {
+        ++windows;
+        work({});
+    };
+    ASSERT_EQ(basetool::ImportZvmf(m_guard, p, whole, "RU.TARGET", window), BulkResult::Done);
+    EXPECT_EQ(windows, 1);
+    ExpectConsistent(p);
+    EXPECT_EQ(Tag(p, 2), "RU.TARGET");
+    EXPECT_EQ(Tag(p, 3), "RU.TARGET");
+    const auto hdr = Read(p.hdr);
+    ASSERT_EQ(hdr.size(), 4u * 238);
+    const std::span<const std::uint8_t> third(hdr.data() + 2 * 238, 238);
+    EXPECT_EQ(le::GetI32(third, H::kRecordSize), 238);
+    EXPECT_EQ(le::GetI32(third, H::kMsgIdSerial), 77);
+    EXPECT_EQ(le::GetU16(third, H::kAttributes), 0x101);
+    EXPECT_NE(le::GetI32(third, H::kCreationTime), 0);
+    const auto texts = CoreTexts("RU.TARGET");
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[2], "First|Hello\r");
+    EXPECT_EQ(texts[3], "Second|World\r");
+
+    platform::ui::testing::ClearBoxLog();
+    EXPECT_EQ(basetool::ImportZvmf(m_guard, p, cut, "RU.TARGET", window), BulkResult::Failed);
+    EXPECT_EQ(tooltest::ShownBoxes(), std::vector<std::string>{"ImportFailed"});
+    EXPECT_EQ(Read(p.hdr).size(), 5u * 238);
+    ExpectConsistent(p);
+
+    // A file that is no archive: its box, and nothing written.
+    const auto before_hdr = Read(p.hdr), before_mes = Read(p.mes);
+    Write(cut, std::vector<std::uint8_t>(300, 'x'));
+    platform::ui::testing::ClearBoxLog();
+    EXPECT_EQ(basetool::ImportZvmf(m_guard, p, cut, "RU.TARGET", {}), BulkResult::Failed);
+    EXPECT_EQ(tooltest::ShownBoxes(), std::vector<std::string>{"ImportArchiveFailed"});
+    EXPECT_EQ(Read(p.hdr), before_hdr);
+    EXPECT_EQ(Read(p.mes), before_mes);
+    // No temporary file is left.
+    EXPECT_TRUE(fs::is_empty(Paths().temp_folder));
 }
 
 TEST_F(HeaderEditorTest, CopyAndPasteKeepTheBufferedTagAndASoundHeader)

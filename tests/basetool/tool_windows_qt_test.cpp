@@ -2,6 +2,7 @@
 // person to look at. The tool speaks Russian alone.
 #include "basetool/archive_progress_dlg.h"
 #include "basetool/check_dlg.h"
+#include "basetool/export_dlg.h"
 #include "basetool/header_attributes_dlg.h"
 #include "basetool/header_editor.h"
 #include "basetool/main_window.h"
@@ -34,6 +35,13 @@ namespace ui = platform::ui;
 namespace pw = platform::win;
 using basetool::MainCommand;
 using basetool::ToolMainWindow;
+
+// The languages the station speaks, with the code in the pictures' names.
+const struct
+{
+    int language;
+    const char* code;
+} kLanguages[] = {{core::kLangRussian, "ru"}, {core::kLangEnglish, "en"}, {core::kLangGerman, "de"}};
 
 class ToolWindowsQtTest : public tooltest::ToolTest
 {
@@ -92,12 +100,7 @@ TEST_F(ToolWindowsQtTest, MainWindowAndTheCheckAfterARun)
 // the tool's own texts stay Russian.
 TEST_F(ToolWindowsQtTest, TheArchiveProgressWindowOfABackupAndARestore)
 {
-    const struct
-    {
-        int language;
-        const char* code;
-    } languages[] = {{core::kLangRussian, "ru"}, {core::kLangEnglish, "en"}, {core::kLangGerman, "de"}};
-    for (const auto& l : languages) {
+    for (const auto& l : kLanguages) {
         testsupport::UseLanguage(l.language);
         for (const bool backup : {true, false}) {
             SCOPED_TRACE(std::string(l.code) + (backup ? " backup" : " restore"));
@@ -110,6 +113,34 @@ TEST_F(ToolWindowsQtTest, TheArchiveProgressWindowOfABackupAndARestore)
             Shoot(dlg, std::string("vesktool_archive_") + (backup ? "backup_" : "restore_") + l.code + ".png");
             dlg.DestroyWindow();
         }
+    }
+}
+
+// The export window after a run of each format, in each language the station speaks: the tool's own texts stay
+// Russian.
+TEST_F(ToolWindowsQtTest, TheExportWindowAfterARunOnBothPages)
+{
+    tooltest::WriteCoreBase({"R50.SYSOP", "RU.FIDOGUIDE"}, 2);
+    basetool::ToolProgram program({}, Paths(), basetool::StandInWindows());
+    program.Guard().Open(Base(), false);
+    ASSERT_EQ(program.Wwd().LoadFromFile(BasePath("areas.wwd")), 0);
+    program.Settings().path2export = m_dir / "export";
+    std::filesystem::create_directories(m_dir / "export");
+    for (const auto& l : kLanguages) {
+        testsupport::UseLanguage(l.language);
+        basetool::ExportSession session;
+        basetool::ExportDlg dlg(program, session, {false, false, true, true});
+        using D = basetool::ExportDlg;
+        ui::testing::ExpectDialog(D::kDialogKey, [&](ui::Dialog& d) {
+            d.Click(D::kStart);
+            Shoot(d, std::string("vesktool_export_zvmf_") + l.code + ".png");
+            d.Click(D::kPageText);
+            d.Click(D::kKludgesIn);
+            d.Click(D::kStart);
+            Shoot(d, std::string("vesktool_export_txt_") + l.code + ".png");
+            d.Click(D::kExit);
+        });
+        EXPECT_EQ(dlg.DoModal(), ui::kIdCancel);
     }
 }
 
