@@ -144,6 +144,13 @@ bool HeaderEditor::OnInitDialog()
 
 void HeaderEditor::OnOK() {}
 
+void HeaderEditor::OnDestroy()
+{
+    if (m_find_dialog)
+        m_find_dialog->DestroyWindow();
+    Dialog::OnDestroy();
+}
+
 std::string HeaderEditor::ListTag()
 {
     TWWD& wwd = m_program.Wwd();

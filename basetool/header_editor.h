@@ -73,7 +73,8 @@ public:
     static const platform::ui::DialogTemplate& Template();
 
     bool OnInitDialog() override;
-    void OnOK() override;  // Return in a field: nothing is saved without the command
+    void OnOK() override;       // Return in a field: nothing is saved without the command
+    void OnDestroy() override;  // the find window goes with this one
 
     // Opens the area and lists it; false when the editor closes instead.
     bool Start(std::string file);

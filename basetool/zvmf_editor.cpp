@@ -159,6 +159,13 @@ bool ZvmfEditor::OnInitDialog()
 
 void ZvmfEditor::OnOK() {}
 
+void ZvmfEditor::OnDestroy()
+{
+    if (m_find_dialog)
+        m_find_dialog->DestroyWindow();
+    Dialog::OnDestroy();
+}
+
 void ZvmfEditor::OnCancel()
 {
     if (CloseQuery())

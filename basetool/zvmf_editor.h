@@ -67,8 +67,9 @@ public:
     static const platform::ui::DialogTemplate& Template();
 
     bool OnInitDialog() override;
-    void OnOK() override;      // Return does nothing
-    void OnCancel() override;  // the close question
+    void OnOK() override;       // Return does nothing
+    void OnDestroy() override;  // the find window goes with this one
+    void OnCancel() override;   // the close question
     void OnClose() override;
 
     void OpenArchive(const std::string& path);

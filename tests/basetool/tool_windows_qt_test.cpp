@@ -228,6 +228,7 @@ TEST_F(ToolWindowsQtTest, ArchiveEditorWithACyrillicMailInBothViewsItsSearchAndD
             info.Click(ui::kIdCancel);
         });
         d.Click(E::kInfo);
+        d.Click(E::kFind);  // the find window still shown goes with the editor
         d.Click(E::kClose);
     });
     EXPECT_EQ(editor.DoModal(), ui::kIdCancel);
