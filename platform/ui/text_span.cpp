@@ -1,6 +1,7 @@
 #include "platform/ui/text_span.h"
 
 #include <algorithm>
+#include <set>
 
 namespace platform::ui {
 namespace {
@@ -32,26 +33,45 @@ std::vector<StyledRun> StyledRuns(int size, const std::vector<TextSpan>& spans)
     std::vector<StyledRun> runs;
     if (size <= 0)
         return runs;
-    // Cut at every span edge inside the text, then style each piece by the spans that cover it.
-    std::vector<int> cuts{0, size};
-    for (const TextSpan& s : spans) {
-        if (s.length <= 0)
-            continue;
-        cuts.push_back(std::clamp(s.start, 0, size));
-        cuts.push_back(std::clamp(s.start + s.length, 0, size));
-    }
-    std::sort(cuts.begin(), cuts.end());
-    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-        StyledRun run{cuts[i], cuts[i + 1] - cuts[i], {}};
-        for (const TextSpan& s : spans) {
-            if (s.length > 0 && s.start <= run.start && s.start + s.length >= run.start + run.length)
-                Lay(run.style, s);
+    // A sweep over the span edges inside the text: each piece between two edges is styled by the spans that cover
+    // it, laid in their order. A mail's spans rarely overlap, so the set of covering spans stays small.
+    struct Edge
+    {
+        int at;
+        bool opens;
+        std::size_t span;
+    };
+    std::vector<Edge> edges;
+    edges.reserve(spans.size() * 2);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const int a = std::clamp(spans[i].start, 0, size);
+        const int b = std::clamp(spans[i].start + std::max(spans[i].length, 0), 0, size);
+        if (b > a) {
+            edges.push_back({a, true, i});
+            edges.push_back({b, false, i});
         }
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& x, const Edge& y) { return x.at < y.at; });
+    std::set<std::size_t> covering;
+    std::size_t next = 0;
+    int at = 0;
+    while (at < size) {
+        while (next < edges.size() && edges[next].at == at) {
+            if (edges[next].opens)
+                covering.insert(edges[next].span);
+            else
+                covering.erase(edges[next].span);
+            ++next;
+        }
+        const int end = next < edges.size() ? edges[next].at : size;
+        StyledRun run{at, end - at, {}};
+        for (const std::size_t i : covering)
+            Lay(run.style, spans[i]);
         if (!runs.empty() && runs.back().style == run.style)
             runs.back().length += run.length;
         else
             runs.push_back(run);
+        at = end;
     }
     return runs;
 }
