@@ -5,9 +5,11 @@
 #include "basetool/fixed_text.h"
 #include "basetool/header_attributes_dlg.h"
 #include "basetool/header_bulk.h"
+#include "basetool/mail_view.h"
 #include "basetool/stand_ins.h"
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_code_pages.h"
+#include "basetool/tool_fonts.h"
 #include "basetool/tool_help.h"
 #include "basetool/tool_input_query.h"
 #include "basetool/tool_program.h"
@@ -20,6 +22,8 @@
 #include "platform/ui/font_spec.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/painter.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/template_registry.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
@@ -39,12 +43,6 @@ constexpr std::size_t kHeaderCopy = core::MailTextPrefix::kHeaderOffset;
 constexpr const char* kFilters =
     "Файлы заголовков (*.hdr)|*.hdr|Файлы базы писем (*.mes)|*.mes|Файлы для импорта (*.ZVMF;*.MES)|*.ZVMF;*.mes|"
     "Все файлы (*.*)|*.*";
-
-std::string Address(std::span<const std::uint8_t> h, std::size_t at)
-{
-    return std::to_string(le::GetU16(h, at)) + ":" + std::to_string(le::GetU16(h, at + 2)) + "/" +
-           std::to_string(le::GetU16(h, at + 4)) + "." + std::to_string(le::GetU16(h, at + 6));
-}
 
 bool ReadNumber(const std::string& text, std::int64_t& out)
 {
@@ -89,8 +87,11 @@ HeaderEditor::HeaderEditor(ToolProgram& program, std::string file)
 
 void HeaderEditor::Wire()
 {
-    for (int id = kOpen; id <= kPaste; ++id)
+    for (int id = kOpen; id < kFindDone; ++id)
         On(id, ui::Notify::Clicked, [this, id] { Run(id); });
+    // The "A" box: sunken with a red letter while the attributes are shown, flat with a black one otherwise.
+    SetDrawItem(kAttributeSwitch,
+                [this](ui::Painter& p, const ui::DrawItemInfo& info) { DrawToggle(p, info, m_attributes, "A"); });
     On(kList, ui::Notify::SelChange, [this] { ShowMail(); });
     On(kList, ui::Notify::DoubleClicked, [this] { GoTo(); });
     On(kStatus, ui::Notify::DoubleClicked, [this] { EditFlags(); });
@@ -104,18 +105,21 @@ void HeaderEditor::Wire()
 bool HeaderEditor::OnInitDialog()
 {
     // The File menu only lists its commands: opening it writes nothing.
-    SetMenu({1,
-             {Popup("&Файл",
-                    {Item(kOpen, "Открыть базу писем"), Item(kSave, "Сохранить базу писем"), Item(kExit, "Выход")}),
-              Popup("&Навигация", {Item(kGoTo, "На произвольное письмо..."), Item(kFirst, "На первое письмо"),
-                                   Item(kLast, "На последнее письмо"), Item(kForward100, "На 100 писем вперед"),
-                                   Item(kBack100, "На 100 писем назад"), Item(kGoToOffset, "Перейти по смещению")}),
-              Popup("&Поиск", {Item(kFind, "Найти...\tCtrl+F")}),
-              Popup("&Письма",
-                    {Item(kFlags, "Флаги и атрибуты письма..."), Item(kCut, "Удалить все письма после текущего"),
-                     Item(kDelete, "Удалить выделенные письма"), Item(kAppend, "Добавить текущее письмо в конец базы"),
-                     Item(kImport, "Импорт писем из других файлов"), Item(kCopy, "Копировать в буфер писем"),
-                     Item(kPaste, "Вставить из буфера писем")})}});
+    SetMenu(
+        {1,
+         {Popup("&Файл",
+                {Item(kOpen, "Открыть базу писем"), Item(kSave, "Сохранить базу писем"), Item(kExit, "Выход")}),
+          Popup("&Навигация", {Item(kGoTo, "На произвольное письмо..."), Item(kFirst, "На первое письмо"),
+                               Item(kLast, "На последнее письмо"), Item(kForward100, "На 100 писем вперед"),
+                               Item(kBack100, "На 100 писем назад"), Item(kGoToOffset, "Перейти по смещению")}),
+          Popup("&Поиск", {Item(kFind, "Найти...\tCtrl+F")}),
+          Popup("&Вид", {Item(kAttributeSwitch, "Отображене атрибутов"), Item(kTextFont, "Шрифт текста сообщения..."),
+                         Item(kListFont, "Шрифт списка писем..."), Item(kBackground, "Изменить цвет фона...")}),
+          Popup("&Письма",
+                {Item(kFlags, "Флаги и атрибуты письма..."), Item(kCut, "Удалить все письма после текущего"),
+                 Item(kDelete, "Удалить выделенные письма"), Item(kAppend, "Добавить текущее письмо в конец базы"),
+                 Item(kImport, "Импорт писем из других файлов"), Item(kCopy, "Копировать в буфер писем"),
+                 Item(kPaste, "Вставить из буфера писем")})}});
     SetAccelerators({ui::Accelerator{'F', ui::mod::Ctrl, kFind}, ui::Accelerator{ui::key::F1, 0, kHelp}});
     ui::ListView list(*this, kList);
     list.InsertColumn(0, "", 48);
@@ -124,7 +128,12 @@ bool HeaderEditor::OnInitDialog()
     list.InsertColumn(3, ToolText("Кому"), 140);
     list.InsertColumn(4, ToolText("Тема"), 260);
     list.SetExtendedStyle(true, false);
+    SetFont(kList, AnsiFontSpecOf(m_program.Settings().fonts[kHeaderListFont]));
+    const auto& form = m_program.Settings().windows["form2"];
+    if (const auto color = form.find("memo1_color"); color != form.end())
+        ui::RichText(*this, kText).SetBackground(ColorOfSetting(color->second, ui::Rgb(255, 255, 255)));
     ShowSwitches();
+    ShowAttributeSwitch();
     const std::string file = std::move(m_file);
     if (!Start(file)) {
         EndDialog(ui::kIdCancel);
@@ -134,6 +143,13 @@ bool HeaderEditor::OnInitDialog()
 }
 
 void HeaderEditor::OnOK() {}
+
+void HeaderEditor::OnDestroy()
+{
+    if (m_find_dialog)
+        m_find_dialog->DestroyWindow();
+    Dialog::OnDestroy();
+}
 
 std::string HeaderEditor::ListTag()
 {
@@ -246,8 +262,8 @@ void HeaderEditor::FillFields()
     SetText(kToName, OemToAnsi(FixedToStr(src, H::kTo, kNameChars)));
     SetText(kSubject, OemToAnsi(FixedToStr(src, H::kSubject, kSubjectChars)));
     SetText(kDate, OemToAnsi(FixedToStr(src, H::kDate, kDateChars)));
-    SetText(kFromAddress, Address(src, H::kOrigin));
-    SetText(kToAddress, Address(src, H::kDestination));
+    SetText(kFromAddress, FourPartAddress(src, H::kOrigin));
+    SetText(kToAddress, FourPartAddress(src, H::kDestination));
     SetText(kOffset, std::to_string(le::GetI32(src, H::kTextOffset)));
     SetText(kLength, std::to_string(le::GetI32(src, H::kTextLength)));
     SetText(kStatus, std::to_string(le::GetU32(src, H::kStatus)));
@@ -262,36 +278,70 @@ void HeaderEditor::ShowText()
     const std::span<const std::uint8_t> src =
         m_from_prefix ? std::span<const std::uint8_t>(m_prefix).subspan(kHeaderCopy, kHdrSize)
                       : std::span<const std::uint8_t>(m_header);
-    ui::FontSpec font;
-    font.pitch_family = ui::kFixedPitch;
-    font.charset = m_converted ? 0 : ui::kOemCharset;
-    SetFont(kText, font);
-    std::string shown;
+    const ToolFont& font = m_program.Settings().fonts[m_converted ? kHeaderWinFont : kHeaderDosFont];
     if (m_hex) {
         const std::optional<std::string> text =
             ReadMailText(m_paths, le::GetI32(m_header, H::kTextOffset), le::GetI32(m_header, H::kTextLength));
-        shown = HexDump(static_cast<std::uint32_t>(le::GetI32(m_header, H::kTextOffset)), m_prefix,
-                        text.value_or(std::string()));
-    } else {
-        shown = ReadMailText(m_paths, le::GetI32(src, H::kTextOffset), le::GetI32(src, H::kTextLength))
-                    .value_or(std::string());
-        // The stored text ends in its NUL; its lines end in a carriage return alone.
-        while (!shown.empty() && shown.back() == '\0')
-            shown.pop_back();
+        const std::string dump = HexDump(static_cast<std::uint32_t>(le::GetI32(m_header, H::kTextOffset)), m_prefix,
+                                         text.value_or(std::string()));
+        RenderedText shown = RenderMail(dump, MailViewOptions{m_converted, false, true}, {});
+        // The two title lines in italics.
+        for (std::size_t at = 0; at < shown.text.size();) {
+            const std::size_t end = std::min(shown.text.find('\r', at), shown.text.size());
+            if (shown.text.compare(at, 9, " --------") == 0 || shown.text.compare(at, 9, " ---------") == 0) {
+                ui::TextSpan title;
+                title.start = static_cast<int>(at);
+                title.length = static_cast<int>(end - at);
+                title.italic = true;
+                shown.spans.push_back(title);
+            }
+            at = end + 2;
+        }
+        ShowMailText(*this, kText, shown, FontSpecOf(font), m_converted);
+        return;
     }
-    // Line ends as the view takes them; a kludge's ^A as '@', other control characters, which no font draws, as
-    // blanks.
-    std::string lines;
-    for (const char c : shown) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '\r' || c == '\n')
-            lines += "\r\n";
-        else if (b == 1)
-            lines += '@';
-        else
-            lines += b < 32 && c != '\t' ? ' ' : c;
-    }
-    SetText(kText, m_converted ? OemToAnsi(lines) : lines);
+    const std::string stored =
+        ReadMailText(m_paths, le::GetI32(src, H::kTextOffset), le::GetI32(src, H::kTextLength)).value_or(std::string());
+    // The header editor shows kludges always: with the attributes they take their class.
+    const RenderedText shown =
+        RenderMail(stored, MailViewOptions{m_converted, m_attributes, true}, LineStylesOf(m_program.Settings()));
+    ShowMailText(*this, kText, shown, FontSpecOf(font), m_converted);
+}
+
+void HeaderEditor::ShowAttributeSwitch()
+{
+    CheckMenuItem(kAttributeSwitch, m_attributes);
+    Invalidate(kAttributeSwitch);
+}
+
+void HeaderEditor::ChooseTextFont()
+{
+    ToolFont& font = m_program.Settings().fonts[m_converted ? kHeaderWinFont : kHeaderDosFont];
+    ui::FontSpec spec = FontSpecOf(font);
+    if (!ui::ChooseFontDialog(spec, this))
+        return;
+    font = ToolFontOf(spec, font);
+    ShowText();
+}
+
+void HeaderEditor::ChooseListFont()
+{
+    ToolFont& font = m_program.Settings().fonts[kHeaderListFont];
+    ui::FontSpec spec = FontSpecOf(font);
+    if (!ui::ChooseFontDialog(spec, this))
+        return;
+    font = ToolFontOf(spec, font);
+    SetFont(kList, AnsiFontSpecOf(font));
+}
+
+void HeaderEditor::ChooseBackground()
+{
+    ui::RichText view(*this, kText);
+    ui::Color color = view.Background();
+    if (!ui::ChooseColorDialog(color, this))
+        return;
+    view.SetBackground(color);
+    m_program.Settings().windows["form2"]["memo1_color"] = static_cast<int>(color);
 }
 
 void HeaderEditor::ShowSwitches()
@@ -336,6 +386,14 @@ void HeaderEditor::Run(int command)
     case kImport: Import(); break;
     case kCopy: CopyToBuffer(); break;
     case kPaste: Paste(); break;
+    case kAttributeSwitch:
+        m_attributes = !m_attributes;
+        ShowAttributeSwitch();
+        ShowText();
+        break;
+    case kTextFont: ChooseTextFont(); break;
+    case kListFont: ChooseListFont(); break;
+    case kBackground: ChooseBackground(); break;
     default: break;
     }
 }
@@ -430,10 +488,20 @@ void HeaderEditor::GoToOffset()
 
 void HeaderEditor::Find()
 {
-    const std::optional<std::string> typed = AskToolInput(ToolText("Найти"), ToolText("Найти..."), {});
-    if (!typed || typed->empty())
-        return;
-    const std::optional<FindHit> hit = FindInArea(m_paths, m_find_from, *typed, false);
+    m_find_from = 0;
+    if (!m_find_dialog) {
+        m_find_dialog = MakeMailFindDialog([this](const ui::FindRequest& request) { FindNext(request); },
+                                           [this] {
+                                               m_find_from = 0;
+                                               ui::RichText(*this, kText).SetKeepSelection(true);
+                                           });
+    }
+    m_find_dialog->Open(this);
+}
+
+void HeaderEditor::FindNext(const ui::FindRequest& request)
+{
+    const std::optional<FindHit> hit = FindInArea(m_paths, m_find_from, request.text, request.match_case);
     if (!hit) {
         (void)ShowToolBox("HdrNotFound");
         m_find_from = 0;
@@ -442,7 +510,12 @@ void HeaderEditor::Find()
     if (!hit->where.empty())
         SetText(kPanel0, hit->where);
     SelectRow(hit->row);
-    SetText(kPanel0, ToolText(hit->in_text ? "Найдено в тексте" : "Найдено в кладжах"));
+    // The text as the view's page has it.
+    const std::string oem = AnsiToOem(request.text.substr(0, 255));
+    const bool in_shown =
+        MarkMailHits(*this, kText, m_converted ? OemToAnsi(oem) : oem, request.match_case, m_converted);
+    const bool in_kludges = request.match_case ? !in_shown && hit->in_text : !in_shown;
+    SetText(kPanel0, ToolText(in_kludges ? "Найдено в кладжах" : "Найдено в тексте"));
     m_find_from = hit->row + 1;
 }
 

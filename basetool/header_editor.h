@@ -4,10 +4,12 @@
 // moves through the list and by a position of the text file, the search, and the commands on the whole area
 // (header_bulk.h). Between actions no file of the area is open.
 
+#include <memory>
 #include <string>
 
 #include "basetool/header_editor_base.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/find_dialog.h"
 
 namespace basetool {
 
@@ -55,6 +57,12 @@ public:
         kImport,
         kCopy,
         kPaste,
+        // The text view's look and the search.
+        kAttributeSwitch,
+        kTextFont,
+        kListFont,
+        kBackground,
+        kFindDone,  // not a command: the end of the range
     };
     static constexpr int kHelpContext = 10;
     static constexpr const char* kDialogKey = "VESKTOOL_HEADER_EDITOR";
@@ -65,7 +73,8 @@ public:
     static const platform::ui::DialogTemplate& Template();
 
     bool OnInitDialog() override;
-    void OnOK() override;  // Return in a field: nothing is saved without the command
+    void OnOK() override;       // Return in a field: nothing is saved without the command
+    void OnDestroy() override;  // the find window goes with this one
 
     // Opens the area and lists it; false when the editor closes instead.
     bool Start(std::string file);
@@ -76,6 +85,8 @@ public:
     bool FromPrefix() const { return m_from_prefix; }
     bool Converted() const { return m_converted; }
     bool HexView() const { return m_hex; }
+    bool AttributesShown() const { return m_attributes; }
+    platform::ui::FindDialog* FindWindow() const { return m_find_dialog.get(); }
 
 private:
     void Wire();
@@ -88,6 +99,11 @@ private:
     void GoTo();
     void GoToOffset();
     void Find();
+    void FindNext(const platform::ui::FindRequest& request);
+    void ChooseTextFont();
+    void ChooseListFont();
+    void ChooseBackground();
+    void ShowAttributeSwitch();
     void EditFlags();
     void CheckEcho(bool with_cancel, bool& cancelled);
     bool BuildHeader(HdrRecord& header);
@@ -110,6 +126,8 @@ private:
     bool m_from_prefix = true;
     bool m_converted = true;
     bool m_hex = false;
+    bool m_attributes = true;
+    std::unique_ptr<platform::ui::FindDialog> m_find_dialog;
     int m_find_from = 0;
 };
 

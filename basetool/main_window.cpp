@@ -363,7 +363,10 @@ void ToolMainWindow::RunCommand(MainCommand c)
     case M::Check: Check(); break;
     case M::RebuildHeaders: RebuildHeaders(); break;
     case M::Erase: Erase(); break;
-    case M::ArchiveEditor: m_program.Windows().zvmf_editor(m_program, {}); break;
+    case M::ArchiveEditor:
+        if (m_program.Windows().zvmf_editor)
+            m_program.Windows().zvmf_editor(m_program, {});
+        break;
     case M::Backup: Backup(); break;
     case M::Restore: Restore(); break;
     case M::Help: (void)ShowToolHelp(m_program.Paths(), kHelpContext); break;

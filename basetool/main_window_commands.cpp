@@ -11,6 +11,7 @@
 #include "basetool/tool_routines.h"
 #include "basetool/tool_text.h"
 #include "basetool/wwd.h"
+#include "basetool/zvmf_editor.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/list_box.h"
@@ -312,6 +313,10 @@ ToolWindows ProgramWindows()
     };
     w.header_editor = [](ToolProgram& program, const std::string& file) {
         HeaderEditor editor(program, file);
+        (void)editor.DoModal();
+    };
+    w.zvmf_editor = [](ToolProgram& program, const std::string& file) {
+        ZvmfEditor editor(program, file);
         (void)editor.DoModal();
     };
     return w;

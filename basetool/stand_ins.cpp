@@ -35,9 +35,7 @@ void SetNotBuiltHook(std::function<void(const std::string& line)> hook)
 
 ToolWindows StandInWindows()
 {
-    ToolWindows w;
-    w.zvmf_editor = [](ToolProgram&, const std::string&) { NoteNotBuilt("ZVMF editor"); };
-    return w;
+    return ToolWindows{};
 }
 
 }  // namespace basetool

@@ -185,6 +185,16 @@ constexpr ToolBox kBoxes[] = {
     {"ExportEmptyAsk", "Удалить базу писем области %s ?", "Подтверждение удаления базы писем",
      ui::kMbIconQuestion | ui::kMbYesNo},
     {"ExportClearProtocol", "Очистить протокол?", "Запрос на очистку протокола", ui::kMbIconQuestion | ui::kMbYesNo},
+    // The archive editor.
+    {"ZvmfNotFound", "Файл %s не найден", "Невозможно открыть архив базы писем", kError},
+    {"ZvmfBadFormat", "Неверный формат файла %s", "Ошибка открытия ZVMF-файла", kError},
+    {"ZvmfDeleteAsk", "Удалить выделенные письма?", "Физическое удаление писем из архива базы",
+     ui::kMbIconQuestion | ui::kMbYesNo},
+    {"ZvmfNoArchive", "Нет открытой архивной базы писем", "Нет открытого ZVMF-файла",
+     ui::kMbIconExclamation | ui::kMbOk},
+    {"ZvmfSaveAsk", "Изменения в файловом архиве не были сохранены.\n Сохранить?", "Сохранение архива базы",
+     ui::kMbIconQuestion | ui::kMbYesNoCancel},
+    {"ZvmfFailed", "%s", kTitle, kError},
 };
 // clang-format on
 

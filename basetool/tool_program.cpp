@@ -69,7 +69,8 @@ bool ToolProgram::Activate()
         WriteAssociations(ini);
 
     if (c.zvmf) {
-        m_windows.zvmf_editor(*this, {});
+        if (m_windows.zvmf_editor)
+            m_windows.zvmf_editor(*this, {});
         return false;
     }
     if (c.archive) {
@@ -83,7 +84,8 @@ bool ToolProgram::Activate()
         return false;
     }
     if (c.kind == ToolFileKind::Archive) {
-        m_windows.zvmf_editor(*this, c.file);
+        if (m_windows.zvmf_editor)
+            m_windows.zvmf_editor(*this, c.file);
         return false;
     }
     if (c.kind == ToolFileKind::Area) {

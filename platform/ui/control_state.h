@@ -9,6 +9,7 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/font_spec.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/text_span.h"
 
 namespace platform::ui {
 
@@ -52,6 +53,7 @@ constexpr unsigned Options = 1u << 9;  // read-only, limit, tab stops, item heig
 constexpr unsigned Columns = 1u << 10;
 constexpr unsigned Animation = 1u << 11;
 constexpr unsigned Repaint = 1u << 12;
+constexpr unsigned Spans = 1u << 13;  // rich text: spans or background
 constexpr unsigned All = 0xFFFFu;
 }  // namespace what
 
@@ -79,7 +81,7 @@ struct ControlState
     int horizontal_extent = 0;
     bool redraw = true;
     std::vector<Column> columns;
-    bool has_background = false;  // list box: its own background colour
+    bool has_background = false;  // list box, rich text: its own background colour
     Color background = 0;
 
     // edit
@@ -89,6 +91,10 @@ struct ControlState
     bool read_only = false;
     bool modified = false;
     int first_visible_line = 0;
+
+    // rich text (sel_start and sel_end are its selection)
+    std::vector<TextSpan> spans;
+    bool keep_selection = false;  // the selection stays shown while the view has no focus
 
     // progress bar, track bar
     int range_min = 0;

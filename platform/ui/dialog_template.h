@@ -25,6 +25,7 @@ enum class Kind {
     Animation,  // plays frames of registered images
     SizeGrip,   // resize grip in a corner
     Custom,     // an area painted by the dialog's draw-item handler
+    RichText,   // read-only text with styled spans (rich_text.h), both scroll bars
 };
 
 namespace style {

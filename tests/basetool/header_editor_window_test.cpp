@@ -7,6 +7,7 @@
 
 #include "basetool/fixed_text.h"
 #include "basetool/header_attributes_dlg.h"
+#include "basetool/tool_fonts.h"
 #include "basetool/tool_input_query.h"
 #include "basetool/tool_program.h"
 #include "basetool/tool_routines.h"
@@ -16,6 +17,7 @@
 #include "core/util/byte_fields.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/testing.h"
 #include "tests/basetool/tool_test_support.h"
 
@@ -144,6 +146,67 @@ TEST_F(HeaderEditorWindowTest, APositionOutsideTheTextFileIsNamedInHexadecimal)
         d.Click(E::kGoToOffset);
         EXPECT_EQ(ui::ListView(d, E::kList).Focused(), 0);
     });
+}
+
+TEST_F(HeaderEditorWindowTest, FindColoursItsHitsAndAHitInTheSecondToLastRowEndsThatSearch)
+{
+    Show([&](ui::Dialog& d) {
+        auto& editor = static_cast<HeaderEditor&>(d);
+        d.Click(E::kFind);
+        ui::FindDialog* find = editor.FindWindow();
+        ASSERT_NE(find, nullptr);
+        EXPECT_TRUE(find->IsWindowVisible());
+        EXPECT_FALSE(find->IsVisible(ui::FindDialog::kWholeWord));
+        EXPECT_TRUE(find->IsVisible(ui::FindDialog::kMatchCase));
+        find->TypeText(ui::FindDialog::kWhat, "test 1");
+        ui::testing::ClearBoxLog();
+        find->Click(ui::kIdOk);
+        EXPECT_EQ(ui::ListView(d, E::kList).Focused(), 1);
+        EXPECT_EQ(d.Text(E::kPanel0), ToolText("Найдено в тексте"));
+        const auto spans = ui::RichText(d, E::kText).Spans();
+        ASSERT_FALSE(spans.empty());
+        const ui::TextSpan& hit = spans.back();
+        EXPECT_EQ(d.Text(E::kText).substr(static_cast<std::size_t>(hit.start), 6), "TEST 1");
+        EXPECT_EQ(hit.color, ui::Rgb(255, 0, 255));
+        EXPECT_TRUE(hit.bold);
+        EXPECT_TRUE(tooltest::ShownBoxes().empty());
+        // The next search goes on over the last row alone, finds nothing and starts again at row 0.
+        find->Click(ui::kIdOk);
+        EXPECT_EQ(tooltest::ShownBoxes(), std::vector<std::string>{"HdrNotFound"});
+        find->Click(ui::FindDialog::kMatchCase);  // with case the lower-case text is nowhere
+        find->Click(ui::kIdOk);
+        EXPECT_EQ(tooltest::ShownBoxes(), (std::vector<std::string>{"HdrNotFound", "HdrNotFound"}));
+        find->TypeText(ui::FindDialog::kWhat, "TEST 2");
+        find->Click(ui::kIdOk);
+        EXPECT_EQ(ui::ListView(d, E::kList).Focused(), 2);
+        find->Click(ui::kIdCancel);
+        EXPECT_FALSE(find->IsWindowVisible());
+    });
+}
+
+TEST_F(HeaderEditorWindowTest, TheAttributeSwitchFontsAndBackgroundOfTheTextView)
+{
+    ASSERT_EQ(m_program.Settings().fonts[basetool::kHeaderWinFont], basetool::ToolFont{});
+    Show([&](ui::Dialog& d) {
+        auto& editor = static_cast<HeaderEditor&>(d);
+        EXPECT_TRUE(editor.AttributesShown());
+        EXPECT_TRUE(d.MenuBar()->IsChecked(E::kAttributeSwitch));
+        d.Click(E::kAttributeSwitch);
+        EXPECT_FALSE(editor.AttributesShown());
+        EXPECT_FALSE(d.MenuBar()->IsChecked(E::kAttributeSwitch));
+        ui::testing::QueueColorAnswer(ui::Rgb(0, 0, 128));
+        d.Click(E::kBackground);
+        EXPECT_EQ(ui::RichText(d, E::kText).Background(), ui::Rgb(0, 0, 128));
+        ui::FontSpec chosen;
+        chosen.face = "DejaVu Sans Mono";
+        chosen.height = -16;
+        ui::testing::QueueFontAnswer(chosen);
+        d.Click(E::kCodePage);  // the DOS view: its font is the one chosen
+        d.Click(E::kTextFont);
+    });
+    EXPECT_EQ(m_program.Settings().windows["form2"]["memo1_color"], static_cast<int>(ui::Rgb(0, 0, 128)));
+    EXPECT_EQ(m_program.Settings().fonts[basetool::kHeaderDosFont].name, "DejaVu Sans Mono");
+    EXPECT_EQ(m_program.Settings().fonts[basetool::kHeaderWinFont], basetool::ToolFont{});
 }
 
 }  // namespace

@@ -305,7 +305,7 @@ TEST_F(ToolProgramTest, MailsLeftInTheBufferAreThereForTheMainWindow)
     EXPECT_EQ(tooltest::ShownBoxes(), std::vector<std::string>{"BufferLeftOver"});
 }
 
-TEST_F(ToolProgramTest, StandInsSayWhatIsNotBuilt)
+TEST_F(ToolProgramTest, NoWindowOfTheToolIsAStandIn)
 {
     tooltest::WriteCoreBase({"R50.SYSOP"}, 1);
     WriteCurrentIni(ListFile());
@@ -313,7 +313,8 @@ TEST_F(ToolProgramTest, StandInsSayWhatIsNotBuilt)
     SetNotBuiltHook([&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(Run({}, StandInWindows()), ToolProgram::kExitOk);
     EXPECT_EQ(Run({"-ZVMF"}, StandInWindows()), ToolProgram::kExitOk);
-    EXPECT_EQ(lines, std::vector<std::string>{"ZVMF editor: not available in this build"});
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(ProgramWindows().zvmf_editor);
 }
 
 TEST_F(ToolProgramTest, ArchiveOnTheCommandLineBacksUpTheBaseAndEndsWithoutAWindow)

@@ -9,9 +9,11 @@
 
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_routines.h"
+#include "basetool/vmf_record.h"
 #include "core/lang/fido_date.h"
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
+#include "core/util/byte_fields.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 #include "tests/support/peer.h"
@@ -194,6 +196,26 @@ HeldBase::~HeldBase()
 std::string BinDir()
 {
     return testsupport::BinaryDir() + "/bin";
+}
+
+std::vector<std::uint8_t> Records(const std::vector<Mail>& mails)
+{
+    namespace vmf = basetool::vmf;
+    std::vector<std::uint8_t> out;
+    for (const Mail& m : mails) {
+        basetool::VmfHeader h{};
+        core::le::PutI32(h, vmf::kKind, 1);
+        vmf::PutText(h, vmf::kAreaTag, vmf::kAreaTagChars, "RU.TEST");
+        vmf::PutText(h, vmf::kFrom, vmf::kNameChars, m.from);
+        vmf::PutText(h, vmf::kTo, vmf::kNameChars, "All");
+        vmf::PutText(h, vmf::kSubject, vmf::kSubjectChars, m.subject);
+        core::le::PutI32(h, vmf::kTextLength, static_cast<std::int32_t>(m.text.size()));
+        core::le::PutU16(h, vmf::kOrigin, 2);
+        core::le::PutU16(h, vmf::kOrigin + 2, 5020);
+        out.insert(out.end(), h.begin(), h.end());
+        out.insert(out.end(), m.text.begin(), m.text.end());
+    }
+    return out;
 }
 
 }  // namespace tooltest

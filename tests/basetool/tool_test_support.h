@@ -3,6 +3,7 @@
 // window layer without a screen, the keys of the boxes shown, and a second process that holds a base as a
 // running station does.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,5 +68,13 @@ private:
 };
 
 std::string BinDir();
+
+// vmf records written field by field (area tag "RU.TEST", to "All", from 2:5020/0.0), independent of the readers
+// under test. Texts are OEM bytes.
+struct Mail
+{
+    std::string from, subject, text;
+};
+std::vector<std::uint8_t> Records(const std::vector<Mail>& mails);
 
 }  // namespace tooltest

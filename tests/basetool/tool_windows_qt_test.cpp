@@ -6,6 +6,9 @@
 #include "basetool/header_attributes_dlg.h"
 #include "basetool/header_editor.h"
 #include "basetool/main_window.h"
+#include "basetool/zvmf_editor.h"
+#include "basetool/zvmf_file.h"
+#include "basetool/zvmf_info_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +24,14 @@
 #include "core/msgbase/area_database.h"
 #include "core/msgbase/mail_access.h"
 #include "platform/ui/box_style.h"
+#include "platform/ui/find_dialog.h"
 #include "platform/ui/testing.h"
 #include "platform/win/code_page.h"
 #include "tests/basetool/tool_test_support.h"
 #include "tests/support/dialog_shots.h"
 #include "tests/support/qt_input.h"
 #include "tests/support/qt_screen.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -183,11 +188,13 @@ TEST_F(ToolWindowsQtTest, HeaderEditorWithACyrillicMailInBothViewsAndItsAttribut
     h.destination = {2, 5020, 0, 0};
     h.attributes = 0x0100;
     ASSERT_EQ(core::DbAddMail(area, h,
-                              oem("\x01MSGID: 2:5020/1234.5 12345678\rПривет всем!\r\rКак настроить узел? "
-                                  "Ёлки-палки, ничего не выходит.\r\r--- Vesk\r")),
+                              oem("\x01MSGID: 2:5020/1234.5 12345678\rПривет всем!\r\rКак *настроить* узел? "
+                                  "Ёлки-палки, /ничего/ не выходит.\r\r ИП> Это цитата\r ИП>> А это вторая\r\r"
+                                  "--- Vesk\r * Origin: Москва (2:5020/1234.5)\rSEEN-BY: 5020/1 1234\r")),
               core::AREADB_OK);
     core::DbCloseAreas();
     basetool::ToolProgram program({}, Paths(), basetool::StandInWindows());
+    program.Settings() = basetool::ToolIni::Defaults(Paths());
     program.Guard().Open(Base(), false);
     ASSERT_EQ(program.Wwd().LoadFromFile(BasePath("areas.wwd")), 0);
     program.Wwd().SelectRecord(2);
@@ -208,6 +215,53 @@ TEST_F(ToolWindowsQtTest, HeaderEditorWithACyrillicMailInBothViewsAndItsAttribut
         d.Click(E::kExit);
     });
     EXPECT_EQ(editor.DoModal(), ui::kIdCancel);
+}
+
+TEST_F(ToolWindowsQtTest, ArchiveEditorWithACyrillicMailInBothViewsItsSearchAndDescription)
+{
+    auto oem = [](const char* utf8) { return pw::FromUtf8(utf8, pw::CodePage::Cp866); };
+    const std::string vmf = m_dir / "mails.vmf";
+    testsupport::WriteFileBytes(
+        vmf,
+        tooltest::Records({{oem("Иван Петров"), oem("Вопрос о настройке узла"),
+                            oem("\x01MSGID: 2:5020/1234.5 12345678\rПривет всем!\r\rКак *настроить* узел? Ёлки-палки, "
+                                "/ничего/ не выходит.\r\r ИП> Это цитата\r ИП>> А это вторая\r\r--- Vesk\r"
+                                " * Origin: Москва (2:5020/1234.5)\rSEEN-BY: 5020/1 1234\r")},
+                           {oem("Ольга"), oem("Ответ"), oem("Всё работает.\r")}}));
+    const std::string archive = m_dir / "mails.zvmf";
+    basetool::ZvmfContent content;
+    content.records_file = vmf;
+    content.description = pw::FromUtf8("Письма из RU.FIDOGUIDE\r\nза ноябрь\r\n", pw::CodePage::Cp1251);
+    basetool::WriteZvmf(archive, content);
+    basetool::ToolProgram program({}, Paths(), basetool::StandInWindows());
+    program.Settings() = basetool::ToolIni::Defaults(Paths());
+    ASSERT_TRUE(program.Buffer().Create());
+    using E = basetool::ZvmfEditor;
+    E editor(program, archive);
+    ui::testing::ExpectDialog(E::kDialogKey, [&](ui::Dialog& dialog) {
+        auto& d = static_cast<E&>(dialog);
+        Shoot(d, "vesktool_zvmf_win_ru.png");
+        d.Click(E::kDosWin);
+        Shoot(d, "vesktool_zvmf_dos_ru.png");
+        d.Click(E::kDosWin);
+        d.Click(E::kKludges);
+        d.Click(E::kFind);
+        ASSERT_NE(d.FindWindow(), nullptr);
+        d.FindWindow()->TypeText(ui::FindDialog::kWhat, pw::FromUtf8("узел", pw::CodePage::Cp1251));
+        d.FindWindow()->Click(ui::kIdOk);
+        Shoot(d, "vesktool_zvmf_found_ru.png");
+        Shoot(*d.FindWindow(), "vesktool_find_ru.png");
+        d.FindWindow()->Click(ui::kIdCancel);
+        ui::testing::ExpectDialog(basetool::ZvmfInfoDlg::kDialogKey, [&](ui::Dialog& info) {
+            Shoot(info, "vesktool_zvmf_info_ru.png");
+            info.Click(ui::kIdCancel);
+        });
+        d.Click(E::kInfo);
+        d.Click(E::kFind);  // the find window still shown goes with the editor
+        d.Click(E::kClose);
+    });
+    EXPECT_EQ(editor.DoModal(), ui::kIdCancel);
+    program.Buffer().Destroy();
 }
 
 }  // namespace

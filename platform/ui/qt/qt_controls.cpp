@@ -17,6 +17,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/qt/qt_painter.h"
+#include "platform/ui/qt/qt_rich_text.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/qt_virtual_list.h"
 #include "platform/ui/qt/qt_window.h"
@@ -472,6 +473,7 @@ QWidget* CreateControlWidget(QtWindowPeer& peer, const ControlState& c, QWidget*
     }
     case Kind::SizeGrip: w = new QSizeGrip(parent); break;
     case Kind::Custom: w = new CustomArea(peer, id, parent); break;
+    case Kind::RichText: w = CreateRichText(peer, c, parent); break;
     }
     (void)dialog;
     w->setProperty("vesk_control_id", id);
@@ -604,6 +606,7 @@ void SyncControlWidget(QtWindowPeer& peer, QWidget* w, const ControlState& c, un
             slider->setValue(c.pos);
         }
         break;
+    case Kind::RichText: SyncRichText(w, c, what); break;
     case Kind::SizeGrip:
     case Kind::Custom: break;
     }
