@@ -6,7 +6,6 @@
 #include "basetool/header_attributes_dlg.h"
 #include "basetool/header_bulk.h"
 #include "basetool/mail_view.h"
-#include "basetool/stand_ins.h"
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_code_pages.h"
 #include "basetool/tool_fonts.h"

@@ -305,7 +305,7 @@ void ToolMainWindow::Restore()
 
 ToolWindows ProgramWindows()
 {
-    ToolWindows w = StandInWindows();
+    ToolWindows w;
     w.backup = [](ToolProgram& program, const std::string& folder) { return RunBaseBackup(program, folder, nullptr); };
     w.main_window = [](ToolProgram& program) {
         ToolMainWindow window(program);

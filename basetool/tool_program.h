@@ -3,7 +3,7 @@
 // the base guard, the settings, the files named on the command line), the start-up (the check for a running
 // station, the settings of this version, the file types, the command line, the last edited list) and the close.
 // The windows it hands over to are given to it, so that a test records them and the program starts the real
-// ones (or their stand-ins).
+// ones.
 
 #include <functional>
 #include <string>
@@ -80,9 +80,7 @@ private:
     int m_exit_code = kExitOk;
 };
 
-// The windows this build does not have yet: stand-ins that say so on the standard error (no main window).
-ToolWindows StandInWindows();
-// The windows of the program: its main window and the stand-ins.
+// The windows of the program.
 ToolWindows ProgramWindows();
 
 }  // namespace basetool

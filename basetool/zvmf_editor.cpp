@@ -131,7 +131,7 @@ bool ZvmfEditor::OnInitDialog()
                                   Item(kTearFont, "Шрифт тирлайна")}),
                  Item(kBackground, "Изменить цвет фона..."), Item(kDosWin, "Переключение между DOS и WIN кодировками"),
                  Item(kKludges, "Отображение кладжей"), Item(kAttributes, "Отображене атрибутов")}),
-          Popup("П&омощь", {Item(kHelp, "Справка...")})}});
+          Popup("П&омощь", {Item(kHelp, "Справка..."), Item(kHelpContents, "Содержание справки")})}});
     SetAccelerators({ui::Accelerator{'O', ui::mod::Ctrl, kOpen}, ui::Accelerator{'S', ui::mod::Ctrl, kSave},
                      ui::Accelerator{'F', ui::mod::Ctrl, kFind},
                      ui::Accelerator{ui::key::Insert, ui::mod::Ctrl, kCopyClipboard},
@@ -369,6 +369,7 @@ void ZvmfEditor::Run(int command)
         break;
     case kBackground: ChooseBackground(); break;
     case kHelp: (void)ShowToolHelp(m_program.Paths(), kHelpContext); break;
+    case kHelpContents: (void)ShowToolHelp(m_program.Paths(), 0); break;
     case kTextFont:
     case kListFont:
     case kEvenFont:

@@ -57,6 +57,7 @@ public:
         kTearFont,
         kKludges,
         kAttributes,
+        kHelpContents,
         kCommandEnd,  // not a command: the end of the range
     };
     static constexpr int kHelpContext = 70;

@@ -38,7 +38,7 @@ protected:
         return false;
     }
 
-    basetool::ToolProgram m_program{{}, Paths(), basetool::StandInWindows()};
+    basetool::ToolProgram m_program{{}, Paths(), basetool::ToolWindows{}};
     std::vector<bool> m_selected{false, false, true, false};
 };
 

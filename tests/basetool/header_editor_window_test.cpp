@@ -57,7 +57,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    basetool::ToolProgram m_program{{}, Paths(), basetool::StandInWindows()};
+    basetool::ToolProgram m_program{{}, Paths(), basetool::ToolWindows{}};
 };
 
 TEST_F(HeaderEditorWindowTest, ShowsTheMailFromEitherSourceAndSavesAnEditIntoBothFiles)

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "basetool/base_backup.h"
-#include "basetool/stand_ins.h"
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_program.h"
 #include "basetool/tool_routines.h"
@@ -61,10 +60,10 @@ protected:
     }
     static void Run(ui::Dialog& d, MainCommand c) { d.SendCommand(W::CommandId(c)); }
 
-    // The stand-ins, and the header editor's openings recorded.
+    // No windows but the header editor, whose openings are recorded.
     basetool::ToolWindows Windows()
     {
-        basetool::ToolWindows w = basetool::StandInWindows();
+        basetool::ToolWindows w;
         w.header_editor = [this](basetool::ToolProgram&, const std::string& file) { m_editors.push_back(file); };
         return w;
     }

@@ -7,7 +7,6 @@
 
 #include "basetool/base_backup.h"
 #include "basetool/file_associations.h"
-#include "basetool/stand_ins.h"
 #include "basetool/tool_routines.h"
 #include "basetool/tool_time.h"
 #include "basetool/vmf_record.h"
@@ -27,12 +26,6 @@ namespace pw = platform::win;
 class ToolProgramTest : public tooltest::ToolTest
 {
 protected:
-    void TearDown() override
-    {
-        SetNotBuiltHook({});
-        ToolTest::TearDown();
-    }
-
     // Windows that note what they were asked for; the main window runs the test's code.
     ToolWindows Recording(std::function<void(ToolProgram&)> in_main = {}, bool backup_made = true)
     {
@@ -305,16 +298,15 @@ TEST_F(ToolProgramTest, MailsLeftInTheBufferAreThereForTheMainWindow)
     EXPECT_EQ(tooltest::ShownBoxes(), std::vector<std::string>{"BufferLeftOver"});
 }
 
-TEST_F(ToolProgramTest, NoWindowOfTheToolIsAStandIn)
+// Every window of the program is there; a program given none (a test's) still starts and ends.
+TEST_F(ToolProgramTest, TheProgramHasEveryWindowAndRunsWithoutThem)
 {
     tooltest::WriteCoreBase({"R50.SYSOP"}, 1);
     WriteCurrentIni(ListFile());
-    std::vector<std::string> lines;
-    SetNotBuiltHook([&](const std::string& line) { lines.push_back(line); });
-    EXPECT_EQ(Run({}, StandInWindows()), ToolProgram::kExitOk);
-    EXPECT_EQ(Run({"-ZVMF"}, StandInWindows()), ToolProgram::kExitOk);
-    EXPECT_TRUE(lines.empty());
-    EXPECT_TRUE(ProgramWindows().zvmf_editor);
+    EXPECT_EQ(Run({}, ToolWindows{}), ToolProgram::kExitOk);
+    EXPECT_EQ(Run({"-ZVMF"}, ToolWindows{}), ToolProgram::kExitOk);
+    const ToolWindows w = ProgramWindows();
+    EXPECT_TRUE(w.main_window && w.zvmf_editor && w.header_editor && w.backup);
 }
 
 TEST_F(ToolProgramTest, ArchiveOnTheCommandLineBacksUpTheBaseAndEndsWithoutAWindow)

@@ -77,7 +77,7 @@ protected:
 TEST_F(ToolWindowsQtTest, MainWindowAndTheCheckAfterARun)
 {
     tooltest::WriteCoreBase({"R50.SYSOP", "RU.FIDOGUIDE", "SU.GENERAL"}, 3);
-    basetool::ToolProgram program({}, Paths(), basetool::StandInWindows());
+    basetool::ToolProgram program({}, Paths(), basetool::ToolWindows{});
     program.Guard().Open(Base(), false);
     ASSERT_EQ(program.Wwd().LoadFromFile(BasePath("areas.wwd")), 0);
     program.Wwd().SelectRecord(3);
@@ -150,7 +150,7 @@ TEST_F(ToolWindowsQtTest, AClickOnCancelReachesTheProgressWindowWhileTheBackupRu
 TEST_F(ToolWindowsQtTest, TheExportWindowAfterARunOnBothPages)
 {
     tooltest::WriteCoreBase({"R50.SYSOP", "RU.FIDOGUIDE"}, 2);
-    basetool::ToolProgram program({}, Paths(), basetool::StandInWindows());
+    basetool::ToolProgram program({}, Paths(), basetool::ToolWindows{});
     program.Guard().Open(Base(), false);
     ASSERT_EQ(program.Wwd().LoadFromFile(BasePath("areas.wwd")), 0);
     program.Settings().path2export = m_dir / "export";
@@ -193,7 +193,7 @@ TEST_F(ToolWindowsQtTest, HeaderEditorWithACyrillicMailInBothViewsAndItsAttribut
                                   "--- Vesk\r * Origin: Москва (2:5020/1234.5)\rSEEN-BY: 5020/1 1234\r")),
               core::AREADB_OK);
     core::DbCloseAreas();
-    basetool::ToolProgram program({}, Paths(), basetool::StandInWindows());
+    basetool::ToolProgram program({}, Paths(), basetool::ToolWindows{});
     program.Settings() = basetool::ToolIni::Defaults(Paths());
     program.Guard().Open(Base(), false);
     ASSERT_EQ(program.Wwd().LoadFromFile(BasePath("areas.wwd")), 0);
@@ -233,7 +233,7 @@ TEST_F(ToolWindowsQtTest, ArchiveEditorWithACyrillicMailInBothViewsItsSearchAndD
     content.records_file = vmf;
     content.description = pw::FromUtf8("Письма из RU.FIDOGUIDE\r\nза ноябрь\r\n", pw::CodePage::Cp1251);
     basetool::WriteZvmf(archive, content);
-    basetool::ToolProgram program({}, Paths(), basetool::StandInWindows());
+    basetool::ToolProgram program({}, Paths(), basetool::ToolWindows{});
     program.Settings() = basetool::ToolIni::Defaults(Paths());
     ASSERT_TRUE(program.Buffer().Create());
     using E = basetool::ZvmfEditor;

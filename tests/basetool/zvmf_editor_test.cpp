@@ -91,7 +91,7 @@ protected:
     }
 
     testsupport::TempDir m_dir;
-    basetool::ToolProgram m_program{{}, Paths(), basetool::StandInWindows()};
+    basetool::ToolProgram m_program{{}, Paths(), basetool::ToolWindows{}};
     const std::vector<Mail> m_mails{{"Ivan", "One", "First text\r"},
                                     {Oem("Пётр"), Oem("Два"), Oem("Второй текст\r--- x\r")},
                                     {"Olga", "Three", "Third text\r"}};

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -98,9 +99,10 @@ bool OpenedBy(const std::string& program, const std::string& path)
 {
     std::error_code ec;
     for (const fs::directory_entry& process : fs::directory_iterator("/proc", ec)) {
-        std::error_code name_ec;
-        if (!fs::exists(process.path() / "comm", name_ec) ||
-            testsupport::ReadFileText((process.path() / "comm").string()) != program + "\n")
+        // A process can end while it is looked at: its files then do not read.
+        std::ifstream comm(process.path() / "comm");
+        std::string name;
+        if (!std::getline(comm, name) || name != program)
             continue;
         std::error_code fd_ec;
         for (const fs::directory_entry& fd : fs::directory_iterator(process.path() / "fd", fd_ec)) {
