@@ -23,6 +23,7 @@
 #include "core/msgbase/mail_records.h"
 #include "core/util/byte_fields.h"
 #include "tests/archive/fuzz/mutate.h"
+#include "tests/basetool/fuzz/scratch_box.h"
 
 namespace fs = std::filesystem;
 
@@ -30,28 +31,18 @@ namespace {
 
 const fs::path& Box()
 {
-    static const fs::path box = [] {
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
-                                  ? fs::path("/dev/shm")
-                                  : fs::temp_directory_path();
-        return base / ("vesk-repair-fuzz-" + std::to_string(getpid()));
-    }();
+    static const fs::path box = toolfuzz::ScratchBox("vesk-repair-fuzz-");
     return box;
 }
 
 void Check(bool ok, const char* what)
 {
-    if (!ok) {
-        std::fprintf(stderr, "repair_fuzz: %s\n", what);
-        std::abort();
-    }
+    toolfuzz::Check(ok, "repair_fuzz", what);
 }
 
 std::vector<std::uint8_t> Read(const fs::path& p)
 {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return toolfuzz::ReadBytes(p);
 }
 
 void Write(const fs::path& p, const std::uint8_t* data, std::size_t size)

@@ -17,6 +17,7 @@
 #include "basetool/tool_routines.h"
 #include "basetool/zvmf_working_copy.h"
 #include "tests/archive/fuzz/mutate.h"
+#include "tests/basetool/fuzz/scratch_box.h"
 
 namespace fs = std::filesystem;
 
@@ -24,28 +25,18 @@ namespace {
 
 const fs::path& Box()
 {
-    static const fs::path box = [] {
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
-                                  ? fs::path("/dev/shm")
-                                  : fs::temp_directory_path();
-        return base / ("vesk-zvmf-fuzz-" + std::to_string(getpid()));
-    }();
+    static const fs::path box = toolfuzz::ScratchBox("vesk-zvmf-fuzz-");
     return box;
 }
 
 void Check(bool ok, const char* what)
 {
-    if (!ok) {
-        std::fprintf(stderr, "zvmf_index_fuzz: %s\n", what);
-        std::abort();
-    }
+    toolfuzz::Check(ok, "zvmf_index_fuzz", what);
 }
 
 std::vector<std::uint8_t> Read(const fs::path& p)
 {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return toolfuzz::ReadBytes(p);
 }
 
 }  // namespace
