@@ -57,6 +57,13 @@ private:
     };
     // By base name, as the list may be sorted before the commit; emptied areas keep their buffers for the next.
     std::map<std::string, Area> m_areas;
+    // The area of each list index as last seen, taken again when the index names another base name now.
+    struct Seen
+    {
+        std::string base_name;
+        Area* area = nullptr;
+    };
+    std::vector<Seen> m_by_index;
     std::size_t m_bytes = 0;
 };
 
