@@ -83,9 +83,15 @@ double DdWrite(const std::string& root, const std::vector<std::uint64_t>& sizes,
     std::filesystem::create_directories(folder);
     double total = 0;
     for (std::size_t i = 0; i < sizes.size() && total >= 0; ++i) {
-        std::vector<std::string> argv = {
-            "dd",     "if=/dev/zero",      "of=" + folder + "/" + std::to_string(i) + ".out",
-            "bs=64K", "iflag=count_bytes", "count=" + std::to_string(sizes[i])};
+        // In the C locale, so that its figure has a decimal point.
+        std::vector<std::string> argv = {"env",
+                                         "LC_ALL=C",
+                                         "dd",
+                                         "if=/dev/zero",
+                                         "of=" + folder + "/" + std::to_string(i) + ".out",
+                                         "bs=64K",
+                                         "iflag=count_bytes",
+                                         "count=" + std::to_string(sizes[i])};
         if (sync)
             argv.push_back("conv=fsync");
         const double s = DdReported(testsupport::RunPeer(argv));
