@@ -26,6 +26,13 @@ inline constexpr std::size_t kMailBatchCommitBytes = 32u << 20;
 class MailBatch
 {
 public:
+    MailBatch() = default;
+    // Moved, never copied: what the batch keeps of each index points into its own areas.
+    MailBatch(MailBatch&&) = default;
+    MailBatch& operator=(MailBatch&&) = default;
+    MailBatch(const MailBatch&) = delete;
+    MailBatch& operator=(const MailBatch&) = delete;
+
     // The area with the tag, created when missing as DbGetAreaHandle creates it (the list is saved at the commit).
     AreaDbResult AreaHandle(std::string_view tag, int& out_index, const char* uplink);
     // A mail for the area, stored at the commit as DbAddMail stores it; AREADB_BAD_HEADER_SIZE (nothing added)
