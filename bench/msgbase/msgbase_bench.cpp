@@ -1,7 +1,9 @@
 // Message base throughput: 100,000 mails of typical size appended to 100 areas one by one, and in batches as
 // the tosser stores its packets (committed with syncs, and without), all headers of the largest area read, that
-// area purged; each next to `dd` moving the same number of bytes on the same disk. The ratios (ours
-// over dd) are on the last line.
+// area purged; each next to `dd` moving the same number of bytes on the same disk. The appends are set against
+// dd writing files of the same sizes as the area files, one dd a file into a folder of its own, synced each
+// when ours are: as many files and bytes, and dd's own timing, which leaves its process start out as ours has
+// none. The ratios (ours over dd) are on the last line.
 //   msgbase_bench [folder]   (default: a fresh folder under the system's temporary folder)
 
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -51,19 +54,59 @@ std::string MailText(std::mt19937& random, int n)
     return text;
 }
 
-// Seconds that `dd` takes to write that many bytes to a file in the folder (and to fsync it when asked).
-double DdWrite(const std::string& folder, std::uint64_t bytes, bool sync)
+// The sizes of the area files (".hdr" and ".mes") in the folder.
+std::vector<std::uint64_t> AreaFileSizes(const std::string& folder)
 {
-    const std::string target = folder + "/dd.out";
-    const std::uint64_t mib = (bytes + (1 << 20) - 1) >> 20;
-    std::vector<std::string> argv = {"dd", "if=/dev/zero", "of=" + target, "bs=1M", "count=" + std::to_string(mib)};
-    if (sync)
-        argv.push_back("conv=fsync");
-    const auto start = Clock::now();
-    const auto r = testsupport::RunPeer(argv);
-    const double s = Seconds(start);
-    std::filesystem::remove(target);
-    return r.exit_code == 0 ? s : -1;
+    std::vector<std::uint64_t> sizes;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string ext = e.path().extension().string();
+        if (e.is_regular_file() && (ext == ".hdr" || ext == ".mes"))
+            sizes.push_back(e.file_size());
+    }
+    return sizes;
+}
+
+// The seconds that `dd` reports for a copy: from its "copied, 0.123 s" line, which counts the fsync it was asked
+// for and not its start; -1 when there is none.
+double DdReported(const testsupport::RunResult& r)
+{
+    const std::size_t at = r.output.rfind("copied, ");
+    return r.exit_code == 0 && at != std::string::npos ? std::strtod(r.output.c_str() + at + 8, nullptr) : -1;
+}
+
+// Seconds that `dd` takes to write files of these sizes into a folder of its own beside the bases (and to fsync
+// each when asked), one dd a file; -1 on a failure. Blocks of 64 KiB: its quickest here, as a larger buffer
+// costs each dd its page faults again.
+double DdWrite(const std::string& root, const std::vector<std::uint64_t>& sizes, bool sync)
+{
+    const std::string folder = root + "/dd";
+    std::filesystem::create_directories(folder);
+    double total = 0;
+    for (std::size_t i = 0; i < sizes.size() && total >= 0; ++i) {
+        // In the C locale, so that its figure has a decimal point.
+        std::vector<std::string> argv = {"env",
+                                         "LC_ALL=C",
+                                         "dd",
+                                         "if=/dev/zero",
+                                         "of=" + folder + "/" + std::to_string(i) + ".out",
+                                         "bs=64K",
+                                         "iflag=count_bytes",
+                                         "count=" + std::to_string(sizes[i])};
+        if (sync)
+            argv.push_back("conv=fsync");
+        const double s = DdReported(testsupport::RunPeer(argv));
+        total = s < 0 ? -1 : total + s;
+    }
+    std::filesystem::remove_all(folder);
+    return total;
+}
+
+std::uint64_t Sum(const std::vector<std::uint64_t>& sizes)
+{
+    std::uint64_t total = 0;
+    for (const std::uint64_t size : sizes)
+        total += size;
+    return total;
 }
 
 // Seconds that `dd` takes to copy a file and put the copy on the disk (a purge syncs its new files too).
@@ -133,27 +176,17 @@ core::MailHeader BenchHeader(int n)
     return h;
 }
 
-std::uint64_t BaseBytes(const std::string& folder)
-{
-    std::uint64_t bytes = 0;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) {
-        const std::string ext = e.path().extension().string();
-        if (e.is_regular_file() && (ext == ".hdr" || ext == ".mes"))
-            bytes += e.file_size();
-    }
-    return bytes;
-}
-
 // The mails in batches as the tosser commits them; the seconds it took, -1 on a failure.
-double AppendInBatches(const std::vector<std::string>& texts, const std::vector<int>& target, bool durable)
+double AppendInBatches(const std::vector<core::MailHeader>& headers, const std::vector<std::string>& texts,
+                       const std::vector<int>& target, bool durable)
 {
     if (!durable)
         platform::win::SetFileSyncHook([](const std::string&) { return platform::win::kSkipSync; });
     const auto start = Clock::now();
     core::MailBatch batch;
     for (int n = 0; n < kMails; ++n) {
-        if (batch.Add(target[static_cast<std::size_t>(n)], BenchHeader(n), texts[static_cast<std::size_t>(n)]) !=
-            core::AREADB_OK)
+        const auto i = static_cast<std::size_t>(n);
+        if (batch.Add(target[i], headers[i], texts[i]) != core::AREADB_OK)
             return -1;
         if (batch.PendingBytes() >= core::kMailBatchCommitBytes && batch.Commit({}) != core::AREADB_OK)
             return -1;
@@ -180,8 +213,9 @@ int main(int argc, char** argv)
     if (!OpenBase(root, root + "/MsgBase", areas))
         return 1;
 
-    // The texts are made first, so that only the appends are timed.
+    // The headers and texts are made first, so that only the appends are timed.
     std::mt19937 random(42);
+    std::vector<core::MailHeader> headers(kMails);
     std::vector<std::string> texts(kMails);
     std::vector<int> target(kMails);
     std::vector<double> weights;
@@ -189,6 +223,7 @@ int main(int argc, char** argv)
         weights.push_back(1.0 / (i + 1));  // a few busy areas, many quiet ones
     std::discrete_distribution<int> skew(weights.begin(), weights.end());
     for (int n = 0; n < kMails; ++n) {
+        headers[static_cast<std::size_t>(n)] = BenchHeader(n);
         texts[static_cast<std::size_t>(n)] = MailText(random, n);
         target[static_cast<std::size_t>(n)] = areas[static_cast<std::size_t>(skew(random))];
     }
@@ -196,22 +231,22 @@ int main(int argc, char** argv)
     // The same mails in batches, into bases of their own (the areas have the same indexes there), each next to dd
     // of the same bytes: three interleaved rounds, the median of each.
     std::vector<double> synced, synced_dd, fast, fast_dd;
-    std::uint64_t batched_bytes = 0;
+    std::vector<std::uint64_t> batched_sizes;
     for (int round = 0; round < 3; ++round) {
         for (const bool durable : {true, false}) {
             const std::string folder = root + (durable ? "/Batched" : "/BatchedNoSync");
             std::vector<int> batched_areas;
             if (!OpenBase(root, folder, batched_areas))
                 return 1;
-            const double seconds = AppendInBatches(texts, target, durable);
+            const double seconds = AppendInBatches(headers, texts, target, durable);
             if (seconds < 0) {
                 std::fprintf(stderr, "a batch could not be committed\n");
                 return 1;
             }
             core::DbCloseAreas();
-            batched_bytes = BaseBytes(folder);
+            batched_sizes = AreaFileSizes(folder);
             (durable ? synced : fast).push_back(seconds);
-            (durable ? synced_dd : fast_dd).push_back(DdWrite(root, batched_bytes, durable));
+            (durable ? synced_dd : fast_dd).push_back(DdWrite(root, batched_sizes, durable));
             std::filesystem::remove_all(folder);
         }
     }
@@ -220,7 +255,7 @@ int main(int argc, char** argv)
 
     auto start = Clock::now();
     for (int n = 0; n < kMails; ++n) {
-        core::MailHeader h = BenchHeader(n);
+        core::MailHeader h = headers[static_cast<std::size_t>(n)];
         if (core::DbAddMail(target[static_cast<std::size_t>(n)], h, texts[static_cast<std::size_t>(n)]) !=
             core::AREADB_OK) {
             std::fprintf(stderr, "append %d failed\n", n);
@@ -231,7 +266,7 @@ int main(int argc, char** argv)
     core::DbFlushFiles();
     const double append = Seconds(start);
 
-    std::uint64_t total_bytes = 0, largest_bytes = 0;
+    std::uint64_t largest_bytes = 0;
     int largest = 0;
     for (int a : areas) {
         core::AreaRecord r;
@@ -239,44 +274,42 @@ int main(int argc, char** argv)
         const std::string base = root + "/MsgBase/" + r.base_name.Get();
         const std::uint64_t size =
             std::filesystem::file_size(base + ".hdr") + std::filesystem::file_size(base + ".mes");
-        total_bytes += size;
         if (size > largest_bytes) {
             largest_bytes = size;
             largest = a;
         }
     }
     std::printf("msgbase_bench: %d mails into %d areas in %s\n", kMails, kAreas, root.c_str());
-    Line("append (no flush)", appended, DdWrite(root, total_bytes, false), kMails, "mails",
-         static_cast<double>(total_bytes));
-    Line("append and flush to the disk", append, DdWrite(root, total_bytes, true), kMails, "mails",
-         static_cast<double>(total_bytes));
-    Line("append in batches (no sync)", Median(fast), Median(fast_dd), kMails, "mails",
-         static_cast<double>(batched_bytes));
-    Line("append in batches, synced", Median(synced), Median(synced_dd), kMails, "mails",
-         static_cast<double>(batched_bytes));
+    const std::vector<std::uint64_t> sizes = AreaFileSizes(root + "/MsgBase");
+    const auto total_bytes = static_cast<double>(Sum(sizes));
+    const auto batched_bytes = static_cast<double>(Sum(batched_sizes));
+    Line("append (no flush)", appended, DdWrite(root, sizes, false), kMails, "mails", total_bytes);
+    Line("append and flush to the disk", append, DdWrite(root, sizes, true), kMails, "mails", total_bytes);
+    Line("append in batches (no sync)", Median(fast), Median(fast_dd), kMails, "mails", batched_bytes);
+    Line("append in batches, synced", Median(synced), Median(synced_dd), kMails, "mails", batched_bytes);
 
     core::AreaRecord big;
     (void)core::DbGetAreaByIndex(largest, big);
     const std::string big_base = root + "/MsgBase/" + big.base_name.Get();
     start = Clock::now();
-    std::vector<core::MailHeader> headers;
-    if (!core::DbReadAllHeaders(largest, headers))
+    std::vector<core::MailHeader> read_headers;
+    if (!core::DbReadAllHeaders(largest, read_headers))
         return 1;
     const double read = Seconds(start);
     const double hdr_bytes = static_cast<double>(std::filesystem::file_size(big_base + ".hdr"));
-    Line("read all headers of the largest", read, DdRead(big_base + ".hdr"), static_cast<double>(headers.size()),
+    Line("read all headers of the largest", read, DdRead(big_base + ".hdr"), static_cast<double>(read_headers.size()),
          "mails", hdr_bytes);
 
     // Half of the largest area goes: the mail limit keeps the newer half.
     big.mail_limit_rule = 1;
-    big.mail_limit = static_cast<std::int32_t>(headers.size() / 2);
+    big.mail_limit = static_cast<std::int32_t>(read_headers.size() / 2);
     (void)core::DbUpdateArea(big);
     const double dd_copy = DdCopy(big_base + ".mes", root + "/MsgBase/dd.copy");
     start = Clock::now();
     if (core::DbPurgeArea(largest) != core::AREADB_OK)
         return 1;
     const double purge = Seconds(start);
-    Line("purge the largest (half kept, synced)", purge, dd_copy, static_cast<double>(headers.size()), "mails",
+    Line("purge the largest (half kept, synced)", purge, dd_copy, static_cast<double>(read_headers.size()), "mails",
          static_cast<double>(largest_bytes));
     core::DbCloseAreas();
     if (argc <= 1)

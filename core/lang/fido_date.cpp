@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* kShortMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr const char* kLongMonths[12] = {"january", "february", "march",     "april",   "may",      "june",
-                                         "july",    "august",   "september", "october", "november", "december"};
+constexpr std::string_view kLongMonths[12] = {"january", "february", "march",     "april",   "may",      "june",
+                                              "july",    "august",   "september", "october", "november", "december"};
 // Genitive names, written with the Latin 'p' in place of the Cyrillic er as the stored texts have them.
 constexpr const char* kRussianMonths[12] = {"янваpя", "февpаля", "маpта",    "апpеля",  "мая",    "июня",
                                             "июля",   "августа", "сентябpя", "октябpя", "ноябpя", "декабpя"};
@@ -52,14 +52,14 @@ bool ReadInt(std::string_view text, std::size_t& pos, int& out)
     return true;
 }
 
-bool ReadWord(std::string_view text, std::size_t& pos, std::string& out)
+bool ReadWord(std::string_view text, std::size_t& pos, std::string_view& out)
 {
     while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
         ++pos;
     const std::size_t start = pos;
     while (pos < text.size() && !std::isspace(static_cast<unsigned char>(text[pos])))
         ++pos;
-    out = std::string(text.substr(start, std::min(pos - start, kMaxMonthWord)));
+    out = text.substr(start, std::min(pos - start, kMaxMonthWord));
     return pos > start;
 }
 
@@ -72,13 +72,14 @@ bool Expect(std::string_view text, std::size_t& pos, char c)
     return false;
 }
 
-// The first month whose name begins with the word over the word's length, without regard to case.
-int MonthOf(const std::string& word, bool russian)
+// The first month whose name begins with the word over the word's length, without regard to case (the tosser
+// reads the date of every mail: the English names are compared in place).
+int MonthOf(std::string_view word, bool russian, platform::win::CodePage ansi)
 {
     for (int m = 0; m < 12; ++m) {
-        const std::string name = russian ? RussianMonthName(m) : std::string(kLongMonths[m]);
-        if (word.size() <= name.size() &&
-            platform::win::EqualsNoCaseAnsi(std::string_view(name).substr(0, word.size()), word))
+        const std::string russian_name = russian ? RussianMonthName(m) : std::string();
+        const std::string_view name = russian ? std::string_view(russian_name) : kLongMonths[m];
+        if (word.size() <= name.size() && platform::win::EqualsNoCase(name.substr(0, word.size()), word, ansi))
             return m;
     }
     return 0;
@@ -86,18 +87,45 @@ int MonthOf(const std::string& word, bool russian)
 
 // The SEAdog form leads with the weekday ("Sun 27 Dec 26 10:00"); behind it the text reads as the common form.
 // The position after a leading English weekday and its blanks, else 0.
-std::size_t AfterWeekday(std::string_view text)
+std::size_t AfterWeekday(std::string_view text, platform::win::CodePage ansi)
 {
-    static constexpr const char* kWeekdays[] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
+    static constexpr std::string_view kWeekdays[] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
     std::size_t pos = 0;
-    std::string word;
+    std::string_view word;
     if (!ReadWord(text, pos, word) || word.size() != 3)
         return 0;
-    for (const char* day : kWeekdays) {
-        if (platform::win::EqualsNoCaseAnsi(word, day))
+    for (const std::string_view day : kWeekdays) {
+        if (platform::win::EqualsNoCase(word, day, ansi))
             return pos;
     }
     return 0;
+}
+
+// The stored form "07 Dec 26  12:30:00" read at its fixed places, giving what the general reading gives it:
+// false for any other text, and for the Russian names. The tosser reads the date of every mail it stores.
+bool ReadStoredForm(std::string_view t, int& day, int& month, int& year, int& hour, int& minute, int& second)
+{
+    const auto digit = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    const auto letter = [&](std::size_t i) { return (t[i] | 0x20) >= 'a' && (t[i] | 0x20) <= 'z'; };
+    const auto two = [&](std::size_t i) { return (t[i] - '0') * 10 + (t[i + 1] - '0'); };
+    if (t.size() < 19 || digit(19) || !digit(0) || !digit(1) || t[2] != ' ' || !letter(3) || !letter(4) || !letter(5) ||
+        t[6] != ' ' || !digit(7) || !digit(8) || t[9] != ' ' || t[10] != ' ' || !digit(11) || !digit(12) ||
+        t[13] != ':' || !digit(14) || !digit(15) || t[16] != ':' || !digit(17) || !digit(18))
+        return false;
+    month = 0;  // an unknown name reads as January
+    for (int m = 0; m < 12; ++m) {
+        const std::string_view name = kLongMonths[m];
+        if ((t[3] | 0x20) == name[0] && (t[4] | 0x20) == name[1] && (t[5] | 0x20) == name[2]) {
+            month = m;
+            break;
+        }
+    }
+    day = two(0);
+    year = two(7);
+    hour = two(11);
+    minute = two(14);
+    second = two(17);
+    return true;
 }
 
 }  // namespace
@@ -135,13 +163,18 @@ std::string FormatFtnDate(std::time_t time, bool full_month_name, bool with_time
 
 std::int64_t ParseFtnDate(std::string_view text, bool allow_russian)
 {
-    // "%d %s %d %d:%d:%d" into a zeroed record: fields after the first one missing stay 0.
-    std::string month_word;
-    std::size_t pos = AfterWeekday(text);
-    int day = 0, year = 0, hour = 0, minute = 0, second = 0;
-    if (ReadInt(text, pos, day) && ReadWord(text, pos, month_word) && ReadInt(text, pos, year) &&
-        ReadInt(text, pos, hour) && Expect(text, pos, ':') && ReadInt(text, pos, minute) && Expect(text, pos, ':'))
-        ReadInt(text, pos, second);
+    const bool russian = allow_russian && UiLanguage() == kLangRussian;
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
+    if (russian || !ReadStoredForm(text, day, month, year, hour, minute, second)) {
+        // "%d %s %d %d:%d:%d" into a zeroed record: fields after the first one missing stay 0.
+        const platform::win::CodePage ansi = platform::win::CurrentCodePages().ansi;
+        std::string_view month_word;
+        std::size_t pos = AfterWeekday(text, ansi);
+        if (ReadInt(text, pos, day) && ReadWord(text, pos, month_word) && ReadInt(text, pos, year) &&
+            ReadInt(text, pos, hour) && Expect(text, pos, ':') && ReadInt(text, pos, minute) && Expect(text, pos, ':'))
+            ReadInt(text, pos, second);
+        month = MonthOf(month_word, russian, ansi);
+    }
     if (year < 80)
         year += 100;
     else if (year > 1899)
@@ -150,7 +183,7 @@ std::int64_t ParseFtnDate(std::string_view text, bool allow_russian)
     // summer date does not come out an hour off.
     platform::win::LocalTime local;
     local.year = 1900 + year;
-    local.month = 1 + MonthOf(month_word, allow_russian && UiLanguage() == kLangRussian);
+    local.month = 1 + month;
     local.day = day;
     local.hour = hour;
     local.minute = minute;

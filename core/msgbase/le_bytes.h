@@ -21,10 +21,12 @@ template <std::size_t N> struct FixedText
     std::array<char, N> bytes{};
 
     // The text up to its terminator; a field without one (a damaged record) gives its first N - 1 bytes.
-    std::string Get() const
+    std::string Get() const { return std::string(View()); }
+    // The same text in place, for as long as the field lives.
+    std::string_view View() const
     {
         const auto end = std::find(bytes.begin(), bytes.end() - 1, '\0');
-        return std::string(bytes.begin(), end);
+        return std::string_view(bytes.data(), static_cast<std::size_t>(end - bytes.begin()));
     }
     // Stores at most N - 1 bytes of the text and zero-fills the rest of the field.
     void Set(std::string_view text)

@@ -106,7 +106,14 @@ AreaDbResult MailBatch::Add(int index, MailHeader header, std::string_view text)
     if (const AreaDbResult r = areadb::NamesOf(index, base_name, tag); r != AREADB_OK)
         return r;
     const std::size_t record = areadb::TextRecordSize(text);
-    Area& area = m_areas[base_name];
+    if (static_cast<std::size_t>(index) >= m_by_index.size())
+        m_by_index.resize(static_cast<std::size_t>(index) + 1);
+    Seen& seen = m_by_index[static_cast<std::size_t>(index)];
+    if (seen.area == nullptr || seen.base_name != base_name) {
+        seen.area = &m_areas[base_name];
+        seen.base_name = base_name;
+    }
+    Area& area = *seen.area;
     if (area.mes_bytes + record > static_cast<std::size_t>(areadb::kMaxTextFileSize))
         return AREADB_TEXT_IO_FAILED;
     areadb::RecomputeCreationTime(header);

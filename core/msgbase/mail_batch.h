@@ -26,6 +26,13 @@ inline constexpr std::size_t kMailBatchCommitBytes = 32u << 20;
 class MailBatch
 {
 public:
+    MailBatch() = default;
+    // Moved, never copied: what the batch keeps of each index points into its own areas.
+    MailBatch(MailBatch&&) = default;
+    MailBatch& operator=(MailBatch&&) = default;
+    MailBatch(const MailBatch&) = delete;
+    MailBatch& operator=(const MailBatch&) = delete;
+
     // The area with the tag, created when missing as DbGetAreaHandle creates it (the list is saved at the commit).
     AreaDbResult AreaHandle(std::string_view tag, int& out_index, const char* uplink);
     // A mail for the area, stored at the commit as DbAddMail stores it; AREADB_BAD_HEADER_SIZE (nothing added)
@@ -57,6 +64,13 @@ private:
     };
     // By base name, as the list may be sorted before the commit; emptied areas keep their buffers for the next.
     std::map<std::string, Area> m_areas;
+    // The area of each list index as last seen, taken again when the index names another base name now.
+    struct Seen
+    {
+        std::string base_name;
+        Area* area = nullptr;
+    };
+    std::vector<Seen> m_by_index;
     std::size_t m_bytes = 0;
 };
 

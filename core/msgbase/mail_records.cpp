@@ -13,7 +13,7 @@ void PrepareForStore(MailHeader& h)
 
 void RecomputeCreationTime(MailHeader& h)
 {
-    h.creation_time = static_cast<std::int32_t>(ParseFtnDate(h.date.Get(), false));
+    h.creation_time = static_cast<std::int32_t>(ParseFtnDate(h.date.View(), false));
 }
 
 std::size_t TextRecordSize(std::string_view text)

@@ -375,6 +375,12 @@ bool File::IsAt(std::string_view path) const
 
 void File::StartSync()
 {
+    {
+        // With a sync hook set, the hook decides what Sync does (a benchmark that skips syncs writes nothing out).
+        std::lock_guard lock(g_hook_mutex);
+        if (g_sync_hook)
+            return;
+    }
     if (m_fd >= 0)
         (void)::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }

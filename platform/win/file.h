@@ -73,7 +73,8 @@ public:
     [[nodiscard]] FileError Truncate(std::uint64_t size);
     [[nodiscard]] FileError Sync();  // data on the disk before a rename publishes it
     // Starts writing the file's data to the disk without waiting for it, so that syncing many files after
-    // another waits for all of them at once. Only a speed-up: Sync still makes it durable.
+    // another waits for all of them at once. Only a speed-up: Sync still makes it durable. Nothing is started
+    // while a sync hook is set (see SetFileSyncHook).
     void StartSync();
     // Last access and last write of the open file, seconds since 1970 (UTC).
     [[nodiscard]] FileError SetTimes(std::time_t accessed, std::time_t modified);

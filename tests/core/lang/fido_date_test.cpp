@@ -97,11 +97,15 @@ TEST_F(ZoneTest, MonthNamesUnknownAndPartial)
     };
     const Case cases[] = {
         {"07 Dec 26  12:30:00", Utc(2026, 12, 7, 12, 30, 0)},
-        {"07 DECEMBER 26  12:30:00", Utc(2026, 12, 7, 12, 30, 0)},  // any case, full name
-        {"07 Xyz 26  12:30:00", Utc(2026, 1, 7, 12, 30, 0)},        // unknown month: January
-        {"07 Decembers 26  12:30:00", Utc(2026, 1, 7, 12, 30, 0)},  // longer than any name
-        {"07 Ma 26  00:00:00", Utc(2026, 3, 7, 0, 0, 0)},           // first name that begins so: March
-        {"07 Dec 26", Utc(2026, 12, 7, 0, 0, 0)},                   // no time
+        {"07 DECEMBER 26  12:30:00", Utc(2026, 12, 7, 12, 30, 0)},   // any case, full name
+        {"07 Xyz 26  12:30:00", Utc(2026, 1, 7, 12, 30, 0)},         // unknown month: January
+        {"07 dEC 26  12:30:00 +0300", Utc(2026, 12, 7, 12, 30, 0)},  // what follows the seconds is not read
+        {"07 Dec 26  12:30:017", Utc(2026, 12, 7, 12, 30, 17)},      // a longer number is read whole
+        {"07 Dec 26 12:30:00", Utc(2026, 12, 7, 12, 30, 0)},         // one blank
+        {"31 Feb 26  25:61:99", Utc(2026, 3, 4, 2, 2, 39)},          // fields out of range carry over
+        {"07 Decembers 26  12:30:00", Utc(2026, 1, 7, 12, 30, 0)},   // longer than any name
+        {"07 Ma 26  00:00:00", Utc(2026, 3, 7, 0, 0, 0)},            // first name that begins so: March
+        {"07 Dec 26", Utc(2026, 12, 7, 0, 0, 0)},                    // no time
         {"07 Dec 26  12:30", Utc(2026, 12, 7, 12, 30, 0)},
         {"Sun 27 Dec 26 10:00", Utc(2026, 12, 27, 10, 0, 0)},  // the SEAdog form: weekday first, no seconds
         {"Mon  7 Dec 26 09:05", Utc(2026, 12, 7, 9, 5, 0)},

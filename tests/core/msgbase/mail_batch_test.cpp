@@ -157,6 +157,25 @@ TEST_F(Batch, CommitStoresWhatAppendingOneByOneStores)
     EXPECT_EQ(AreaFiles(), one_by_one);
 }
 
+TEST_F(Batch, MailsGoToTheirAreasWhenTheListIsSortedBetweenThem)
+{
+    // After a sort an index names another area: each mail goes to the area its index names when it is added.
+    core::MailBatch batch;
+    int zed = -1, alpha = -1;
+    ASSERT_EQ(batch.AreaHandle("ZED.ECHO", zed, nullptr), core::AREADB_OK);
+    ASSERT_EQ(batch.AreaHandle("ALPHA.ECHO", alpha, nullptr), core::AREADB_OK);
+    ASSERT_EQ(batch.Add(zed, Header("z1"), "zed\r"), core::AREADB_OK);
+    ASSERT_EQ(batch.Add(alpha, Header("a1"), "alpha\r"), core::AREADB_OK);
+    core::DbSortAreas();
+    const int zed_now = core::DbFindArea("ZED.ECHO"), alpha_now = core::DbFindArea("ALPHA.ECHO");
+    ASSERT_TRUE(zed_now != zed && alpha_now != alpha) << "the sort should move both";
+    ASSERT_EQ(batch.Add(zed_now, Header("z2"), "zed again\r"), core::AREADB_OK);
+    ASSERT_EQ(batch.Add(alpha_now, Header("a2"), "alpha again\r"), core::AREADB_OK);
+    ASSERT_EQ(batch.Commit({}), core::AREADB_OK);
+    EXPECT_EQ(Mails("ZED.ECHO"), (std::vector<std::string>{"z1|zed\r", "z2|zed again\r"}));
+    EXPECT_EQ(Mails("ALPHA.ECHO"), (std::vector<std::string>{"a1|alpha\r", "a2|alpha again\r"}));
+}
+
 TEST_F(Batch, FailedWriteOrSyncLeavesTheBaseAsItWas)
 {
     // Every write and then every sync of the commit fails once in turn (a full disk): the area files and the
