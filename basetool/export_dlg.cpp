@@ -13,6 +13,7 @@
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/range_controls.h"
+#include "platform/ui/tab_control.h"
 #include "platform/ui/template_registry.h"
 #include "platform/ui/work_window.h"
 #include "platform/win/file_system.h"
@@ -26,16 +27,16 @@ namespace pw = platform::win;
 // The tool speaks Russian alone: no text of the window is translated.
 const ui::TemplateRegistration kRegistration{&ExportDlg::Template};
 
-constexpr int kTextPage[] = {ExportDlg::kCodePageFrame, ExportDlg::kWindows,   ExportDlg::kDos,
-                             ExportDlg::kKludgeFrame,   ExportDlg::kKludgesIn, ExportDlg::kKludgesOut};
-constexpr int kZvmfPage[] = {ExportDlg::kNamesFrame, ExportDlg::kNamesDate, ExportDlg::kNamesTag,
-                             ExportDlg::kExistFrame, ExportDlg::kAppend,    ExportDlg::kOverwrite,
-                             ExportDlg::kAsk};
+constexpr int kTextControls[] = {ExportDlg::kCodePageFrame, ExportDlg::kWindows,   ExportDlg::kDos,
+                                 ExportDlg::kKludgeFrame,   ExportDlg::kKludgesIn, ExportDlg::kKludgesOut};
+constexpr int kZvmfControls[] = {ExportDlg::kNamesFrame, ExportDlg::kNamesDate, ExportDlg::kNamesTag,
+                                 ExportDlg::kExistFrame, ExportDlg::kAppend,    ExportDlg::kOverwrite,
+                                 ExportDlg::kAsk};
 // What a run disables: the pages and the emptying choice.
-constexpr int kOptions[] = {ExportDlg::kPageText,  ExportDlg::kPageZvmf,   ExportDlg::kWindows,   ExportDlg::kDos,
-                            ExportDlg::kKludgesIn, ExportDlg::kKludgesOut, ExportDlg::kNamesDate, ExportDlg::kNamesTag,
-                            ExportDlg::kAppend,    ExportDlg::kOverwrite,  ExportDlg::kAsk,       ExportDlg::kKeep,
-                            ExportDlg::kEmptyAsk,  ExportDlg::kEmptyAlways};
+constexpr int kOptions[] = {ExportDlg::kPages,      ExportDlg::kWindows,   ExportDlg::kDos,      ExportDlg::kKludgesIn,
+                            ExportDlg::kKludgesOut, ExportDlg::kNamesDate, ExportDlg::kNamesTag, ExportDlg::kAppend,
+                            ExportDlg::kOverwrite,  ExportDlg::kAsk,       ExportDlg::kKeep,     ExportDlg::kEmptyAsk,
+                            ExportDlg::kEmptyAlways};
 
 }  // namespace
 
@@ -46,8 +47,9 @@ ExportDlg::ExportDlg(ToolProgram& program, ExportSession& session, std::vector<b
     On(kExit, ui::Notify::Clicked, [this] { OnCancel(); });
     On(kHelp, ui::Notify::Clicked, [this] { (void)ShowToolHelp(m_program.Paths(), kHelpContext); });
     On(kBrowse, ui::Notify::Clicked, [this] { Browse(); });
-    On(kPageText, ui::Notify::Clicked, [this] { ShowPage(ExportFormat::Text); });
-    On(kPageZvmf, ui::Notify::Clicked, [this] { ShowPage(ExportFormat::Zvmf); });
+    On(kPages, ui::Notify::SelChange, [this] {
+        ShowPage(ui::TabControl(*this, kPages).CurSel() == kTextPage ? ExportFormat::Text : ExportFormat::Zvmf);
+    });
     On(kProtocol, ui::Notify::DoubleClicked, [this] { ClearProtocol(); });
     m_session.protocol.SetOnLine([this](const std::string& line) {
         if (!HasControl(kProtocol))
@@ -59,6 +61,9 @@ ExportDlg::ExportDlg(ToolProgram& program, ExportSession& session, std::vector<b
 
 bool ExportDlg::OnInitDialog()
 {
+    ui::TabControl pages(*this, kPages);
+    pages.SetPage(kTextPage, {std::begin(kTextControls), std::end(kTextControls)});
+    pages.SetPage(kZvmfPage, {std::begin(kZvmfControls), std::end(kZvmfControls)});
     ShowOptions();
     ui::ListBox list(*this, kProtocol);
     list.ResetContent();
@@ -116,12 +121,7 @@ void ExportDlg::ShowOptions()
 void ExportDlg::ShowPage(ExportFormat format)
 {
     m_session.options.format = format;
-    SetCheck(kPageText, format == ExportFormat::Text ? 1 : 0);
-    SetCheck(kPageZvmf, format == ExportFormat::Zvmf ? 1 : 0);
-    for (const int id : kTextPage)
-        Show(id, format == ExportFormat::Text);
-    for (const int id : kZvmfPage)
-        Show(id, format == ExportFormat::Zvmf);
+    ui::TabControl(*this, kPages).SetCurSel(format == ExportFormat::Text ? kTextPage : kZvmfPage);
 }
 
 void ExportDlg::KeepOptions()

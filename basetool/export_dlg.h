@@ -27,8 +27,7 @@ public:
         kFolderLabel = 1001,
         kFolder = 1002,
         kBrowse = 1003,
-        kPageText = 1010,
-        kPageZvmf = 1011,
+        kPages = 1010,  // the page control: page kTextPage, then kZvmfPage
         kCodePageFrame = 1020,
         kWindows = 1021,
         kDos = 1022,
@@ -53,6 +52,8 @@ public:
         kExit = 1061,
         kHelp = 1062,
     };
+    static constexpr int kTextPage = 0;
+    static constexpr int kZvmfPage = 1;
     static constexpr int kHelpContext = 20;
     static constexpr const char* kDialogKey = "VESKTOOL_EXPORT";
 

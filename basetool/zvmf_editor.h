@@ -29,6 +29,7 @@ public:
         kEcho,
         kAttributeSwitch = 1020,
         kKludgeSwitch,
+        kSplitter = 1029,  // between the list and the text
         kText = 1030,
         kPanel0 = 1040,
         kPanel1,

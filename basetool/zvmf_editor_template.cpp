@@ -44,6 +44,7 @@ const platform::ui::DialogTemplate& ZvmfEditor::Template()
                                       {Kind::Button, kAttributeSwitch, {300, 48, 14, 12}, "A", style::OwnerDraw},
                                       {Kind::Button, kKludgeSwitch, {316, 48, 14, 12}, "C", style::OwnerDraw},
                                       {Kind::ListView, kList, {4, 64, 532, 110}, "", style::MultiSelect},
+                                      {Kind::Splitter, kSplitter, {4, 175, 532, 2}},
                                       {Kind::RichText, kText, {4, 178, 532, 166}},
                                       {Kind::Static, kPanel0, {4, 347, 300, 10}, "", style::Sunken},
                                       {Kind::Static, kPanel1, {308, 347, 228, 10}, "", style::Sunken},

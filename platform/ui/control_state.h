@@ -96,6 +96,14 @@ struct ControlState
     std::vector<TextSpan> spans;
     bool keep_selection = false;  // the selection stays shown while the view has no focus
 
+    // splitter: the panes above and below it, and the least height each keeps (pixels)
+    int split_above = 0;
+    int split_below = 0;
+    int split_min = 0;
+
+    // page control (rows: the tab titles, cur_sel: the page shown): the controls of each page
+    std::vector<std::vector<int>> pages;
+
     // progress bar, track bar
     int range_min = 0;
     int range_max = 100;

@@ -10,6 +10,7 @@
 #include "platform/ui/key_latch.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/scripts.h"
+#include "platform/ui/splitter.h"
 
 namespace platform::ui {
 
@@ -46,8 +47,27 @@ void Dialog::BuildState()
             c.range_max = 100;
         if (t.kind == Kind::Button && (t.style & style::Default) && m_default_button == 0)
             m_default_button = t.id;
+        if (t.kind == Kind::Tabs) {
+            std::size_t from = 0;
+            for (std::size_t bar = t.text.find('|'); from <= t.text.size(); bar = t.text.find('|', from)) {
+                const std::size_t end = bar == std::string::npos ? t.text.size() : bar;
+                c.rows.push_back(Row{{t.text.substr(from, end - from)}});
+                from = end + 1;
+            }
+            c.pages.resize(c.rows.size());
+            c.cur_sel = 0;
+        }
         m_index.emplace(t.id, m_controls.size());
         m_controls.push_back(std::move(c));
+    }
+    // A splitter's panes are its neighbours in the template; each keeps at least the bar's height eight times.
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        ControlState& c = m_controls[i];
+        if (c.kind != Kind::Splitter || i == 0 || i + 1 == m_controls.size())
+            continue;
+        c.split_above = m_controls[i - 1].id;
+        c.split_below = m_controls[i + 1].id;
+        c.split_min = 8 * std::max(1, c.rect.Height());
     }
     m_caption = m_template.caption;
     const Rect client = UnitsToPixels(m_template.rect, base);
@@ -326,7 +346,7 @@ void Dialog::MoveWindow(const Rect& screen_rect, bool repaint)
         m_client = ClientOfFrame();
         MirrorWindow(window_what::Rect | (repaint ? window_what::Repaint : 0u));
         if (!(m_client == old_client) && m_created)
-            OnSize(m_client.width, m_client.height);
+            ClientChanged(old_client);
     });
 }
 
@@ -618,7 +638,7 @@ bool Dialog::PeerFrame(const Margins& margins)
             CenterFrame();
     }
     if (!(m_client == old_client) && m_created)
-        OnSize(m_client.width, m_client.height);
+        ClientChanged(old_client);
     return true;
 }
 
@@ -629,7 +649,13 @@ void Dialog::PeerMoved(const Rect& window_rect, const Margins& margins)
     m_margins = margins;
     m_client = ClientOfFrame();
     if (!(m_client == old_client))
-        OnSize(m_client.width, m_client.height);
+        ClientChanged(old_client);
+}
+
+void Dialog::ClientChanged(Size old_client)
+{
+    FitSplitters(*this, old_client, m_client);
+    OnSize(m_client.width, m_client.height);
 }
 
 void Dialog::Mirror(int id, unsigned what)

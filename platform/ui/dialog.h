@@ -230,6 +230,8 @@ private:
     void BuildState();
     bool Materialize(Dialog* parent, bool modal);
     void Mirror(int id, unsigned what);
+    // The client area has a new size: splitters follow, then OnSize.
+    void ClientChanged(Size old_client);
     void MirrorWindow(unsigned what);
     ControlState& ControlOrDummy(int id);
     const ControlState& ControlOrDummy(int id) const;

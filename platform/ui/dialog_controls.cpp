@@ -4,6 +4,7 @@
 
 #include "platform/ui/backend.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/tab_control.h"
 
 namespace platform::ui {
 
@@ -252,6 +253,8 @@ void Dialog::SelectItem(int id, int index)
         if (c->kind == Kind::ComboBox && !c->rows[index].cells.empty())
             c->text = c->rows[index].cells[0];
         Mirror(id, what::Selection | what::Text);
+        if (c->kind == Kind::Tabs)
+            ShowCurrentPage(*this, id);
         SendNotify(id, Notify::SelChange);
     });
 }

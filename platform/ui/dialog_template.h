@@ -26,6 +26,8 @@ enum class Kind {
     SizeGrip,   // resize grip in a corner
     Custom,     // an area painted by the dialog's draw-item handler
     RichText,   // read-only text with styled spans (rich_text.h), both scroll bars
+    Splitter,   // horizontal bar between the controls before and after it in the template (splitter.h)
+    Tabs,       // page control: tab titles separated by '|'; each page shows its own controls (tab_control.h)
 };
 
 namespace style {

@@ -9,6 +9,7 @@
 #include "basetool/tool_text.h"
 #include "platform/ui/box_style.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/tab_control.h"
 #include "platform/ui/testing.h"
 #include "tests/basetool/tool_test_support.h"
 
@@ -55,7 +56,7 @@ TEST_F(ExportDlgTest, ARunMakesTheMissingFolderExportsTheSelectedAreaAndTheOptio
         // The ZVMF page at first; the text page shows its own options alone.
         EXPECT_TRUE(d.IsVisible(ExportDlg::kAppend));
         EXPECT_FALSE(d.IsVisible(ExportDlg::kDos));
-        d.Click(ExportDlg::kPageText);
+        d.SelectItem(ExportDlg::kPages, ExportDlg::kTextPage);
         EXPECT_TRUE(d.IsVisible(ExportDlg::kDos));
         EXPECT_FALSE(d.IsVisible(ExportDlg::kAppend));
         d.Click(ExportDlg::kDos);
@@ -81,7 +82,8 @@ TEST_F(ExportDlgTest, ARunMakesTheMissingFolderExportsTheSelectedAreaAndTheOptio
 
     ExportDlg again(m_program, session, m_selected);
     ui::testing::ExpectDialog(ExportDlg::kDialogKey, [&](ui::Dialog& d) {
-        EXPECT_EQ(d.GetCheck(ExportDlg::kPageText), 1);
+        EXPECT_EQ(ui::TabControl(d, ExportDlg::kPages).CurSel(), ExportDlg::kTextPage);
+        EXPECT_TRUE(d.IsVisible(ExportDlg::kDos));
         EXPECT_EQ(d.GetCheck(ExportDlg::kDos), 1);
         EXPECT_TRUE(Shows(d, "Базы писем успешно экспортированы"));
         // A double click on the protocol clears it unless answered No.

@@ -163,7 +163,7 @@ TEST_F(ToolWindowsQtTest, TheExportWindowAfterARunOnBothPages)
         ui::testing::ExpectDialog(D::kDialogKey, [&](ui::Dialog& d) {
             d.Click(D::kStart);
             Shoot(d, std::string("vesktool_export_zvmf_") + l.code + ".png");
-            d.Click(D::kPageText);
+            d.SelectItem(D::kPages, D::kTextPage);
             d.Click(D::kKludgesIn);
             d.Click(D::kStart);
             Shoot(d, std::string("vesktool_export_txt_") + l.code + ".png");
@@ -241,6 +241,15 @@ TEST_F(ToolWindowsQtTest, ArchiveEditorWithACyrillicMailInBothViewsItsSearchAndD
     ui::testing::ExpectDialog(E::kDialogKey, [&](ui::Dialog& dialog) {
         auto& d = static_cast<E&>(dialog);
         Shoot(d, "vesktool_zvmf_win_ru.png");
+        // The bar between the list and the text, dragged up with the mouse: the text gets what the list gives.
+        const ui::Rect list = d.ControlRect(E::kList);
+        const ui::Rect text = d.ControlRect(E::kText);
+        ASSERT_TRUE(testsupport::QueueDrag(d, E::kSplitter, 0, -40));
+        testsupport::DeliverQueuedInput();
+        EXPECT_EQ(d.ControlRect(E::kList).Height(), list.Height() - 40);
+        EXPECT_EQ(d.ControlRect(E::kText).top, text.top - 40);
+        EXPECT_EQ(d.ControlRect(E::kText).bottom, text.bottom);
+        Shoot(d, "vesktool_zvmf_split_ru.png");
         d.Click(E::kDosWin);
         Shoot(d, "vesktool_zvmf_dos_ru.png");
         d.Click(E::kDosWin);

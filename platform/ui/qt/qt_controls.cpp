@@ -18,6 +18,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/qt/qt_painter.h"
 #include "platform/ui/qt/qt_rich_text.h"
+#include "platform/ui/qt/qt_splitter_tabs.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/qt_virtual_list.h"
 #include "platform/ui/qt/qt_window.h"
@@ -474,12 +475,14 @@ QWidget* CreateControlWidget(QtWindowPeer& peer, const ControlState& c, QWidget*
     case Kind::SizeGrip: w = new QSizeGrip(parent); break;
     case Kind::Custom: w = new CustomArea(peer, id, parent); break;
     case Kind::RichText: w = CreateRichText(peer, c, parent); break;
+    case Kind::Splitter: w = CreateSplitterBar(peer, c, parent); break;
+    case Kind::Tabs: w = CreateTabs(peer, c, parent); break;
     }
     (void)dialog;
     w->setProperty("vesk_control_id", id);
     w->setFocusPolicy(c.kind == Kind::Static || c.kind == Kind::GroupBox || c.kind == Kind::Bitmap ||
                               c.kind == Kind::Progress || c.kind == Kind::Animation || c.kind == Kind::SizeGrip ||
-                              (c.style & style::NoTabStop)
+                              c.kind == Kind::Splitter || (c.style & style::NoTabStop)
                           ? Qt::NoFocus
                           : Qt::StrongFocus);
     SyncControlWidget(peer, w, c, what::All);
@@ -607,6 +610,8 @@ void SyncControlWidget(QtWindowPeer& peer, QWidget* w, const ControlState& c, un
         }
         break;
     case Kind::RichText: SyncRichText(w, c, what); break;
+    case Kind::Tabs: SyncTabs(peer, w, c, what); break;
+    case Kind::Splitter:
     case Kind::SizeGrip:
     case Kind::Custom: break;
     }

@@ -305,6 +305,11 @@ void QtWindowPeer::CreateControls()
         m_widgets[c.id] = w;
         m_control_widgets.push_back(w);
     }
+    // Page controls lie under everything, the frames of their pages too.
+    for (const auto& c : m_dialog.Controls()) {
+        if (c.kind == Kind::Tabs)
+            m_widgets[c.id]->lower();
+    }
     m_syncing = false;
 }
 
