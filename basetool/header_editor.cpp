@@ -11,6 +11,7 @@
 #include "basetool/tool_fonts.h"
 #include "basetool/tool_help.h"
 #include "basetool/tool_input_query.h"
+#include "basetool/tool_menu_items.h"
 #include "basetool/tool_program.h"
 #include "basetool/tool_routines.h"
 #include "basetool/tool_text.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/painter.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/template_registry.h"
+#include "platform/win/code_page.h"
 #include "platform/win/file_system.h"
 #include "platform/win/path_names.h"
 
@@ -54,26 +56,9 @@ bool ReadNumber(const std::string& text, std::int64_t& out)
     return true;
 }
 
-std::string Upper(std::string text)
+bool EndsWithNoCase(std::string_view text, std::string_view end)
 {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-bool EndsWithNoCase(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && Upper(text.substr(text.size() - end.size())) == Upper(end);
-}
-
-ui::MenuItem Item(int id, const char* text)
-{
-    return ui::MenuItem{id, ToolText(text), 0, {}};
-}
-
-ui::MenuItem Popup(const char* text, std::vector<ui::MenuItem> items)
-{
-    return ui::MenuItem{0, ToolText(text), 0, std::move(items)};
+    return text.size() >= end.size() && pw::EqualsNoCaseAnsi(text.substr(text.size() - end.size()), end);
 }
 
 }  // namespace
@@ -104,21 +89,25 @@ void HeaderEditor::Wire()
 bool HeaderEditor::OnInitDialog()
 {
     // The File menu only lists its commands: opening it writes nothing.
-    SetMenu(
-        {1,
-         {Popup("&Файл",
-                {Item(kOpen, "Открыть базу писем"), Item(kSave, "Сохранить базу писем"), Item(kExit, "Выход")}),
-          Popup("&Навигация", {Item(kGoTo, "На произвольное письмо..."), Item(kFirst, "На первое письмо"),
-                               Item(kLast, "На последнее письмо"), Item(kForward100, "На 100 писем вперед"),
-                               Item(kBack100, "На 100 писем назад"), Item(kGoToOffset, "Перейти по смещению")}),
-          Popup("&Поиск", {Item(kFind, "Найти...\tCtrl+F")}),
-          Popup("&Вид", {Item(kAttributeSwitch, "Отображене атрибутов"), Item(kTextFont, "Шрифт текста сообщения..."),
-                         Item(kListFont, "Шрифт списка писем..."), Item(kBackground, "Изменить цвет фона...")}),
-          Popup("&Письма",
-                {Item(kFlags, "Флаги и атрибуты письма..."), Item(kCut, "Удалить все письма после текущего"),
-                 Item(kDelete, "Удалить выделенные письма"), Item(kAppend, "Добавить текущее письмо в конец базы"),
-                 Item(kImport, "Импорт писем из других файлов"), Item(kCopy, "Копировать в буфер писем"),
-                 Item(kPaste, "Вставить из буфера писем")})}});
+    SetMenu({1,
+             {MenuPopup("&Файл", {MenuCommand(kOpen, "Открыть базу писем"), MenuCommand(kSave, "Сохранить базу писем"),
+                                  MenuCommand(kExit, "Выход")}),
+              MenuPopup("&Навигация",
+                        {MenuCommand(kGoTo, "На произвольное письмо..."), MenuCommand(kFirst, "На первое письмо"),
+                         MenuCommand(kLast, "На последнее письмо"), MenuCommand(kForward100, "На 100 писем вперед"),
+                         MenuCommand(kBack100, "На 100 писем назад"), MenuCommand(kGoToOffset, "Перейти по смещению")}),
+              MenuPopup("&Поиск", {MenuCommand(kFind, "Найти...\tCtrl+F")}),
+              MenuPopup("&Вид", {MenuCommand(kAttributeSwitch, "Отображене атрибутов"),
+                                 MenuCommand(kTextFont, "Шрифт текста сообщения..."),
+                                 MenuCommand(kListFont, "Шрифт списка писем..."),
+                                 MenuCommand(kBackground, "Изменить цвет фона...")}),
+              MenuPopup("&Письма", {MenuCommand(kFlags, "Флаги и атрибуты письма..."),
+                                    MenuCommand(kCut, "Удалить все письма после текущего"),
+                                    MenuCommand(kDelete, "Удалить выделенные письма"),
+                                    MenuCommand(kAppend, "Добавить текущее письмо в конец базы"),
+                                    MenuCommand(kImport, "Импорт писем из других файлов"),
+                                    MenuCommand(kCopy, "Копировать в буфер писем"),
+                                    MenuCommand(kPaste, "Вставить из буфера писем")})}});
     SetAccelerators({ui::Accelerator{'F', ui::mod::Ctrl, kFind}, ui::Accelerator{ui::key::F1, 0, kHelp}});
     ui::ListView list(*this, kList);
     list.InsertColumn(0, "", 48);
@@ -315,32 +304,20 @@ void HeaderEditor::ShowAttributeSwitch()
 
 void HeaderEditor::ChooseTextFont()
 {
-    ToolFont& font = m_program.Settings().fonts[m_converted ? kHeaderWinFont : kHeaderDosFont];
-    ui::FontSpec spec = FontSpecOf(font);
-    if (!ui::ChooseFontDialog(spec, this))
-        return;
-    font = ToolFontOf(spec, font);
-    ShowText();
+    if (ChooseToolFont(this, m_program.Settings().fonts[m_converted ? kHeaderWinFont : kHeaderDosFont]))
+        ShowText();
 }
 
 void HeaderEditor::ChooseListFont()
 {
     ToolFont& font = m_program.Settings().fonts[kHeaderListFont];
-    ui::FontSpec spec = FontSpecOf(font);
-    if (!ui::ChooseFontDialog(spec, this))
-        return;
-    font = ToolFontOf(spec, font);
-    SetFont(kList, AnsiFontSpecOf(font));
+    if (ChooseToolFont(this, font))
+        SetFont(kList, AnsiFontSpecOf(font));
 }
 
 void HeaderEditor::ChooseBackground()
 {
-    ui::RichText view(*this, kText);
-    ui::Color color = view.Background();
-    if (!ui::ChooseColorDialog(color, this))
-        return;
-    view.SetBackground(color);
-    m_program.Settings().windows["form2"]["memo1_color"] = static_cast<int>(color);
+    (void)ChooseViewBackground(*this, kText, m_program.Settings().windows["form2"]["memo1_color"]);
 }
 
 void HeaderEditor::ShowSwitches()
@@ -487,15 +464,8 @@ void HeaderEditor::GoToOffset()
 
 void HeaderEditor::Find()
 {
-    m_find_from = 0;
-    if (!m_find_dialog) {
-        m_find_dialog = MakeMailFindDialog([this](const ui::FindRequest& request) { FindNext(request); },
-                                           [this] {
-                                               m_find_from = 0;
-                                               ui::RichText(*this, kText).SetKeepSelection(true);
-                                           });
-    }
-    m_find_dialog->Open(this);
+    OpenMailFind(*this, kText, m_find_dialog, m_find_from,
+                 [this](const ui::FindRequest& request) { FindNext(request); });
 }
 
 void HeaderEditor::FindNext(const ui::FindRequest& request)

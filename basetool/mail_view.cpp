@@ -3,6 +3,7 @@
 #include "basetool/tool_code_pages.h"
 #include "basetool/tool_text.h"
 #include "core/util/byte_fields.h"
+#include "platform/ui/common_dialogs.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/painter.h"
@@ -85,6 +86,8 @@ bool SaveMailAsRtf(ui::Dialog& dialog, int id, const ui::FontSpec& font, bool co
     return pw::WriteFileAtomically(path, rtf, false) == pw::FileError::None;
 }
 
+namespace {
+
 std::unique_ptr<ui::FindDialog> MakeMailFindDialog(std::function<void(const ui::FindRequest&)> on_find,
                                                    std::function<void()> on_close)
 {
@@ -102,6 +105,32 @@ std::unique_ptr<ui::FindDialog> MakeMailFindDialog(std::function<void(const ui::
     options.offer_whole_word = false;
     options.offer_direction = false;
     return std::make_unique<ui::FindDialog>(options, std::move(on_find), std::move(on_close), std::move(t));
+}
+
+}  // namespace
+
+void OpenMailFind(ui::Dialog& owner, int text_id, std::unique_ptr<ui::FindDialog>& dialog, int& find_from,
+                  std::function<void(const ui::FindRequest&)> on_find)
+{
+    find_from = 0;
+    if (!dialog) {
+        dialog = MakeMailFindDialog(std::move(on_find), [&owner, text_id, &find_from] {
+            find_from = 0;
+            ui::RichText(owner, text_id).SetKeepSelection(true);
+        });
+    }
+    dialog->Open(&owner);
+}
+
+bool ChooseViewBackground(ui::Dialog& owner, int text_id, int& setting)
+{
+    ui::RichText view(owner, text_id);
+    ui::Color color = view.Background();
+    if (!ui::ChooseColorDialog(color, &owner))
+        return false;
+    view.SetBackground(color);
+    setting = static_cast<int>(color);
+    return true;
 }
 
 std::string FourPartAddress(std::span<const std::uint8_t> record, std::size_t at)

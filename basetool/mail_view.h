@@ -44,9 +44,14 @@ bool MarkMailHits(platform::ui::Dialog& dialog, int id, const std::string& key, 
 [[nodiscard]] bool SaveMailAsRtf(platform::ui::Dialog& dialog, int id, const platform::ui::FontSpec& font,
                                  bool converted, const std::string& path);
 
-// The editors' find dialog: the case option alone, in the tool's language.
-std::unique_ptr<platform::ui::FindDialog>
-MakeMailFindDialog(std::function<void(const platform::ui::FindRequest&)> on_find, std::function<void()> on_close);
+// The editors' find command: the search starts again at row 0, and the find dialog (the case option alone, in
+// the tool's language; made on first use) opens. Closing it sets the start to 0 again and lets the text view
+// show its selection while it has no focus.
+void OpenMailFind(platform::ui::Dialog& owner, int text_id, std::unique_ptr<platform::ui::FindDialog>& dialog,
+                  int& find_from, std::function<void(const platform::ui::FindRequest&)> on_find);
+
+// The colour dialog on the text view's background; a chosen colour is shown and kept in the setting.
+bool ChooseViewBackground(platform::ui::Dialog& owner, int text_id, int& setting);
 
 // Four 16-bit words at the offset as zone:net/node.point, the point always written.
 std::string FourPartAddress(std::span<const std::uint8_t> record, std::size_t at);

@@ -4,6 +4,7 @@
 
 #include "basetool/tool_boxes.h"
 #include "basetool/tool_help.h"
+#include "basetool/tool_menu_items.h"
 #include "basetool/tool_program.h"
 #include "basetool/tool_routines.h"
 #include "basetool/tool_text.h"
@@ -61,21 +62,17 @@ ui::MenuItem Separator()
     return ui::MenuItem{0, {}, ui::menu_flag::Separator, {}};
 }
 
-ui::MenuItem Popup(const char* text, std::vector<ui::MenuItem> items)
-{
-    return ui::MenuItem{0, ToolText(text), 0, std::move(items)};
-}
-
 ui::MenuTemplate MainMenu()
 {
-    return {1,
-            {Popup("&Файл", {Item(M::Open), Item(M::Save), Item(M::SaveAs), Separator(), Item(M::Exit)}),
-             Popup("&Правка", {Item(M::Store), Item(M::Add), Item(M::Delete), Separator(), Item(M::InsertNetmail),
+    return {
+        1,
+        {MenuPopup("&Файл", {Item(M::Open), Item(M::Save), Item(M::SaveAs), Separator(), Item(M::Exit)}),
+         MenuPopup("&Правка", {Item(M::Store), Item(M::Add), Item(M::Delete), Separator(), Item(M::InsertNetmail),
                                Item(M::InsertLocalmail), Item(M::Truncate)}),
-             Popup("&База писем", {Item(M::EditHeaders), Item(M::Export), Item(M::Statistics), Item(M::SubscriberList),
+         MenuPopup("&База писем", {Item(M::EditHeaders), Item(M::Export), Item(M::Statistics), Item(M::SubscriberList),
                                    Separator(), Item(M::Check), Item(M::RebuildHeaders), Item(M::Erase)}),
-             Popup("&Архивы баз", {Item(M::ArchiveEditor), Item(M::Backup), Item(M::Restore)}),
-             Popup("П&омощь", {Item(M::Help), Item(M::HelpContents), Item(M::About)})}};
+         MenuPopup("&Архивы баз", {Item(M::ArchiveEditor), Item(M::Backup), Item(M::Restore)}),
+         MenuPopup("П&омощь", {Item(M::Help), Item(M::HelpContents), Item(M::About)})}};
 }
 
 ui::AcceleratorTable Accelerators()

@@ -1,5 +1,7 @@
 #include "basetool/tool_fonts.h"
 
+#include "platform/ui/common_dialogs.h"
+
 namespace basetool {
 namespace ui = platform::ui;
 
@@ -40,6 +42,15 @@ ToolFont ToolFontOf(const ui::FontSpec& chosen, const ToolFont& was)
     font.style = (was.style & kStrikeout) | (chosen.weight >= ui::kFontBold ? kBold : 0) |
                  (chosen.italic ? kItalic : 0) | (chosen.underline ? kUnderline : 0);
     return font;
+}
+
+bool ChooseToolFont(ui::Dialog* owner, ToolFont& font)
+{
+    ui::FontSpec spec = FontSpecOf(font);
+    if (!ui::ChooseFontDialog(spec, owner))
+        return false;
+    font = ToolFontOf(spec, font);
+    return true;
 }
 
 ui::TextSpan SpanOf(const ToolFont& font)

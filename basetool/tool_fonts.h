@@ -9,6 +9,10 @@
 #include "platform/ui/font_spec.h"
 #include "platform/ui/geometry.h"
 
+namespace platform::ui {
+class Dialog;
+}
+
 namespace basetool {
 
 // Positions in ToolSettings::fonts (the order of FontSections()).
@@ -31,6 +35,8 @@ platform::ui::FontSpec FontSpecOf(const ToolFont& font);
 platform::ui::FontSpec AnsiFontSpecOf(const ToolFont& font);
 // The font a dialog chose, with the colour and character set of the setting kept.
 ToolFont ToolFontOf(const platform::ui::FontSpec& chosen, const ToolFont& was);
+// The font dialog on the setting; true when the user chose a font, which the setting then holds.
+bool ChooseToolFont(platform::ui::Dialog* owner, ToolFont& font);
 // A font's look as a span: its face, height and style bits, and its colour unless it is a system colour.
 platform::ui::TextSpan SpanOf(const ToolFont& font);
 LineStyles LineStylesOf(const ToolSettings& settings);

@@ -8,6 +8,7 @@
 #include "basetool/tool_code_pages.h"
 #include "basetool/tool_fonts.h"
 #include "basetool/tool_help.h"
+#include "basetool/tool_menu_items.h"
 #include "basetool/tool_program.h"
 #include "basetool/tool_routines.h"
 #include "basetool/tool_text.h"
@@ -46,16 +47,6 @@ constexpr std::int64_t kShortestArchive = 10;  // a working copy with fewer byte
 constexpr int kListBound[] = {ZvmfEditor::kSave,          ZvmfEditor::kSaveAs,       ZvmfEditor::kSaveRtf,
                               ZvmfEditor::kCopyClipboard, ZvmfEditor::kCopyToBuffer, ZvmfEditor::kDelete,
                               ZvmfEditor::kFind,          ZvmfEditor::kAppendArchive};
-
-ui::MenuItem Item(int id, const char* text)
-{
-    return ui::MenuItem{id, ToolText(text), 0, {}};
-}
-
-ui::MenuItem Popup(const char* text, std::vector<ui::MenuItem> items)
-{
-    return ui::MenuItem{0, ToolText(text), 0, std::move(items)};
-}
 
 std::string UpperOem(std::string_view text)
 {
@@ -115,23 +106,27 @@ bool ZvmfEditor::OnInitDialog()
 {
     SetMenu(
         {1,
-         {Popup("&Файл", {Item(kOpen, "&Открыть...\tCtrl+O"), Item(kSave, "&Сохранить\tCtrl+S"),
-                          Item(kSaveAs, "Со&хранить как..."), Item(kSaveRtf, "Сохранить текст как RTF"),
-                          Item(kInfo, "&Информация об архиве базы"), Item(kClose, "&Закрыть окно")}),
-          Popup("П&равка",
-                {Item(kCopyClipboard, "Копировать в буфер обмена\tCtrl+Insert"),
-                 Item(kAppendArchive, "Добавить из другого архива базы..."),
-                 Item(kCopyToBuffer, "Копировать выделенные письма в буфер писем"),
-                 Item(kPasteBuffer, "Добавить из буфера писем"), Item(kDelete, "Удалить выделенные письма")}),
-          Popup("&Поиск", {Item(kFind, "Найти во всей базе...\tCtrl+F")}),
-          Popup("&Вид",
-                {Popup("Шрифты", {Item(kTextFont, "Шрифт текста письма (WIN)"), Item(kListFont, "Шрифт списка писем"),
-                                  Item(kEvenFont, "Шрифт четной квоты"), Item(kOddFont, "Шрифт нечетной квоты"),
-                                  Item(kOriginFont, "Шрифт оригина"), Item(kKludgeFont, "Шрифт кладжа"),
-                                  Item(kTearFont, "Шрифт тирлайна")}),
-                 Item(kBackground, "Изменить цвет фона..."), Item(kDosWin, "Переключение между DOS и WIN кодировками"),
-                 Item(kKludges, "Отображение кладжей"), Item(kAttributes, "Отображене атрибутов")}),
-          Popup("П&омощь", {Item(kHelp, "Справка..."), Item(kHelpContents, "Содержание справки")})}});
+         {MenuPopup("&Файл",
+                    {MenuCommand(kOpen, "&Открыть...\tCtrl+O"), MenuCommand(kSave, "&Сохранить\tCtrl+S"),
+                     MenuCommand(kSaveAs, "Со&хранить как..."), MenuCommand(kSaveRtf, "Сохранить текст как RTF"),
+                     MenuCommand(kInfo, "&Информация об архиве базы"), MenuCommand(kClose, "&Закрыть окно")}),
+          MenuPopup("П&равка", {MenuCommand(kCopyClipboard, "Копировать в буфер обмена\tCtrl+Insert"),
+                                MenuCommand(kAppendArchive, "Добавить из другого архива базы..."),
+                                MenuCommand(kCopyToBuffer, "Копировать выделенные письма в буфер писем"),
+                                MenuCommand(kPasteBuffer, "Добавить из буфера писем"),
+                                MenuCommand(kDelete, "Удалить выделенные письма")}),
+          MenuPopup("&Поиск", {MenuCommand(kFind, "Найти во всей базе...\tCtrl+F")}),
+          MenuPopup(
+              "&Вид",
+              {MenuPopup("Шрифты",
+                         {MenuCommand(kTextFont, "Шрифт текста письма (WIN)"),
+                          MenuCommand(kListFont, "Шрифт списка писем"), MenuCommand(kEvenFont, "Шрифт четной квоты"),
+                          MenuCommand(kOddFont, "Шрифт нечетной квоты"), MenuCommand(kOriginFont, "Шрифт оригина"),
+                          MenuCommand(kKludgeFont, "Шрифт кладжа"), MenuCommand(kTearFont, "Шрифт тирлайна")}),
+               MenuCommand(kBackground, "Изменить цвет фона..."),
+               MenuCommand(kDosWin, "Переключение между DOS и WIN кодировками"),
+               MenuCommand(kKludges, "Отображение кладжей"), MenuCommand(kAttributes, "Отображене атрибутов")}),
+          MenuPopup("П&омощь", {MenuCommand(kHelp, "Справка..."), MenuCommand(kHelpContents, "Содержание справки")})}});
     SetAccelerators({ui::Accelerator{'O', ui::mod::Ctrl, kOpen}, ui::Accelerator{'S', ui::mod::Ctrl, kSave},
                      ui::Accelerator{'F', ui::mod::Ctrl, kFind},
                      ui::Accelerator{ui::key::Insert, ui::mod::Ctrl, kCopyClipboard},
@@ -541,15 +536,8 @@ void ZvmfEditor::Delete()
 
 void ZvmfEditor::Find()
 {
-    m_find_from = 0;
-    if (!m_find_dialog) {
-        m_find_dialog = MakeMailFindDialog([this](const ui::FindRequest& request) { FindNext(request); },
-                                           [this] {
-                                               m_find_from = 0;
-                                               ui::RichText(*this, kText).SetKeepSelection(true);
-                                           });
-    }
-    m_find_dialog->Open(this);
+    OpenMailFind(*this, kText, m_find_dialog, m_find_from,
+                 [this](const ui::FindRequest& request) { FindNext(request); });
 }
 
 void ZvmfEditor::FindNext(const ui::FindRequest& request)
@@ -611,10 +599,8 @@ void ZvmfEditor::ChooseFont(int command)
     case kTearFont: index = kTearFont; break;
     default: break;
     }
-    ui::FontSpec spec = FontSpecOf(settings.fonts[index]);
-    if (!ui::ChooseFontDialog(spec, this))
+    if (!ChooseToolFont(this, settings.fonts[index]))
         return;
-    settings.fonts[index] = ToolFontOf(spec, settings.fonts[index]);
     // The list font is the list's own and shows nothing again.
     if (index == kZvmfListFont)
         ApplyListFont();
@@ -632,12 +618,7 @@ void ZvmfEditor::ApplyListFont()
 
 void ZvmfEditor::ChooseBackground()
 {
-    ui::RichText view(*this, kText);
-    ui::Color color = view.Background();
-    if (!ui::ChooseColorDialog(color, this))
-        return;
-    view.SetBackground(color);
-    m_program.Settings().windows["form7"]["msgtext_color"] = static_cast<int>(color);
+    (void)ChooseViewBackground(*this, kText, m_program.Settings().windows["form7"]["msgtext_color"]);
 }
 
 bool ZvmfEditor::CloseQuery()
