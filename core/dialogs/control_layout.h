@@ -4,6 +4,8 @@
 // right word makes that edge follow the growth in width, 2 in the top or bottom word the growth in height.
 // The layout always starts from the first rectangles, so shrinking back restores them.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -27,6 +29,24 @@ struct ControlLayout
     int bottom_edge = 0;
     int moved = 0;
 };
+
+// One control's edge words, as a dialog lists them.
+struct ControlRule
+{
+    int id, top, left, right, bottom;
+};
+
+// A table of N entries from the rules: entry 0 for the client area, then one entry per rule in their order (at
+// most N - 1 rules).
+template <std::size_t N> std::array<ControlLayout, N> LayoutTable(std::span<const ControlRule> rules)
+{
+    std::array<ControlLayout, N> table{};
+    for (std::size_t i = 0; i < rules.size() && i + 1 < N; ++i) {
+        const ControlRule& r = rules[i];
+        table[i + 1] = {r.id, {}, {}, r.top, r.left, r.right, r.bottom, 0};
+    }
+    return table;
+}
 
 constexpr std::size_t kControlLayoutBytes = 56;  // the size of one entry as the tables are counted
 

@@ -35,11 +35,7 @@ constexpr int kRight = core::kFollowWidth;
 // The viewer grows, the scroll bar follows the right edge, the rows of controls below it the bottom.
 std::array<core::ControlLayout, D::kLayoutSize> Layout()
 {
-    struct Rule
-    {
-        int id, top, left, right, bottom;
-    };
-    constexpr Rule kRules[] = {
+    constexpr core::ControlRule kRules[] = {
         {D::kViewer, 0, 0, kRight, kDown},
         {D::kScrollBar, 0, kRight, kRight, kDown},
         {D::kGotoLine, kDown, 0, 0, kDown},
@@ -59,12 +55,7 @@ std::array<core::ControlLayout, D::kLayoutSize> Layout()
         {D::kCancel, kDown, kRight, kRight, kDown},
         {D::kHelp, kDown, kRight, kRight, kDown},
     };
-    std::array<core::ControlLayout, D::kLayoutSize> table{};
-    for (std::size_t i = 0; i < std::size(kRules); ++i) {
-        const Rule& r = kRules[i];
-        table[i + 1] = {r.id, {}, {}, r.top, r.left, r.right, r.bottom, 0};
-    }
-    return table;
+    return core::LayoutTable<D::kLayoutSize>(kRules);
 }
 
 }  // namespace

@@ -53,11 +53,7 @@ constexpr int kRight = core::kFollowWidth;
 // button column follows the right edge and the file lists the bottom.
 std::array<core::ControlLayout, D::kLayoutSize> Layout()
 {
-    struct Rule
-    {
-        int id, top, left, right, bottom;
-    };
-    constexpr Rule kRules[] = {
+    constexpr core::ControlRule kRules[] = {
         {D::kSystemsLabel, 0, 0, 0, 0},
         {D::kSystems, 0, 0, 0, 0},
         {D::kRequestsLabel, 0, 0, 0, 0},
@@ -85,12 +81,7 @@ std::array<core::ControlLayout, D::kLayoutSize> Layout()
         {D::kHelp, kDown, kRight, kRight, kDown},
         {D::kExit, kDown, kRight, kRight, kDown},
     };
-    std::array<core::ControlLayout, D::kLayoutSize> table{};
-    for (std::size_t i = 0; i < std::size(kRules); ++i) {
-        const Rule& r = kRules[i];
-        table[i + 1] = {r.id, {}, {}, r.top, r.left, r.right, r.bottom, 0};
-    }
-    return table;
+    return core::LayoutTable<D::kLayoutSize>(kRules);
 }
 
 std::function<void(const std::string&)>& AddressInfoOpener()

@@ -33,11 +33,7 @@ constexpr int kRight = kFollowWidth;
 // moves right (its last two buttons down too).
 std::array<core::ControlLayout, 21> Layout()
 {
-    struct Rule
-    {
-        int id, top, left, right, bottom;
-    };
-    constexpr Rule kRules[] = {
+    constexpr core::ControlRule kRules[] = {
         {D::kListLabel, 0, 0, kRight, 0},
         {D::kList, 0, 0, kRight, kDown},
         {D::kFrame, kDown, 0, kRight, kDown},
@@ -59,12 +55,7 @@ std::array<core::ControlLayout, 21> Layout()
         {D::kCancel, kDown, kRight, kRight, kDown},
         {D::kHelp, kDown, kRight, kRight, kDown},
     };
-    std::array<core::ControlLayout, 21> table{};
-    for (std::size_t i = 0; i < std::size(kRules); ++i) {
-        const Rule& r = kRules[i];
-        table[i + 1] = {r.id, {}, {}, r.top, r.left, r.right, r.bottom, 0};
-    }
-    return table;
+    return core::LayoutTable<21>(kRules);
 }
 
 }  // namespace

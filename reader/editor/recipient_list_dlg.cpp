@@ -35,11 +35,7 @@ constexpr int kRight = kFollowWidth;
 // column of buttons moves right.
 std::array<core::ControlLayout, 19> Layout()
 {
-    struct Rule
-    {
-        int id, top, left, right, bottom;
-    };
-    constexpr Rule kRules[] = {
+    constexpr core::ControlRule kRules[] = {
         {D::kGroupsLabel, 0, 0, 0, 0},
         {D::kGroups, 0, 0, 0, kDown},
         {D::kMembersLabel, 0, 0, kRight, 0},
@@ -59,12 +55,7 @@ std::array<core::ControlLayout, 19> Layout()
         {D::kCancel, kDown, kRight, kRight, kDown},
         {D::kHelp, kDown, kRight, kRight, kDown},
     };
-    std::array<core::ControlLayout, 19> table{};
-    for (std::size_t i = 0; i < std::size(kRules); ++i) {
-        const Rule& r = kRules[i];
-        table[i + 1] = {r.id, {}, {}, r.top, r.left, r.right, r.bottom, 0};
-    }
-    return table;
+    return core::LayoutTable<19>(kRules);
 }
 
 }  // namespace

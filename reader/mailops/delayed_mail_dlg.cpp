@@ -36,11 +36,7 @@ std::array<core::ControlLayout, 7> Layout()
 {
     using core::kFollowHeight;
     using core::kFollowWidth;
-    struct Rule
-    {
-        int id, top, left, right, bottom;
-    };
-    constexpr Rule kRules[] = {
+    constexpr core::ControlRule kRules[] = {
         {D::kListLabel, 0, 0, kFollowWidth, 0},
         {D::kList, 0, 0, kFollowWidth, kFollowHeight},
         {D::kImportNow, kFollowHeight, 0, 0, kFollowHeight},
@@ -48,10 +44,7 @@ std::array<core::ControlLayout, 7> Layout()
         {D::kHelp, kFollowHeight, kFollowWidth, kFollowWidth, kFollowHeight},
         {D::kExit, kFollowHeight, kFollowWidth, kFollowWidth, kFollowHeight},
     };
-    std::array<core::ControlLayout, 7> table{};
-    for (std::size_t i = 0; i < std::size(kRules); ++i)
-        table[i + 1] = {kRules[i].id, {}, {}, kRules[i].top, kRules[i].left, kRules[i].right, kRules[i].bottom, 0};
-    return table;
+    return core::LayoutTable<7>(kRules);
 }
 
 bool HexName(const std::string& name, std::uint32_t& value)
