@@ -13,23 +13,23 @@ constexpr int kBold = 1, kItalic = 2, kUnderline = 4, kStrikeout = 8;
 
 ui::FontSpec FontSpecOf(const ToolFont& font)
 {
-    ui::FontSpec spec;
-    spec.face = font.name;
-    spec.height = font.height != 0 ? font.height : -(font.size * 96 + 36) / 72;
-    spec.weight = (font.style & kBold) ? ui::kFontBold : ui::kFontNormal;
-    spec.italic = (font.style & kItalic) ? 1 : 0;
-    spec.underline = (font.style & kUnderline) ? 1 : 0;
-    spec.charset = font.charset;
-    spec.pitch_family = ui::kFixedPitch;
-    return spec;
+    ui::FontSpec look;
+    look.face = font.name;
+    look.height = font.height != 0 ? font.height : -(font.size * 96 + 36) / 72;
+    look.weight = (font.style & kBold) ? ui::kFontBold : ui::kFontNormal;
+    look.italic = (font.style & kItalic) ? 1 : 0;
+    look.underline = (font.style & kUnderline) ? 1 : 0;
+    look.charset = font.charset;
+    look.pitch_family = ui::kFixedPitch;
+    return look;
 }
 
 ui::FontSpec AnsiFontSpecOf(const ToolFont& font)
 {
-    ui::FontSpec spec = FontSpecOf(font);
-    if (spec.charset == ui::kOemCharset)
-        spec.charset = 1;
-    return spec;
+    ui::FontSpec look = FontSpecOf(font);
+    if (look.charset == ui::kOemCharset)
+        look.charset = 1;
+    return look;
 }
 
 ToolFont ToolFontOf(const ui::FontSpec& chosen, const ToolFont& was)
@@ -46,10 +46,10 @@ ToolFont ToolFontOf(const ui::FontSpec& chosen, const ToolFont& was)
 
 bool ChooseToolFont(ui::Dialog* owner, ToolFont& font)
 {
-    ui::FontSpec spec = FontSpecOf(font);
-    if (!ui::ChooseFontDialog(spec, owner))
+    ui::FontSpec look = FontSpecOf(font);
+    if (!ui::ChooseFontDialog(look, owner))
         return false;
-    font = ToolFontOf(spec, font);
+    font = ToolFontOf(look, font);
     return true;
 }
 
